@@ -1,0 +1,22 @@
+#pragma once
+// The tracker every element and the element list are built on: the platform tracker plus an
+// edge-band cursor rule and a mouse-down hook that only the element list uses.
+
+#include "platform/RectTracker.h"
+
+#include <QPoint>
+
+class CardView;
+
+class MEVTRACKER : public CRectTracker {
+public:
+    static constexpr int hitBorder = 9;
+
+    using CRectTracker::HitTest;
+
+    // Returns 1 when the mouse is in the 5-pixel band around this rectangle's edges (the
+    // cursor then shows what a drag from there would do), else 0.
+    int SetHitCursor(CardView* view, int hit) const;
+
+    virtual int HandleLButtonDown(QPoint /*point*/, unsigned /*nFlags*/, bool /*bRubberBand*/) { return 0; }
+};

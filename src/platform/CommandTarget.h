@@ -1,0 +1,23 @@
+#pragma once
+// Command routing for ribbon, quick-access and accelerator commands.
+//
+// A command goes to the canvas first, then to the frame, then to the application object; the
+// first target that handles it runs it. A command that no target handles is shown disabled.
+// A target that handles a command but has no opinion on its state leaves it enabled.
+
+struct CommandState {
+    bool enabled = true;
+    bool checked = false;
+};
+
+class CommandTarget {
+public:
+    virtual ~CommandTarget() = default;
+
+    // True when this target has a handler for the command.
+    virtual bool HandlesCommand(int id) const = 0;
+    // Runs the command; only called when HandlesCommand(id) is true.
+    virtual void OnCommand(int id) = 0;
+    // Lets the target enable, disable or check a command it handles.
+    virtual void UpdateCommand(int /*id*/, CommandState& /*state*/) const {}
+};

@@ -1,0 +1,60 @@
+#include "GdiFont.h"
+
+#include <QFontMetricsF>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr int kDefaultPixelHeight = 16;  // what GDI picks for a height of 0 on a 96 dpi screen
+}
+
+bool GdiFont::CreateFontIndirect(const LogFont& lf)
+{
+    m_lf = lf;
+    m_resolved.reset();
+    return true;
+}
+
+void GdiFont::DeleteObject()
+{
+    m_lf.reset();
+    m_resolved.reset();
+}
+
+QFont GdiFont::ToQFont() const
+{
+    if (!m_lf)
+        return QFont();
+    if (m_resolved)
+        return *m_resolved;
+
+    const LogFont& lf = *m_lf;
+    QFont font(lf.lfFaceName.isEmpty() ? QStringLiteral("Arial") : lf.lfFaceName);
+    font.setWeight(lf.lfWeight <= 0 ? QFont::Normal : QFont::Weight(std::clamp<int>(lf.lfWeight, 1, 1000)));
+    font.setItalic(lf.lfItalic != 0);
+    font.setUnderline(lf.lfUnderline != 0);
+    font.setStrikeOut(lf.lfStrikeOut != 0);
+    font.setStyleStrategy(QFont::PreferAntialias);
+
+    int pixels = kDefaultPixelHeight;
+    if (lf.lfHeight < 0) {
+        pixels = -lf.lfHeight;
+    } else if (lf.lfHeight > 0) {
+        // Cell height: scale the em so that ascent + descent come out at the asked height.
+        QFont probe(font);
+        probe.setPixelSize(100);
+        const QFontMetricsF metrics(probe);
+        const qreal cell = metrics.ascent() + metrics.descent();
+        pixels = cell > 0 ? int(std::lround(lf.lfHeight * 100.0 / cell)) : lf.lfHeight;
+    }
+    font.setPixelSize(std::max(1, pixels));
+
+    if (lf.lfWidth > 0) {
+        const QFontMetricsF metrics(font);
+        const qreal average = metrics.averageCharWidth();
+        if (average > 0)
+            font.setStretch(std::clamp(int(std::lround(lf.lfWidth * 100.0 / average)), 1, 4000));
+    }
+    m_resolved = font;
+    return font;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Rectangles as the card model stores them: right and bottom are exclusive, as in the design
+// file. QRect's right() is inclusive, so conversions happen only here.
+
+#include <QRect>
+#include <QPoint>
+#include <cstdint>
+
+struct Rect {
+    std::int32_t left = 0;
+    std::int32_t top = 0;
+    std::int32_t right = 0;
+    std::int32_t bottom = 0;
+
+    constexpr int Width() const { return right - left; }
+    constexpr int Height() const { return bottom - top; }
+    constexpr bool IsEmpty() const { return right <= left || bottom <= top; }
+
+    constexpr void Deflate(int d) { left += d; top += d; right -= d; bottom -= d; }
+    constexpr void Inflate(int d) { Deflate(-d); }
+    constexpr void Offset(int dx, int dy) { left += dx; right += dx; top += dy; bottom += dy; }
+    constexpr void Normalize()
+    {
+        if (left > right) std::swap(left, right);
+        if (top > bottom) std::swap(top, bottom);
+    }
+    constexpr bool Contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
+
+    QRect ToQRect() const { return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)); }
+    static Rect FromQRect(const QRect& r) { return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
+
+    friend constexpr bool operator==(const Rect&, const Rect&) = default;
+};

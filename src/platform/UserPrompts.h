@@ -1,0 +1,36 @@
+#pragma once
+// Message boxes and file dialogs, reached through one interface so that tests can answer them
+// exactly as a user would while everything behind them runs for real.
+
+#include <QString>
+#include <QWidget>
+
+class UserPrompts {
+public:
+    enum class Icon { None, Information, Warning, Error, Question };
+    enum class Buttons { Ok, YesNo, YesNoCancel, OkCancel };
+    enum class Answer { Ok, Cancel, Yes, No };
+
+    virtual ~UserPrompts() = default;
+
+    virtual Answer Message(const QString& text, const QString& caption,
+                           Buttons buttons = Buttons::Ok, Icon icon = Icon::None) = 0;
+    // Qt filter strings ("ADIF (*.adi);;All Files (*)"); an empty result means cancelled.
+    virtual QString OpenFileName(const QString& title, const QString& folder, const QString& filters) = 0;
+    virtual QString SaveFileName(const QString& title, const QString& suggestion, const QString& filters,
+                                 const QString& defaultSuffix) = 0;
+};
+
+// The real dialogs, parented to a window.
+class DialogPrompts final : public UserPrompts {
+public:
+    explicit DialogPrompts(QWidget* parent) : m_parent(parent) {}
+
+    Answer Message(const QString& text, const QString& caption, Buttons buttons, Icon icon) override;
+    QString OpenFileName(const QString& title, const QString& folder, const QString& filters) override;
+    QString SaveFileName(const QString& title, const QString& suggestion, const QString& filters,
+                         const QString& defaultSuffix) override;
+
+private:
+    QWidget* m_parent;
+};
