@@ -46,6 +46,14 @@ public:
 protected:
     // The view's zoom factor, or 1 for an element not yet on a canvas.
     int ViewZoom() const;
+    // Rebuilds Font from lf for the target, as every text-drawing kind does: |lfHeight| is a size
+    // in points, scaled by the target's pixels per inch and the canvas's zoom. At any zoom other
+    // than 1 or 2 the font stays as it is.
+    void RebuildZoomedFont(Dc& dc);
+    // Draws Text with the record's font, colours and format into the given rectangle.
+    void DrawRecordText(const Rect& inner, Dc& dc);
+    // The whole drawing of a text box: border, zoomed font, text inside the border.
+    Rect* DrawTextBox(Rect* pInner, Dc* pDC, bool bSelected, bool bPrinting);
     void StoreCommonRecord(Archive& ar) const;
     void LoadCommonRecord(Archive& ar);
 };

@@ -1,0 +1,159 @@
+#include "GridControl.h"
+
+#include "platform/Archive.h"
+
+#include <QtEndian>
+#include <cstring>
+
+namespace {
+// Offsets within the stored block.
+constexpr int kTextColor = 4;
+constexpr int kBackColor = 8;
+constexpr int kLogFont = 12;
+constexpr int kFaceName = kLogFont + 28;
+constexpr int kTextFormat = 104;
+constexpr int kBorder = 116;
+constexpr int kOriginalSize = 136;
+constexpr int kCodeRect = 140;
+constexpr int kArtInts = 160;
+constexpr int kArtBools = 208;
+constexpr int kImageInts = 216;
+
+std::int32_t GetInt(const char* block, int at) { return qFromLittleEndian<std::int32_t>(block + at); }
+void PutInt(char* block, int at, std::int32_t value) { qToLittleEndian(value, block + at); }
+}  // namespace
+
+void GridControl::DecodeBlock()
+{
+    const char* b = m_storedBlock.data();
+    ControlProperties& p = m_ListProperties;
+    p.Text.clear();
+    p.ImagePath.clear();
+    p.QueryName.clear();
+    p.TextColor = COLORREF(GetInt(b, kTextColor));
+    p.BackColor = COLORREF(GetInt(b, kBackColor));
+
+    LogFont& lf = p.lf;
+    lf.lfHeight = GetInt(b, kLogFont);
+    lf.lfWidth = GetInt(b, kLogFont + 4);
+    lf.lfEscapement = GetInt(b, kLogFont + 8);
+    lf.lfOrientation = GetInt(b, kLogFont + 12);
+    lf.lfWeight = GetInt(b, kLogFont + 16);
+    std::uint8_t* bytes[] = {&lf.lfItalic, &lf.lfUnderline, &lf.lfStrikeOut, &lf.lfCharSet,
+                             &lf.lfOutPrecision, &lf.lfClipPrecision, &lf.lfQuality, &lf.lfPitchAndFamily};
+    for (int i = 0; i < 8; ++i)
+        *bytes[i] = std::uint8_t(b[kLogFont + 20 + i]);
+    lf.lfFaceName.clear();
+    for (int i = 0; i < LogFont::kFaceNameCapacity - 1; ++i) {
+        const char16_t unit = qFromLittleEndian<char16_t>(b + kFaceName + 2 * i);
+        if (unit == 0)
+            break;
+        lf.lfFaceName.append(QChar(unit));
+    }
+
+    p.TextFormat = std::uint32_t(GetInt(b, kTextFormat));
+    p.BorderType = GetInt(b, kBorder);
+    p.LineColor = COLORREF(GetInt(b, kBorder + 4));
+    p.FillColor = COLORREF(GetInt(b, kBorder + 8));
+    p.LineSize = GetInt(b, kBorder + 12);
+    p.bOriginalSize = GetInt(b, kOriginalSize);
+    p.rcCode = {GetInt(b, kCodeRect), GetInt(b, kCodeRect + 4), GetInt(b, kCodeRect + 8), GetInt(b, kCodeRect + 12)};
+    std::int32_t* ints[] = {reinterpret_cast<std::int32_t*>(&p.ArtTextColor1),
+                            reinterpret_cast<std::int32_t*>(&p.ArtTextColor2),
+                            reinterpret_cast<std::int32_t*>(&p.ArtOutlineColor1),
+                            reinterpret_cast<std::int32_t*>(&p.ArtOutlineColor2),
+                            &p.ArtOutlineThickness1, &p.ArtOutlineThickness2, &p.ArtEffect, &p.ArtShadowThickness,
+                            reinterpret_cast<std::int32_t*>(&p.ArtShadowColor), &p.ArtShadowOffsetX,
+                            &p.ArtShadowOffsetY, &p.ArtSpare};
+    for (int i = 0; i < 12; ++i)
+        *ints[i] = GetInt(b, kArtInts + 4 * i);
+    bool* flags[] = {&p.bArtShadow, &p.bArtDiffusedShadow, &p.bArtGradient, &p.bArtExtruded, &p.bSetAsBackground};
+    for (int i = 0; i < 5; ++i)
+        *flags[i] = b[kArtBools + i] != 0;
+    p.iImageSizeInBytes = GetInt(b, kImageInts);
+    p.iTransparency = GetInt(b, kImageInts + 4);
+    p.bMonochrome = GetInt(b, kImageInts + 8);
+
+    p.Font.DeleteObject();
+    p.Font.CreateFontIndirect(lf);
+}
+
+std::array<char, GridControl::kBlockSize> GridControl::EncodeBlock() const
+{
+    std::array<char, kBlockSize> block = m_storedBlock;
+    char* b = block.data();
+    const ControlProperties& p = m_ListProperties;
+    PutInt(b, kTextColor, std::int32_t(p.TextColor));
+    PutInt(b, kBackColor, std::int32_t(p.BackColor));
+
+    const LogFont& lf = p.lf;
+    const std::int32_t fontInts[] = {lf.lfHeight, lf.lfWidth, lf.lfEscapement, lf.lfOrientation, lf.lfWeight};
+    for (int i = 0; i < 5; ++i)
+        PutInt(b, kLogFont + 4 * i, fontInts[i]);
+    const std::uint8_t fontBytes[] = {lf.lfItalic,       lf.lfUnderline,     lf.lfStrikeOut, lf.lfCharSet,
+                                      lf.lfOutPrecision, lf.lfClipPrecision, lf.lfQuality,   lf.lfPitchAndFamily};
+    for (int i = 0; i < 8; ++i)
+        b[kLogFont + 20 + i] = char(fontBytes[i]);
+    // The name and its terminator; units after the terminator stay as they were.
+    const QString name = lf.lfFaceName.left(LogFont::kFaceNameCapacity - 1);
+    for (int i = 0; i < name.size(); ++i)
+        qToLittleEndian(name[i].unicode(), b + kFaceName + 2 * i);
+    qToLittleEndian(char16_t(0), b + kFaceName + 2 * name.size());
+
+    PutInt(b, kTextFormat, std::int32_t(p.TextFormat));
+    const std::int32_t border[] = {p.BorderType, std::int32_t(p.LineColor), std::int32_t(p.FillColor), p.LineSize};
+    for (int i = 0; i < 4; ++i)
+        PutInt(b, kBorder + 4 * i, border[i]);
+    PutInt(b, kOriginalSize, p.bOriginalSize);
+    const std::int32_t code[] = {p.rcCode.left, p.rcCode.top, p.rcCode.right, p.rcCode.bottom};
+    for (int i = 0; i < 4; ++i)
+        PutInt(b, kCodeRect + 4 * i, code[i]);
+    const std::int32_t art[] = {std::int32_t(p.ArtTextColor1),    std::int32_t(p.ArtTextColor2),
+                                std::int32_t(p.ArtOutlineColor1), std::int32_t(p.ArtOutlineColor2),
+                                p.ArtOutlineThickness1,           p.ArtOutlineThickness2,
+                                p.ArtEffect,                      p.ArtShadowThickness,
+                                std::int32_t(p.ArtShadowColor),   p.ArtShadowOffsetX,
+                                p.ArtShadowOffsetY,               p.ArtSpare};
+    for (int i = 0; i < 12; ++i)
+        PutInt(b, kArtInts + 4 * i, art[i]);
+    const bool flags[] = {p.bArtShadow, p.bArtDiffusedShadow, p.bArtGradient, p.bArtExtruded, p.bSetAsBackground};
+    for (int i = 0; i < 5; ++i)
+        b[kArtBools + i] = flags[i] ? 1 : 0;
+    PutInt(b, kImageInts, p.iImageSizeInBytes);
+    PutInt(b, kImageInts + 4, p.iTransparency);
+    PutInt(b, kImageInts + 8, p.bMonochrome);
+    return block;
+}
+
+void GridControl::Serialize(Archive& ar)
+{
+    if (ar.IsStoring()) {
+        ar.WriteInt32(_nType);
+        ar.WriteInt32(std::int32_t(m_arrColumns.size()));
+        const auto block = EncodeBlock();
+        ar.WriteRaw(block.data(), kBlockSize);
+        for (const ColumnProperties& column : m_arrColumns) {
+            ar.WriteInt32(column.HorzAlign);
+            ar.WriteRaw(column.storedSlots.data(), column.storedSlots.size());
+            ar.WriteInt32(column.Width);
+        }
+        ar.WriteRect(m_rect);
+        return;
+    }
+
+    const qint64 countAt = ar.Position();
+    const std::int32_t columns = ar.ReadInt32();
+    if (columns < 0 || columns > (ar.BytesLeft() - kBlockSize) / kColumnBlockSize)
+        throw ArchiveError(QStringLiteral("Grid column count %1 does not fit in the file").arg(columns), countAt);
+    ar.ReadRaw(m_storedBlock.data(), kBlockSize);
+    DecodeBlock();
+    std::vector<ColumnProperties> read(static_cast<size_t>(columns));
+    for (ColumnProperties& column : read) {
+        column.HorzAlign = ar.ReadInt32();
+        ar.ReadRaw(column.storedSlots.data(), column.storedSlots.size());
+        column.Width = ar.ReadInt32();
+    }
+    m_rect = ar.ReadRect();
+    m_arrColumns = std::move(read);
+    m_nColumns = columns;
+}

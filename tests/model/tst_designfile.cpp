@@ -1,0 +1,250 @@
+// Design files: the exact bytes the writer produces, and how the reader copes with files from
+// elsewhere, including broken and hostile ones.
+
+#include "model/CardView.h"
+#include "model/ControlFactory.h"
+#include "model/ControlTracker.h"
+#include "model/ImageControl.h"
+#include "model/TextControl.h"
+#include "platform/Archive.h"
+
+#include <QTest>
+
+namespace {
+// The 195-byte record of a default text element at (0, 0, 0, 0), spelled out field by field.
+const QByteArray kPlainTextRecord = QByteArray::fromHex(
+    "01000000"                      // type code 1
+    "fffeff044e006f006e006500"      // Text "None"
+    "00000000"                      // TextColor
+    "ffffff00"                      // BackColor
+    "a1"                            // lfCharSet 161
+    "02"                            // lfClipPrecision
+    "00000000"                      // lfEscapement
+    "fffeff0541007200690061006c00"  // lfFaceName "Arial"
+    "f3ffffff"                      // lfHeight -13
+    "00"                            // lfItalic
+    "00000000"                      // lfOrientation
+    "03"                            // lfOutPrecision
+    "22"                            // lfPitchAndFamily
+    "01"                            // lfQuality
+    "00"                            // lfStrikeOut
+    "00"                            // lfUnderline
+    "90010000"                      // lfWeight 400
+    "00000000"                      // lfWidth
+    "20000000"                      // TextFormat DT_SINGLELINE
+    "00000000"                      // BorderType
+    "00000000"                      // LineColor
+    "ffffff00"                      // FillColor
+    "01000000"                      // LineSize
+    "fffeff00"                      // ImagePath ""
+    "00000000"                      // bOriginalSize
+    "00000000000000000000000000000000"  // rcCode
+    "fffeff00"                      // QueryName ""
+    "000000ff000000ff000000ff000000ff"  // the four text-art colours
+    "00000000000000000000000000000000"  // thicknesses, effect, shadow thickness
+    "000000ff"                      // ArtShadowColor
+    "000000000000000000000000"      // offsets and spare
+    "0000000000"                    // five flags
+    "00000000"                      // iImageSizeInBytes
+    "0a000000"                      // iTransparency 10
+    "00000000"                      // bMonochrome
+    "00000000000000000000000000000000");  // rectangle
+
+QByteArray Header(int version, int zoom, int count)
+{
+    Archive ar;
+    ar.WriteInt32(version);
+    ar.WriteInt32(zoom);
+    ar.WriteInt32(count);
+    return ar.Data();
+}
+
+QByteArray TextRecord(const Rect& r)
+{
+    QByteArray record = kPlainTextRecord;
+    Archive rect;
+    rect.WriteRect(r);
+    record.replace(record.size() - 16, 16, rect.Data());
+    return record;
+}
+
+struct Design {
+    BasicControlFactory factory;
+    DetachedCardView view{1};
+    CControlTracker list{factory};
+    Design() { list.m_pView = &view; }
+
+    void Read(const QByteArray& bytes)
+    {
+        Archive ar(bytes);
+        list.Serialize(ar);
+    }
+    QByteArray Write()
+    {
+        Archive ar;
+        list.Serialize(ar);
+        return ar.Data();
+    }
+};
+}  // namespace
+
+class TestDesignFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void emptyDesignIsTwelveBytes()
+    {
+        Design design;
+        QCOMPARE(design.Write().toHex(), QByteArray("0c000000" "01000000" "00000000"));
+        design.Read(design.Write());
+        QVERIFY(design.list.m_arrRectangles.empty());
+        QCOMPARE(design.view.ZoomFactor(), 1);
+    }
+
+    void plainTextRecordByteByByte()
+    {
+        QCOMPARE(kPlainTextRecord.size(), 195);
+        Design design;
+        auto text = std::make_unique<TextControl>();
+        text->_nType = enmText;
+        design.list.Add(std::move(text));
+        const QByteArray bytes = design.Write();
+        QCOMPARE(bytes.mid(12).toHex(), kPlainTextRecord.toHex());
+
+        // Read back, every stored field is equal.
+        Design copy;
+        copy.Read(bytes);
+        QCOMPARE(copy.list.m_arrRectangles.size(), size_t(1));
+        const CControlRect& read = *copy.list.m_arrRectangles[0];
+        QCOMPARE(read.ClassName(), "TextControl");
+        QCOMPARE(read._nType, int(enmText));
+        QVERIFY(read._Properties.lf == ControlProperties::DefaultLogFont());
+        QCOMPARE(copy.Write(), bytes);
+    }
+
+    void fontFieldsAreStoredAlphabetically()
+    {
+        // Distinct values in every font field show where each one lands.
+        Design design;
+        auto text = std::make_unique<TextControl>();
+        text->_nType = enmText;
+        LogFont& lf = text->_Properties.lf;
+        lf = {-21, 7, 900, 450, 700, 1, 2, 3, 4, 5, 6, 7, 8, QStringLiteral("Z")};
+        design.list.Add(std::move(text));
+        const QByteArray font = design.Write().mid(12 + 4 + 12 + 8, 34);
+        QCOMPARE(font.toHex(), QByteArray("04"                  // lfCharSet
+                                          "06"                  // lfClipPrecision
+                                          "84030000"            // lfEscapement 900
+                                          "fffeff015a00"        // lfFaceName "Z"
+                                          "ebffffff"            // lfHeight -21
+                                          "01"                  // lfItalic
+                                          "c2010000"            // lfOrientation 450
+                                          "05"                  // lfOutPrecision
+                                          "08"                  // lfPitchAndFamily
+                                          "07"                  // lfQuality
+                                          "03"                  // lfStrikeOut
+                                          "02"                  // lfUnderline
+                                          "bc020000"            // lfWeight 700
+                                          "07000000"));         // lfWidth
+    }
+
+    void readerAcceptsFilesFromElsewhere()
+    {
+        // Version 13, zoom 2, unknown type codes 0 and 17 between two text records.
+        QByteArray bytes = Header(13, 2, 4) + TextRecord({10, 20, 80, 36});
+        Archive codes;
+        codes.WriteInt32(0);
+        codes.WriteInt32(17);
+        bytes += codes.Data() + TextRecord({1, 2, 3, 4});
+
+        Design design;
+        design.Read(bytes);
+        QCOMPARE(design.list.m_arrRectangles.size(), size_t(2));
+        QCOMPARE(design.view.ZoomFactor(), 2);
+        const CControlRect& first = *design.list.m_arrRectangles[0];
+        QCOMPARE(first.m_rect, (Rect{10, 20, 80, 36}));  // stored rectangles are not rescaled
+        QCOMPARE(first._nZoom, 1);
+        QCOMPARE(first._bSelected, 0);
+        QCOMPARE(design.list.m_arrRectangles[1]->m_rect, (Rect{1, 2, 3, 4}));
+        QVERIFY(design.list.m_arrRectanglesSelected.empty());
+    }
+
+    void pictureRecordKeepsItsBytes()
+    {
+        Design design;
+        auto picture = std::make_unique<ImageControl>();
+        picture->_nType = enumImage;
+        picture->m_rect = {5, 6, 53, 54};
+        design.list.Add(std::move(picture));
+        const QByteArray empty = design.Write();
+
+        Design read;
+        read.Read(empty);
+        auto* image = dynamic_cast<ImageControl*>(read.list.m_arrRectangles.at(0).get());
+        QVERIFY(image);
+        QVERIFY(image->PictureBytes().isEmpty());
+        QVERIFY(!image->DecodedPicture());
+        QCOMPARE(image->m_rect, (Rect{5, 6, 53, 54}));
+
+        image->SetPictureBytes(QByteArray("not a picture, kept as it is"));
+        const QByteArray withBytes = read.Write();
+        QCOMPARE(withBytes.size(), empty.size() + 28);
+        Design again;
+        again.Read(withBytes);
+        QCOMPARE(again.Write(), withBytes);
+    }
+
+    void brokenFilesRaiseAnErrorAndKeepTheDesign_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<qint64>("offset");
+        const QByteArray good = Header(12, 1, 2) + TextRecord({1, 1, 9, 9}) + TextRecord({2, 2, 8, 8});
+        QTest::newRow("cut in the header") << good.left(10) << qint64(8);
+        QTest::newRow("cut in a type code") << good.left(12 + 195 + 2) << qint64(12 + 195);
+        QTest::newRow("cut in the text") << good.left(20) << qint64(16);
+        QTest::newRow("cut in the font name") << good.left(12 + 4 + 12 + 8 + 6 + 4 + 3) << qint64(12 + 4 + 12 + 8 + 6);
+        QTest::newRow("cut in the rectangle") << good.left(12 + 195 - 3) << qint64(12 + 179);
+        QTest::newRow("cut in the second record") << good.left(12 + 195 + 100) << qint64(-1);
+
+        QByteArray longText = Header(12, 1, 1) + kPlainTextRecord;
+        longText.replace(12 + 4, 4, QByteArray::fromHex("fffeff" "ff"));  // 16-bit length follows...
+        longText.insert(12 + 8, QByteArray::fromHex("fdff"));              // ...of 0xFFFD units
+        QTest::newRow("string longer than the file") << longText << qint64(16);
+
+        QByteArray hugeText = Header(12, 1, 1) + QByteArray::fromHex("01000000" "fffeff" "ff" "ffff" "ffffffff"
+                                                                      "ffffffffffffff7f");
+        QTest::newRow("64-bit string length") << hugeText << qint64(16);
+
+        QTest::newRow("absurd element count") << Header(12, 1, 0x7FFFFFFF) + TextRecord({}) << qint64(8);
+
+        QByteArray negativePicture = Header(12, 1, 1) + kPlainTextRecord;
+        negativePicture[12] = 2;
+        negativePicture.replace(12 + 195 - 16 - 12, 4, QByteArray::fromHex("ffffffff"));
+        QTest::newRow("negative picture size") << negativePicture << qint64(12 + 195 - 16 - 12);
+
+        QByteArray bigPicture = negativePicture;
+        bigPicture.replace(12 + 195 - 16 - 12, 4, QByteArray::fromHex("00000010"));
+        QTest::newRow("picture larger than the file") << bigPicture << qint64(12 + 195 - 16);
+    }
+    void brokenFilesRaiseAnErrorAndKeepTheDesign()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(qint64, offset);
+        Design design;
+        design.Read(Header(12, 1, 1) + TextRecord({7, 7, 70, 23}));
+        const QByteArray before = design.Write();
+        try {
+            design.Read(bytes);
+            QFAIL("the broken file was accepted");
+        } catch (const ArchiveError& e) {
+            if (offset >= 0)
+                QCOMPARE(e.Offset(), offset);
+            QVERIFY(e.Offset() <= bytes.size());
+        }
+        QCOMPARE(design.Write(), before);
+        QCOMPARE(design.view.ZoomFactor(), 1);
+    }
+};
+
+QTEST_MAIN(TestDesignFile)
+#include "tst_designfile.moc"
