@@ -117,8 +117,10 @@ std::array<char, GridControl::kBlockSize> GridControl::EncodeBlock() const
     for (int i = 0; i < 12; ++i)
         PutInt(b, kArtInts + 4 * i, art[i]);
     const bool flags[] = {p.bArtShadow, p.bArtDiffusedShadow, p.bArtGradient, p.bArtExtruded, p.bSetAsBackground};
+    // A flag keeps the byte it was read with unless its value changed.
     for (int i = 0; i < 5; ++i)
-        b[kArtBools + i] = flags[i] ? 1 : 0;
+        if ((b[kArtBools + i] != 0) != flags[i])
+            b[kArtBools + i] = flags[i] ? 1 : 0;
     PutInt(b, kImageInts, p.iImageSizeInBytes);
     PutInt(b, kImageInts + 4, p.iTransparency);
     PutInt(b, kImageInts + 8, p.bMonochrome);

@@ -192,6 +192,8 @@ int Dc::DrawText(const QString& text, Rect* rect, unsigned format)
     }
 
     m_painter.setRenderHint(QPainter::TextAntialiasing, true);
+    // QPainter would fill behind each glyph run in opaque mode; GDI fills the text's box once.
+    m_painter.setBackgroundMode(Qt::TransparentMode);
     if (m_bkMode == OPAQUE)
         m_painter.fillRect((format & DT_NOCLIP) ? used : used.intersected(box), ColorFromRef(m_bkColor));
     m_painter.setPen(ColorFromRef(m_textColor));

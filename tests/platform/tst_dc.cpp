@@ -143,6 +143,36 @@ private slots:
         }
     }
 
+    void textBackgroundFollowsBkMode_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("filled");
+        QTest::newRow("transparent keeps what is below") << int(TRANSPARENT) << false;
+        QTest::newRow("opaque fills the text box") << int(OPAQUE) << true;
+    }
+    void textBackgroundFollowsBkMode()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, filled);
+        QImage image = WhiteImage(200, 60);
+        image.fill(qRgb(0, 255, 0));
+        {
+            QPainter painter(&image);
+            Dc dc(painter);
+            dc.Rectangle({150, 0, 160, 10});  // leaves the painter in opaque mode for shapes
+            dc.SetBkMode(mode);
+            dc.SetBkColor(RGB(255, 255, 0));
+            Rect box{0, 0, 140, 60};
+            dc.DrawText(QStringLiteral("i i"), &box, DT_SINGLELINE);
+        }
+        int yellow = 0;
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 140; ++x)
+                yellow += (image.pixel(x, y) & 0xFFFFFF) == 0xFFFF00u;
+        QCOMPARE(yellow > 20, filled);
+        QCOMPARE(image.pixel(100, 8) & 0xFFFFFF, 0x00FF00u);  // past the end of the text
+    }
+
     void deviceCapsOfImagesAre96Dpi()
     {
         QImage image = WhiteImage();
