@@ -1,0 +1,50 @@
+#include "CliAdif.h"
+
+#include "qso/Qsos.h"
+
+#include <QFileInfo>
+
+namespace {
+
+// A value may hold a tab or a line break; printed as is it would split its line into false
+// columns or rows for whatever script reads ours.
+QString Cell(QString value)
+{
+    for (QChar& c : value)
+        if (c == u'\t' || c == u'\r' || c == u'\n')
+            c = u' ';
+    return value;
+}
+
+} // namespace
+
+int RunAdifCommand(const QString& logPath, QTextStream& out, QTextStream& err)
+{
+    Qsos qsos;
+    try {
+        if (!qsos.ReadAdif(logPath)) {
+            const QFileInfo info(logPath);
+            if (!info.exists())
+                err << "mevqslprint-cli: " << logPath << ": no such file\n";
+            else if (!info.isFile() || !info.isReadable())
+                err << "mevqslprint-cli: " << logPath << ": cannot be opened for reading\n";
+            else
+                err << "mevqslprint-cli: " << logPath << ": not an ADIF log (no <EOH> and no field)\n";
+            err.flush();
+            return 1;
+        }
+    } catch (const AdifError& error) {
+        err << "mevqslprint-cli: " << logPath << ": " << QString(error.Message()).replace(u'\n', u' ') << '\n';
+        err.flush();
+        return 1;
+    }
+
+    out << "CALL\tDATE\tTIME\tFREQ\tMODE\tRST_SENT\tQSL_RCVD\n";
+    for (int i = 0; i < qsos.GetCount(); ++i) {
+        const QSO& qso = qsos.GetAt(i);
+        out << Cell(qso.Call) << '\t' << Cell(qso.Date) << '\t' << Cell(qso.Time) << '\t' << Cell(qso.Freq)
+            << '\t' << Cell(qso.Mode) << '\t' << Cell(qso.RstSent) << '\t' << (qso.QslRcvd ? 'Y' : 'N') << '\n';
+    }
+    out.flush();
+    return 0;
+}

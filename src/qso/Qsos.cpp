@@ -1,0 +1,456 @@
+#include "Qsos.h"
+
+#include "platform/CodePage.h"
+#include "MevFile.h"
+
+#include <QByteArray>
+
+#include <climits>
+#include <cstring>
+
+namespace {
+
+using MEV_CLASS::MevFile;
+
+// No value a card shows is longer than a line; keeping more of a field whose length says
+// gigabytes would only let a damaged file eat the memory. The rest of such a value is skipped.
+constexpr qsizetype kMaxShownValueBytes = 1000;
+// A real tag is a name of a few dozen letters and a length. Past this, a "<" was plain text.
+constexpr qsizetype kMaxTagBytes = 1000;
+// Any declared length beyond the end of every file; kept small enough that adding it to a file
+// position cannot overflow.
+constexpr qint64 kLengthPastAnyFile = qint64(1) << 53;
+
+bool IsAsciiSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+QByteArrayView Trimmed(QByteArrayView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && IsAsciiSpace(text[begin]))
+        ++begin;
+    while (end > begin && IsAsciiSpace(text[end - 1]))
+        --end;
+    return text.sliced(begin, end - begin);
+}
+
+// ADIF names are ASCII; letter case carries no meaning. `expected` is upper case.
+template <qsizetype N>
+bool NameIs(QByteArrayView name, const char (&expected)[N])
+{
+    if (name.size() != N - 1)
+        return false;
+    for (qsizetype i = 0; i < N - 1; ++i) {
+        char c = name[i];
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+        if (c != expected[i])
+            return false;
+    }
+    return true;
+}
+
+bool IsShownField(QByteArrayView name)
+{
+    switch (name.size()) {
+    case 4: return NameIs(name, "CALL") || NameIs(name, "MODE") || NameIs(name, "FREQ");
+    case 7: return NameIs(name, "TIME_ON");
+    case 8:
+        return NameIs(name, "QSL_RCVD") || NameIs(name, "QSL_SENT") || NameIs(name, "RST_SENT") ||
+               NameIs(name, "QSO_DATE");
+    default: return false;
+    }
+}
+
+// <NAME:LENGTH[:TYPE]>, or a bare <NAME> such as <EOR>.
+struct AdifTag {
+    QByteArrayView name;
+    bool hasLength = false;
+    bool lengthValid = false;
+    qint64 length = 0;
+};
+
+AdifTag ParseTag(QByteArrayView body)
+{
+    AdifTag tag;
+    const qsizetype colon = body.indexOf(':');
+    if (colon < 0) {
+        tag.name = Trimmed(body);
+        return tag;
+    }
+    tag.name = Trimmed(body.first(colon));
+    tag.hasLength = true;
+    QByteArrayView length = body.sliced(colon + 1);
+    const qsizetype typeColon = length.indexOf(':');
+    if (typeColon >= 0)
+        length = length.first(typeColon);
+    length = Trimmed(length);
+    if (length.isEmpty())
+        return tag;
+    qint64 value = 0;
+    for (char c : length) {
+        if (c < '0' || c > '9')
+            return tag;
+        value = qMin(value * 10 + (c - '0'), kLengthPastAnyFile);
+    }
+    tag.length = value;
+    tag.lengthValid = true;
+    return tag;
+}
+
+// Reads the file in blocks and hands out tags and values.
+class AdifScanner {
+public:
+    explicit AdifScanner(MevFile& file) : m_file(file), m_block(std::make_unique<char[]>(kBlock)) {}
+
+    qint64 Position() const { return m_blockStart + m_pos; }
+
+    int Peek()
+    {
+        if (m_pos == m_len && !Fill())
+            return -1;
+        return static_cast<unsigned char>(m_block[m_pos]);
+    }
+
+    void SkipByteOrderMark()
+    {
+        if (Peek() < 0 || m_len - m_pos < 3)
+            return;
+        if (std::memcmp(m_block.get() + m_pos, "\xEF\xBB\xBF", 3) == 0)
+            m_pos += 3;
+    }
+
+    bool Rewind(qint64 position)
+    {
+        m_pos = m_len = 0;
+        m_exhausted = m_file.Seek(position, MEV_CLASS::SeekMethod::Begin) < 0;
+        m_blockStart = position;
+        return !m_exhausted;
+    }
+
+    // The text between the next "<" and its ">". A "<" met before the ">" means the earlier
+    // one opened no tag (a stray "<" between fields, or a tag missing its ">"): the tag starts
+    // again there. False at the end of the file.
+    bool NextTag(QByteArray& tag)
+    {
+        tag.resize(0);  // keeps the capacity: clear() would cost an allocation per tag
+        bool inTag = false;
+        for (;;) {
+            if (m_pos == m_len && !Fill())
+                return false;
+            const char* from = m_block.get() + m_pos;
+            const char* end = m_block.get() + m_len;
+            if (!inTag) {
+                const auto* open = static_cast<const char*>(std::memchr(from, '<', static_cast<size_t>(end - from)));
+                m_pos = open ? static_cast<qsizetype>(open - m_block.get()) + 1 : m_len;
+                inTag = open != nullptr;
+                continue;
+            }
+            const char* stop = from;
+            while (stop < end && *stop != '>' && *stop != '<')
+                ++stop;
+            const qsizetype piece = stop - from;
+            if (tag.size() + piece > kMaxTagBytes) {
+                tag.resize(0);
+                inTag = false;
+                m_pos += piece;
+                continue;
+            }
+            tag.append(from, piece);
+            m_pos += piece;
+            if (stop == end)
+                continue;
+            ++m_pos;
+            if (*stop == '>')
+                return true;
+            tag.resize(0);
+        }
+    }
+
+    // The first `keep` bytes of a value of `length` bytes; the rest is skipped. A value running
+    // past the end of the file is what the file has.
+    void TakeValue(qint64 length, qsizetype keep, QByteArray& value)
+    {
+        value.resize(0);
+        qint64 wanted = qMin<qint64>(length, keep);
+        while (wanted > 0) {
+            if (m_pos == m_len && !Fill())
+                return;
+            const qint64 piece = qMin<qint64>(wanted, m_len - m_pos);
+            value.append(m_block.get() + m_pos, piece);
+            m_pos += piece;
+            wanted -= piece;
+            length -= piece;
+        }
+        Skip(length);
+    }
+
+    void Skip(qint64 length)
+    {
+        if (length <= m_len - m_pos) {
+            m_pos += length;
+            return;
+        }
+        // Jump instead of reading what nobody keeps: a damaged length may say gigabytes.
+        Rewind(m_blockStart + m_len + (length - (m_len - m_pos)));
+    }
+
+private:
+    bool Fill()
+    {
+        m_blockStart += m_len;
+        m_pos = m_len = 0;
+        if (m_exhausted)
+            return false;
+        const qint64 n = m_file.Read(m_block.get(), kBlock);
+        m_len = n > 0 ? n : 0;
+        return m_len > 0;
+    }
+
+    static constexpr qsizetype kBlock = 128 * 1024;
+    MevFile& m_file;
+    std::unique_ptr<char[]> m_block;
+    qint64 m_blockStart = 0;  // file position of m_block[0]
+    qsizetype m_pos = 0;
+    qsizetype m_len = 0;
+    bool m_exhausted = false;  // a jump failed: the file has nothing more for us
+};
+
+// Runs up to and over the header's <EOH>; header fields are skipped by their lengths, so a
+// value that happens to read "<EOH>" does not end the header. False when no <EOH> came.
+bool SkipHeader(AdifScanner& scan)
+{
+    QByteArray body;
+    while (scan.NextTag(body)) {
+        const AdifTag tag = ParseTag(body);
+        if (NameIs(tag.name, "EOH"))
+            return true;
+        if (tag.lengthValid)
+            scan.Skip(tag.length);
+    }
+    return false;
+}
+
+// atoi: leading white space, a sign, then digits up to the first other character.
+int Atoi(QStringView text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text[i].unicode() < 0x80 && IsAsciiSpace(static_cast<char>(text[i].unicode())))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
+        negative = text[i] == u'-';
+        ++i;
+    }
+    qint64 value = 0;
+    for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i)
+        value = qMin<qint64>(value * 10 + (text[i].unicode() - u'0'), INT_MAX);
+    return static_cast<int>(negative ? -value : value);
+}
+
+// printf's "%.2d": at least two digits, a minus sign before them.
+void AppendTwoDigits(char16_t*& out, int value)
+{
+    char digits[16];
+    const bool negative = value < 0;
+    unsigned magnitude = negative ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+    int n = 0;
+    do {
+        digits[n++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude);
+    if (n < 2)
+        digits[n++] = '0';
+    if (negative)
+        *out++ = u'-';
+    while (n)
+        *out++ = static_cast<char16_t>(digits[--n]);
+}
+
+} // namespace
+
+Qsos::Qsos()
+    : m_arrMonths{QStringLiteral("Empty"), QStringLiteral("Jan"), QStringLiteral("Feb"), QStringLiteral("Mar"),
+                  QStringLiteral("Apr"),   QStringLiteral("May"), QStringLiteral("Jun"), QStringLiteral("Jul"),
+                  QStringLiteral("Aug"),   QStringLiteral("Sep"), QStringLiteral("Oct"), QStringLiteral("Nov"),
+                  QStringLiteral("Dec")}
+{
+}
+
+bool Qsos::ReadAdif(const QString& path)
+{
+    MevFile file;
+    if (!file.OpenRead(path))
+        return false;
+    m_nRecordsInFile = 0;
+
+    AdifScanner scan(file);
+    scan.SkipByteOrderMark();
+    const qint64 start = scan.Position();
+    // A file that starts with a tag has no header (LoTW and TQSL write such files).
+    bool headerEnded = false;
+    if (scan.Peek() != '<') {
+        headerEnded = SkipHeader(scan);
+        // Text with no header end may still be followed by fields: read it all as records.
+        if (!headerEnded)
+            scan.Rewind(start);
+    }
+
+    bool sawField = false;
+    QSO current;
+    QByteArray body;
+    QByteArray value;
+    while (scan.NextTag(body)) {
+        const AdifTag tag = ParseTag(body);
+        if (NameIs(tag.name, "EOR")) {
+            sawField = true;
+            AppendRecord(current);
+            continue;
+        }
+        if (NameIs(tag.name, "EOH")) {
+            // Header fields in a file that began with a tag: none of them belongs to a contact.
+            sawField = true;
+            current = QSO();
+            continue;
+        }
+        if (!tag.lengthValid)
+            continue;  // no length (LoTW's <APP_LoTW_EOF>) or a broken one: nothing to take
+        sawField = true;
+        if (!IsShownField(tag.name)) {
+            scan.Skip(tag.length);
+            continue;
+        }
+        scan.TakeValue(tag.length, kMaxShownValueBytes, value);
+        ParseField(AdifField{tag.name, value}, current);
+    }
+    // A record that the file ends inside is not printed: half a contact is worse than none.
+    return headerEnded || sawField;
+}
+
+void Qsos::AppendRecord(QSO& qso)
+{
+    // Consecutive contacts mostly share date, mode and report; sharing the text with the
+    // previous record keeps a big log's memory near the number of distinct values.
+    if (!m_arrQsos.empty()) {
+        const QSO& previous = *m_arrQsos.back();
+        for (auto field : {&QSO::Call, &QSO::Date, &QSO::Time, &QSO::Freq, &QSO::Mode, &QSO::RstSent})
+            if (qso.*field == previous.*field)
+                qso.*field = previous.*field;
+    }
+    m_arrQsos.push_back(std::make_unique<QSO>(std::move(qso)));
+    qso = QSO();
+    ++m_nRecordsInFile;
+}
+
+void Qsos::ParseField(const AdifField& field, QSO& qso)
+{
+    QString value;
+    if (isCall(field, value)) {
+        qso.Call = value;
+    } else if (isMode(field, value)) {
+        qso.Mode = value;
+    } else if (isFREQ(field, value)) {
+        qso.Freq = value;
+    } else if (isQSLR(field, value)) {
+        qso.QslRcvd = value.startsWith(u'Y', Qt::CaseInsensitive);
+    } else if (isQSLS(field, value)) {
+        // Whether we sent our card is the user's business, not the card's.
+    } else if (isRSTS(field, value)) {
+        qso.RstSent = value;
+    } else if (isDate(field, value)) {
+        qso.Date = FormatDate(value);
+    } else if (isTime(field, value)) {
+        qso.Time = FormatTime(value);
+    }
+}
+
+bool Qsos::GetFieldValue(const AdifField& field, QString& value)
+{
+    if (field.value.isEmpty())
+        return false;
+    value = DecodeAnsiText(field.value);
+    return true;
+}
+
+bool Qsos::isCall(const AdifField& field, QString& value) const
+{
+    return NameIs(field.name, "CALL") && GetFieldValue(field, value);
+}
+
+bool Qsos::isMode(const AdifField& field, QString& value) const
+{
+    return NameIs(field.name, "MODE") && GetFieldValue(field, value);
+}
+
+bool Qsos::isFREQ(const AdifField& field, QString& value) const
+{
+    return NameIs(field.name, "FREQ") && GetFieldValue(field, value);
+}
+
+bool Qsos::isQSLR(const AdifField& field, QString& value) const
+{
+    return NameIs(field.name, "QSL_RCVD") && GetFieldValue(field, value);
+}
+
+bool Qsos::isQSLS(const AdifField& field, QString& value) const
+{
+    return NameIs(field.name, "QSL_SENT") && GetFieldValue(field, value);
+}
+
+bool Qsos::isRSTS(const AdifField& field, QString& value) const
+{
+    return NameIs(field.name, "RST_SENT") && GetFieldValue(field, value);
+}
+
+bool Qsos::isDate(const AdifField& field, QString& value) const
+{
+    return NameIs(field.name, "QSO_DATE") && GetFieldValue(field, value);
+}
+
+bool Qsos::isTime(const AdifField& field, QString& value) const
+{
+    return NameIs(field.name, "TIME_ON") && GetFieldValue(field, value);
+}
+
+QString Qsos::FormatDate(const QString& value) const
+{
+    const qsizetype size = value.size();
+    const int year = Atoi(QStringView(value).first(qMin<qsizetype>(size, 4)));
+    const qsizetype monthDigits = size >= 6 ? 2 : size >= 4 ? size - 4 : 0;
+    const int month = monthDigits > 0 ? Atoi(QStringView(value).sliced(4, monthDigits)) : 0;
+    const int day = Atoi(QStringView(value).last(qMin<qsizetype>(size, 2)));
+    if (month < 0 || month > 12) {
+        throw AdifError(QStringLiteral("Cannot load record %1 of this ADIF file: its QSO_DATE \"%2\" has "
+                                       "month %3, and months run from 01 to 12.\n"
+                                       "QSOs loaded from this file before it: %4.")
+                            .arg(m_nRecordsInFile + 1)
+                            .arg(value)
+                            .arg(month)
+                            .arg(m_nRecordsInFile));
+    }
+    const QString& name = m_arrMonths[static_cast<size_t>(month)];
+    char16_t text[64];
+    char16_t* out = text;
+    AppendTwoDigits(out, day);
+    for (QChar c : name)
+        *out++ = c.unicode();
+    AppendTwoDigits(out, year);
+    return QString(reinterpret_cast<const QChar*>(text), out - text);
+}
+
+QString Qsos::FormatTime(const QString& value)
+{
+    const qsizetype size = value.size();
+    const int hour = Atoi(QStringView(value).first(qMin<qsizetype>(size, 2)));
+    const qsizetype minuteDigits = size >= 4 ? 2 : size >= 2 ? size - 2 : 0;
+    const int minute = minuteDigits > 0 ? Atoi(QStringView(value).sliced(2, minuteDigits)) : 0;
+    char16_t text[32];
+    char16_t* out = text;
+    AppendTwoDigits(out, hour);
+    *out++ = u':';
+    AppendTwoDigits(out, minute);
+    return QString(reinterpret_cast<const QChar*>(text), out - text);
+}

@@ -1,0 +1,93 @@
+#pragma once
+// The contacts of the loaded logs, as QSL cards need them, and the ADIF reader that fills them.
+//
+// The reader takes ADIF's tagged text form the way the format defines it: a field is
+// <NAME:LENGTH[:TYPE]>, its value is the LENGTH bytes right after the ">", and whatever lies
+// between fields is ignored. Loggers disagree on everything else (letter case, line breaks,
+// header or none, code page), so the reader accepts all of it and keeps only the fields a
+// card shows. Names match exactly, in any letter case: FREQ_RX or QSO_DATE_OFF are other fields
+// and never overwrite FREQ or QSO_DATE.
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <array>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+// A log that cannot be loaded to the end although it could be read. The message is meant for
+// the user as it stands.
+class AdifError : public std::runtime_error {
+public:
+    explicit AdifError(const QString& message)
+        : std::runtime_error(message.toStdString()), m_message(message) {}
+    const QString& Message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+// One field as the file holds it: the name from its tag and the value's bytes.
+struct AdifField {
+    QByteArrayView name;
+    QByteArrayView value;
+};
+
+class Qsos {
+public:
+    struct QSO {
+        QString Call;
+        QString Date;  // 15Mar2024
+        QString Time;  // 14:30, UTC
+        QString Freq;  // as logged, no unit added
+        QString Mode;
+        QString RstSent;
+        bool QslRcvd = false;
+    };
+
+    Qsos();
+    Qsos(const Qsos&) = delete;
+    Qsos& operator=(const Qsos&) = delete;
+
+    // Appends every complete record of the log (one closed by <EOR>) to the list. False when
+    // the file cannot be opened, or holds neither a header end nor a single field, so is no
+    // log at all. A QSO_DATE with a month past 12 throws AdifError; the records read before it
+    // stay in the list.
+    bool ReadAdif(const QString& path);
+
+    // Stores one field in the record when it is one a card shows; others are ignored.
+    void ParseField(const AdifField& field, QSO& qso);
+
+    bool isCall(const AdifField& field, QString& value) const;
+    bool isMode(const AdifField& field, QString& value) const;
+    bool isFREQ(const AdifField& field, QString& value) const;
+    bool isQSLR(const AdifField& field, QString& value) const;
+    bool isQSLS(const AdifField& field, QString& value) const;
+    bool isRSTS(const AdifField& field, QString& value) const;
+    bool isDate(const AdifField& field, QString& value) const;
+    bool isTime(const AdifField& field, QString& value) const;
+    // The field's value as text; false when it is empty.
+    static bool GetFieldValue(const AdifField& field, QString& value);
+
+    // 20240315 gives 15Mar2024; month 00 gives 15Empty2024. Throws AdifError for a month
+    // outside 0 to 12, naming the record being read.
+    QString FormatDate(const QString& value) const;
+    // 143005 gives 14:30, 9 gives 09:00.
+    static QString FormatTime(const QString& value);
+
+    int GetCount() const { return static_cast<int>(m_arrQsos.size()); }
+    const QSO& GetAt(int index) const { return *m_arrQsos.at(static_cast<size_t>(index)); }
+
+    // The list only grows: a second log is appended to the first, duplicates included.
+    std::vector<std::unique_ptr<QSO>> m_arrQsos;
+    std::array<QString, 13> m_arrMonths;
+
+private:
+    void AppendRecord(QSO& qso);
+
+    // Records completed so far in the file being read, to name a faulty one.
+    int m_nRecordsInFile = 0;
+};
+
+using QSO = Qsos::QSO;

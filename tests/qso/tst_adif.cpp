@@ -1,0 +1,428 @@
+#include "cli/CliAdif.h"
+#include "qso/AdifLoad.h"
+#include "qso/Qsos.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/resource.h>
+
+namespace {
+
+long PeakMegabytes()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+// One contact as a row of text, so that a whole list compares in one QCOMPARE.
+QString Row(const QSO& q)
+{
+    return QStringList{q.Call, q.Date, q.Time, q.Freq, q.Mode, q.RstSent, q.QslRcvd ? "Y" : "N"}.join('|');
+}
+
+QStringList Rows(const Qsos& qsos)
+{
+    QStringList rows;
+    for (int i = 0; i < qsos.GetCount(); ++i)
+        rows << Row(qsos.GetAt(i));
+    return rows;
+}
+
+QStringList Calls(const Qsos& qsos)
+{
+    QStringList calls;
+    for (int i = 0; i < qsos.GetCount(); ++i)
+        calls << qsos.GetAt(i).Call;
+    return calls;
+}
+
+const QByteArray kHeader = "Exported by a logger\r\n<ADIF_VER:5>3.1.4\r\n<EOH>\r\n";
+
+} // namespace
+
+class TestAdif : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    int m_files = 0;
+
+    QString WriteLog(const QByteArray& bytes)
+    {
+        const QString path = m_dir.filePath(QString("log%1.adi").arg(++m_files));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write %s", qPrintable(path));
+        return path;
+    }
+
+private slots:
+    // One record: how each field lands in the contact.
+    void fields_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<QString>("row");  // Call|Date|Time|Freq|Mode|RstSent|QslRcvd
+
+        QTest::newRow("all shown fields")
+            << QByteArray("<CALL:6>ZZ9ABC<QSO_DATE:8>20240315<TIME_ON:6>143005<FREQ:6>14.074<MODE:3>FT8"
+                          "<RST_SENT:3>-10<QSL_RCVD:1>Y<QSL_SENT:1>Y")
+            << "ZZ9ABC|15Mar2024|14:30|14.074|FT8|-10|Y";
+        QTest::newRow("names in any case")
+            << QByteArray("<call:6>ZZ9ABC<Mode:2>CW<qsl_rcvd:1>y<Rst_Sent:3>599")
+            << "ZZ9ABC||||CW|599|Y";
+        QTest::newRow("type letters") << QByteArray("<CALL:6:S>ZZ9ABC<FREQ:6:N>14.074<QSO_DATE:8:D>20240315")
+                                      << "ZZ9ABC|15Mar2024||14.074|||N";
+        QTest::newRow("tabs, spaces and line breaks between fields")
+            << QByteArray("<CALL:6>ZZ9ABC\t   \r\n<MODE:2>CW \t\n\n  <RST_SENT:3>599   \r\n")
+            << "ZZ9ABC||||CW|599|N";
+        QTest::newRow("comments between fields")
+            << QByteArray("<CALL:6>ZZ9ABC // Call\r\n<STATE:2>UT // Utah\r\n<MODE:2>CW // Mode\r\n")
+            << "ZZ9ABC||||CW||N";
+        QTest::newRow("value with < and >") << QByteArray("<CALL:8>ZZ<9>ABC<MODE:2>CW") << "ZZ<9>ABC||||CW||N";
+        QTest::newRow("value with a line break") << QByteArray("<CALL:8>ZZ9\r\nABC<MODE:2>CW")
+                                                 << "ZZ9\r\nABC||||CW||N";
+        QTest::newRow("value ending in <") << QByteArray("<NOTES:3>ab<CALL:3>BAD<MODE:2>CW") << "||||CW||N";
+        QTest::newRow("value holding a tag") << QByteArray("<CALL:13>ZZ9<MODE:2>CW") << "ZZ9<MODE:2>CW||||||N";
+        QTest::newRow("prefix-named fields after the real ones")
+            << QByteArray("<FREQ:6>14.074<FREQ_RX:6>14.076<QSO_DATE:8>20240315<QSO_DATE_OFF:8>20240316"
+                          "<TIME_ON:4>1430<TIME_OFF:4>1500<QSL_RCVD:1>Y<QSL_RCVD_VIA:1>B<EQSL_QSL_RCVD:1>N"
+                          "<CALL:6>ZZ9ABC<CALLSIGN:5>ZZ1AA<MODE:3>SSB<SUBMODE:3>USB<RST_SENT:2>59<RST_SENT_EX:3>599")
+            << "ZZ9ABC|15Mar2024|14:30|14.074|SSB|59|Y";
+        QTest::newRow("the last of the same field wins") << QByteArray("<CALL:6>ZZ9ABC<CALL:5>ZZ8XY")
+                                                         << "ZZ8XY||||||N";
+        QTest::newRow("length counted in characters") << QByteArray("<CALL:4>ZZ9ABC<MODE:2>CW")
+                                                      << "ZZ9A||||CW||N";
+        QTest::newRow("zero length changes nothing") << QByteArray("<CALL:6>ZZ9ABC<CALL:0><MODE:2>CW")
+                                                     << "ZZ9ABC||||CW||N";
+        QTest::newRow("no length") << QByteArray("<CALL>ZZ9ABC<MODE:2>CW") << "||||CW||N";
+        QTest::newRow("empty length") << QByteArray("<CALL:>ZZ9ABC<MODE:2>CW") << "||||CW||N";
+        QTest::newRow("length not a number") << QByteArray("<CALL:x>ZZ9ABC<CALL:-6>ZZ9ABC<MODE:2>CW")
+                                             << "||||CW||N";
+        QTest::newRow("tag missing its >") << QByteArray("<CALL:6 ZZ9ABC <MODE:2>CW") << "||||CW||N";
+        QTest::newRow("stray < between fields") << QByteArray("<CALL:6>ZZ9ABC < <<MODE:2>CW")
+                                                << "ZZ9ABC||||CW||N";
+        // Fillers of tags: a skip that lands anywhere but right after the value reads them.
+        const QByteArray filler = QByteArray("<CALL:3>BAD<EOR>").repeated(20000);
+        QTest::newRow("value cut at 1000 bytes, the rest skipped")
+            << QByteArray("<CALL:5000>") + filler.left(5000) + "<MODE:2>CW"
+            << QString::fromLatin1(filler.left(1000)) + "||||CW||N";
+        QTest::newRow("unknown field of 320 KB skipped")
+            << QByteArray("<CALL:6>ZZ9ABC<NOTES:") + QByteArray::number(filler.size()) + ">" + filler + "<MODE:2>CW"
+            << "ZZ9ABC||||CW||N";
+        QTest::newRow("QSL_RCVD N") << QByteArray("<QSL_RCVD:1>N") << "||||||N";
+        QTest::newRow("QSL_RCVD R") << QByteArray("<QSL_RCVD:1>R") << "||||||N";
+        QTest::newRow("QSL_RCVD Y then N") << QByteArray("<QSL_RCVD:1>Y<QSL_RCVD:1>N") << "||||||N";
+        QTest::newRow("UTF-8 value") << QByteArray("<CALL:5>Jos\xC3\xA9") << QString::fromUtf8("José||||||N");
+        QTest::newRow("Windows-1252 value") << QByteArray("<CALL:4>Jos\xE9<MODE:1>\x80")
+                                            << QString::fromUtf8("José||||€||N");
+        QTest::newRow("each value decoded on its own")
+            << QByteArray("<CALL:5>Jos\xC3\xA9<MODE:6>M\xFCller") << QString::fromUtf8("José||||Müller||N");
+        QTest::newRow("overlong UTF-8 is not UTF-8") << QByteArray("<CALL:3>\xE0\x80\xAF")
+                                                     << QString::fromUtf8("à€¯||||||N");
+        QTest::newRow("UTF-8 surrogate is not UTF-8") << QByteArray("<CALL:3>\xED\xA0\x80")
+                                                      << QString::fromUtf8("í\u00A0€||||||N");
+    }
+
+    void fields()
+    {
+        QFETCH(QByteArray, record);
+        QFETCH(QString, row);
+        Qsos qsos;
+        QVERIFY(qsos.ReadAdif(WriteLog(kHeader + record + "<EOR>\r\n")));
+        QCOMPARE(Rows(qsos), QStringList{row});
+    }
+
+    // Whole files: headers, record ends, what a log must or must not be.
+    void files_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QStringList>("calls");
+
+        QTest::newRow("two records") << kHeader + "<CALL:6>ZZ9ABC<EOR>\r\n<CALL:5>ZZ8XY<EOR>\r\n" << true
+                                     << QStringList{"ZZ9ABC", "ZZ8XY"};
+        QTest::newRow("end of record in any case") << kHeader + "<CALL:3>AAA<eor><CALL:3>BBB<Eor><CALL:3>CCC<eOR>"
+                                                   << true << QStringList{"AAA", "BBB", "CCC"};
+        QTest::newRow("last record without end is dropped") << kHeader + "<CALL:3>AAA<EOR><CALL:3>BBB\r\n"
+                                                            << true << QStringList{"AAA"};
+        QTest::newRow("tags in the header are not contacts")
+            << QByteArray("Log of ZZ1AA <CALL:5>ZZ1AA\r\n<PROGRAMID:4>Test<EOR>\r\n<eoh>\r\n<CALL:3>AAA<EOR>")
+            << true << QStringList{"AAA"};
+        QTest::newRow("header value reading <EOH>")
+            << QByteArray("Log\r\n<COMMENT:5><EOH> <CALL:3>BAD<EOR> <EOH><CALL:3>AAA<EOR>") << true
+            << QStringList{"AAA"};
+        QTest::newRow("record on the header's line") << QByteArray("Log <EOH><CALL:3>AAA<EOR>") << true
+                                                     << QStringList{"AAA"};
+        QTest::newRow("no header") << QByteArray("<CALL:3>AAA<EOR>\n<CALL:3>BBB<EOR>\n") << true
+                                   << QStringList{"AAA", "BBB"};
+        QTest::newRow("no header, byte-order mark")
+            << QByteArray("\xEF\xBB\xBF<CALL:3>AAA<EOR><EOH><CALL:3>BBB<EOR>") << true << QStringList{"AAA", "BBB"};
+        QTest::newRow("header, byte-order mark") << QByteArray("\xEF\xBB\xBFLog<EOH><CALL:3>AAA<EOR>") << true
+                                                 << QStringList{"AAA"};
+        QTest::newRow("header fields without free text")
+            << QByteArray("<ADIF_VER:5>3.1.4<CALL:5>ZZ1AA<EOH>\n<MODE:2>CW<EOR>") << true << QStringList{""};
+        QTest::newRow("a file starting with a tag has no header")
+            << QByteArray("<CALL:3>AAA<EOR><EOH><CALL:3>BBB<EOR>") << true << QStringList{"AAA", "BBB"};
+        QTest::newRow("text and no header end before fields") << QByteArray("\r\n<CALL:3>AAA<EOR>") << true
+                                                              << QStringList{"AAA"};
+        QTest::newRow("tag without length is skipped")
+            << QByteArray("<CALL:3>AAA<EOR>\n<APP_LoTW_EOF>\n<CALL:3>BBB<EOR>") << true
+            << QStringList{"AAA", "BBB"};
+        QTest::newRow("header only") << QByteArray("Log<EOH>\r\n") << true << QStringList{};
+        QTest::newRow("empty file") << QByteArray() << false << QStringList{};
+        QTest::newRow("text, no header end, no field") << QByteArray("Dear OM, <b>tnx</b> 73\r\n") << false
+                                                       << QStringList{};
+    }
+
+    void files()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, ok);
+        QFETCH(QStringList, calls);
+        Qsos qsos;
+        QCOMPARE(qsos.ReadAdif(WriteLog(bytes)), ok);
+        QCOMPARE(Calls(qsos), calls);
+    }
+
+    void lotwReport()
+    {
+        Qsos qsos;
+        QVERIFY(qsos.ReadAdif(MEV_TEST_DATA "/adif/lotw-report.adi"));
+        QCOMPARE(Rows(qsos), (QStringList{"ZZ9ABC|15Mar2024|14:30|14.07400|FT8||Y", "ZZ8XY|16Mar2024|09:05|7.030|CW||N"}));
+    }
+
+    // Tags and values that fall across the reader's blocks.
+    void logLargerThanAReadBlock()
+    {
+        QByteArray log = kHeader;
+        QStringList expected;
+        for (int i = 0; i < 3000; ++i) {
+            const QByteArray call = "ZZ" + QByteArray::number(i);
+            expected << QString::fromLatin1(call);
+            log += "<CALL:" + QByteArray::number(call.size()) + ">" + call + " <COMMENT:" +
+                   QByteArray::number(i % 97) + ">" + QByteArray(i % 97, 'x') + "<EOR>\r\n";
+        }
+        Qsos qsos;
+        QVERIFY(qsos.ReadAdif(WriteLog(log)));
+        QCOMPARE(Calls(qsos), expected);
+    }
+
+    void dates_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("date");
+
+        QTest::newRow("full") << "20240315" << "15Mar2024";
+        QTest::newRow("December") << "19991231" << "31Dec1999";
+        QTest::newRow("month 0") << "20240015" << "15Empty2024";
+        QTest::newRow("7 characters") << "2024031" << "31Mar2024";
+        QTest::newRow("6 characters") << "202403" << "03Mar2024";
+        QTest::newRow("5 characters") << "20243" << "43Mar2024";
+        QTest::newRow("4 characters") << "2024" << "24Empty2024";
+        QTest::newRow("1 character") << "7" << "07Empty07";
+        QTest::newRow("not digits") << "YYYYMMDD" << "00Empty00";
+        QTest::newRow("negative day") << "202403-5" << "-05Mar2024";
+    }
+
+    void dates()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, date);
+        QCOMPARE(Qsos().FormatDate(value), date);
+    }
+
+    void times_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("time");
+
+        QTest::newRow("with seconds") << "143005" << "14:30";
+        QTest::newRow("hours and minutes") << "0905" << "09:05";
+        QTest::newRow("3 characters") << "143" << "14:03";
+        QTest::newRow("1 character") << "9" << "09:00";
+        QTest::newRow("not digits") << "ab" << "00:00";
+    }
+
+    void times()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, time);
+        QCOMPARE(Qsos::FormatTime(value), time);
+    }
+
+    void monthOutOfRangeStopsTheLoad_data()
+    {
+        QTest::addColumn<QByteArray>("date");
+        QTest::newRow("13") << QByteArray("20241315");
+        QTest::newRow("negative") << QByteArray("2024-115");
+    }
+
+    void monthOutOfRangeStopsTheLoad()
+    {
+        QFETCH(QByteArray, date);
+        const QString path = WriteLog(kHeader + "<CALL:3>AAA<EOR><CALL:3>BBB<EOR><CALL:3>CCC<QSO_DATE:8>" + date +
+                                      "<EOR><CALL:3>DDD<EOR>");
+        Qsos qsos;
+        QVERIFY(qsos.ReadAdif(WriteLog(kHeader + "<CALL:3>OLD<EOR>")));
+        try {
+            qsos.ReadAdif(path);
+            QFAIL("the load went on");
+        } catch (const AdifError& error) {
+            QVERIFY2(error.Message().contains("record 3 "), qPrintable(error.Message()));
+            QVERIFY2(error.Message().contains(QString::fromLatin1(date)), qPrintable(error.Message()));
+        }
+        QCOMPARE(Calls(qsos), (QStringList{"OLD", "AAA", "BBB"}));
+    }
+
+    // Damaged files load what they can, in bounded time and memory. The files are written in
+    // pieces, so that the peak memory before reading is small next to a fault's growth.
+    void hostileInput_data()
+    {
+        QTest::addColumn<QByteArray>("prefix");
+        QTest::addColumn<int>("fill");  // the byte repeated after the prefix; -1: random bytes
+        QTest::addColumn<int>("fillMegabytes");
+        QTest::addColumn<QByteArray>("suffix");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QStringList>("calls");
+
+        // Random bytes may spell a few tags of their own; the contact before them must stay.
+        QTest::newRow("binary") << kHeader + "<CALL:3>AAA<EOR>" << -1 << 1 << QByteArray() << true
+                                << QStringList{"AAA"};
+        QTest::newRow("2 GB length") << kHeader + "<CALL:3>AAA<EOR><CALL:2147483648>ZZ<EOR><CALL:3>BBB<EOR>" << 0
+                                     << 0 << QByteArray() << true << QStringList{"AAA"};
+        QTest::newRow("length of 2^63") << kHeader + "<NOTES:9223372036854775808>x<EOR><CALL:3>AAA<EOR>" << 0 << 0
+                                        << QByteArray() << true << QStringList{};
+        QTest::newRow("length of 30 digits") << kHeader + "<NOTES:999999999999999999999999999999>x<EOR>" << 0
+                                             << 0 << QByteArray() << true << QStringList{};
+        QTest::newRow("header that never ends") << QByteArray() << int('h') << 3 << QByteArray() << false
+                                                << QStringList{};
+        QTest::newRow("tag that never ends") << kHeader + "<" << int('T') << 48 << QByteArray("<CALL:3>AAA<EOR>")
+                                             << true << QStringList{"AAA"};
+        QTest::newRow("only <") << QByteArray() << int('<') << 1 << QByteArray() << false << QStringList{};
+        QTest::newRow("zero bytes") << QByteArray() << 0 << 1 << QByteArray() << false << QStringList{};
+    }
+
+    void hostileInput()
+    {
+        QFETCH(QByteArray, prefix);
+        QFETCH(int, fill);
+        QFETCH(int, fillMegabytes);
+        QFETCH(QByteArray, suffix);
+        QFETCH(bool, ok);
+        QFETCH(QStringList, calls);
+
+        const QString path = m_dir.filePath("hostile.adi");
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(prefix);
+            QByteArray megabyte(1 << 20, static_cast<char>(fill));
+            QRandomGenerator random(4);
+            for (int i = 0; i < fillMegabytes; ++i) {
+                if (fill < 0)
+                    for (char& c : megabyte)
+                        c = static_cast<char>(random.bounded(256));
+                QCOMPARE(file.write(megabyte), qint64(megabyte.size()));
+            }
+            file.write(suffix);
+        }
+
+        const long before = PeakMegabytes();
+        Qsos qsos;
+        bool read = false;
+        try {
+            read = qsos.ReadAdif(path);
+        } catch (const AdifError&) {
+            read = true;  // random bytes may well spell a date with month 47
+        }
+        QCOMPARE(read, ok);
+        if (fill < 0)
+            QVERIFY(!qsos.m_arrQsos.empty() && qsos.GetAt(0).Call == calls.first());
+        else
+            QCOMPARE(Calls(qsos), calls);
+        QVERIFY2(PeakMegabytes() - before < 32, "memory grew with a declared length or an open tag");
+    }
+
+    void loadMessages()
+    {
+        Qsos qsos;
+        const QString two = WriteLog(kHeader + "<CALL:3>AAA<EOR><CALL:3>BBB<EOR>");
+
+        AdifLoadResult result = LoadAdifInto(qsos, two);
+        QVERIFY(result.ok);
+        QCOMPARE(result.message, QString("Loaded 2 QSOs.\r\nReady to Print QSLs."));
+        QCOMPARE(result.total, 2);
+
+        // The list keeps growing; the message counts every contact in it.
+        result = LoadAdifInto(qsos, two);
+        QCOMPARE(result.message, QString("Loaded 4 QSOs.\r\nReady to Print QSLs."));
+        QCOMPARE(Calls(qsos), (QStringList{"AAA", "BBB", "AAA", "BBB"}));
+
+        result = LoadAdifInto(qsos, WriteLog("Log<EOH>\r\n"));
+        QVERIFY(result.ok);
+        QCOMPARE(result.message, QString("Loaded 4 QSOs.\r\nReady to Print QSLs."));
+
+        for (const QString& bad : {m_dir.filePath("missing.adi"), WriteLog("not a log"), m_dir.path()}) {
+            result = LoadAdifInto(qsos, bad);
+            QVERIFY(!result.ok);
+            QCOMPARE(result.message, QString("Error reading ADIF file"));
+            QCOMPARE(result.total, 4);
+        }
+
+        result = LoadAdifInto(qsos, WriteLog(kHeader + "<CALL:3>CCC<EOR><QSO_DATE:8>20241315<EOR>"));
+        QVERIFY(!result.ok);
+        QVERIFY2(result.message.contains("record 2 ") && result.message.contains("20241315"),
+                 qPrintable(result.message));
+        QVERIFY(!result.message.contains("Loaded"));
+        QCOMPARE(result.total, 5);
+    }
+
+    void cliAdif_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("errPart");
+
+        QTest::newRow("LoTW report") << MEV_TEST_DATA "/adif/lotw-report.adi" << 0
+                                     << "CALL\tDATE\tTIME\tFREQ\tMODE\tRST_SENT\tQSL_RCVD\n"
+                                        "ZZ9ABC\t15Mar2024\t14:30\t14.07400\tFT8\t\tY\n"
+                                        "ZZ8XY\t16Mar2024\t09:05\t7.030\tCW\t\tN\n"
+                                     << "";
+        QTest::newRow("tab and line break in values")
+            << WriteLog("<CALL:4>A\tBC<MODE:4>C\r\nW<RST_SENT:2>59<EOR>") << 0
+            << "CALL\tDATE\tTIME\tFREQ\tMODE\tRST_SENT\tQSL_RCVD\nA BC\t\t\t\tC  W\t59\tN\n"
+            << "";
+        QTest::newRow("no contacts") << WriteLog("Log<EOH>") << 0
+                                     << "CALL\tDATE\tTIME\tFREQ\tMODE\tRST_SENT\tQSL_RCVD\n" << "";
+        QTest::newRow("missing file") << m_dir.filePath("none.adi") << 1 << "" << "none.adi: no such file";
+        QTest::newRow("not a log") << WriteLog("hello") << 1 << "" << "not an ADIF log";
+        QTest::newRow("bad month") << WriteLog("<CALL:3>AAA<EOR><QSO_DATE:8>20241315<EOR>") << 1 << ""
+                                   << "20241315";
+    }
+
+    void cliAdif()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, status);
+        QFETCH(QString, out);
+        QFETCH(QString, errPart);
+        QString outText;
+        QString errText;
+        QTextStream outStream(&outText);
+        QTextStream errStream(&errText);
+        QCOMPARE(RunAdifCommand(path, outStream, errStream), status);
+        QCOMPARE(outText, out);
+        if (errPart.isEmpty())
+            QCOMPARE(errText, QString());
+        else
+            QVERIFY2(errText.contains(errPart) && errText.endsWith('\n') && errText.count('\n') == 1,
+                     qPrintable(errText));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAdif)
+#include "tst_adif.moc"
