@@ -1,0 +1,227 @@
+#include "textfx/Graphics.h"
+
+#include "textfx/StrokeLayer.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPaintEngine>
+#include <QPen>
+
+namespace TextEffects {
+
+double PageUnitFactor(Unit unit, double dpi)
+{
+    switch (unit) {
+    case UnitDisplay:
+    case UnitPixel:
+        return 1.0;
+    case UnitPoint:
+        return dpi * 0.013888889;
+    case UnitInch:
+        return dpi;
+    case UnitDocument:
+        return dpi * 0.0033333334;
+    case UnitMillimeter:
+        return dpi * 0.03937008;
+    case UnitWorld:
+        break;
+    }
+    return 0.0;
+}
+
+Graphics::Graphics() = default;
+
+Graphics::Graphics(QPainter* painter) : m_painter(painter)
+{
+    if (m_painter && m_painter->isActive()) {
+        m_painter->save();
+        m_restorePainter = true;
+        ApplyHints();
+    }
+}
+
+Graphics::Graphics(QImage* image)
+{
+    if (image && !image->isNull()) {
+        m_ownPainter = std::make_unique<QPainter>();
+        if (m_ownPainter->begin(image)) {
+            m_painter = m_ownPainter.get();
+            ApplyHints();
+        }
+    }
+}
+
+Graphics::~Graphics()
+{
+    Flush();
+    if (m_restorePainter && m_painter->isActive())
+        m_painter->restore();
+    if (m_ownPainter && m_ownPainter->isActive())
+        m_ownPainter->end();
+}
+
+bool Graphics::IsValid() const
+{
+    return m_painter && m_painter->isActive();
+}
+
+void Graphics::ApplyHints()
+{
+    if (!IsValid())
+        return;
+    // GDI+ antialiases only in the two named modes; the defaults draw aliased edges.
+    const bool aa = m_smoothing == SmoothingModeAntiAlias || m_smoothing == SmoothingModeHighQuality;
+    m_painter->setRenderHint(QPainter::Antialiasing, aa);
+    const bool smoothImages = m_interpolation != InterpolationModeNearestNeighbor
+        && m_interpolation != InterpolationModeLowQuality && m_interpolation != InterpolationModeDefault;
+    m_painter->setRenderHint(QPainter::SmoothPixmapTransform, smoothImages);
+    m_painter->setCompositionMode(m_compositingMode == CompositingModeSourceCopy
+                                      ? QPainter::CompositionMode_Source
+                                      : QPainter::CompositionMode_SourceOver);
+}
+
+void Graphics::SetSmoothingMode(SmoothingMode mode)
+{
+    m_smoothing = mode;
+    ApplyHints();
+}
+
+void Graphics::SetInterpolationMode(InterpolationMode mode)
+{
+    m_interpolation = mode;
+    ApplyHints();
+}
+
+void Graphics::SetCompositingMode(CompositingMode mode)
+{
+    m_compositingMode = mode;
+    ApplyHints();
+}
+
+void Graphics::CopySettingsFrom(const Graphics& other)
+{
+    m_compositingMode = other.m_compositingMode;
+    m_compositingQuality = other.m_compositingQuality;
+    m_interpolation = other.m_interpolation;
+    m_smoothing = other.m_smoothing;
+    m_textHint = other.m_textHint;
+    m_pageUnit = other.m_pageUnit;
+    m_pageScale = other.m_pageScale;
+    ApplyHints();
+}
+
+QTransform Graphics::PageTransform() const
+{
+    double fx = PageUnitFactor(m_pageUnit, m_dpiX);
+    double fy = PageUnitFactor(m_pageUnit, m_dpiY);
+    if (fx <= 0.0 || fy <= 0.0)
+        fx = fy = 1.0;
+    return QTransform::fromScale(fx * m_pageScale, fy * m_pageScale);
+}
+
+bool Graphics::BeginDraw()
+{
+    if (!IsValid())
+        return false;
+    // Others draw on a shared painter between our calls (the device context sets its own hints
+    // for every shape), so the hints are put back before each of ours.
+    ApplyHints();
+    const QTransform page = PageTransform();
+    m_pageTransformed = !page.isIdentity();
+    if (m_pageTransformed) {
+        m_painter->save();
+        m_painter->setTransform(page, true);
+    }
+    return true;
+}
+
+void Graphics::EndDraw()
+{
+    if (m_pageTransformed)
+        m_painter->restore();
+    m_pageTransformed = false;
+}
+
+void Graphics::Flush()
+{
+    if (m_strokes && !m_strokes->IsEmpty() && IsValid())
+        m_strokes->FlushTo(*m_painter);
+}
+
+bool Graphics::CanLayerStroke(bool roundJoin, QTransform* toDevice) const
+{
+    // Only antialiased round-joined strokes on a raster surface, composed source-over, with
+    // nothing but a move between page units and device pixels.
+    if (!roundJoin || m_compositingMode != CompositingModeSourceOver
+        || !(m_smoothing == SmoothingModeAntiAlias || m_smoothing == SmoothingModeHighQuality))
+        return false;
+    QPaintEngine* engine = m_painter->paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster)
+        return false;
+    *toDevice = PageTransform() * m_painter->deviceTransform();
+    return toDevice->type() <= QTransform::TxTranslate;
+}
+
+bool Graphics::StrokePath(const QPainterPath& path, ARGB color, float width, bool roundJoin)
+{
+    // Under source-over a fully transparent pen changes no pixel; the shadow masks draw such
+    // strokes on every paint, so skipping them saves a whole stroke each.
+    if (ArgbAlpha(color) == 0 && m_compositingMode == CompositingModeSourceOver)
+        return IsValid();
+    if (!IsValid())
+        return false;
+    QTransform toDevice;
+    if (CanLayerStroke(roundJoin, &toDevice)) {
+        const QPainterPath devicePath = path.translated(toDevice.dx(), toDevice.dy());
+        if (StrokeLayer::Accepts(devicePath)) {
+            if (!m_strokes)
+                m_strokes = std::make_unique<StrokeLayer>();
+            m_strokes->Add(devicePath, color, width);
+            return true;
+        }
+    }
+    Flush();
+    if (!BeginDraw())
+        return false;
+    QPen pen(ColorFromArgb(color));
+    // A width of 0 is a one-pixel line in both worlds.
+    pen.setWidthF(width > 0.0f ? width : 0.0);
+    pen.setCapStyle(Qt::FlatCap);
+    if (roundJoin) {
+        pen.setJoinStyle(Qt::RoundJoin);
+    } else {
+        // The default join bevels a miter longer than ten pen widths.
+        pen.setJoinStyle(Qt::SvgMiterJoin);
+        pen.setMiterLimit(10.0);
+    }
+    m_painter->strokePath(path, pen);
+    EndDraw();
+    return true;
+}
+
+bool Graphics::FillPath(const QPainterPath& path, const QBrush& brush)
+{
+    if (brush.style() == Qt::SolidPattern && brush.color().alpha() == 0
+        && m_compositingMode == CompositingModeSourceOver)
+        return IsValid();
+    Flush();
+    if (!BeginDraw())
+        return false;
+    m_painter->fillPath(path, brush);
+    EndDraw();
+    return true;
+}
+
+bool Graphics::DrawImage(const QImage& image, int x, int y, int width, int height)
+{
+    if (image.isNull())
+        return false;
+    Flush();
+    if (!BeginDraw())
+        return false;
+    m_painter->drawImage(QRect(x, y, width, height), image);
+    EndDraw();
+    return true;
+}
+
+}  // namespace TextEffects

@@ -1,0 +1,229 @@
+#include "textfx/StrokeLayer.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace TextEffects {
+
+namespace {
+
+// Distance steps per pixel in the distance-to-colour table.
+constexpr int kTableSteps = 16;
+// A field is built at least this wide, so a glow's growing strokes rarely need a new one.
+constexpr float kMinFieldRadius = 12.0f;
+
+bool SamePoint(const QPointF& a, const QPointF& b, double tolerance)
+{
+    return std::abs(a.x() - b.x()) <= tolerance && std::abs(a.y() - b.y()) <= tolerance;
+}
+
+// Whether b is a moved by whole pixels, and by how much.
+bool IsWholePixelMove(const QPainterPath& a, const QPainterPath& b, int* dx, int* dy)
+{
+    const int n = a.elementCount();
+    if (n == 0 || n != b.elementCount())
+        return false;
+    const QPointF delta = QPointF(b.elementAt(0)) - QPointF(a.elementAt(0));
+    const QPointF whole(std::round(delta.x()), std::round(delta.y()));
+    if (!SamePoint(delta, whole, 1e-4))
+        return false;
+    for (int i = 0; i < n; ++i) {
+        const QPainterPath::Element ea = a.elementAt(i);
+        const QPainterPath::Element eb = b.elementAt(i);
+        if (ea.type != eb.type || !SamePoint(QPointF(eb) - QPointF(ea), whole, 1e-3))
+            return false;
+    }
+    *dx = int(whole.x());
+    *dy = int(whole.y());
+    return true;
+}
+
+}  // namespace
+
+bool StrokeLayer::Accepts(const QPainterPath& path)
+{
+    const int n = path.elementCount();
+    if (n == 0)
+        return false;
+    QPointF start;
+    for (int i = 0; i < n; ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.isMoveTo()) {
+            if (i > 0 && !SamePoint(QPointF(path.elementAt(i - 1)), start, 1e-3) && !path.elementAt(i - 1).isMoveTo())
+                return false;
+            start = e;
+        }
+    }
+    return SamePoint(QPointF(path.elementAt(n - 1)), start, 1e-3) || path.elementAt(n - 1).isMoveTo();
+}
+
+void StrokeLayer::Add(const QPainterPath& devicePath, ARGB color, float width)
+{
+    if (!m_pending.empty() && !(devicePath == m_pendingPath))
+        ApplyPending();
+    if (m_pending.empty())
+        m_pendingPath = devicePath;
+    m_pending.push_back({color, std::max(width, 1.0f)});
+}
+
+void StrokeLayer::FlushTo(QPainter& painter)
+{
+    ApplyPending();
+    if (m_layer.isNull())
+        return;
+    painter.save();
+    // The layer is in device pixels: take the world transform away and undo what remains.
+    painter.setWorldTransform(QTransform());
+    const QPointF base(painter.deviceTransform().dx(), painter.deviceTransform().dy());
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.drawImage(QPointF(m_layerRect.topLeft()) - base, m_layer);
+    painter.restore();
+    m_layer = QImage();
+    m_layerRect = QRect();
+}
+
+void StrokeLayer::BuildField(const QPainterPath& path, float radius)
+{
+    const QRectF bounds = path.controlPointRect();
+    const int left = int(std::floor(bounds.left() - radius)) - 1;
+    const int top = int(std::floor(bounds.top() - radius)) - 1;
+    const int right = int(std::ceil(bounds.right() + radius)) + 1;
+    const int bottom = int(std::ceil(bounds.bottom() + radius)) + 1;
+    m_fieldRect = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+    const int width = m_fieldRect.width();
+    const float far = (radius + 2) * (radius + 2);
+    m_field.assign(std::size_t(width) * std::size_t(m_fieldRect.height()), far);
+
+    const QList<QPolygonF> figures = path.toSubpathPolygons();
+    for (const QPolygonF& figure : figures) {
+        for (qsizetype k = 0; k + 1 < figure.size(); ++k) {
+            const float ax = float(figure[k].x()), ay = float(figure[k].y());
+            const float bx = float(figure[k + 1].x()), by = float(figure[k + 1].y());
+            const float abx = bx - ax, aby = by - ay;
+            const float len2 = abx * abx + aby * aby;
+            const float inv = len2 > 0 ? 1.0f / len2 : 0.0f;
+            const int y0 = std::max(top, int(std::floor(std::min(ay, by) - radius)));
+            const int y1 = std::min(bottom - 1, int(std::ceil(std::max(ay, by) + radius)));
+            for (int y = y0; y <= y1; ++y) {
+                const float py = float(y) + 0.5f;
+                // Only the part of the segment within the radius of this row can reach it.
+                float t0 = 0.0f, t1 = 1.0f;
+                if (aby != 0.0f) {
+                    float ta = (py - radius - ay) / aby, tb = (py + radius - ay) / aby;
+                    if (ta > tb)
+                        std::swap(ta, tb);
+                    t0 = std::max(t0, ta);
+                    t1 = std::min(t1, tb);
+                    if (t0 > t1)
+                        continue;
+                }
+                const float xa = ax + t0 * abx, xb = ax + t1 * abx;
+                const int x0 = std::max(left, int(std::floor(std::min(xa, xb) - radius)));
+                const int x1 = std::min(right - 1, int(std::ceil(std::max(xa, xb) + radius)));
+                float* row = m_field.data() + std::size_t(y - top) * std::size_t(width) - left;
+                const float qy = py - ay;
+                for (int x = x0; x <= x1; ++x) {
+                    const float qx = float(x) + 0.5f - ax;
+                    const float t = std::clamp((qx * abx + qy * aby) * inv, 0.0f, 1.0f);
+                    const float ex = qx - t * abx, ey = qy - t * aby;
+                    const float d2 = ex * ex + ey * ey;
+                    if (d2 < row[x])
+                        row[x] = d2;
+                }
+            }
+        }
+    }
+    m_fieldPath = path;
+    m_fieldRadius = radius;
+}
+
+void StrokeLayer::EnsureLayer(const QRect& rect)
+{
+    if (m_layer.isNull()) {
+        m_layer = QImage(rect.size(), QImage::Format_ARGB32_Premultiplied);
+        m_layer.fill(0);
+        m_layerRect = rect;
+        return;
+    }
+    if (m_layerRect.contains(rect))
+        return;
+    const QRect united = m_layerRect.united(rect);
+    QImage grown(united.size(), QImage::Format_ARGB32_Premultiplied);
+    grown.fill(0);
+    const int ox = m_layerRect.left() - united.left();
+    const int oy = m_layerRect.top() - united.top();
+    for (int y = 0; y < m_layer.height(); ++y)
+        std::memcpy(grown.scanLine(y + oy) + 4 * ox, m_layer.constScanLine(y), std::size_t(4 * m_layer.width()));
+    m_layer = std::move(grown);
+    m_layerRect = united;
+}
+
+void StrokeLayer::ApplyPending()
+{
+    if (m_pending.empty())
+        return;
+    float widest = 1.0f;
+    for (const Stroke& s : m_pending)
+        widest = std::max(widest, s.width);
+    const float needed = widest / 2.0f + 1.0f;
+
+    int dx = 0, dy = 0;
+    const bool reuse = !m_field.empty() && m_fieldRadius >= needed && IsWholePixelMove(m_fieldPath, m_pendingPath, &dx, &dy);
+    if (!reuse) {
+        BuildField(m_pendingPath, std::max(needed, kMinFieldRadius));
+        dx = dy = 0;
+    }
+
+    // Every stroke of the stack depends on the distance alone: compose them once per distance.
+    // A pixel centre at distance d is taken as covered by w/2 - d + 0.5 of a pixel.
+    const int entries = int(std::ceil(needed * kTableSteps)) + 2;
+    std::vector<QRgb> table(std::size_t(entries), 0);
+    for (int i = 0; i < entries; ++i) {
+        const float d = float(i) / kTableSteps;
+        float r = 0, g = 0, b = 0, a = 0;
+        for (const Stroke& s : m_pending) {
+            const float cover = std::clamp(s.width / 2.0f - d + 0.5f, 0.0f, 1.0f);
+            const float sa = float(ArgbAlpha(s.color)) / 255.0f * cover;
+            r = float(ArgbRed(s.color)) * sa + r * (1 - sa);
+            g = float(ArgbGreen(s.color)) * sa + g * (1 - sa);
+            b = float(ArgbBlue(s.color)) * sa + b * (1 - sa);
+            a = 255.0f * sa + a * (1 - sa);
+        }
+        table[std::size_t(i)] = qRgba(int(r + 0.5f), int(g + 0.5f), int(b + 0.5f), int(a + 0.5f));
+    }
+
+    const QRect target = m_fieldRect.translated(dx, dy);
+    EnsureLayer(target);
+    const float limit2 = (float(entries - 1) / kTableSteps) * (float(entries - 1) / kTableSteps);
+    const int width = m_fieldRect.width();
+    for (int y = 0; y < m_fieldRect.height(); ++y) {
+        const float* field = m_field.data() + std::size_t(y) * std::size_t(width);
+        auto* out = reinterpret_cast<QRgb*>(m_layer.scanLine(target.top() - m_layerRect.top() + y))
+            + (target.left() - m_layerRect.left());
+        for (int x = 0; x < width; ++x) {
+            const float d2 = field[x];
+            if (d2 >= limit2)
+                continue;
+            const QRgb src = table[std::size_t(std::sqrt(d2) * kTableSteps + 0.5f)];
+            const unsigned sa = qAlpha(src);
+            if (sa == 0)
+                continue;
+            if (sa == 255) {
+                out[x] = src;
+                continue;
+            }
+            // Premultiplied source over what earlier outlines left in the layer.
+            const QRgb dst = out[x];
+            const unsigned keep = 255 - sa;
+            out[x] = qRgba(int(qRed(src) + (qRed(dst) * keep + 127) / 255),
+                           int(qGreen(src) + (qGreen(dst) * keep + 127) / 255),
+                           int(qBlue(src) + (qBlue(dst) * keep + 127) / 255),
+                           int(sa + (qAlpha(dst) * keep + 127) / 255));
+        }
+    }
+    m_pending.clear();
+}
+
+}  // namespace TextEffects

@@ -1,0 +1,64 @@
+#pragma once
+// Strokes with round joins along closed outlines, drawn from a distance field.
+//
+// The effects stack many strokes on one glyph outline (a glow or a diffused shadow of
+// thickness T strokes it T times). A round-joined stroke of width w covers exactly the points
+// within w/2 of the outline, so once the distance of every pixel to the outline is known, all
+// strokes on that outline reduce to one table from distance to colour. QPainter instead builds
+// and fills a fresh stroke outline for every pen, which costs milliseconds per stroke for large
+// text; this turns a stack of strokes into one distance pass and one lookup per pixel.
+//
+// Strokes are composed into a transparent layer, and the layer is drawn over the target when
+// something else is about to be drawn: source-over is associative, so the result is that of
+// drawing each stroke straight onto the target. Integer moves of the same outline (the copies
+// of an extrusion) reuse the distance field.
+
+#include "platform/Color.h"
+
+#include <QImage>
+#include <QPainterPath>
+#include <QRect>
+#include <vector>
+
+class QPainter;
+
+namespace TextEffects {
+
+class StrokeLayer {
+public:
+    // Whether a path in device pixels can be stroked here: closed figures only (an open figure
+    // would need flat caps at its ends).
+    static bool Accepts(const QPainterPath& devicePath);
+
+    // Adds a stroke of the device path; width in device pixels (0 is one pixel).
+    void Add(const QPainterPath& devicePath, ARGB color, float width);
+    bool IsEmpty() const { return m_pending.empty() && m_layer.isNull(); }
+    // Draws everything added so far onto the painter (in device coordinates) and starts afresh.
+    void FlushTo(QPainter& painter);
+
+private:
+    struct Stroke {
+        ARGB color;
+        float width;
+    };
+
+    void ApplyPending();
+    void BuildField(const QPainterPath& path, float radius);
+    void EnsureLayer(const QRect& rect);
+
+    // The outline the strokes in m_pending follow.
+    QPainterPath m_pendingPath;
+    std::vector<Stroke> m_pending;
+
+    // Squared distances to m_fieldPath for the pixels of m_fieldRect (device coordinates);
+    // beyond m_fieldRadius they are not exact, only known to be larger.
+    QPainterPath m_fieldPath;
+    QRect m_fieldRect;
+    float m_fieldRadius = 0;
+    std::vector<float> m_field;
+
+    QImage m_layer;  // premultiplied, transparent where nothing was stroked
+    QRect m_layerRect;
+};
+
+}  // namespace TextEffects

@@ -1,0 +1,193 @@
+// The canvas: the card grid it paints at each zoom, the zoom commands, and opening the last
+// design at start-up, also when that file is broken.
+
+#include "canvas/CardControlFactory.h"
+#include "canvas/ChildView.h"
+#include "canvas/DesignSettings.h"
+#include "model/RectControl.h"
+#include "platform/Archive.h"
+#include "platform/CommandIds.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <set>
+
+namespace {
+constexpr QRgb kBackground = qRgb(255, 250, 255);
+constexpr QRgb kGrid = qRgb(128, 128, 250);
+
+QImage Paint(CChildView& view, QSize size = {1200, 800})
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    view.OnDraw(painter, QRect(QPoint(0, 0), size));
+    return image;
+}
+
+int GridPixelsInColumn(const QImage& image, int x, int height)
+{
+    int n = 0;
+    for (int y = 0; y < height; ++y)
+        n += (image.pixel(x, y) & 0xFFFFFF) == (kGrid & 0xFFFFFF);
+    return n;
+}
+int GridPixelsInRow(const QImage& image, int y, int width)
+{
+    int n = 0;
+    for (int x = 0; x < width; ++x)
+        n += (image.pixel(x, y) & 0xFFFFFF) == (kGrid & 0xFFFFFF);
+    return n;
+}
+
+QString WriteDesign(const QString& folder, const QByteArray& bytes)
+{
+    const QString path = folder + QStringLiteral("/card.mevqsl");
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+    return path;
+}
+
+QByteArray DesignWithOneRectangle()
+{
+    CControlTracker list(CardControlFactory::Instance());
+    auto rect = std::make_unique<RectControl>();
+    rect->_nType = enumRect;
+    rect->m_rect = {10, 20, 110, 70};
+    list.Add(std::move(rect));
+    Archive ar;
+    list.Serialize(ar);
+    return ar.Data();
+}
+}  // namespace
+
+class TestCanvasView : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init() { DesignSettings::SetLastFileOpened(QString()); }
+
+    void gridLinesPerZoom_data()
+    {
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<QList<int>>("columns");
+        QTest::addColumn<QList<int>>("rows");
+        QTest::newRow("zoom 2") << 2 << QList<int>{0, 100, 200, 300, 400, 500, 550, 600, 700, 800, 900, 1000, 1100}
+                                << QList<int>{0, 100, 200, 300, 350, 400, 500, 600, 700};
+        QTest::newRow("zoom 1") << 1 << QList<int>{0, 100, 200, 275, 300, 400, 500, 550}
+                                << QList<int>{0, 100, 175, 200, 300, 350};
+    }
+    void gridLinesPerZoom()
+    {
+        QFETCH(int, zoom);
+        QFETCH(QList<int>, columns);
+        QFETCH(QList<int>, rows);
+        CChildView view;
+        if (zoom == 1)
+            view.OnCommand(cmd::ZoomOut);
+        QCOMPARE(view.CardSize(), QSize(550 * zoom, 350 * zoom));
+        const QImage image = Paint(view);
+
+        QList<int> foundColumns, foundRows;
+        for (int x = 0; x < 1200; ++x)
+            if (GridPixelsInColumn(image, x, 800) > 100)
+                foundColumns << x;
+        for (int y = 0; y < 800; ++y)
+            if (GridPixelsInRow(image, y, 1200) > 150)
+                foundRows << y;
+        QCOMPARE(foundColumns, columns);
+        QCOMPARE(foundRows, rows);
+
+        const int w = 550 * zoom, h = 350 * zoom;
+        // Outline solid, grid lines dotted (gaps on white), centre lines dashed.
+        QCOMPARE(GridPixelsInColumn(image, 0, h), h);
+        const int dotted = GridPixelsInColumn(image, 100, h);
+        QVERIFY2(dotted > h * 2 / 5 && dotted < h * 3 / 5, qPrintable(QString::number(dotted)));
+        int gaps = 0;
+        for (int y = 0; y < h; ++y)
+            gaps += (image.pixel(100, y) & 0xFFFFFF) == 0xFFFFFFu;  // gaps are white: opaque background
+        QVERIFY2(gaps > h * 2 / 5, qPrintable(QString::number(gaps)));
+        const int dashed = GridPixelsInColumn(image, w / 2, h);
+        QVERIFY2(dashed > h * 2 / 3 && dashed < h, qPrintable(QString::number(dashed)));
+        QCOMPARE(image.pixel(w + 20, h + 20), kBackground);
+        QCOMPARE(image.pixel(50, 50), kBackground);
+    }
+
+    void zoomCommandsRescaleElements()
+    {
+        CChildView view;
+        auto rect = std::make_unique<RectControl>();
+        rect->_nType = enumRect;
+        rect->_nZoom = 2;
+        rect->m_rect = {11, 21, 151, 53};
+        CControlRect* element = rect.get();
+        view.m_Tracker.Add(std::move(rect));
+
+        view.OnCommand(cmd::ZoomOut);
+        QCOMPARE(element->m_rect, (Rect{5, 10, 75, 26}));
+        view.OnCommand(cmd::ZoomOut);
+        QCOMPARE(element->m_rect, (Rect{5, 10, 75, 26}));
+        QCOMPARE(view.m_nZoom, 1);
+        view.OnCommand(cmd::ZoomIn);
+        QCOMPARE(element->m_rect, (Rect{10, 20, 150, 52}));
+        QCOMPARE(view.CardSize(), QSize(1100, 700));
+        QVERIFY(view.HandlesCommand(cmd::ZoomIn));
+        QVERIFY(!view.HandlesCommand(cmd::AppAbout));
+    }
+
+    void startUpOpensTheLastDesignAtZoomOne()
+    {
+        QTemporaryDir folder;
+        const QString path = WriteDesign(folder.path(), DesignWithOneRectangle());
+        DesignSettings::SetLastFileOpened(path);
+
+        CChildView view;
+        QCOMPARE(view.m_nZoom, 2);
+        view.OpenLastDesign();
+        QCOMPARE(view.m_nZoom, 1);
+        QCOMPARE(view.CardSize(), QSize(550, 350));
+        QCOMPARE(view.m_strFileName, path);
+        QCOMPARE(view.m_Tracker.m_arrRectangles.size(), size_t(1));
+        QCOMPARE(view.m_Tracker.m_arrRectangles[0]->m_rect, (Rect{10, 20, 110, 70}));
+        QCOMPARE(view.m_Tracker.m_arrRectangles[0]->_pView, static_cast<CardView*>(&view));
+    }
+
+    void startUpWithABrokenOrMissingDesign_data()
+    {
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("broken") << true;
+        QTest::newRow("missing") << false;
+    }
+    void startUpWithABrokenOrMissingDesign()
+    {
+        QFETCH(bool, exists);
+        QTemporaryDir folder;
+        QString path = folder.path() + QStringLiteral("/gone.mevqsl");
+        if (exists)
+            path = WriteDesign(folder.path(), DesignWithOneRectangle().left(40));
+        DesignSettings::SetLastFileOpened(path);
+
+        CChildView view;
+        QSignalSpy messages(&view, &CChildView::statusMessage);
+        view.OpenLastDesign();
+        QCOMPARE(messages.count(), 1);
+        const QString message = messages.at(0).at(0).toString();
+        QVERIFY2(message.contains(QStringLiteral(".mevqsl")), qPrintable(message));
+        if (exists)
+            QVERIFY2(message.contains(QStringLiteral("at byte")), qPrintable(message));
+        QVERIFY(view.m_Tracker.m_arrRectangles.empty());
+        QVERIFY(view.m_strFileName.isEmpty());  // a later Save must not overwrite that file
+        QCOMPARE(view.m_nZoom, 2);
+        QCOMPARE(DesignSettings::LastFileOpened(), path);
+    }
+};
+
+QTEST_MAIN(TestCanvasView)
+#include "tst_canvasview.moc"

@@ -1,0 +1,135 @@
+// A design holding every element kind, with a real picture and a grid, survives a write and a
+// read byte for byte, and every record lands in the class of its type code.
+
+#include "canvas/CardControlFactory.h"
+#include "fields/GridControl.h"
+#include "model/CardView.h"
+#include "model/ControlTracker.h"
+#include "model/ImageControl.h"
+#include "platform/Archive.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QTest>
+
+namespace {
+QByteArray PngBytes()
+{
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(qRgb(200, 30, 60));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return bytes;
+}
+
+QByteArray Write(CControlTracker& list)
+{
+    Archive ar;
+    list.Serialize(ar);
+    return ar.Data();
+}
+}  // namespace
+
+class TestDesignKinds : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyKindRoundTrips()
+    {
+        const CardControlFactory& factory = CardControlFactory::Instance();
+        DetachedCardView view;
+        CControlTracker list(factory);
+        list.m_pView = &view;
+        for (int type = 1; type <= 16; ++type) {
+            auto element = factory.Create(type);
+            QVERIFY2(element, qPrintable(QString::number(type)));
+            element->_nType = type;
+            element->m_rect = {type, 2 * type, 100 + type, 50 + type};
+            element->_Properties.Text = QStringLiteral("kind %1 \u00E9\u20AC").arg(type);
+            element->_Properties.ArtEffect = type;
+            element->_Properties.bArtGradient = type % 2;
+            if (auto* image = dynamic_cast<ImageControl*>(element.get()))
+                image->SetPictureBytes(PngBytes());
+            if (auto* grid = dynamic_cast<GridControl*>(element.get())) {
+                grid->m_arrColumns = {ColumnProperties{0, {}, {}, 50, {}}, ColumnProperties{2, {}, {}, 75, {}}};
+                grid->m_ListProperties.lf.lfFaceName = QStringLiteral("Courier New");
+                grid->m_ListProperties.TextColor = 0x123456;
+            }
+            list.Add(std::move(element));
+        }
+        const QByteArray bytes = Write(list);
+
+        DetachedCardView otherView;
+        CControlTracker read(factory);
+        read.m_pView = &otherView;
+        Archive ar(bytes);
+        read.Serialize(ar);
+        QCOMPARE(ar.BytesLeft(), 0);
+        QCOMPARE(read.m_arrRectangles.size(), size_t(16));
+        for (int i = 0; i < 16; ++i) {
+            const CControlRect& original = *list.m_arrRectangles[i];
+            const CControlRect& copy = *read.m_arrRectangles[i];
+            QCOMPARE(copy._nType, i + 1);
+            QCOMPARE(QByteArray(copy.ClassName()), QByteArray(original.ClassName()));
+            QCOMPARE(copy.m_rect, original.m_rect);
+        }
+        // Serial numbers go to grids, rectangles, text art and QSO grids, in reading order.
+        QCOMPARE(read.m_arrRectangles[enumGrid - 1]->_nID, 100);
+        QCOMPARE(read.m_arrRectangles[enumRect - 1]->_nID, 101);
+        QCOMPARE(read.m_arrRectangles[enumOutlinedText - 1]->_nID, 102);
+        QCOMPARE(read.m_arrRectangles[enumQSOGRID - 1]->_nID, 103);
+        QCOMPARE(read.m_arrRectangles[enumLine - 1]->_nID, 0);
+
+        auto* image = dynamic_cast<ImageControl*>(read.m_arrRectangles[enumImage - 1].get());
+        QVERIFY(image && image->DecodedPicture());
+        QCOMPARE(image->DecodedPicture()->size(), QSize(40, 30));
+        auto* grid = dynamic_cast<GridControl*>(read.m_arrRectangles[enumGrid - 1].get());
+        QVERIFY(grid);
+        QCOMPARE(grid->m_nColumns, 2);
+        QCOMPARE(grid->m_arrColumns[1].Width, 75);
+        QCOMPARE(grid->m_arrColumns[1].HorzAlign, 2);
+        QCOMPARE(grid->m_ListProperties.lf.lfFaceName, QStringLiteral("Courier New"));
+        QCOMPARE(grid->m_ListProperties.TextColor, COLORREF(0x123456));
+
+        QCOMPARE(Write(read), bytes);
+    }
+
+    void gridBlockSlotsSurviveAsRead()
+    {
+        // A grid written elsewhere, with junk in the slots that mean nothing and after the face
+        // name's terminator, comes back unchanged.
+        QByteArray block(GridControl::kBlockSize, '\0');
+        for (int i = 0; i < block.size(); ++i)
+            block[i] = char(i * 7 + 3);
+        block[40] = 'A';
+        block[41] = 0;
+        block[42] = 0;
+        block[43] = 0;  // face name "A", then junk
+        Archive ar;
+        ar.WriteInt32(12);
+        ar.WriteInt32(1);
+        ar.WriteInt32(1);
+        ar.WriteInt32(enumGrid);
+        ar.WriteInt32(1);
+        ar.WriteRaw(block.constData(), block.size());
+        ar.WriteRaw("\x01\0\0\0slotslot\x28\0\0\0", 16);
+        ar.WriteRect({10, 10, 200, 90});
+        const QByteArray bytes = ar.Data();
+
+        DetachedCardView view;
+        CControlTracker list(CardControlFactory::Instance());
+        list.m_pView = &view;
+        Archive in(bytes);
+        list.Serialize(in);
+        auto* grid = dynamic_cast<GridControl*>(list.m_arrRectangles.at(0).get());
+        QVERIFY(grid);
+        QCOMPARE(grid->m_ListProperties.lf.lfFaceName, QStringLiteral("A"));
+        QCOMPARE(grid->m_arrColumns.at(0).Width, 40);
+        QCOMPARE(Write(list), bytes);
+    }
+};
+
+QTEST_MAIN(TestDesignKinds)
+#include "tst_designkinds.moc"

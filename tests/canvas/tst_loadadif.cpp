@@ -1,0 +1,84 @@
+// Load QSOs ADIF on the canvas: the dialog, the message the user sees, and the print command
+// that becomes available once contacts are loaded.
+
+#include "FakePrompts.h"
+#include "canvas/ChildView.h"
+#include "platform/CommandIds.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+QString WriteLog(const QTemporaryDir& dir, const QString& name, const QByteArray& text)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(text);
+    return path;
+}
+
+const QByteArray kTwoContacts = "made by hand<EOH>\n"
+                                "<CALL:5>DL1AB<QSO_DATE:8>20240315<TIME_ON:4>1430<EOR>\n"
+                                "<CALL:4>K1XX<QSO_DATE:8>20240316<TIME_ON:4>0905<EOR>\n";
+}  // namespace
+
+class TestLoadAdif : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("MevQSLPrint")); }
+
+    void loadsAppendAndEnablePrinting()
+    {
+        QTemporaryDir dir;
+        FakePrompts prompts;
+        CChildView view;
+        view.SetPrompts(&prompts);
+        view.SetDocumentsFolder(dir.path());
+
+        CommandState print;
+        view.UpdateCommand(cmd::PrintQsos, print);
+        QVERIFY(!print.enabled);
+
+        prompts.fileToPick = WriteLog(dir, QStringLiteral("log.adi"), kTwoContacts);
+        view.OnCommand(cmd::LoadQsosAdif);
+        view.OnCommand(cmd::LoadQsosAdif);  // a second log adds to the first
+        QCOMPARE(prompts.lastDialogFolder, dir.path());
+        QVERIFY(prompts.lastDialogFilters.contains(QStringLiteral("*.adi")));
+        QCOMPARE(prompts.messages.size(), 2);
+        QCOMPARE(prompts.messages[1].text, QStringLiteral("Loaded 4 QSOs.\r\nReady to Print QSLs."));
+        QCOMPARE(prompts.messages[1].caption, QStringLiteral("MevQSLPrint"));
+        QCOMPARE(int(prompts.messages[1].icon), int(UserPrompts::Icon::Information));
+        QCOMPARE(view.m_Qsos.GetCount(), 4);
+        QCOMPARE(view.m_Qsos.GetAt(3).Call, QStringLiteral("K1XX"));
+
+        view.UpdateCommand(cmd::PrintQsos, print);
+        QVERIFY(print.enabled);
+    }
+
+    void cancelAndUnreadableLogs()
+    {
+        QTemporaryDir dir;
+        FakePrompts prompts;
+        CChildView view;
+        view.SetPrompts(&prompts);
+
+        view.OnCommand(cmd::LoadQsosAdif);  // the user cancels the dialog
+        QVERIFY(prompts.messages.isEmpty());
+
+        prompts.fileToPick = WriteLog(dir, QStringLiteral("notes.adi"), "no tags in here at all");
+        view.OnCommand(cmd::LoadQsosAdif);
+        QCOMPARE(prompts.messages.size(), 1);
+        QCOMPARE(prompts.messages[0].text, QStringLiteral("Error reading ADIF file"));
+        QCOMPARE(prompts.messages[0].caption, QStringLiteral("MevQSLPrint"));
+        QCOMPARE(view.m_Qsos.GetCount(), 0);
+        CommandState print;
+        view.UpdateCommand(cmd::PrintQsos, print);
+        QVERIFY(!print.enabled);
+    }
+};
+
+QTEST_MAIN(TestLoadAdif)
+#include "tst_loadadif.moc"

@@ -1,0 +1,176 @@
+// The command-line tool on design files written by hand from the byte format: listing,
+// rendering, writing back, and its answers to broken files and wrong usage.
+
+#include "platform/Archive.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+struct Result {
+    int status;
+    QString out;
+    QString err;
+};
+
+Result Run(const QStringList& args)
+{
+    QProcess process;
+    process.start(QStringLiteral(MEV_CLI_PATH), args);
+    process.waitForFinished(30000);
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+// A rectangle record as another program might write it: an 8-bit text, a red fill, a 2-pixel
+// border, everything else zero.
+QByteArray HandWrittenDesign()
+{
+    Archive ar;
+    ar.WriteInt32(12);
+    ar.WriteInt32(1);
+    ar.WriteInt32(2);
+    ar.WriteInt32(6);                     // rectangle
+    ar.WriteByte(3);
+    ar.WriteRaw("Box", 3);                // Text, 8-bit form
+    ar.WriteInt32(0);                     // TextColor
+    ar.WriteInt32(0xFFFFFF);              // BackColor
+    ar.WriteByte(0);
+    ar.WriteByte(0);                      // lfCharSet, lfClipPrecision
+    ar.WriteInt32(0);                     // lfEscapement
+    ar.WriteString(QStringLiteral("Arial"));
+    ar.WriteInt32(-13);                   // lfHeight
+    ar.WriteByte(0);                      // lfItalic
+    ar.WriteInt32(0);                     // lfOrientation
+    for (int i = 0; i < 5; ++i)
+        ar.WriteByte(0);                  // lfOutPrecision .. lfUnderline
+    ar.WriteInt32(400);                   // lfWeight
+    ar.WriteInt32(0);                     // lfWidth
+    ar.WriteInt32(0x20);                  // TextFormat
+    ar.WriteInt32(1);                     // BorderType single
+    ar.WriteInt32(0x000000);              // LineColor
+    ar.WriteInt32(0x0000FF);              // FillColor red
+    ar.WriteInt32(2);                     // LineSize
+    ar.WriteString(QString());            // ImagePath
+    ar.WriteInt32(0);                     // bOriginalSize
+    ar.WriteRect({});                     // rcCode
+    ar.WriteString(QString());            // QueryName
+    for (int i = 0; i < 12; ++i)
+        ar.WriteInt32(0);                 // text-art integers
+    for (int i = 0; i < 5; ++i)
+        ar.WriteBool(false);
+    ar.WriteInt32(0);                     // iImageSizeInBytes
+    ar.WriteInt32(255);                   // iTransparency
+    ar.WriteInt32(0);                     // bMonochrome
+    ar.WriteRect({100, 50, 300, 150});
+    ar.WriteInt32(17);                    // an unknown kind: the code alone
+    return ar.Data();
+}
+
+QString Save(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+    return path;
+}
+}  // namespace
+
+class TestCli : public QObject {
+    Q_OBJECT
+
+private slots:
+    void dumpListsHeaderAndFields()
+    {
+        QTemporaryDir dir;
+        const Result r = Run({QStringLiteral("dump"), Save(dir, QStringLiteral("d.mevqsl"), HandWrittenDesign())});
+        QCOMPARE(r.status, 0);
+        QVERIFY(r.err.isEmpty());
+        QVERIFY(r.out.startsWith(QStringLiteral("version 12\nzoom 1\ncount 2\n")));
+        QVERIFY(r.out.contains(QStringLiteral("element 0: type 6 RectControl rect (100, 50, 300, 150)\n")));
+        for (const char* line : {"  Text = \"Box\"\n", "  FillColor = 0x0000FF\n", "  LineSize = 2\n",
+                                 "  lf.lfFaceName = \"Arial\"\n", "  iTransparency = 255\n", "  bMonochrome = 0\n"})
+            QVERIFY2(r.out.contains(QLatin1String(line)), line);
+        QVERIFY(!r.out.contains(QStringLiteral("element 1")));
+    }
+
+    void renderDrawsTheCardAsPrinted_data()
+    {
+        QTest::addColumn<QStringList>("zoomArgs");
+        QTest::addColumn<int>("zoom");
+        QTest::newRow("default zoom") << QStringList{} << 1;
+        QTest::newRow("zoom 2") << QStringList{QStringLiteral("--zoom"), QStringLiteral("2")} << 2;
+    }
+    void renderDrawsTheCardAsPrinted()
+    {
+        QFETCH(QStringList, zoomArgs);
+        QFETCH(int, zoom);
+        QTemporaryDir dir;
+        const QString png = dir.filePath(QStringLiteral("card.png"));
+        const Result r = Run(QStringList{QStringLiteral("render"),
+                                         Save(dir, QStringLiteral("d.mevqsl"), HandWrittenDesign()), png} +
+                             zoomArgs);
+        QCOMPARE(r.status, 0);
+        const QImage card(png);
+        QCOMPARE(card.size(), QSize(550 * zoom, 350 * zoom));
+        QCOMPARE(card.pixel(10, 10) & 0xFFFFFF, 0xFFFFFFu);
+        QCOMPARE(card.pixel(200 * zoom, 100 * zoom) & 0xFFFFFF, 0xFF0000u);  // red fill
+        QCOMPARE(card.pixel(100 * zoom, 100 * zoom) & 0xFFFFFF, 0x000000u);  // black border
+    }
+
+    void resaveWritesTheSameBytes()
+    {
+        QTemporaryDir dir;
+        // The writer uses UTF-16 for every string, so take a design it wrote as the reference.
+        const QString first = dir.filePath(QStringLiteral("first.mevqsl"));
+        QCOMPARE(Run({QStringLiteral("resave"), Save(dir, QStringLiteral("d.mevqsl"), HandWrittenDesign()), first})
+                     .status,
+                 0);
+        const QString second = dir.filePath(QStringLiteral("second.mevqsl"));
+        QCOMPARE(Run({QStringLiteral("resave"), first, second}).status, 0);
+        QFile a(first), b(second);
+        QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+        const QByteArray bytes = a.readAll();
+        QCOMPARE(b.readAll(), bytes);
+        QCOMPARE(bytes.size(), 12 + 195 - 2);  // "Box" is one unit shorter than "None"; the unknown code is gone
+    }
+
+    void errorsAndUsage_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("cut file") << QStringList{QStringLiteral("dump"), QStringLiteral("@cut")} << 1
+                                  << QStringLiteral("at byte 70");
+        QTest::newRow("missing file") << QStringList{QStringLiteral("render"), QStringLiteral("/nonexistent/x.mevqsl"),
+                                                     QStringLiteral("/tmp/x.png")}
+                                      << 1 << QStringLiteral("cannot open");
+        QTest::newRow("no command") << QStringList{} << 2 << QStringLiteral("usage");
+        QTest::newRow("unknown command") << QStringList{QStringLiteral("print")} << 2 << QStringLiteral("usage");
+        QTest::newRow("bad zoom") << QStringList{QStringLiteral("render"), QStringLiteral("a"), QStringLiteral("b"),
+                                                 QStringLiteral("--zoom"), QStringLiteral("3")}
+                                  << 2 << QStringLiteral("usage");
+    }
+    void errorsAndUsage()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        for (QString& arg : args)
+            if (arg == QLatin1String("@cut"))
+                arg = Save(dir, QStringLiteral("cut.mevqsl"), HandWrittenDesign().left(70));
+        const Result r = Run(args);
+        QCOMPARE(r.status, status);
+        QVERIFY(r.out.isEmpty());
+        QVERIFY2(r.err.contains(message), qPrintable(r.err));
+        if (status == 1)
+            QCOMPARE(r.err.count(QLatin1Char('\n')), 1);
+    }
+};
+
+QTEST_MAIN(TestCli)
+#include "tst_cli.moc"

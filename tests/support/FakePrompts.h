@@ -1,0 +1,42 @@
+#pragma once
+// Answers message boxes and file dialogs the way a user would, and remembers what was shown.
+
+#include "platform/UserPrompts.h"
+
+#include <QList>
+
+class FakePrompts : public UserPrompts {
+public:
+    struct Shown {
+        QString text;
+        QString caption;
+        Buttons buttons;
+        Icon icon;
+    };
+
+    // What the next file dialog returns; empty means the user cancelled.
+    QString fileToPick;
+    Answer answer = Answer::Ok;
+
+    QList<Shown> messages;
+    QString lastDialogFolder;
+    QString lastDialogFilters;
+
+    Answer Message(const QString& text, const QString& caption, Buttons buttons, Icon icon) override
+    {
+        messages.append({text, caption, buttons, icon});
+        return answer;
+    }
+    QString OpenFileName(const QString&, const QString& folder, const QString& filters) override
+    {
+        lastDialogFolder = folder;
+        lastDialogFilters = filters;
+        return fileToPick;
+    }
+    QString SaveFileName(const QString&, const QString& suggestion, const QString& filters, const QString&) override
+    {
+        lastDialogFolder = suggestion;
+        lastDialogFilters = filters;
+        return fileToPick;
+    }
+};

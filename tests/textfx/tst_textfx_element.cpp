@@ -1,0 +1,473 @@
+// The text-art element: its defaults, the effect table, the shadow choice, the zoomed font,
+// the gradient fill, and sizing itself to its text on the first paint.
+
+#include "model/CardView.h"
+#include "platform/Dc.h"
+#include "textfx/Graphics.h"
+#include "textfx/OutlinedText.h"
+#include "textfx/TextStrategies.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QtTest>
+
+using namespace TextEffects;
+
+namespace {
+
+struct Card {
+    explicit Card(int zoom = 1) : view(zoom), image(550 * zoom, 350 * zoom, QImage::Format_ARGB32_Premultiplied)
+    {
+        image.fill(Qt::white);
+    }
+    // Paints the element once, as the canvas (or, with printing, an export) does.
+    Rect Paint(OutlinedText& art, bool printing = true)
+    {
+        art._pView = &view;
+        QPainter painter(&image);
+        Dc dc(painter);
+        Rect inner;
+        art.Draw(&inner, &dc, false, printing);
+        return inner;
+    }
+    DetachedCardView view;
+    QImage image;
+};
+
+std::unique_ptr<OutlinedText> NewArt(const QString& text = QString::fromLatin1(OutlinedText::kCreatorText))
+{
+    auto art = std::make_unique<OutlinedText>();
+    art->_Properties.Text = text;
+    art->m_rect = Rect{20, 30, 230, 85};  // the text-art tool's 210 x 55
+    return art;
+}
+
+// The text's own extent from the point (left, top), laid out at the height the element uses.
+QRectF TextPath(const OutlinedText& art, int zoom)
+{
+    LogFont font = art._Properties.lf;
+    font.lfHeight = -font.lfHeight * zoom;
+    return BuildLogFontPathAtPoint(&font, art._Properties.Text, art.m_rect.left, art.m_rect.top)
+        ->controlPointRect();
+}
+
+int Distance(QRgb a, QRgb b)
+{
+    return qMax(qAbs(qRed(a) - qRed(b)), qMax(qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b))));
+}
+
+}  // namespace
+
+class TestOutlinedText : public QObject {
+    Q_OBJECT
+
+private slots:
+    void defaults();
+    void applyTextEffectByIndex_data();
+    void applyTextEffectByIndex();
+    void shadowConfiguration_data();
+    void shadowConfiguration();
+
+    void firstPaintSizesTheElementToItsText_data();
+    void firstPaintSizesTheElementToItsText();
+    void withoutGradientTheRectangleStays();
+    void sizingAfterConfirmedProperties();
+    void borderIsDrawnOnlyAtTheFinalRectangle();
+
+    void gradientRunsTopToBottomOverTheMeasuredText();
+    void shadowLiesAtTheOffsetInHalfTransparentColour();
+    void alphaOfColourFieldsIsIgnored();
+    void unknownEffectDrawsNoText();
+    void textThatMeasuresNothingKeepsTheRectangle_data();
+    void textThatMeasuresNothingKeepsTheRectangle();
+};
+
+void TestOutlinedText::defaults()
+{
+    const OutlinedText art;
+    const ControlProperties& p = art._Properties;
+    QCOMPARE(art._nType, std::int32_t(enumOutlinedText));
+    QVERIFY(art._bCalcRC);
+    QCOMPARE(p.lf.lfHeight, -48);
+    QCOMPARE(p.lf.lfWeight, 700);
+    QCOMPARE(int(p.lf.lfOutPrecision), 7);
+    QCOMPARE(int(p.lf.lfCharSet), 0);
+    QCOMPARE(p.lf.lfFaceName, QStringLiteral("Arial Rounded MT"));
+    QCOMPARE(p.ArtTextColor1, 0x00C080FFu);
+    QCOMPARE(p.ArtTextColor2, 0x000000FFu);
+    QCOMPARE(p.ArtOutlineColor1, 0x000000C8u);
+    QCOMPARE(p.ArtOutlineColor2, 0x00517520u);
+    QCOMPARE(p.ArtOutlineThickness1, 4);
+    QCOMPARE(p.ArtOutlineThickness2, 4);
+    QCOMPARE(p.ArtEffect, 1);
+    QCOMPARE(p.ArtShadowThickness, 10);
+    QCOMPARE(p.ArtShadowColor, 0x00000000u);
+    QCOMPARE(p.ArtShadowOffsetX, 10);
+    QCOMPARE(p.ArtShadowOffsetY, 10);
+    QCOMPARE(p.ArtSpare, 128);
+    QVERIFY(p.bArtShadow && p.bArtDiffusedShadow && p.bArtGradient && !p.bArtExtruded);
+    QVERIFY(!art._OutlineText.textStrategy);
+}
+
+void TestOutlinedText::applyTextEffectByIndex_data()
+{
+    QTest::addColumn<int>("effect");
+    QTest::addColumn<bool>("withBrush");
+    QTest::addColumn<QString>("expected");
+
+    // Colours of the record: TC1 0x11223344, OC1 0x55667788, OC2 0x99AABBCC, T1 3, T2 5.
+    QTest::newRow("0 glow") << 0 << false << "glow ff223344 ff667788 3";
+    QTest::newRow("0 glow, brush") << 0 << true << "glow brush ff667788 3";
+    QTest::newRow("1 outline") << 1 << false << "outline ff223344 ff667788 3";
+    QTest::newRow("2 double outline") << 2 << false << "dbloutline ff223344 ff667788 ffaabbcc 3 5";
+    QTest::newRow("3 gradient outline over T1+T2") << 3 << true << "grad brush ff667788 ffaabbcc 8";
+    QTest::newRow("4 fill only") << 4 << false << "fill ff223344";
+    QTest::newRow("4 fill only, brush") << 4 << true << "fill brush";
+    QTest::newRow("5 outline only ignores the brush") << 5 << true << "onlyoutline ff667788 3 miter";
+    QTest::newRow("6 double glow") << 6 << false << "dblglow ff223344 ff667788 ffaabbcc 3 5";
+    QTest::newRow("7 changes nothing") << 7 << false << "outline ff000000 ff000000 2";
+    QTest::newRow("-1 changes nothing") << -1 << true << "outline ff000000 ff000000 2";
+}
+
+void TestOutlinedText::applyTextEffectByIndex()
+{
+    QFETCH(int, effect);
+    QFETCH(bool, withBrush);
+    QFETCH(QString, expected);
+
+    OutlinedText art;
+    ControlProperties& p = art._Properties;
+    p.ArtTextColor1 = 0x11223344;
+    p.ArtOutlineColor1 = 0x55667788;
+    p.ArtOutlineColor2 = 0x99AABBCC;
+    p.ArtOutlineThickness1 = 3;
+    p.ArtOutlineThickness2 = 5;
+    p.ArtEffect = effect;
+    // What the previous paint left: an effect outside the table keeps it.
+    art._OutlineText.SetOutline(0xFF000000, 0xFF000000, 2);
+    art.ApplyTextEffect(withBrush ? std::make_unique<QBrush>(Qt::red) : nullptr);
+
+    auto hex = [](ARGB c) { return QString::number(c, 16); };
+    auto fill = [&](bool useTextColor, ARGB c) { return useTextColor ? hex(c) : QStringLiteral("brush"); };
+    ITextStrategy* s = art._OutlineText.textStrategy.get();
+    QString actual;
+    if (auto* o = dynamic_cast<TextOutlineStrategy*>(s))
+        actual = QStringLiteral("outline %1 %2 %3").arg(fill(o->useTextColor, o->textColor), hex(o->outlineColor)).arg(o->thickness);
+    else if (auto* o = dynamic_cast<TextGlowStrategy*>(s))
+        actual = QStringLiteral("glow %1 %2 %3").arg(fill(o->useTextColor, o->textColor), hex(o->glowColor)).arg(o->thickness);
+    else if (auto* o = dynamic_cast<TextDblOutlineStrategy*>(s))
+        actual = QStringLiteral("dbloutline %1 %2 %3 %4 %5")
+                     .arg(fill(o->useTextColor, o->textColor), hex(o->innerColor), hex(o->outerColor))
+                     .arg(o->thickness1).arg(o->thickness2);
+    else if (auto* o = dynamic_cast<TextDblGlowStrategy*>(s))
+        actual = QStringLiteral("dblglow %1 %2 %3 %4 %5")
+                     .arg(fill(o->useTextColor, o->textColor), hex(o->outlineColor), hex(o->glowColor))
+                     .arg(o->thickness1).arg(o->thickness2);
+    else if (auto* o = dynamic_cast<TextGradOutlineStrategy*>(s))
+        actual = QStringLiteral("grad %1 %2 %3 %4").arg(fill(o->useTextColor, o->textColor), hex(o->gradColor1), hex(o->gradColor2)).arg(o->thickness);
+    else if (auto* o = dynamic_cast<TextNoOutlineStrategy*>(s))
+        actual = QStringLiteral("fill %1").arg(fill(o->useTextColor, o->textColor));
+    else if (auto* o = dynamic_cast<TextOnlyOutlineStrategy*>(s))
+        actual = QStringLiteral("onlyoutline %1 %2 %3").arg(hex(o->outlineColor)).arg(o->thickness).arg(o->roundJoin ? "round" : "miter");
+    QCOMPARE(actual, expected);
+}
+
+void TestOutlinedText::shadowConfiguration_data()
+{
+    QTest::addColumn<bool>("shadow");
+    QTest::addColumn<bool>("diffused");
+    QTest::addColumn<bool>("extruded");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("plain") << true << false << false << "outline ring 80123456/7 mask ffffffff diffused 0";
+    QTest::newRow("diffused") << true << true << false << "diffused 80123456/7 mask ff80ffff repeat 7 diffused 1";
+    QTest::newRow("extruded") << true << false << true << "extrude 80123456/7 at 4,-6 mask ff80ffff repeat 7 extruded 1";
+    QTest::newRow("extruded wins over diffused")
+        << true << true << true << "extrude 80123456/7 at 4,-6 mask ff80ffff repeat 7 extruded 1";
+    QTest::newRow("off") << false << true << true << "off";
+}
+
+void TestOutlinedText::shadowConfiguration()
+{
+    QFETCH(bool, shadow);
+    QFETCH(bool, diffused);
+    QFETCH(bool, extruded);
+    QFETCH(QString, expected);
+
+    auto art = NewArt();
+    ControlProperties& p = art->_Properties;
+    p.bArtShadow = shadow;
+    p.bArtDiffusedShadow = diffused;
+    p.bArtExtruded = extruded;
+    p.ArtShadowColor = 0xFF123456;  // alpha ignored: the shadow is always at 0x80
+    p.ArtShadowThickness = 7;
+    p.ArtShadowOffsetX = 4;
+    p.ArtShadowOffsetY = -6;
+    Card card;
+    card.Paint(*art);
+
+    const OutlineText& r = art->_OutlineText;
+    QString actual;
+    if (!r.shadowEnabled) {
+        actual = "off";
+    } else if (auto* o = dynamic_cast<TextOutlineStrategy*>(r.shadowStrategy.get())) {
+        auto* m = dynamic_cast<TextOutlineStrategy*>(r.maskStrategy.get());
+        QVERIFY(m);
+        QCOMPARE(o->textColor, 0u);
+        actual = QStringLiteral("outline ring %1/%2 mask %3 diffused %4")
+                     .arg(QString::number(o->outlineColor, 16)).arg(o->thickness)
+                     .arg(QString::number(m->textColor, 16)).arg(int(r.diffusedShadow));
+    } else if (auto* o = dynamic_cast<DiffusedShadowStrategy*>(r.shadowStrategy.get())) {
+        auto* m = dynamic_cast<DiffusedShadowStrategy*>(r.maskStrategy.get());
+        QVERIFY(m && o->fillOnce && m->fillOnce && m->thickness == 0);
+        QCOMPARE(o->textColor, 0u);
+        actual = QStringLiteral("diffused %1/%2 mask %3 repeat %4 diffused %5")
+                     .arg(QString::number(o->outlineColor, 16)).arg(o->thickness)
+                     .arg(QString::number(m->textColor, 16)).arg(r.diffuseRepeat).arg(int(r.diffusedShadow && !r.extrudedShadow));
+    } else if (auto* o = dynamic_cast<ExtrudeStrategy*>(r.shadowStrategy.get())) {
+        auto* m = dynamic_cast<ExtrudeStrategy*>(r.maskStrategy.get());
+        QVERIFY(m && m->thickness == 0 && m->offsetX == 4 && m->offsetY == -6);
+        QCOMPARE(o->textColor, 0u);
+        actual = QStringLiteral("extrude %1/%2 at %3,%4 mask %5 repeat %6 extruded %7")
+                     .arg(QString::number(o->outlineColor, 16)).arg(o->thickness).arg(o->offsetX).arg(o->offsetY)
+                     .arg(QString::number(m->textColor, 16)).arg(r.diffuseRepeat).arg(int(r.extrudedShadow && !r.diffusedShadow));
+    }
+    if (r.shadowEnabled) {
+        QCOMPARE(r.shadowOffsetX, 4);
+        QCOMPARE(r.shadowOffsetY, -6);
+        QCOMPARE(r.shadowColor, 0x80123456u);
+    }
+    QCOMPARE(actual, expected);
+}
+
+void TestOutlinedText::firstPaintSizesTheElementToItsText_data()
+{
+    QTest::addColumn<int>("zoom");
+    QTest::addColumn<bool>("shadow");
+    QTest::addColumn<int>("margin");  // added to the text's extent from its origin
+
+    QTest::newRow("new element: shadow margin 10 plus offset 10") << 1 << true << 20;
+    QTest::newRow("zoom 2 magnifies font, widths and offset") << 2 << true << 40;
+    QTest::newRow("no shadow: the outline's margin T1") << 1 << false << 4;
+}
+
+void TestOutlinedText::firstPaintSizesTheElementToItsText()
+{
+    QFETCH(int, zoom);
+    QFETCH(bool, shadow);
+    QFETCH(int, margin);
+
+    auto art = NewArt();
+    art->_Properties.bArtShadow = shadow;
+    const QRectF text = TextPath(*art, zoom);
+    Card card(zoom);
+    const Rect inner = card.Paint(*art, false);
+
+    QVERIFY(!art->_bCalcRC);
+    const Rect expected{20, 30, int(text.right() + margin), int(text.bottom() + margin)};
+    QCOMPARE(art->m_rect, expected);
+    QCOMPARE(inner, expected);
+    if (zoom == 2) {
+        // Twice the stored 48: a cell of 96 pixels, its em a little smaller.
+        QVERIFY(text.height() > 60 && text.height() < 80);
+        // The same element painted at zoom 1 is this one halved, as the canvas zoom scales
+        // every rectangle.
+        auto single = NewArt();
+        single->_Properties.bArtShadow = shadow;
+        Card one(1);
+        one.Paint(*single, false);
+        QVERIFY(qAbs((art->m_rect.right - 20) - 2 * (single->m_rect.right - 20)) <= 2);
+        QVERIFY(qAbs((art->m_rect.bottom - 30) - 2 * (single->m_rect.bottom - 30)) <= 2);
+        // And its shadow configuration is doubled for the paint.
+        QCOMPARE(art->_OutlineText.shadowOffsetX, 20);
+        QCOMPARE(static_cast<DiffusedShadowStrategy*>(art->_OutlineText.shadowStrategy.get())->thickness, 20);
+    }
+
+    // Later paints keep what the user does with the rectangle.
+    art->m_rect = Rect{40, 50, 400, 300};
+    card.Paint(*art, false);
+    QCOMPARE(art->m_rect, (Rect{40, 50, 400, 300}));
+}
+
+void TestOutlinedText::withoutGradientTheRectangleStays()
+{
+    auto art = NewArt();
+    art->_Properties.bArtGradient = false;
+    Card card;
+    const Rect inner = card.Paint(*art);
+    QCOMPARE(art->m_rect, (Rect{20, 30, 230, 85}));
+    QCOMPARE(inner, (Rect{20, 30, 230, 85}));
+    QVERIFY(!art->_bCalcRC);
+}
+
+void TestOutlinedText::sizingAfterConfirmedProperties()
+{
+    auto art = NewArt();
+    Card card;
+    card.Paint(*art);
+    const Rect first = art->m_rect;
+
+    art->_Properties.Text = QStringLiteral("MYCALL MYCALL");
+    card.Paint(*art);
+    QCOMPARE(art->m_rect, first);  // no confirmation yet
+
+    art->PropertiesConfirmed();
+    QVERIFY(art->_bCalcRC);
+    card.Paint(*art);
+    QVERIFY(art->m_rect.right > first.right + 100);
+    QCOMPARE(art->m_rect.bottom, first.bottom);
+}
+
+void TestOutlinedText::borderIsDrawnOnlyAtTheFinalRectangle()
+{
+    // A short text in the tool's wide rectangle: the first paint shrinks the element. When that
+    // paint is an export, the card must not keep a border where the element no longer is.
+    auto art = NewArt(QStringLiteral("I"));
+    art->_Properties.BorderType = BorderSingleLine;
+    art->_Properties.LineColor = 0x0000FF;  // red
+    art->_Properties.LineSize = 1;
+    Card card;
+    card.Paint(*art);
+    QVERIFY(art->m_rect.right < 150);
+
+    const QRgb oldRightEdge = card.image.pixel(229, 60);
+    QCOMPARE(oldRightEdge, 0xFFFFFFFFu);
+    QCOMPARE(card.image.pixel(art->m_rect.right - 1, art->m_rect.top + 5), 0xFFFF0000u);
+}
+
+void TestOutlinedText::gradientRunsTopToBottomOverTheMeasuredText()
+{
+    auto art = NewArt(QStringLiteral("I"));
+    ControlProperties& p = art->_Properties;
+    p.lf.lfHeight = -120;
+    p.bArtShadow = false;
+    p.ArtEffect = OutlinedText::EffectFillOnly;
+    p.ArtTextColor1 = 0x00FF0000;  // red at the top
+    p.ArtTextColor2 = 0x000000FF;  // blue at the bottom
+    Card card;
+    card.Paint(*art);
+
+    // The gradient spans from the glyph top to the measured bottom (no margin for a plain fill).
+    const QRectF glyph = TextPath(*art, 1);
+    const double top = glyph.top();
+    const double span = (art->m_rect.top + (glyph.bottom() - art->m_rect.top)) - top;
+    const int x = art->m_rect.left + art->m_rect.Width() / 2;
+    for (double f : {0.03, 0.5, 0.97}) {
+        const int y = int(top + f * (glyph.bottom() - top));
+        const double t = (y + 0.5 - top) / span;
+        const QRgb expected = qRgb(int(255 * (1 - t)), 0, int(255 * t));
+        const QRgb actual = card.image.pixel(x, y);
+        QVERIFY2(Distance(actual, expected) <= 6,
+                 qPrintable(QStringLiteral("at %1: %2 vs %3").arg(f).arg(actual, 0, 16).arg(expected, 0, 16)));
+    }
+}
+
+void TestOutlinedText::shadowLiesAtTheOffsetInHalfTransparentColour()
+{
+    // The new element's look: outline, gradient, diffused black shadow at (10, 10).
+    auto art = NewArt(QStringLiteral("I"));
+    art->_Properties.lf.lfHeight = -120;
+    art->_Properties.ArtShadowColor = 0x0000FF00;  // green, to tell it from the blue outline
+    Card card;
+    card.Paint(*art);
+
+    // The text is centred in the new rectangle; the shadow is the same glyph 10 pixels right
+    // and down. Look along a row through the middle of the stem, right of the text.
+    LogFont drawn = art->_Properties.lf;
+    drawn.lfHeight = 120;
+    const Rect& r = art->m_rect;
+    const QRectF glyph =
+        BuildLogFontPathInRect(&drawn, art->_Properties.Text, QRect(r.left, r.top, r.Width(), r.Height()))
+            ->controlPointRect();
+    const int row = int(glyph.center().y()) + 10;
+    const double shadowEdge = glyph.right() + 10;
+
+    // On the shadow's edge all ten strokes overlap: translucent green piled up to full green.
+    const QRgb edge = card.image.pixel(int(shadowEdge), row);
+    QVERIFY2(qGreen(edge) > 240 && qRed(edge) < 20 && qBlue(edge) < 20, qPrintable(QString::number(edge, 16)));
+    // Four to five pixels out only the two widest strokes reach: lighter.
+    const QRgb soft = card.image.pixel(int(std::lround(shadowEdge + 4)), row);
+    QVERIFY2(qRed(soft) > 30 && qRed(soft) < 200 && qGreen(soft) > 240, qPrintable(QString::number(soft, 16)));
+    // Beyond the widest stroke's half width nothing.
+    QCOMPARE(card.image.pixel(int(shadowEdge) + 7, row), 0xFFFFFFFFu);
+}
+
+void TestOutlinedText::alphaOfColourFieldsIsIgnored()
+{
+    auto art = NewArt(QStringLiteral("I"));
+    ControlProperties& p = art->_Properties;
+    p.lf.lfHeight = -120;
+    p.bArtShadow = false;
+    p.bArtGradient = false;
+    p.ArtEffect = OutlinedText::EffectOutline;
+    p.ArtTextColor1 = 0x0000FF00;     // alpha 0, drawn opaque green
+    p.ArtOutlineColor1 = 0x000000FF;  // alpha 0, drawn opaque blue
+    p.ArtOutlineThickness1 = 10;
+    art->m_rect = Rect{0, 0, 200, 200};
+    Card card;
+    card.Paint(*art);
+
+    LogFont drawn = p.lf;
+    drawn.lfHeight = 120;
+    const QRectF glyph = BuildLogFontPathInRect(&drawn, p.Text, QRect(0, 0, 200, 200))->controlPointRect();
+    const int row = int(glyph.center().y());
+    QCOMPARE(card.image.pixel(int(glyph.center().x()), row), 0xFF00FF00u);
+    QCOMPARE(card.image.pixel(int(glyph.left()) - 3, row), 0xFF0000FFu);
+}
+
+void TestOutlinedText::unknownEffectDrawsNoText()
+{
+    auto art = NewArt();
+    art->_Properties.ArtEffect = 9;
+    art->_Properties.bArtShadow = false;
+    art->_Properties.bArtGradient = false;
+    Card card;
+    card.Paint(*art);
+    QVERIFY(!art->_OutlineText.textStrategy);
+    for (int y = 0; y < card.image.height(); y += 3)
+        for (int x = 0; x < card.image.width(); x += 3)
+            QCOMPARE(card.image.pixel(x, y), 0xFFFFFFFFu);
+
+    // The shadow still is drawn.
+    art->_Properties.bArtShadow = true;
+    art->_bCalcRC = true;
+    card.Paint(*art);
+    bool shaded = false;
+    for (int y = 0; y < card.image.height() && !shaded; ++y)
+        for (int x = 0; x < card.image.width() && !shaded; ++x)
+            shaded = card.image.pixel(x, y) != 0xFFFFFFFFu;
+    QVERIFY(shaded);
+}
+
+void TestOutlinedText::textThatMeasuresNothingKeepsTheRectangle_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("effect");
+    QTest::addColumn<bool>("shadow");
+    QTest::newRow("empty text") << QString() << 1 << true;
+    QTest::newRow("only spaces") << QStringLiteral("   ") << 1 << true;
+    QTest::newRow("no effect and no shadow") << QStringLiteral("MYCALL") << 9 << false;
+}
+
+void TestOutlinedText::textThatMeasuresNothingKeepsTheRectangle()
+{
+    // Sizing to a failed or empty measure would shrink the element to a point nobody can click
+    // any more; it keeps its rectangle and its border instead.
+    QFETCH(QString, text);
+    QFETCH(int, effect);
+    QFETCH(bool, shadow);
+    auto art = NewArt(text);
+    art->_Properties.ArtEffect = effect;
+    art->_Properties.bArtShadow = shadow;
+    art->_Properties.BorderType = BorderSingleLine;
+    art->_Properties.LineColor = 0x0000FF;
+    Card card;
+    const Rect inner = card.Paint(*art);
+    QCOMPARE(art->m_rect, (Rect{20, 30, 230, 85}));
+    QCOMPARE(inner, (Rect{20, 30, 230, 85}));
+    QVERIFY(!art->_bCalcRC);
+    QCOMPARE(card.image.pixel(229, 60), 0xFFFF0000u);
+}
+
+QTEST_MAIN(TestOutlinedText)
+#include "tst_textfx_element.moc"

@@ -1,0 +1,482 @@
+// The renderers and shadows: shadow before text and where, measuring with the shadow, the
+// shadow configurations, extrusion steps, pixel blending and composition over a background,
+// and the image renderer's shadow and reflection.
+
+#include "RecordingGraphics.h"
+#include "textfx/OutlineText.h"
+#include "textfx/PngOutlineText.h"
+#include "textfx/ShadowStrategies.h"
+#include "textfx/TextStrategies.h"
+
+#include <QImage>
+#include <QtTest>
+
+using namespace TextEffects;
+
+namespace {
+
+LogFont BoldFont(int height)
+{
+    LogFont lf;
+    lf.lfHeight = height;
+    lf.lfWeight = FW_BOLD;
+    lf.lfFaceName = QStringLiteral("Arial");
+    return lf;
+}
+
+// A strategy with a fixed measure that writes down how it was called. Its drawing fills a
+// 10 x 10 square at the origin in its colour, so it also works on real surfaces.
+class FixedStrategy : public TextStrategyBase {
+public:
+    FixedStrategy(float w, float h, QStringList* log, QString name) : m_w(w), m_h(h), m_log(log), m_name(std::move(name)) {}
+    std::unique_ptr<ITextStrategy> Duplicate() const override { return nullptr; }
+
+    bool MeasureAtPointLogFont(Graphics*, const LogFont*, const QString&, int x, int y, float* sx, float* sy,
+                               float* w, float* h) override
+    {
+        *m_log << QStringLiteral("%1 measure %2,%3 starts %4").arg(m_name).arg(x).arg(y).arg(sx && sy ? "given" : "null");
+        if (sx)
+            *sx = 1;
+        if (sy)
+            *sy = 2;
+        *w = m_w;
+        *h = m_h;
+        return m_measureOk;
+    }
+    bool DrawGlyphs(Graphics* g, const GlyphRequest& r) override
+    {
+        static const char* forms[] = {"family-rect", "family-point", "logfont-rect", "logfont-point"};
+        *m_log << QStringLiteral("%1 %2 %3,%4 %5x%6").arg(m_name, forms[r.form]).arg(r.X()).arg(r.Y())
+                      .arg(r.layout.width()).arg(r.layout.height());
+        QPainterPath square;
+        square.addRect(r.X(), r.Y(), 10, 10);
+        if (g)
+            g->FillPath(square, QBrush(ColorFromArgb(color)));
+        return m_drawOk;
+    }
+    bool DrawPath(Graphics*, const QPainterPath&) override { return true; }
+    int MeasureMargin() const override { return 0; }
+
+    ARGB color = 0xFF0000FF;
+    bool m_drawOk = true;
+    bool m_measureOk = true;
+
+private:
+    float m_w, m_h;
+    QStringList* m_log;
+    QString m_name;
+};
+
+QImage White(int w, int h)
+{
+    QImage image(w, h, QImage::Format_ARGB32);
+    image.fill(0xFFFFFFFFu);
+    return image;
+}
+
+}  // namespace
+
+class TestRenderer : public QObject {
+    Q_OBJECT
+
+private slots:
+    void measuringTakesTheLargerOfTextAndShadow_data();
+    void measuringTakesTheLargerOfTextAndShadow();
+    void shadowIsDrawnFirstAtTheOffsetInTheCallersForm_data();
+    void shadowIsDrawnFirstAtTheOffsetInTheCallersForm();
+    void resultIsTheTextsAlone();
+    void setShadowAndClearShadow();
+    void plainShadowWithoutBackgroundIsItsStrokeOnly();
+    void extrusionSteps_data();
+    void extrusionSteps();
+
+    void blendPixel_data();
+    void blendPixel();
+    void compositionTintsTheShadowArea_data();
+    void compositionTintsTheShadowArea();
+    void faintMaskPixelsCountAsShadow();
+
+    void pngShadowIsWrittenAsAlpha_data();
+    void pngShadowIsWrittenAsAlpha();
+    void pngNeedsGraphicsAndATarget();
+    void pngReflectionFades();
+};
+
+void TestRenderer::measuringTakesTheLargerOfTextAndShadow_data()
+{
+    QTest::addColumn<QSizeF>("text");
+    QTest::addColumn<QSizeF>("shadow");  // before its offset
+    QTest::addColumn<QPoint>("offset");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QSizeF>("expected");
+
+    QTest::newRow("shadow (110, 38) is lower: text") << QSizeF(100, 40) << QSizeF(100, 28) << QPoint(10, 10)
+                                                     << int(UnitPixel) << true << QSizeF(100, 40);
+    QTest::newRow("shadow (110, 45) is larger both ways") << QSizeF(100, 40) << QSizeF(100, 35) << QPoint(10, 10)
+                                                          << int(UnitPixel) << true << QSizeF(110, 45);
+    QTest::newRow("wider text, taller shadow: text") << QSizeF(120, 40) << QSizeF(100, 35) << QPoint(10, 10)
+                                                     << int(UnitPixel) << true << QSizeF(120, 40);
+    QTest::newRow("offsets in points at 96 dpi") << QSizeF(100, 40) << QSizeF(100, 40) << QPoint(3, 6)
+                                                 << int(UnitPoint) << true << QSizeF(104, 48);
+    QTest::newRow("disabled shadow is not measured") << QSizeF(100, 40) << QSizeF(500, 500) << QPoint(10, 10)
+                                                     << int(UnitPixel) << false << QSizeF(100, 40);
+}
+
+void TestRenderer::measuringTakesTheLargerOfTextAndShadow()
+{
+    QFETCH(QSizeF, text);
+    QFETCH(QSizeF, shadow);
+    QFETCH(QPoint, offset);
+    QFETCH(int, unit);
+    QFETCH(bool, enabled);
+    QFETCH(QSizeF, expected);
+
+    QStringList log;
+    OutlineText r;
+    r.textStrategy = std::make_unique<FixedStrategy>(float(text.width()), float(text.height()), &log, "text");
+    r.shadowStrategy = std::make_unique<FixedStrategy>(float(shadow.width()), float(shadow.height()), &log, "shadow");
+    r.shadowOffsetX = offset.x();
+    r.shadowOffsetY = offset.y();
+    r.SetShadowEnabled(enabled);
+    RecordingGraphics g;
+    g.SetPageUnit(Unit(unit));
+    const LogFont font = BoldFont(-20);
+    float sx = 0, sy = 0, w = 0, h = 0;
+    QVERIFY(r.MeasureAtPointLogFont(&g, &font, "A", 7, 8, &sx, &sy, &w, &h));
+    QCOMPARE(QSizeF(w, h), expected);
+    // The start is always the text's; the shadow is measured at the text's origin.
+    QCOMPARE(QPointF(sx, sy), QPointF(1, 2));
+    QStringList expectedLog{"text measure 7,8 starts given"};
+    if (enabled)
+        expectedLog << "shadow measure 7,8 starts null";
+    QCOMPARE(log, expectedLog);
+
+    // A failing measure of either fails the whole.
+    static_cast<FixedStrategy*>(r.shadowStrategy.get())->m_measureOk = false;
+    QCOMPARE(r.MeasureAtPointLogFont(&g, &font, "A", 7, 8, &sx, &sy, &w, &h), !enabled);
+    static_cast<FixedStrategy*>(r.textStrategy.get())->m_measureOk = false;
+    QVERIFY(!r.MeasureAtPointLogFont(&g, &font, "A", 7, 8, &sx, &sy, &w, &h));
+}
+
+void TestRenderer::shadowIsDrawnFirstAtTheOffsetInTheCallersForm_data()
+{
+    QTest::addColumn<int>("form");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("logfont at point") << int(GlyphRequest::LogFontAtPoint) << true
+                                      << QStringList{"shadow logfont-point 15,1 0x0", "text logfont-point 10,5 0x0"};
+    QTest::newRow("logfont in rect keeps its size")
+        << int(GlyphRequest::LogFontInRect) << true
+        << QStringList{"shadow logfont-rect 15,1 80x30", "text logfont-rect 10,5 80x30"};
+    QTest::newRow("family at point") << int(GlyphRequest::FamilyAtPoint) << true
+                                     << QStringList{"shadow family-point 15,1 0x0", "text family-point 10,5 0x0"};
+    QTest::newRow("family in rect") << int(GlyphRequest::FamilyInRect) << true
+                                    << QStringList{"shadow family-rect 15,1 80x30", "text family-rect 10,5 80x30"};
+    QTest::newRow("disabled: no shadow") << int(GlyphRequest::LogFontAtPoint) << false
+                                         << QStringList{"text logfont-point 10,5 0x0"};
+}
+
+void TestRenderer::shadowIsDrawnFirstAtTheOffsetInTheCallersForm()
+{
+    QFETCH(int, form);
+    QFETCH(bool, enabled);
+    QFETCH(QStringList, expected);
+
+    QStringList log;
+    OutlineText r;
+    r.textStrategy = std::make_unique<FixedStrategy>(0, 0, &log, "text");
+    r.shadowStrategy = std::make_unique<FixedStrategy>(0, 0, &log, "shadow");
+    r.shadowOffsetX = 5;
+    r.shadowOffsetY = -4;
+    r.SetShadowEnabled(enabled);
+    RecordingGraphics g;
+    const LogFont font = BoldFont(-20);
+    const FontFamily family(QStringLiteral("Arial"));
+    const QRect box(10, 5, 80, 30);
+    switch (form) {
+    case GlyphRequest::LogFontAtPoint: QVERIFY(r.DrawAtPointLogFont(&g, &font, "A", 10, 5)); break;
+    case GlyphRequest::LogFontInRect: QVERIFY(r.DrawInRectLogFont(&g, &font, "A", box)); break;
+    case GlyphRequest::FamilyAtPoint: QVERIFY(r.DrawAtPoint(&g, &family, 0, 20, "A", QPoint(10, 5), nullptr)); break;
+    case GlyphRequest::FamilyInRect: QVERIFY(r.DrawInRect(&g, &family, 0, 20, "A", box, nullptr)); break;
+    }
+    QCOMPARE(log, expected);
+}
+
+void TestRenderer::resultIsTheTextsAlone()
+{
+    QStringList log;
+    OutlineText r;
+    auto shadow = std::make_unique<FixedStrategy>(0, 0, &log, "shadow");
+    shadow->m_drawOk = false;
+    r.shadowStrategy = std::move(shadow);
+    r.SetShadowEnabled(true);
+    RecordingGraphics g;
+    const LogFont font = BoldFont(-20);
+
+    // No text strategy: false, even though the shadow was drawn.
+    QVERIFY(!r.DrawAtPointLogFont(&g, &font, "A", 0, 0));
+    QCOMPARE(log, QStringList{"shadow logfont-point 0,0 0x0"});
+
+    // A failing shadow does not stop the text, and the text's result is the result.
+    auto text = std::make_unique<FixedStrategy>(0, 0, &log, "text");
+    FixedStrategy* textPtr = text.get();
+    r.textStrategy = std::move(text);
+    QVERIFY(r.DrawAtPointLogFont(&g, &font, "A", 0, 0));
+    textPtr->m_drawOk = false;
+    QVERIFY(!r.DrawAtPointLogFont(&g, &font, "A", 0, 0));
+
+    r.ClearTextEffect();
+    QVERIFY(!r.textStrategy);
+}
+
+void TestRenderer::setShadowAndClearShadow()
+{
+    OutlineText r;
+    SetExtrudedShadow(r, 0x80102030, 6, 3, 4);
+    r.SetShadowEnabled(true);
+    r.diffusedShadow = true;
+    const ITextStrategy* oldShadow = r.shadowStrategy.get();
+
+    r.SetShadow(0x40FF0000, 5, -2, 7);
+    QVERIFY(r.shadowStrategy.get() != oldShadow);
+    auto* shadow = dynamic_cast<TextOutlineStrategy*>(r.shadowStrategy.get());
+    auto* mask = dynamic_cast<TextOutlineStrategy*>(r.maskStrategy.get());
+    QVERIFY(shadow && mask);
+    QCOMPARE(shadow->textColor, 0x00000000u);
+    QCOMPARE(shadow->outlineColor, 0x40FF0000u);
+    QCOMPARE(shadow->thickness, 5);
+    QVERIFY(shadow->useTextColor);
+    QCOMPARE(mask->textColor, 0xFFFFFFFFu);
+    QCOMPARE(mask->outlineColor, 0x00000000u);
+    QCOMPARE(mask->thickness, 0);
+    QCOMPARE(r.shadowColor, 0x40FF0000u);
+    QCOMPARE(QPoint(r.shadowOffsetX, r.shadowOffsetY), QPoint(-2, 7));
+    QVERIFY(!r.diffusedShadow);
+    QVERIFY(r.extrudedShadow);  // left as it was
+    QCOMPARE(r.diffuseRepeat, 6);
+    QVERIFY(r.shadowEnabled);
+
+    r.ClearShadow();
+    QVERIFY(!r.shadowStrategy && !r.maskStrategy);
+    QCOMPARE(QPoint(r.shadowOffsetX, r.shadowOffsetY), QPoint(-2, 7));
+    QCOMPARE(r.shadowColor, 0x40FF0000u);
+    QVERIFY(r.shadowEnabled && r.extrudedShadow);
+}
+
+void TestRenderer::plainShadowWithoutBackgroundIsItsStrokeOnly()
+{
+    OutlineText r;
+    r.SetOutline(0xFF0000AA, 0xFF00BB00, 3);
+    r.SetShadow(0x80000000, 5, 10, 10);
+    r.SetShadowEnabled(true);
+    RecordingGraphics g;
+    const LogFont font = BoldFont(-40);
+    QVERIFY(r.DrawAtPointLogFont(&g, &font, "HI", 20, 20));
+    // The shadow's transparent fill leaves its interior alone.
+    QCOMPARE(g.Script(), QStringLiteral("S80000000/5 F00000000 Sff00bb00/3 Fff0000aa"));
+    QCOMPARE(g.ops[0].bounds, g.ops[2].bounds.translated(10, 10));
+}
+
+void TestRenderer::extrusionSteps_data()
+{
+    QTest::addColumn<QPoint>("offset");
+    QTest::addColumn<QList<QPoint>>("copies");  // relative to the text, in drawing order
+
+    QTest::newRow("(-6, 4): four copies, steps of the smaller offset")
+        << QPoint(-6, 4) << QList<QPoint>{{-6, 4}, {-5, 3}, {-3, 2}, {-2, 1}};
+    QTest::newRow("(10, 5): from the full offset towards the text")
+        << QPoint(10, 5) << QList<QPoint>{{10, 5}, {8, 4}, {6, 3}, {4, 2}, {2, 1}};
+    QTest::newRow("(3, 3)") << QPoint(3, 3) << QList<QPoint>{{3, 3}, {2, 2}, {1, 1}};
+    QTest::newRow("(0, 9): nothing") << QPoint(0, 9) << QList<QPoint>{};
+}
+
+void TestRenderer::extrusionSteps()
+{
+    QFETCH(QPoint, offset);
+    QFETCH(QList<QPoint>, copies);
+
+    OutlineText r;
+    r.SetFillOnly(0xFF0000AA);
+    SetExtrudedShadow(r, 0x80000000, 4, offset.x(), offset.y());
+    r.SetShadowEnabled(true);
+    RecordingGraphics g;
+    const LogFont font = BoldFont(-40);
+    QVERIFY(r.DrawAtPointLogFont(&g, &font, "HI", 50, 50));
+
+    const QRectF text = g.ops.back().bounds;
+    QList<QPoint> seen;
+    for (const DrawOp& op : g.ops) {
+        if (op.kind == DrawOp::Stroke) {
+            QCOMPARE(op.width, 4.f);
+            QCOMPARE(op.color, 0x80000000u);
+            seen << (op.bounds.topLeft() - text.topLeft()).toPoint();
+        }
+    }
+    QCOMPARE(seen, copies);
+    QCOMPARE(g.ops.size(), std::size_t(2 * copies.size() + 1));  // each copy stroked and filled, then the text
+}
+
+void TestRenderer::blendPixel_data()
+{
+    QTest::addColumn<uint>("dst");
+    QTest::addColumn<uint>("src");
+    QTest::addColumn<int>("alpha");
+    QTest::addColumn<uint>("expected");
+
+    QTest::newRow("half black on white") << 0xFFFFFFFFu << 0xFF000000u << 0x80 << 0xFF7E7E7Eu;
+    QTest::newRow("second blend") << 0xFF7E7E7Eu << 0xFF000000u << 0x80 << 0xFF3E3E3Eu;
+    QTest::newRow("alpha 0 keeps dst, also its alpha") << 0x12345678u << 0xFF000000u << 0 << 0x12345678u;
+    QTest::newRow("alpha 255 is src") << 0xFFFFFFFFu << 0x80112233u << 255 << 0x80112233u;
+    QTest::newRow("channels apart, result opaque") << 0x00FF0000u << 0xFF0000FFu << 0x40 << 0xFFBE003Fu;
+}
+
+void TestRenderer::blendPixel()
+{
+    QFETCH(uint, dst);
+    QFETCH(uint, src);
+    QFETCH(int, alpha);
+    QFETCH(uint, expected);
+    QCOMPARE(QString::number(BlendPixel(dst, src, alpha), 16), QString::number(expected, 16));
+}
+
+void TestRenderer::compositionTintsTheShadowArea_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<int>("thickness");  // also the diffused repeat
+    QTest::addColumn<uint>("inside");
+
+    QTest::newRow("plain") << "plain" << 3 << 0xFF7E7E7Eu;
+    QTest::newRow("diffused, repeat 2: like plain") << "diffused" << 2 << 0xFF7E7E7Eu;
+    QTest::newRow("diffused, repeat 3: darker") << "diffused" << 3 << 0xFF3E3E3Eu;
+    QTest::newRow("diffused, repeat 1: untinted") << "diffused" << 1 << 0xFFFFFFFFu;
+    QTest::newRow("diffused, repeat 0: untinted") << "diffused" << 0 << 0xFFFFFFFFu;
+    QTest::newRow("extruded: tinted once") << "extruded" << 3 << 0xFF7E7E7Eu;
+}
+
+void TestRenderer::compositionTintsTheShadowArea()
+{
+    QFETCH(QString, mode);
+    QFETCH(int, thickness);
+    QFETCH(uint, inside);
+
+    OutlineText r;
+    r.SetFillOnly(0xFF0000FF);
+    const ARGB s = 0x80000000;
+    // Far to the right, so the shadow's glyph is clear of the text.
+    if (mode == "plain")
+        r.SetShadow(s, thickness, 150, 0);
+    else if (mode == "diffused")
+        SetDiffusedShadow(r, s, thickness, 150, 0);
+    else
+        SetExtrudedShadow(r, s, thickness, 150, 1);
+    r.SetShadowEnabled(true);
+    r.CreateShadowBackground(0xFFFFFFFF, 300, 160);
+
+    QImage target = White(320, 180);
+    target.fill(0xFF00FF00u);  // the background image covers this where it lies
+    const LogFont font = BoldFont(-120);
+    {
+        Graphics g(&target);
+        QVERIFY(r.DrawAtPointLogFont(&g, &font, "I", 10, 10));
+    }
+    const QRectF glyph = BuildLogFontPathAtPoint(&font, "I", 10, 10)->controlPointRect();
+    const QPoint centre = glyph.center().toPoint();
+    QCOMPARE(QString::number(target.pixel(centre + QPoint(150, 0)), 16), QString::number(inside, 16));
+    QCOMPARE(target.pixel(centre), 0xFF0000FFu);                       // the text on top
+    QCOMPARE(target.pixel(centre + QPoint(75, 0)), 0xFFFFFFFFu);       // background between them
+    QCOMPARE(target.pixel(310, 170), 0xFF00FF00u);                     // outside the background
+}
+
+void TestRenderer::faintMaskPixelsCountAsShadow()
+{
+    QStringList log;
+    FixedStrategy mask(0, 0, &log, "mask");
+    mask.color = 0xFF000001;  // blue byte 1: the faintest coverage there is
+    QImage target = White(40, 40);
+    Graphics g(&target);
+    const LogFont font = BoldFont(-20);
+    QVERIFY(ComposeShadowOnBackground(&g, GlyphRequest::AtPointLogFont(&font, QStringLiteral("A"), 5, 5), mask,
+                                      nullptr, White(40, 40), {0x80000000, false, 2, false}));
+    QCOMPARE(target.pixel(9, 9), 0xFF7E7E7Eu);
+    QCOMPARE(target.pixel(20, 20), 0xFFFFFFFFu);
+}
+
+void TestRenderer::pngShadowIsWrittenAsAlpha_data()
+{
+    QTest::addColumn<QSize>("background");
+    QTest::newRow("background as large as the target") << QSize(300, 160);
+    QTest::newRow("background larger than the target") << QSize(900, 900);
+    QTest::newRow("background smaller: merged over its size") << QSize(200, 160);
+}
+
+void TestRenderer::pngShadowIsWrittenAsAlpha()
+{
+    QFETCH(QSize, background);
+
+    QImage target(300, 160, QImage::Format_ARGB32);
+    target.fill(0);
+    PngOutlineText png;
+    png.SetPngImage(&target);
+    png.SetFillOnly(0xFF0000FF);
+    png.SetShadow(0x80FF0000, 4, 150, 0);
+    png.CreateShadowBackground(0, background.width(), background.height());
+    png.SetShadowEnabled(true);
+
+    QImage scratch(1, 1, QImage::Format_ARGB32);
+    Graphics g(&scratch);
+    const LogFont font = BoldFont(-120);
+    QVERIFY(png.DrawAtPointLogFont(&g, &font, "I", 10, 10));
+
+    const QRectF glyph = BuildLogFontPathAtPoint(&font, "I", 10, 10)->controlPointRect();
+    const QPoint centre = glyph.center().toPoint();
+    const QRgb shadow = target.pixel(centre + QPoint(150, 0));
+    QCOMPARE(qRgb(qRed(shadow), qGreen(shadow), qBlue(shadow)), qRgb(0xFF, 0, 0));
+    QVERIFY2(qAbs(qAlpha(shadow) - 0x80) <= 1, qPrintable(QString::number(shadow, 16)));
+    QCOMPARE(target.pixel(centre), 0xFF0000FFu);
+    QCOMPARE(target.pixel(centre + QPoint(75, 0)), 0u);  // untouched: still transparent
+}
+
+void TestRenderer::pngNeedsGraphicsAndATarget()
+{
+    PngOutlineText png;
+    png.SetFillOnly(0xFF000000);
+    const LogFont font = BoldFont(-20);
+    QImage scratch(1, 1, QImage::Format_ARGB32);
+    Graphics g(&scratch);
+    QVERIFY(!png.DrawAtPointLogFont(&g, &font, "A", 0, 0));  // no target image
+    QImage target(40, 40, QImage::Format_ARGB32);
+    png.SetPngImage(&target);
+    QVERIFY(!png.DrawAtPointLogFont(nullptr, &font, "A", 0, 0));
+    QVERIFY(png.DrawAtPointLogFont(&g, &font, "A", 0, 0));
+    QVERIFY(!png.DrawAtPointLogFont(&g, &font, "", 0, 0));
+}
+
+void TestRenderer::pngReflectionFades()
+{
+    QImage target(4, 10, QImage::Format_ARGB32);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 4; ++x)
+            target.setPixel(x, y, y < 5 ? 0xFFFF0000u : 0x800000FFu);
+    PngOutlineText png;
+    png.SetPngImage(&target);
+    png.EnableReflection(true);
+    QImage scratch(1, 1, QImage::Format_ARGB32);
+    Graphics g(&scratch);
+    const LogFont font = BoldFont(-20);
+    // No text strategy: nothing drawn, but the reflection is still built.
+    QVERIFY(png.DrawAtPointLogFont(&g, &font, "A", 0, 0));
+    const QImage* reflection = png.GetReflection();
+    QVERIFY(reflection);
+    QCOMPARE(reflection->size(), QSize(4, 10));
+    // Flipped: the translucent blue bottom comes first, at 0.6 of its alpha.
+    QCOMPARE(reflection->pixel(0, 0), (QRgb(153 * 0x80 / 255) << 24) | 0x0000FFu);
+    // Row 7 of 8 faded rows: 0.6 - 7 * 0.59 / 8 = 0.08375 -> 21.
+    QCOMPARE(reflection->pixel(2, 7), (QRgb(21) << 24) | 0xFF0000u);
+    QCOMPARE(qAlpha(reflection->pixel(1, 8)), 0);
+    QCOMPARE(qAlpha(reflection->pixel(3, 9)), 0);
+}
+
+QTEST_MAIN(TestRenderer)
+#include "tst_textfx_renderer.moc"

@@ -1,0 +1,664 @@
+// Text strategies: which strokes and fills each effect draws, the gradient colours, measuring
+// with its margins and page units, and the glyph outlines the two layout forms deliver.
+
+#include "RecordingGraphics.h"
+#include "textfx/GlyphPath.h"
+#include "textfx/ShadowStrategies.h"
+#include "textfx/TextStrategies.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QtTest>
+
+using namespace TextEffects;
+
+namespace {
+
+LogFont BoldFont(int height, const QString& face = QStringLiteral("Arial"))
+{
+    LogFont lf;
+    lf.lfHeight = height;
+    lf.lfWeight = FW_BOLD;
+    lf.lfFaceName = face;
+    return lf;
+}
+
+const QString kText = QStringLiteral("HI");
+
+// The strategy configurations the stroke table draws; colours are distinct per role so the
+// script shows which colour went where.
+std::unique_ptr<ITextStrategy> MakeStrategy(const QString& name)
+{
+    if (name == "outline") {
+        auto s = std::make_unique<TextOutlineStrategy>();
+        s->thickness = 3, s->textColor = 0xFF0000AA, s->outlineColor = 0xFF00BB00;
+        return s;
+    }
+    if (name.startsWith("glow")) {
+        auto s = std::make_unique<TextGlowStrategy>();
+        s->thickness = name.mid(4).toInt(), s->textColor = 0xFF0000AA, s->glowColor = 0x8000BB00;
+        return s;
+    }
+    if (name == "dbloutline") {
+        auto s = std::make_unique<TextDblOutlineStrategy>();
+        s->textColor = 0xFF0000AA, s->innerColor = 0xFF00BB00, s->outerColor = 0xFFCC0000;
+        s->thickness1 = 2, s->thickness2 = 3;
+        return s;
+    }
+    if (name.startsWith("dblglow")) {
+        auto s = std::make_unique<TextDblGlowStrategy>();
+        s->textColor = 0xFF0000AA, s->outlineColor = 0xFF00BB00, s->glowColor = 0xFFCC0000;
+        s->thickness1 = 2, s->thickness2 = name.mid(7).toInt();
+        return s;
+    }
+    if (name.startsWith("grad")) {
+        auto s = std::make_unique<TextGradOutlineStrategy>();
+        s->textColor = 0xFF0000AA;
+        s->SetGradColors(0x00FF0000, 0x000000FF);  // alpha forced opaque
+        s->thickness = name.mid(4).toInt();
+        return s;
+    }
+    if (name == "fillonly") {
+        auto s = std::make_unique<TextNoOutlineStrategy>();
+        s->textColor = 0xFF0000AA;
+        return s;
+    }
+    if (name.startsWith("onlyoutline")) {
+        auto s = std::make_unique<TextOnlyOutlineStrategy>();
+        s->outlineColor = 0xFF00BB00, s->thickness = 5, s->roundJoin = name.endsWith("round");
+        return s;
+    }
+    if (name.startsWith("diffused")) {
+        auto s = std::make_unique<DiffusedShadowStrategy>();
+        s->textColor = 0x40000000, s->outlineColor = 0x80111111;
+        s->thickness = name.mid(8, 1).toInt();
+        s->fillOnce = name.endsWith("once");
+        return s;
+    }
+    if (name == "extrude0") {
+        auto s = std::make_unique<ExtrudeStrategy>();
+        s->offsetX = 0, s->offsetY = 7;
+        return s;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+class TestTextStrategies : public QObject {
+    Q_OBJECT
+
+private slots:
+    void strokesAndFills_data();
+    void strokesAndFills();
+    void strokesUseRoundJoinsExceptOutlineOnly_data();
+    void strokesUseRoundJoinsExceptOutlineOnly();
+    void brushFormFillsWithItsBrushAndDuplicateOwnsACopy();
+
+    void interpolateColor_data();
+    void interpolateColor();
+
+    void emptyTextFailsEveryForm();
+    void measuringNeedsGraphicsAndAPageUnitWithASize();
+    void measuringMarginFollowsThePageUnit_data();
+    void measuringMarginFollowsThePageUnit();
+    void extentFromOriginAndMinMaxExtent_data();
+    void extentFromOriginAndMinMaxExtent();
+
+    void appendGdiPath_data();
+    void appendGdiPath();
+
+    void logFontAtPointStartsAtTheCellTop();
+    void logFontHeightSignChoosesEmOrCell();
+    void logFontInRectCentresEachLineFromTheTop();
+    void familyFormsAlignInTheirBox_data();
+    void familyFormsAlignInTheirBox();
+    void faceFallbacks_data();
+    void faceFallbacks();
+
+    void fillOnlyFillsAndOutlineOnlyLeavesTheInterior();
+    void layeredStrokesMatchPainterStrokes_data();
+    void layeredStrokesMatchPainterStrokes();
+};
+
+void TestTextStrategies::strokesAndFills_data()
+{
+    QTest::addColumn<QString>("strategy");
+    QTest::addColumn<QString>("script");
+
+    QTest::newRow("outline") << "outline" << "Sff00bb00/3 Fff0000aa";
+    QTest::newRow("glow 0 draws only the fill") << "glow0" << "Fff0000aa";
+    QTest::newRow("glow 3 strokes 1 to 3") << "glow3" << "S8000bb00/1 S8000bb00/2 S8000bb00/3 Fff0000aa";
+    QTest::newRow("double outline: outer wide, inner narrow")
+        << "dbloutline" << "Sffcc0000/5 Sff00bb00/2 Fff0000aa";
+    QTest::newRow("double glow from t1 to t1+t2, then the outline")
+        << "dblglow2" << "Sffcc0000/2 Sffcc0000/3 Sffcc0000/4 Sff00bb00/2 Fff0000aa";
+    QTest::newRow("double glow with t2 0: one glow of t1 under the outline")
+        << "dblglow0" << "Sffcc0000/2 Sff00bb00/2 Fff0000aa";
+    QTest::newRow("gradient outline 1: only colour 2") << "grad1" << "Sff0000ff/1 Fff0000aa";
+    QTest::newRow("gradient outline 2: colour 2 wide, colour 1 narrow")
+        << "grad2" << "Sff0000ff/2 Sffff0000/1 Fff0000aa";
+    QTest::newRow("gradient outline 4 steps inwards widest first")
+        << "grad4" << "Sff0000ff/4 Sff4000bf/3 Sff80007f/2 Sffff0000/1 Fff0000aa";
+    QTest::newRow("fill only") << "fillonly" << "Fff0000aa";
+    QTest::newRow("outline only never fills") << "onlyoutline" << "Sff00bb00/5";
+    QTest::newRow("diffused 0 once: one fill, no stroke") << "diffused0once" << "F40000000";
+    QTest::newRow("diffused 3 fills three times")
+        << "diffused3" << "S80111111/1 S80111111/2 S80111111/3 F40000000 F40000000 F40000000";
+    QTest::newRow("extrusion with an offset of 0 draws nothing") << "extrude0" << "";
+}
+
+void TestTextStrategies::strokesAndFills()
+{
+    QFETCH(QString, strategy);
+    QFETCH(QString, script);
+    std::unique_ptr<ITextStrategy> s = MakeStrategy(strategy);
+    QVERIFY(s);
+    const LogFont font = BoldFont(-40);
+
+    RecordingGraphics g;
+    QVERIFY(s->DrawAtPointLogFont(&g, &font, kText, 10, 10));
+    QCOMPARE(g.Script(), script);
+
+    // Every form draws the same effect.
+    RecordingGraphics inRect;
+    QVERIFY(s->DrawInRectLogFont(&inRect, &font, kText, QRect(0, 0, 300, 100)));
+    QCOMPARE(inRect.Script(), script);
+    const FontFamily family(QStringLiteral("Liberation Sans"));
+    RecordingGraphics atPoint;
+    QVERIFY(s->DrawAtPoint(&atPoint, &family, FontStyleBold, 40, kText, QPoint(5, 5), nullptr));
+    QCOMPARE(atPoint.Script(), script);
+}
+
+void TestTextStrategies::strokesUseRoundJoinsExceptOutlineOnly_data()
+{
+    QTest::addColumn<QString>("strategy");
+    QTest::addColumn<bool>("round");
+    QTest::newRow("outline") << "outline" << true;
+    QTest::newRow("glow") << "glow3" << true;
+    QTest::newRow("double glow") << "dblglow2" << true;
+    QTest::newRow("gradient") << "grad4" << true;
+    QTest::newRow("outline only, miter") << "onlyoutline" << false;
+    QTest::newRow("outline only, round asked") << "onlyoutline round" << true;
+}
+
+void TestTextStrategies::strokesUseRoundJoinsExceptOutlineOnly()
+{
+    QFETCH(QString, strategy);
+    QFETCH(bool, round);
+    const LogFont font = BoldFont(-40);
+    RecordingGraphics g;
+    MakeStrategy(strategy)->DrawAtPointLogFont(&g, &font, kText, 0, 0);
+    QVERIFY(!g.ops.empty());
+    for (const DrawOp& op : g.ops) {
+        if (op.kind == DrawOp::Stroke)
+            QCOMPARE(op.roundJoin, round);
+    }
+}
+
+void TestTextStrategies::brushFormFillsWithItsBrushAndDuplicateOwnsACopy()
+{
+    const LogFont font = BoldFont(-40);
+    std::unique_ptr<ITextStrategy> copy;
+    {
+        TextOutlineStrategy s;
+        s.useTextColor = false;
+        s.brush = std::make_unique<QBrush>(QLinearGradient(0, 0, 0, 10));
+        copy = s.Duplicate();
+    }  // the original and its brush are gone
+    RecordingGraphics g;
+    QVERIFY(copy->DrawAtPointLogFont(&g, &font, kText, 0, 0));
+    QCOMPARE(g.ops.back().kind, DrawOp::Fill);
+    QCOMPARE(g.ops.back().brushStyle, Qt::LinearGradientPattern);
+
+    // A strategy told to use a brush it does not have cannot fill.
+    TextNoOutlineStrategy broken;
+    broken.useTextColor = false;
+    RecordingGraphics none;
+    QVERIFY(!broken.DrawAtPointLogFont(&none, &font, kText, 0, 0));
+}
+
+void TestTextStrategies::interpolateColor_data()
+{
+    QTest::addColumn<uint>("c1");
+    QTest::addColumn<uint>("c2");
+    QTest::addColumn<int>("max");
+    QTest::addColumn<int>("w");
+    QTest::addColumn<uint>("expected");
+
+    QTest::newRow("equal red stays, green rises") << 0xFFFF0000u << 0xFFFFFF00u << 4 << 2 << 0xFFFF7F00u;
+    QTest::newRow("falling channel truncates") << 0xFF00FF00u << 0xFF000000u << 3 << 2 << 0xFF005500u;
+    QTest::newRow("widest stroke is colour 2") << 0xFF102030u << 0xFFA0B0C0u << 5 << 5 << 0xFFA0B0C0u;
+    QTest::newRow("max 1 gives colour 2 first") << 0xFF102030u << 0xFFA0B0C0u << 1 << 1 << 0xFFA0B0C0u;
+    QTest::newRow("width 1 is colour 1") << 0x10102030u << 0xFFA0B0C0u << 5 << 1 << 0x10102030u;
+    QTest::newRow("width 0 is colour 1") << 0xFF102030u << 0xFFA0B0C0u << 5 << 0 << 0xFF102030u;
+    QTest::newRow("in between is opaque") << 0x00000000u << 0x00FFFFFFu << 4 << 3 << 0xFFBFBFBFu;
+    QTest::newRow("max 0 does not divide by zero") << 0xFF000000u << 0xFFFFFFFFu << 0 << 2 << 0xFFFFFFFFu;
+}
+
+void TestTextStrategies::interpolateColor()
+{
+    QFETCH(uint, c1);
+    QFETCH(uint, c2);
+    QFETCH(int, max);
+    QFETCH(int, w);
+    QFETCH(uint, expected);
+    QCOMPARE(QString::number(InterpolateColor(c1, c2, max, w), 16), QString::number(expected, 16));
+}
+
+void TestTextStrategies::emptyTextFailsEveryForm()
+{
+    TextOutlineStrategy s;
+    const LogFont font = BoldFont(-40);
+    const FontFamily family(QStringLiteral("Liberation Sans"));
+    const QString empty;
+    const QString spaces = QStringLiteral("   ");
+    RecordingGraphics g;
+    float sx = 0, sy = 0, w = 0, h = 0;
+    for (const QString* text : {&empty, &spaces}) {
+        QVERIFY(!s.DrawAtPointLogFont(&g, &font, *text, 0, 0));
+        QVERIFY(!s.DrawInRectLogFont(&g, &font, *text, QRect(0, 0, 100, 100)));
+        QVERIFY(!s.DrawAtPoint(&g, &family, 0, 20, *text, QPoint(), nullptr));
+        QVERIFY(!s.MeasureAtPointLogFont(&g, &font, *text, 0, 0, &sx, &sy, &w, &h));
+        QVERIFY(!s.MeasureInRectLogFont(&g, &font, *text, QRect(0, 0, 100, 100), &sx, &sy, &w, &h));
+        QVERIFY(!s.MeasureExtentAtPointLogFont(&g, &font, *text, 0, 0, &sx, &sy, &w, &h));
+        QVERIFY(!s.MeasureExtentInRectLogFont(&g, &font, *text, QRect(0, 0, 100, 100), &sx, &sy, &w, &h));
+        QVERIFY(!s.MeasureAtPoint(&g, &family, 0, 20, *text, QPoint(), nullptr, &sx, &sy, &w, &h));
+        QVERIFY(!s.MeasureInRect(&g, &family, 0, 20, *text, QRect(0, 0, 100, 100), nullptr, &sx, &sy, &w, &h));
+    }
+    QVERIFY(g.ops.empty());
+}
+
+void TestTextStrategies::measuringNeedsGraphicsAndAPageUnitWithASize()
+{
+    TextOutlineStrategy s;
+    const LogFont font = BoldFont(-40);
+    float w = 0, h = 0;
+    QVERIFY(!s.MeasureAtPointLogFont(nullptr, &font, kText, 0, 0, nullptr, nullptr, &w, &h));
+    RecordingGraphics g;
+    g.SetPageUnit(UnitWorld);
+    QVERIFY(!s.MeasureAtPointLogFont(&g, &font, kText, 0, 0, nullptr, nullptr, &w, &h));
+    g.SetPageUnit(Unit(9));
+    QVERIFY(!s.MeasureAtPointLogFont(&g, &font, kText, 0, 0, nullptr, nullptr, &w, &h));
+    g.SetPageUnit(UnitPixel);
+    QVERIFY(s.MeasureAtPointLogFont(&g, &font, kText, 0, 0, nullptr, nullptr, &w, &h));
+    // Drawing without a surface fails without touching anything.
+    QVERIFY(!s.DrawAtPointLogFont(nullptr, &font, kText, 0, 0));
+}
+
+void TestTextStrategies::measuringMarginFollowsThePageUnit_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<float>("dpi");
+    QTest::addColumn<int>("thickness");
+    QTest::addColumn<float>("scale");   // page units to pixels
+    QTest::addColumn<float>("margin");  // in pixels
+
+    QTest::newRow("pixel") << int(UnitPixel) << 96.f << 3 << 1.f << 3.f;
+    QTest::newRow("display") << int(UnitDisplay) << 300.f << 3 << 1.f << 3.f;
+    QTest::newRow("point at 96 dpi") << int(UnitPoint) << 96.f << 3 << 96.f / 72.f << 4.f;
+    QTest::newRow("inch at 96 dpi") << int(UnitInch) << 96.f << 2 << 96.f << 192.f;
+    QTest::newRow("document at 150 dpi") << int(UnitDocument) << 150.f << 6 << 0.5f << 3.f;
+    QTest::newRow("millimetre at 254 dpi") << int(UnitMillimeter) << 254.f << 1 << 10.f << 10.f;
+}
+
+void TestTextStrategies::measuringMarginFollowsThePageUnit()
+{
+    QFETCH(int, unit);
+    QFETCH(float, dpi);
+    QFETCH(int, thickness);
+    QFETCH(float, scale);
+    QFETCH(float, margin);
+
+    const LogFont font = BoldFont(-40);
+    RecordingGraphics g;
+    g.SetPageUnit(Unit(unit));
+    g.SetDpi(dpi, dpi);
+    TextNoOutlineStrategy plain;
+    TextOutlineStrategy outlined;
+    outlined.thickness = thickness;
+    TextDblOutlineStrategy dbl;
+    dbl.thickness1 = thickness;
+    dbl.thickness2 = thickness;
+
+    float sx0 = 0, sy0 = 0, w0 = 0, h0 = 0, sx1 = 0, sy1 = 0, w1 = 0, h1 = 0, w2 = 0, h2 = 0;
+    QVERIFY(plain.MeasureAtPointLogFont(&g, &font, kText, 10, 20, &sx0, &sy0, &w0, &h0));
+    QVERIFY(outlined.MeasureAtPointLogFont(&g, &font, kText, 10, 20, &sx1, &sy1, &w1, &h1));
+    QVERIFY(dbl.MeasureAtPointLogFont(&g, &font, kText, 10, 20, nullptr, nullptr, &w2, &h2));
+
+    // The margin is added once, to width and height alike.
+    QCOMPARE(w1 - w0, margin);
+    QCOMPARE(h1 - h0, margin);
+    QCOMPARE(w2 - w0, 2 * margin);
+    QCOMPARE(sx1, sx0);
+
+    // The extent itself is converted too: compare with the outline in page units.
+    const QPainterPath path = *BuildLogFontPathAtPoint(&font, kText, 10, 20);
+    const QRectF r = path.controlPointRect();
+    QVERIFY(qAbs(w0 - float(r.right() - 10) * scale) < 0.01f * scale);
+    QVERIFY(qAbs(h0 - float(r.bottom() - 20) * scale) < 0.01f * scale);
+    QVERIFY(qAbs(sy0 - float(r.top()) * scale) < 0.01f * scale);
+}
+
+void TestTextStrategies::extentFromOriginAndMinMaxExtent_data()
+{
+    QTest::addColumn<QRectF>("span");
+    QTest::addColumn<QPointF>("origin");
+    QTest::addColumn<QRectF>("fromOrigin");  // startX, startY, width, height
+    QTest::addColumn<QRectF>("minMax");
+
+    QTest::newRow("x 12 to 80 at (10, 20)")
+        << QRectF(QPointF(12, 25), QPointF(80, 60)) << QPointF(10, 20)
+        << QRectF(12, 25, 70, 40) << QRectF(12, 25, 58, 15);
+    QTest::newRow("reaching left of 0 widens it")
+        << QRectF(QPointF(-5, -2), QPointF(30, 10)) << QPointF(0, 0)
+        << QRectF(-5, -2, 35, 12) << QRectF(-5, -2, 35, 12);
+}
+
+void TestTextStrategies::extentFromOriginAndMinMaxExtent()
+{
+    QFETCH(QRectF, span);
+    QFETCH(QPointF, origin);
+    QFETCH(QRectF, fromOrigin);
+    QFETCH(QRectF, minMax);
+
+    // A curve whose control points reach the span: control points count, not the curve.
+    QPainterPath path;
+    path.moveTo(span.left(), span.center().y());
+    path.cubicTo(span.topLeft(), span.bottomRight(), QPointF(span.right(), span.center().y()));
+    path.lineTo(span.center().x(), span.top());
+
+    const PathExtent a = PathExtentFromOrigin(path, float(origin.x()), float(origin.y()));
+    QCOMPARE(QRectF(a.startX, a.startY, a.width, a.height), fromOrigin);
+    const PathExtent b = PathMinMaxExtent(path, float(origin.x()), float(origin.y()));
+    QCOMPARE(QRectF(b.startX, b.startY, b.width, b.height), minMax);
+}
+
+void TestTextStrategies::appendGdiPath_data()
+{
+    QTest::addColumn<QList<QPoint>>("points");
+    QTest::addColumn<QList<int>>("types");
+    QTest::addColumn<QString>("elements");  // M, L, C (with its two data points as c c)
+
+    QTest::newRow("closed triangle")
+        << QList<QPoint>{{0, 0}, {10, 0}, {10, 10}} << QList<int>{6, 2, 3} << "M L L L";
+    QTest::newRow("a move closes the open figure before it")
+        << QList<QPoint>{{0, 0}, {10, 0}, {10, 10}, {20, 20}, {30, 20}}
+        << QList<int>{6, 2, 2, 6, 2} << "M L L L M L L";
+    QTest::newRow("curve, closed on its first point")
+        << QList<QPoint>{{0, 0}, {5, 5}, {10, 5}, {10, 0}} << QList<int>{6, 5, 4, 4} << "M C c c L";
+    QTest::newRow("curve, closed on its last point as GDI marks it")
+        << QList<QPoint>{{0, 0}, {5, 5}, {10, 5}, {10, 0}} << QList<int>{6, 4, 4, 5} << "M C c c L";
+    QTest::newRow("an open last figure is led back to its start")
+        << QList<QPoint>{{0, 0}, {10, 0}, {10, 10}} << QList<int>{6, 2, 2} << "M L L L";
+    QTest::newRow("unknown type bytes are skipped")
+        << QList<QPoint>{{0, 0}, {99, 99}, {10, 0}, {10, 10}} << QList<int>{6, 0x40, 2, 3} << "M L L L";
+    QTest::newRow("a curve cut short adds nothing")
+        << QList<QPoint>{{0, 0}, {10, 0}, {5, 5}, {6, 6}} << QList<int>{6, 2, 4, 4} << "M L L";
+}
+
+void TestTextStrategies::appendGdiPath()
+{
+    QFETCH(QList<QPoint>, points);
+    QFETCH(QList<int>, types);
+    QFETCH(QString, elements);
+
+    std::vector<std::uint8_t> typeBytes(types.begin(), types.end());
+    QPainterPath path;
+    AppendGdiPath(path, points.constData(), typeBytes.data(), int(points.size()));
+
+    QStringList seen;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        switch (path.elementAt(i).type) {
+        case QPainterPath::MoveToElement: seen << "M"; break;
+        case QPainterPath::LineToElement: seen << "L"; break;
+        case QPainterPath::CurveToElement: seen << "C"; break;
+        case QPainterPath::CurveToDataElement: seen << "c"; break;
+        }
+    }
+    QCOMPARE(seen.join(' '), elements);
+    // Every figure ends where it started.
+    QPointF start;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.isMoveTo()) {
+            if (i > 0)
+                QCOMPARE(QPointF(path.elementAt(i - 1)), start);
+            start = e;
+        }
+    }
+    QCOMPARE(QPointF(path.elementAt(path.elementCount() - 1)), start);
+}
+
+void TestTextStrategies::logFontAtPointStartsAtTheCellTop()
+{
+    const LogFont font = BoldFont(-100);
+    const std::optional<LogFontFace> face = ResolveLogFont(font);
+    QVERIFY(face);
+    const std::optional<QPainterPath> path = BuildLogFontPathAtPoint(&font, QStringLiteral("H"), 30, 40);
+    QVERIFY(path);
+    QCOMPARE(path->fillRule(), Qt::WindingFill);
+    const QRectF r = path->controlPointRect();
+    // "H" sits on the baseline, one ascent below the cell top, and starts just right of x.
+    QVERIFY2(qAbs(r.bottom() - (40 + face->ascent)) < 0.5, qPrintable(QString::number(r.bottom())));
+    QVERIFY(r.left() > 30 && r.left() < 40);
+    // Cap height of a sans face is about 0.72 em.
+    QVERIFY(r.height() > 65 && r.height() < 78);
+}
+
+void TestTextStrategies::logFontHeightSignChoosesEmOrCell()
+{
+    // A negative height is the em, a positive one the cell: ascent + descent.
+    const std::optional<LogFontFace> cell = ResolveLogFont(BoldFont(48));
+    QVERIFY(cell);
+    QVERIFY(qAbs(cell->lineHeight - 48.0) < 0.05);
+    const std::optional<LogFontFace> em = ResolveLogFont(BoldFont(-48));
+    QVERIFY(em);
+    QVERIFY(em->lineHeight > 50);
+    // Fractional em sizes are honoured, not rounded to whole pixels.
+    const LogFont f47 = BoldFont(-47), f48 = BoldFont(-48);
+    const QRectF a = BuildLogFontPathAtPoint(&f47, QStringLiteral("H"), 0, 0)->controlPointRect();
+    const QRectF b = BuildLogFontPathAtPoint(&f48, QStringLiteral("H"), 0, 0)->controlPointRect();
+    QVERIFY(qAbs(b.height() / a.height() - 48.0 / 47.0) < 0.002);
+}
+
+void TestTextStrategies::logFontInRectCentresEachLineFromTheTop()
+{
+    const LogFont font = BoldFont(-40);
+    const std::optional<LogFontFace> face = ResolveLogFont(font);
+    const QRect box(100, 50, 400, 20);  // shorter than the text: lines still run down from the top
+
+    const QRectF one = BuildLogFontPathInRect(&font, QStringLiteral("HH"), box)->controlPointRect();
+    QVERIFY(qAbs(one.center().x() - box.center().x() - 0.5) < 1.0);
+
+    // Lines break at line breaks only, CR LF counting once; each is centred on its own.
+    const std::optional<QPainterPath> two = BuildLogFontPathInRect(&font, QStringLiteral("HHHH\r\nH"), box);
+    QVERIFY(two);
+    QCOMPARE(two->fillRule(), Qt::WindingFill);
+    const QRectF all = two->controlPointRect();
+    QVERIFY(qAbs(all.bottom() - (one.bottom() + face->lineHeight)) < 0.5);
+    QVERIFY(qAbs(all.center().x() - one.center().x()) < 1.0);
+    QVERIFY(all.width() > 1.8 * one.width());
+
+    // A long line is not wrapped, however narrow the rectangle.
+    const QRectF wide = BuildLogFontPathInRect(&font, QStringLiteral("HH HH HH"), QRect(0, 0, 10, 10))
+                            ->controlPointRect();
+    QVERIFY(wide.height() < face->lineHeight);
+}
+
+void TestTextStrategies::familyFormsAlignInTheirBox_data()
+{
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<int>("lineAlignment");
+    QTest::addColumn<QPointF>("expectedCentre");  // as a fraction of the 400 x 200 box
+
+    QTest::newRow("near near") << 0 << 0 << QPointF(-1, -1);
+    QTest::newRow("centre centre") << 1 << 1 << QPointF(0.5, 0.5);
+    QTest::newRow("far far") << 2 << 2 << QPointF(2, 2);
+}
+
+void TestTextStrategies::familyFormsAlignInTheirBox()
+{
+    QFETCH(int, alignment);
+    QFETCH(int, lineAlignment);
+    QFETCH(QPointF, expectedCentre);
+
+    const FontFamily family(QStringLiteral("Arial"));
+    QVERIFY(family.IsAvailable());
+    StringFormat format;
+    format.alignment = StringAlignment(alignment);
+    format.lineAlignment = StringAlignment(lineAlignment);
+    const QRect box(10, 20, 400, 200);
+    const std::optional<QPainterPath> path = BuildFamilyPath(&family, FontStyleBold, 40, kText, box, &format);
+    QVERIFY(path);
+    QCOMPARE(path->fillRule(), Qt::OddEvenFill);
+    const QRectF r = path->controlPointRect();
+    QVERIFY(box.contains(r.toRect()));
+    if (expectedCentre.x() == 0.5) {
+        QVERIFY(qAbs(r.center().x() - (box.x() + 200)) < 4);
+        QVERIFY(qAbs(r.center().y() - (box.y() + 100)) < 12);
+    } else if (expectedCentre.x() < 0) {
+        QVERIFY(r.left() - box.left() < 8 && r.top() - box.top() < 20);
+    } else {
+        QVERIFY(box.right() + 1 - r.right() < 8 && box.bottom() + 1 - r.bottom() < 20);
+    }
+}
+
+void TestTextStrategies::faceFallbacks_data()
+{
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<QString>("resolved");
+    QTest::newRow("rounded face falls back") << "Arial Rounded MT" << "Liberation Sans";
+    QTest::newRow("Arial") << "Arial" << "Liberation Sans";
+    QTest::newRow("installed face stays") << "Liberation Serif" << "Liberation Serif";
+    QTest::newRow("no face") << "" << "Liberation Sans";
+}
+
+void TestTextStrategies::faceFallbacks()
+{
+    QFETCH(QString, face);
+    QFETCH(QString, resolved);
+    QCOMPARE(ResolveFaceName(face), resolved);
+    QCOMPARE(QFontInfo(ResolveLogFont(BoldFont(-20, face))->font).family(), resolved);
+
+    // A family that exists nowhere builds nothing in the family forms.
+    const FontFamily missing(QStringLiteral("No Such Family 123"));
+    QVERIFY(!missing.IsAvailable());
+    TextOutlineStrategy s;
+    RecordingGraphics g;
+    QVERIFY(!s.DrawAtPoint(&g, &missing, 0, 20, kText, QPoint(), nullptr));
+    QVERIFY(!s.DrawAtPoint(&g, nullptr, 0, 20, kText, QPoint(), nullptr));
+}
+
+void TestTextStrategies::fillOnlyFillsAndOutlineOnlyLeavesTheInterior()
+{
+    const LogFont font = BoldFont(-120);
+    const QRectF h = BuildLogFontPathAtPoint(&font, QStringLiteral("I"), 20, 10)->controlPointRect();
+    // The middle of the stem, and a point 2 pixels outside its left edge.
+    const QPoint inside(int(h.center().x()), int(h.center().y()));
+    const QPoint outside(int(h.left()) - 2, int(h.center().y()));
+
+    auto render = [&](ITextStrategy& s) {
+        QImage image(200, 200, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        Graphics g(&image);
+        g.SetSmoothingMode(SmoothingModeAntiAlias);
+        s.DrawAtPointLogFont(&g, &font, QStringLiteral("I"), 20, 10);
+        return image;
+    };
+    TextNoOutlineStrategy fill;
+    fill.textColor = 0xFF0000FF;
+    TextOnlyOutlineStrategy outline;
+    outline.outlineColor = 0xFFFF0000;
+    outline.thickness = 8;
+
+    const QImage filled = render(fill);
+    QCOMPARE(filled.pixel(inside), 0xFF0000FFu);
+    QCOMPARE(filled.pixel(outside), 0xFFFFFFFFu);
+    const QImage outlined = render(outline);
+    QCOMPARE(outlined.pixel(inside), 0xFFFFFFFFu);
+    QCOMPARE(outlined.pixel(outside), 0xFFFF0000u);
+}
+
+void TestTextStrategies::layeredStrokesMatchPainterStrokes_data()
+{
+    QTest::addColumn<QString>("strategy");
+    QTest::addColumn<QPoint>("painterOffset");
+    QTest::newRow("translucent glow piles up") << "glow6" << QPoint(0, 0);
+    QTest::newRow("gradient outline, painter moved") << "grad4" << QPoint(13, -7);
+    QTest::newRow("double glow") << "dblglow2" << QPoint(0, 0);
+    QTest::newRow("extrusion reuses one outline moved") << "extrude" << QPoint(5, 5);
+}
+
+void TestTextStrategies::layeredStrokesMatchPainterStrokes()
+{
+    // Round-joined antialiased strokes are composed from a distance field; they must look like
+    // the painter's own strokes of the same widths, drawn one after the other.
+    QFETCH(QString, strategy);
+    QFETCH(QPoint, painterOffset);
+    const LogFont font = BoldFont(-60);
+    const QString text = QStringLiteral("Rg8");
+
+    std::unique_ptr<ITextStrategy> s;
+    if (strategy == "extrude") {
+        auto e = std::make_unique<ExtrudeStrategy>();
+        e->offsetX = 6, e->offsetY = 4, e->thickness = 5, e->outlineColor = 0x80203040, e->textColor = 0;
+        s = std::move(e);
+    } else {
+        s = MakeStrategy(strategy);
+    }
+
+    QImage fast(260, 120, QImage::Format_ARGB32_Premultiplied);
+    fast.fill(Qt::white);
+    {
+        QPainter painter(&fast);
+        painter.translate(painterOffset);
+        Graphics g(&painter);
+        g.SetSmoothingMode(SmoothingModeAntiAlias);
+        QVERIFY(s->DrawAtPointLogFont(&g, &font, text, 10, 10));
+    }
+
+    // The reference: the same strokes and fills, each drawn by the painter.
+    RecordingGraphics record;
+    s->DrawAtPointLogFont(&record, &font, text, 10, 10);
+    QImage reference(fast.size(), fast.format());
+    reference.fill(Qt::white);
+    {
+        QPainter painter(&reference);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(painterOffset);
+        std::optional<QPainterPath> path = BuildLogFontPathAtPoint(&font, text, 10, 10);
+        const QRectF home = path->controlPointRect();
+        for (const DrawOp& op : record.ops) {
+            const QPainterPath at = path->translated(op.bounds.topLeft() - home.topLeft());
+            if (op.kind == DrawOp::Stroke) {
+                QPen pen(ColorFromArgb(op.color), op.width);
+                pen.setJoinStyle(Qt::RoundJoin);
+                pen.setCapStyle(Qt::FlatCap);
+                painter.strokePath(at, pen);
+            } else if (op.kind == DrawOp::Fill) {
+                painter.fillPath(at, ColorFromArgb(op.color));
+            }
+        }
+    }
+
+    int differing = 0;
+    qint64 total = 0;
+    int painted = 0;
+    for (int y = 0; y < fast.height(); ++y) {
+        for (int x = 0; x < fast.width(); ++x) {
+            const QRgb a = fast.pixel(x, y), b = reference.pixel(x, y);
+            const int d = qMax(qAbs(qRed(a) - qRed(b)), qMax(qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b))));
+            total += d;
+            differing += d > 40;
+            painted += b != 0xFFFFFFFFu;
+        }
+    }
+    QVERIFY(painted > 2000);
+    // Edges may differ a little in their antialiasing, nothing more.
+    QVERIFY2(differing < painted / 50, qPrintable(QStringLiteral("%1 of %2").arg(differing).arg(painted)));
+    QVERIFY2(double(total) / painted < 5.0, qPrintable(QString::number(double(total) / painted)));
+}
+
+QTEST_MAIN(TestTextStrategies)
+#include "tst_textfx_strategies.moc"
