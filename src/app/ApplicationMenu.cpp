@@ -1,0 +1,409 @@
+#include "ApplicationMenu.h"
+
+#include "AppInfo.h"
+#include "IconFactory.h"
+#include "Ribbon.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kItemWidth = 200;
+constexpr int kSideWidth = 310;
+
+// "Print Pre&view" as rich text with the access letter underlined.
+QString RichLabel(const QString& text)
+{
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size() && text[i + 1] != u'&') {
+            out += QStringLiteral("<u>") + QString(text[i + 1]).toHtmlEscaped() + QStringLiteral("</u>");
+            ++i;
+        } else {
+            out += QString(text[i]).toHtmlEscaped();
+        }
+    }
+    return out;
+}
+
+QString PlainText(QString text) { return text.remove(u'&'); }
+
+}
+
+ApplicationMenu::ApplicationMenu(QWidget* parent) : QFrame(parent, Qt::Popup)
+{
+    setAttribute(Qt::WA_StyledBackground);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(1, 1, 1, 1);
+    outer->setSpacing(0);
+
+    auto* body = new QHBoxLayout;
+    body->setSpacing(0);
+    outer->addLayout(body);
+
+    m_itemColumn = new QWidget(this);
+    m_itemColumn->setObjectName(QStringLiteral("ApplicationMenuItems"));
+    m_itemColumn->setAttribute(Qt::WA_StyledBackground);
+    auto* column = new QVBoxLayout(m_itemColumn);
+    column->setContentsMargins(4, 4, 4, 4);
+    column->setSpacing(1);
+    body->addWidget(m_itemColumn);
+
+    m_side = new QStackedWidget(this);
+    m_side->setObjectName(QStringLiteral("ApplicationMenuSide"));
+    m_side->setAttribute(Qt::WA_StyledBackground);
+    m_side->setFixedWidth(kSideWidth);
+    body->addWidget(m_side);
+
+    // The pane beside the items shows what the program is until the Print sub-menu opens.
+    auto* about = new QWidget(m_side);
+    auto* aboutLayout = new QVBoxLayout(about);
+    aboutLayout->setContentsMargins(16, 16, 16, 16);
+    auto* logo = new QLabel(about);
+    logo->setPixmap(IconFactory::ApplicationIcon().pixmap(QSize(52, 52)));
+    auto* name = new QLabel(QStringLiteral("<b>%1</b><br>Version %2<br><br>%3.")
+                                .arg(QString::fromLatin1(AppInfo::kProductName), QString::fromLatin1(AppInfo::kVersion),
+                                     QString::fromLatin1(AppInfo::kDescription)),
+                            about);
+    name->setObjectName(QStringLiteral("ApplicationMenuAbout"));
+    name->setWordWrap(true);
+    aboutLayout->addWidget(logo);
+    aboutLayout->addWidget(name);
+    aboutLayout->addStretch(1);
+    m_side->addWidget(about);
+
+    m_subPage = new QWidget(m_side);
+    auto* subLayout = new QVBoxLayout(m_subPage);
+    subLayout->setContentsMargins(0, 0, 0, 4);
+    subLayout->setSpacing(2);
+    m_side->addWidget(m_subPage);
+
+    m_bottom = new QWidget(this);
+    m_bottom->setObjectName(QStringLiteral("ApplicationMenuBottom"));
+    m_bottom->setAttribute(Qt::WA_StyledBackground);
+    auto* bottom = new QHBoxLayout(m_bottom);
+    bottom->setContentsMargins(6, 4, 6, 4);
+    bottom->addStretch(1);
+    outer->addWidget(m_bottom);
+}
+
+QToolButton* ApplicationMenu::MakeItemButton(const MainMenuItemDef& def, const QString& objectName)
+{
+    auto* button = new QToolButton(this);
+    button->setObjectName(objectName);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setText(def.text);
+    button->setProperty("command", def.command);
+    if (objectName == QLatin1String("ApplicationMenuExit")) {
+        button->setIcon(IconFactory::Icon(Strip::FileSmall, def.smallImage));
+        button->setIconSize(QSize(16, 16));
+    } else {
+        button->setIcon(IconFactory::Icon(Strip::FileLarge, def.largeImage));
+        button->setIconSize(QSize(32, 32));
+        button->setFixedHeight(40);
+    }
+    const CommandPrompt prompt = PromptFor(def.command);
+    if (!prompt.description.isEmpty())
+        button->setToolTip(Ribbon::TooltipText(prompt.title.isEmpty() ? PlainText(def.text) : prompt.title, prompt.description));
+    button->installEventFilter(this);
+    const int command = def.command;
+    connect(button, &QToolButton::clicked, this, [this, command] { Trigger(command); });
+    return button;
+}
+
+// A sub-menu entry: large picture, the label in bold and the description under it.
+QWidget* ApplicationMenu::MakeSubItem(const MainMenuItemDef& def)
+{
+    auto* button = new QToolButton(m_subPage);
+    button->setObjectName(QStringLiteral("ApplicationMenuSubItem"));
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setProperty("command", def.command);
+    button->setAccessibleName(PlainText(def.text));
+    auto* row = new QHBoxLayout(button);
+    row->setContentsMargins(6, 4, 6, 4);
+    row->setSpacing(8);
+    auto* icon = new QLabel(button);
+    icon->setPixmap(IconFactory::Icon(Strip::FileLarge, def.largeImage).pixmap(QSize(32, 32)));
+    icon->setAlignment(Qt::AlignTop);
+    row->addWidget(icon);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(1);
+    auto* title = new QLabel(QStringLiteral("<b>%1</b>").arg(RichLabel(def.text)), button);
+    texts->addWidget(title);
+    const CommandPrompt prompt = PromptFor(def.command);
+    if (!prompt.description.isEmpty()) {
+        auto* description = new QLabel(prompt.description, button);
+        description->setWordWrap(true);
+        texts->addWidget(description);
+    }
+    texts->addStretch(1);
+    row->addLayout(texts, 1);
+    for (QLabel* label : button->findChildren<QLabel*>())
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    button->setMinimumHeight(48);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    button->setFixedHeight(std::max(48, row->sizeHint().height()));
+    const int command = def.command;
+    connect(button, &QToolButton::clicked, this, [this, command] { Trigger(command); });
+    return button;
+}
+
+void ApplicationMenu::Build(const std::vector<MainMenuItemDef>& defs)
+{
+    auto* column = static_cast<QVBoxLayout*>(m_itemColumn->layout());
+    auto* subLayout = static_cast<QVBoxLayout*>(m_subPage->layout());
+
+    // Key tips are unique within each level: the item column with the sub-menu's own key
+    // tip, and the sub-menu.
+    std::vector<std::pair<QString, QString>> mainLevel, subLevel;
+    for (const MainMenuItemDef& def : defs) {
+        switch (def.kind) {
+        case MainItemKind::Button:
+        case MainItemKind::BottomButton: mainLevel.emplace_back(def.text, def.keyTip); break;
+        case MainItemKind::ButtonWithSubMenu:
+            mainLevel.emplace_back(def.text, def.keyTip);
+            mainLevel.emplace_back(QString(), def.menuKeyTip);
+            break;
+        case MainItemKind::SubMenuButton: subLevel.emplace_back(def.text, def.keyTip); break;
+        default: break;
+        }
+    }
+    const QStringList mainTips = AssignKeyTips(mainLevel);
+    const QStringList subTips = AssignKeyTips(subLevel);
+    int mainIndex = 0, subIndex = 0;
+
+    for (const MainMenuItemDef& def : defs) {
+        Item item{def.kind, def.command, def.text, QString(), nullptr};
+        switch (def.kind) {
+        case MainItemKind::Button: {
+            auto* button = MakeItemButton(def, QStringLiteral("ApplicationMenuItem"));
+            button->setFixedWidth(kItemWidth);
+            column->addWidget(button);
+            item.widget = button;
+            item.keyTip = mainTips[mainIndex++];
+            break;
+        }
+        case MainItemKind::ButtonWithSubMenu: {
+            auto* owner = new QWidget(m_itemColumn);
+            auto* row = new QHBoxLayout(owner);
+            row->setContentsMargins(0, 0, 0, 0);
+            row->setSpacing(0);
+            auto* button = MakeItemButton(def, QStringLiteral("ApplicationMenuItem"));
+            button->setFixedWidth(kItemWidth - 20);
+            m_subMenuArrow = new QToolButton(owner);
+            m_subMenuArrow->setObjectName(QStringLiteral("ApplicationMenuItem"));
+            m_subMenuArrow->setFocusPolicy(Qt::NoFocus);
+            m_subMenuArrow->setText(QStringLiteral("\u25B8"));
+            m_subMenuArrow->setFixedSize(20, 40);
+            m_subMenuArrow->setToolTip(PlainText(def.text));
+            m_subMenuArrow->installEventFilter(this);
+            connect(m_subMenuArrow, &QToolButton::clicked, this, [this] { ShowSubMenu(true); });
+            row->addWidget(button);
+            row->addWidget(m_subMenuArrow);
+            column->addWidget(owner);
+            m_subMenuOwner = owner;
+            item.widget = button;
+            item.keyTip = mainTips[mainIndex++];
+            m_subMenuKeyTip = mainTips[mainIndex++];
+            break;
+        }
+        case MainItemKind::SubMenuCaption: {
+            auto* caption = new QLabel(def.text, m_subPage);
+            caption->setObjectName(QStringLiteral("ApplicationMenuCaption"));
+            subLayout->addWidget(caption);
+            item.widget = caption;
+            break;
+        }
+        case MainItemKind::SubMenuButton: {
+            item.widget = MakeSubItem(def);
+            subLayout->addWidget(item.widget);
+            item.keyTip = subTips[subIndex++];
+            break;
+        }
+        case MainItemKind::Separator: {
+            auto* line = new QFrame(m_itemColumn);
+            line->setObjectName(QStringLiteral("ApplicationMenuSeparator"));
+            line->setFrameShape(QFrame::NoFrame);
+            line->setAttribute(Qt::WA_StyledBackground);
+            line->setFixedHeight(1);
+            column->addWidget(line);
+            item.widget = line;
+            break;
+        }
+        case MainItemKind::BottomButton: {
+            auto* button = MakeItemButton(def, QStringLiteral("ApplicationMenuExit"));
+            m_bottom->layout()->addWidget(button);
+            item.widget = button;
+            item.keyTip = mainTips[mainIndex++];
+            break;
+        }
+        }
+        m_items.push_back(item);
+    }
+    // The table closes the column with a separator before Exit, which lives in the bottom
+    // strip; a line with nothing under it would only look unfinished.
+    for (auto it = m_items.rbegin(); it != m_items.rend(); ++it) {
+        if (it->kind == MainItemKind::BottomButton)
+            continue;
+        if (it->kind == MainItemKind::Separator)
+            it->widget->setVisible(false);
+        break;
+    }
+    column->addStretch(1);
+    subLayout->addStretch(1);
+}
+
+QToolButton* ApplicationMenu::ButtonFor(int command) const
+{
+    for (const Item& item : m_items)
+        if (item.command == command)
+            return qobject_cast<QToolButton*>(item.widget);
+    return nullptr;
+}
+
+void ApplicationMenu::UpdateStates()
+{
+    if (!m_stateOf)
+        return;
+    for (const Item& item : m_items)
+        if (item.command != 0 && item.widget)
+            item.widget->setEnabled(m_stateOf(item.command).enabled);
+}
+
+void ApplicationMenu::Popup(const QPoint& globalPos)
+{
+    UpdateStates();
+    ShowSubMenu(false);
+    adjustSize();
+    QPoint pos = globalPos;
+    if (const QScreen* screen = parentWidget() ? parentWidget()->screen() : nullptr) {
+        const QRect avail = screen->availableGeometry();
+        pos.setX(std::clamp(pos.x(), avail.left(), std::max(avail.left(), avail.right() - width())));
+        pos.setY(std::clamp(pos.y(), avail.top(), std::max(avail.top(), avail.bottom() - height())));
+    }
+    move(pos);
+    show();
+}
+
+void ApplicationMenu::ShowSubMenu(bool show)
+{
+    m_side->setCurrentIndex(show ? 1 : 0);
+    if (m_subMenuOwner)
+        for (QToolButton* b : m_subMenuOwner->findChildren<QToolButton*>())
+            b->setProperty("current", show);
+    if (m_subMenuOwner)
+        for (QToolButton* b : m_subMenuOwner->findChildren<QToolButton*>()) {
+            b->style()->unpolish(b);
+            b->style()->polish(b);
+        }
+}
+
+bool ApplicationMenu::SubMenuShown() const { return m_side->currentIndex() == 1; }
+
+void ApplicationMenu::Trigger(int command)
+{
+    hide();
+    emit CommandTriggered(command);
+}
+
+std::vector<KeyTipEntry> ApplicationMenu::KeyTipEntries()
+{
+    std::vector<KeyTipEntry> entries;
+    for (const Item& item : m_items) {
+        if (item.keyTip.isEmpty() || item.kind == MainItemKind::SubMenuButton)
+            continue;
+        KeyTipEntry e;
+        e.anchor = item.widget;
+        e.tip = item.keyTip;
+        e.place = KeyTipEntry::Place::IconCorner;
+        const int command = item.command;
+        e.run = [this, command] { Trigger(command); };
+        entries.push_back(e);
+        if (item.kind == MainItemKind::ButtonWithSubMenu) {
+            KeyTipEntry sub;
+            sub.anchor = m_subMenuArrow;
+            sub.tip = m_subMenuKeyTip;
+            sub.run = [this] { ShowSubMenu(true); };
+            sub.next = [this] { return SubMenuKeyTipEntries(); };
+            sub.leave = [this] { ShowSubMenu(false); };
+            entries.push_back(sub);
+        }
+    }
+    return entries;
+}
+
+std::vector<KeyTipEntry> ApplicationMenu::SubMenuKeyTipEntries()
+{
+    std::vector<KeyTipEntry> entries;
+    for (const Item& item : m_items) {
+        if (item.kind != MainItemKind::SubMenuButton)
+            continue;
+        KeyTipEntry e;
+        e.anchor = item.widget;
+        e.tip = item.keyTip;
+        e.place = KeyTipEntry::Place::IconCorner;
+        const int command = item.command;
+        e.run = [this, command] { Trigger(command); };
+        entries.push_back(e);
+    }
+    return entries;
+}
+
+void ApplicationMenu::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        if (SubMenuShown())
+            ShowSubMenu(false);
+        else
+            hide();
+        return;
+    }
+    // Without key tips on screen the letters still work, as in any menu.
+    const QString text = event->text().toUpper();
+    if (text.size() == 1 && text[0].isLetterOrNumber()) {
+        const bool sub = SubMenuShown();
+        for (const Item& item : m_items) {
+            const bool itemIsSub = item.kind == MainItemKind::SubMenuButton;
+            if (itemIsSub != sub || item.keyTip != text || !item.widget || !item.widget->isEnabled())
+                continue;
+            Trigger(item.command);
+            return;
+        }
+        if (!sub && text == m_subMenuKeyTip) {
+            ShowSubMenu(true);
+            return;
+        }
+    }
+    QFrame::keyPressEvent(event);
+}
+
+bool ApplicationMenu::JustClosed() const { return m_closedAt.isValid() && m_closedAt.elapsed() < 250; }
+
+void ApplicationMenu::hideEvent(QHideEvent* event)
+{
+    m_closedAt.start();
+    QFrame::hideEvent(event);
+}
+
+bool ApplicationMenu::eventFilter(QObject* watched, QEvent* event)
+{
+    // Resting on Print opens its sub-menu beside the items; resting on another item
+    // closes it again.
+    if (event->type() == QEvent::Enter) {
+        if (auto* button = qobject_cast<QToolButton*>(watched)) {
+            const bool print = button == m_subMenuArrow || button->parentWidget() == m_subMenuOwner;
+            if (button->objectName() == QLatin1String("ApplicationMenuItem"))
+                ShowSubMenu(print);
+        }
+    }
+    return QFrame::eventFilter(watched, event);
+}

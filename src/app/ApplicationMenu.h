@@ -1,0 +1,74 @@
+#pragma once
+// The File menu that drops from the application button: a column of large buttons, the
+// Print button whose sub-menu opens in the pane beside them, and Exit at the bottom.
+
+#include "KeyTips.h"
+#include "RibbonTables.h"
+#include "platform/CommandTarget.h"
+
+#include <QElapsedTimer>
+#include <QFrame>
+#include <functional>
+#include <vector>
+
+class QStackedWidget;
+class QToolButton;
+
+class ApplicationMenu : public QFrame {
+    Q_OBJECT
+public:
+    struct Item {
+        MainItemKind kind;
+        int command;
+        QString text;
+        QString keyTip;       // assigned: the given one, the mnemonic or a free letter
+        QWidget* widget;      // the button, or the separator line
+    };
+
+    explicit ApplicationMenu(QWidget* parent = nullptr);
+
+    // Builds the menu from the table, in its order.
+    void Build(const std::vector<MainMenuItemDef>& items);
+    const std::vector<Item>& Items() const { return m_items; }
+    QToolButton* ButtonFor(int command) const;
+    QToolButton* SubMenuButton() const { return m_subMenuArrow; }
+    QString SubMenuKeyTip() const { return m_subMenuKeyTip; }
+
+    void Popup(const QPoint& globalPos);
+    void SetStateSource(std::function<CommandState(int)> stateOf) { m_stateOf = std::move(stateOf); }
+    void UpdateStates();
+
+    // True for a moment after the menu closed: the click on the application button that
+    // closed it must not open it again.
+    bool JustClosed() const;
+
+    void ShowSubMenu(bool show);
+    bool SubMenuShown() const;
+
+    std::vector<KeyTipEntry> KeyTipEntries();
+    std::vector<KeyTipEntry> SubMenuKeyTipEntries();
+
+signals:
+    void CommandTriggered(int command);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QToolButton* MakeItemButton(const MainMenuItemDef& def, const QString& objectName);
+    QWidget* MakeSubItem(const MainMenuItemDef& def);
+    void Trigger(int command);
+
+    std::vector<Item> m_items;
+    QWidget* m_itemColumn = nullptr;
+    QStackedWidget* m_side = nullptr;
+    QWidget* m_subPage = nullptr;
+    QWidget* m_bottom = nullptr;
+    QToolButton* m_subMenuArrow = nullptr;
+    QWidget* m_subMenuOwner = nullptr;
+    QString m_subMenuKeyTip;
+    std::function<CommandState(int)> m_stateOf;
+    QElapsedTimer m_closedAt;
+};

@@ -1,0 +1,80 @@
+#pragma once
+// The program's window: the ribbon across the top, the canvas as the client area and a
+// status bar. Every command from the ribbon, the quick-access toolbar, the drop-down menus
+// and the accelerators is offered to the canvas first, then handled here (looks and support
+// commands), then by the application object.
+
+#include "CommandRouter.h"
+#include "LookManager.h"
+#include "platform/CommandTarget.h"
+
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+
+class CMevQSLPrintApp;
+class KeyTips;
+class QLabel;
+class Ribbon;
+
+// What the frame needs of the canvas: the widget, created as the frame's child, and its
+// command handlers.
+struct CanvasParts {
+    QWidget* widget = nullptr;
+    CommandTarget* target = nullptr;
+};
+using CanvasFactory = std::function<CanvasParts(QWidget* parent)>;
+
+class CMainFrame : public QMainWindow, public CommandTarget {
+    Q_OBJECT
+public:
+    explicit CMainFrame(CMevQSLPrintApp& app);
+    ~CMainFrame() override;
+
+    // Creates the canvas, the ribbon and the status bar and applies the saved look. False
+    // when the canvas could not be made; the window must not be shown then.
+    bool Create(const CanvasFactory& makeCanvas);
+
+    Ribbon* GetRibbon() const { return m_ribbon; }
+    QWidget* View() const { return m_view; }
+    QLabel* StatusPane() const { return m_statusPane; }
+    KeyTips* GetKeyTips() const { return m_keyTips.get(); }
+    const CommandRouter& Router() const { return m_router; }
+    const LookManager& Looks() const { return m_looks; }
+
+    // Routes a command as a click would.
+    bool RouteCommand(int command);
+    CommandState CommandStateOf(int command) const { return m_router.State(command); }
+    // Refreshes every button's enabled and checked state from the handlers.
+    void UpdateCommandUI();
+
+    // A passing message on the status bar beside the product pane.
+    void ShowStatusMessage(const QString& text);
+
+    void OnApplicationLook(int look);
+
+    // CommandTarget: the looks 210..220 and the support commands.
+    bool HandlesCommand(int id) const override;
+    void OnCommand(int id) override;
+    void UpdateCommand(int id, CommandState& state) const override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreateStatusBar();
+    void CreateAccelerators();
+    void ScheduleUpdate();
+
+    CMevQSLPrintApp& m_app;
+    CommandRouter m_router;
+    LookManager m_looks;
+    Ribbon* m_ribbon = nullptr;
+    QWidget* m_view = nullptr;
+    QLabel* m_statusPane = nullptr;
+    QLabel* m_statusMessage = nullptr;
+    std::unique_ptr<KeyTips> m_keyTips;
+    bool m_updatePending = false;
+};

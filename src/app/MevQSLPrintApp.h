@@ -1,0 +1,54 @@
+#pragma once
+// The application object: starts the program (settings, documents folder, help page, the
+// saved look, the main frame), owns the one printer all printing uses, and answers About,
+// Help, Print Setup and Exit, the commands that reach it after the canvas and the frame.
+
+#include "AppSettings.h"
+#include "DocumentsFolder.h"
+#include "MainFrame.h"
+#include "UrlOpener.h"
+#include "platform/CommandTarget.h"
+
+#include <memory>
+
+class QPrinter;
+
+class CMevQSLPrintApp : public CommandTarget {
+public:
+    // documentsRoot: the user's Documents folder (tests give a temporary one).
+    explicit CMevQSLPrintApp(UrlOpener& opener, QString documentsRoot = DocumentsFolder::UserDocumentsRoot());
+    ~CMevQSLPrintApp() override;
+
+    // Start-up: true when the main frame was created and shown.
+    bool InitInstance(const CanvasFactory& makeCanvas);
+    // Shut-down: the frame goes first, so nothing it owns outlives the application.
+    int ExitInstance();
+
+    int AppLook() const { return m_nAppLook; }
+    void SetAppLook(int look) { m_nAppLook = look; }
+
+    AppSettings& Settings() { return m_settings; }
+    UrlOpener& Opener() { return m_opener; }
+    const DocumentsFolder& Documents() const { return m_documents; }
+    CMainFrame* MainFrame() const { return m_frame.get(); }
+    // The printer that Print Setup configures and printing uses; made on first use, since
+    // asking the print system for printers takes a while.
+    QPrinter& Printer();
+
+    void OnAppAbout();
+    void OnHelpFinder();
+    void OnFilePrintSetup();
+    void OnAppExit();
+
+    // CommandTarget
+    bool HandlesCommand(int id) const override;
+    void OnCommand(int id) override;
+
+private:
+    UrlOpener& m_opener;
+    DocumentsFolder m_documents;
+    AppSettings m_settings;
+    int m_nAppLook = AppSettings::kDefaultLook;
+    std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<CMainFrame> m_frame;
+};

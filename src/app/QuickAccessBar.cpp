@@ -1,0 +1,39 @@
+#include "QuickAccessBar.h"
+
+#include <QHBoxLayout>
+#include <QToolButton>
+
+QuickAccessBar::QuickAccessBar(QWidget* parent) : QWidget(parent)
+{
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(4, 1, 4, 1);
+    row->setSpacing(1);
+}
+
+QToolButton* QuickAccessBar::AddCommand(int command, const QString& label, const QIcon& icon)
+{
+    auto* button = new QToolButton(this);
+    button->setObjectName(QStringLiteral("QuickAccessButton"));
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setAutoRaise(true);
+    button->setIcon(icon);
+    button->setIconSize(QSize(16, 16));
+    button->setFixedSize(22, 22);
+    button->setProperty("command", command);
+    QString plain = label;
+    plain.remove(u'&');
+    button->setToolTip(plain);
+    button->setAccessibleName(plain);
+    layout()->addWidget(button);
+    m_buttons.push_back(button);
+    connect(button, &QToolButton::clicked, this, [this, command] { emit CommandTriggered(command); });
+    return button;
+}
+
+std::vector<int> QuickAccessBar::Commands() const
+{
+    std::vector<int> commands;
+    for (const QToolButton* b : m_buttons)
+        commands.push_back(b->property("command").toInt());
+    return commands;
+}

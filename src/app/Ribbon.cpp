@@ -1,0 +1,439 @@
+#include "Ribbon.h"
+
+#include "ApplicationButton.h"
+#include "ApplicationMenu.h"
+#include "IconFactory.h"
+#include "QuickAccessBar.h"
+#include "RibbonButton.h"
+#include "RibbonCategory.h"
+#include "RibbonPanel.h"
+#include "RibbonTables.h"
+
+#include <QActionGroup>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPainter>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QToolTip>
+#include <QLabel>
+
+namespace {
+QString PlainText(QString text) { return text.remove(u'&'); }
+}
+
+Ribbon::Ribbon(QWidget* parent) : QWidget(parent)
+{
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+
+    m_appButton = new ApplicationButton(this);
+    m_appButton->SetTabRowHeight(kTabRowHeight);
+    m_appButton->SetMenuName(RibbonTables::FileMenuName());
+    grid->addWidget(m_appButton, 0, 0, 2, 1, Qt::AlignLeft | Qt::AlignBottom);
+
+    auto* caption = new QWidget(this);
+    caption->setObjectName(QStringLiteral("RibbonCaption"));
+    caption->setFixedHeight(kCaptionHeight);
+    auto* captionRow = new QHBoxLayout(caption);
+    captionRow->setContentsMargins(2, 0, 2, 0);
+    m_quickAccess = new QuickAccessBar(caption);
+    captionRow->addWidget(m_quickAccess);
+    captionRow->addStretch(1);
+    m_title = new QLabel(caption);
+    m_title->setObjectName(QStringLiteral("RibbonTitle"));
+    captionRow->addWidget(m_title);
+    captionRow->addStretch(1);
+    // Balances the toolbar so that the title sits in the middle of the caption row.
+    captionRow->addSpacing(m_quickAccess->sizeHint().width());
+    grid->addWidget(caption, 0, 1);
+
+    m_tabRow = new QWidget(this);
+    m_tabRow->setObjectName(QStringLiteral("RibbonTabRow"));
+    m_tabRow->setFixedHeight(kTabRowHeight);
+    auto* tabRow = new QHBoxLayout(m_tabRow);
+    tabRow->setContentsMargins(4, 0, 4, 0);
+    tabRow->setSpacing(2);
+    tabRow->addStretch(1);
+    grid->addWidget(m_tabRow, 1, 1);
+
+    m_stack = new QStackedWidget(this);
+    grid->addWidget(m_stack, 2, 0, 1, 2);
+    grid->setColumnStretch(1, 1);
+
+    m_mainMenu = new ApplicationMenu(this);
+    connect(m_mainMenu, &ApplicationMenu::CommandTriggered, this, &Ribbon::CommandTriggered);
+    connect(m_appButton, &QAbstractButton::pressed, this, [this] {
+        if (!m_mainMenu->JustClosed())
+            ShowMainMenu();
+        m_appButton->setDown(false);
+    });
+    connect(m_quickAccess, &QuickAccessBar::CommandTriggered, this, &Ribbon::CommandTriggered);
+}
+
+Ribbon::~Ribbon() = default;
+
+void Ribbon::SetTitle(const QString& title) { m_title->setText(title); }
+
+QString Ribbon::Title() const { return m_title->text(); }
+
+// A bold title, a separating line and the description, which wraps at 200 pixels.
+QString Ribbon::TooltipText(const QString& title, const QString& description)
+{
+    if (description.isEmpty())
+        return QStringLiteral("<b>%1</b>").arg(title.toHtmlEscaped());
+    const int width = QFontMetrics(QToolTip::font()).horizontalAdvance(description);
+    const QString body = width > 200 ? QStringLiteral("<table width=\"200\"><tr><td>%1</td></tr></table>").arg(description.toHtmlEscaped())
+                                     : description.toHtmlEscaped();
+    return QStringLiteral("<b>%1</b><hr>%2").arg(title.toHtmlEscaped(), body);
+}
+
+RibbonCategory* Ribbon::AddCategory(const RibbonCategoryDef& def)
+{
+    auto* category = new RibbonCategory(PlainText(def.name), m_stack);
+    for (const RibbonPanelDef& panelDef : def.panels) {
+        const ElementText panelText = SplitElementText(panelDef.text);
+        auto* panel = new RibbonPanel(panelText.label, panelText.keyTip, IconFactory::Icon(Strip::Panel, panelDef.icon), category);
+        for (const RibbonButtonDef& b : panelDef.buttons) {
+            const ElementText text = SplitElementText(b.text);
+            auto* button = new RibbonButton(b.command, text.label, text.keyTip, IconFactory::Icon(def.smallStrip, b.smallImage),
+                                            IconFactory::Icon(def.largeStrip, b.largeImage), b.alwaysLarge);
+            const CommandPrompt prompt = PromptFor(b.command);
+            button->setToolTip(TooltipText(prompt.title.isEmpty() ? text.label : prompt.title, prompt.description));
+            button->setAccessibleName(text.label);
+            if (b.menu != 0) {
+                // A drop-down without a command of its own: a click opens the menu only.
+                button->setMenu(MakeCommandMenu(b.menu, false));
+                button->setPopupMode(QToolButton::InstantPopup);
+            } else {
+                const int command = b.command;
+                connect(button, &QToolButton::clicked, this, [this, command] { emit CommandTriggered(command); });
+            }
+            panel->AddButton(button);
+        }
+        category->AddPanel(panel);
+    }
+    m_stack->addWidget(category);
+    m_categories.push_back(category);
+
+    auto* tab = new QToolButton(m_tabRow);
+    tab->setObjectName(QStringLiteral("RibbonTab"));
+    tab->setFocusPolicy(Qt::NoFocus);
+    tab->setCheckable(true);
+    tab->setAutoExclusive(true);
+    tab->setText(def.name);
+    tab->setFixedHeight(kTabRowHeight);
+    const int index = static_cast<int>(m_tabs.size());
+    connect(tab, &QToolButton::clicked, this, [this, index] { SetActiveCategory(index); });
+    auto* row = static_cast<QHBoxLayout*>(m_tabRow->layout());
+    row->insertWidget(index, tab);
+    m_tabs.push_back(tab);
+    m_tabKeyTips.push_back(QString());
+    if (m_tabs.size() == 1)
+        SetActiveCategory(0);
+    return category;
+}
+
+int Ribbon::ActiveCategory() const { return m_stack->currentIndex(); }
+
+void Ribbon::SetActiveCategory(int index)
+{
+    if (index < 0 || index >= CategoryCount())
+        return;
+    m_stack->setCurrentIndex(index);
+    m_tabs[index]->setChecked(true);
+    m_categories[index]->Fit(m_stack->width());
+}
+
+QMenu* Ribbon::MakeCommandMenu(int menuId, bool radioChecks)
+{
+    auto* menu = new QMenu(this);
+    QActionGroup* group = nullptr;
+    if (radioChecks) {
+        group = new QActionGroup(menu);
+        group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    }
+    for (const MenuEntryDef& entry : RibbonTables::Menu(menuId)) {
+        QAction* action = menu->addAction(entry.text);
+        action->setData(entry.command);
+        if (group) {
+            action->setCheckable(true);
+            group->addAction(action);
+        }
+        const int command = entry.command;
+        connect(action, &QAction::triggered, this, [this, command] { emit CommandTriggered(command); });
+    }
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] { UpdateMenu(menu); });
+    m_menus.push_back(menu);
+    if (menuId == RibbonTables::kStyleMenu)
+        m_styleMenu = menu;
+    return menu;
+}
+
+QToolButton* Ribbon::AddTabRowMenu(const QString& text, QMenu* menu, const QString& tooltip, const QString& description)
+{
+    auto* button = new QToolButton(m_tabRow);
+    button->setObjectName(QStringLiteral("TabRowButton"));
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setText(text + QStringLiteral(" \u25BE"));
+    button->setMenu(menu);
+    button->setPopupMode(QToolButton::InstantPopup);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setFixedHeight(kTabRowHeight - 2);
+    button->setToolTip(TooltipText(tooltip, description));
+    button->setProperty("command", 0);
+    // The drop-down is right-aligned under the button: a tool button places its menu that way
+    // when it is laid out right to left. The menu itself keeps the normal direction.
+    button->setLayoutDirection(Qt::RightToLeft);
+    menu->setLayoutDirection(Qt::LeftToRight);
+    m_tabRow->layout()->addWidget(button);
+    m_tabRowButtons.push_back(button);
+    m_tabRowKeyTips.push_back(QString());
+    return button;
+}
+
+QToolButton* Ribbon::AddTabRowButton(int command, const QString& text, const QIcon& icon)
+{
+    const ElementText parts = SplitElementText(text);
+    auto* button = new QToolButton(m_tabRow);
+    button->setObjectName(QStringLiteral("TabRowButton"));
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setAutoRaise(true);
+    button->setIcon(icon);
+    button->setIconSize(QSize(16, 16));
+    button->setFixedSize(kTabRowHeight - 2, kTabRowHeight - 2);
+    button->setProperty("command", command);
+    const CommandPrompt prompt = PromptFor(command);
+    button->setToolTip(TooltipText(prompt.title.isEmpty() ? parts.label : prompt.title, prompt.description));
+    button->setAccessibleName(prompt.title.isEmpty() ? parts.label : prompt.title);
+    connect(button, &QToolButton::clicked, this, [this, command] { emit CommandTriggered(command); });
+    m_tabRow->layout()->addWidget(button);
+    m_tabRowButtons.push_back(button);
+    m_tabRowKeyTips.push_back(parts.keyTip);
+    return button;
+}
+
+std::vector<RibbonButton*> Ribbon::AllButtons() const
+{
+    std::vector<RibbonButton*> all;
+    for (const RibbonCategory* category : m_categories)
+        for (const RibbonPanel* panel : category->Panels())
+            all.insert(all.end(), panel->Buttons().begin(), panel->Buttons().end());
+    return all;
+}
+
+RibbonButton* Ribbon::FindButton(int command) const
+{
+    for (RibbonButton* b : AllButtons())
+        if (b->Command() == command)
+            return b;
+    return nullptr;
+}
+
+void Ribbon::SetWindows7Mode(bool on)
+{
+    if (on == m_windows7Mode)
+        return;
+    m_windows7Mode = on;
+    m_appButton->SetWindows7Mode(on);
+    updateGeometry();
+    update();
+}
+
+void Ribbon::ApplyColors(const LookColors& colors)
+{
+    m_colors = colors;
+    m_appButton->SetColors(colors);
+    for (RibbonCategory* category : m_categories) {
+        for (RibbonPanel* panel : category->Panels())
+            panel->ForgetWidths();
+        category->Fit(m_stack->width());
+    }
+    update();
+}
+
+void Ribbon::SetStateSource(std::function<CommandState(int)> stateOf)
+{
+    m_stateOf = stateOf;
+    m_mainMenu->SetStateSource(std::move(stateOf));
+}
+
+void Ribbon::UpdateMenu(QMenu* menu)
+{
+    if (!m_stateOf)
+        return;
+    for (QAction* action : menu->actions()) {
+        const CommandState state = m_stateOf(action->data().toInt());
+        action->setEnabled(state.enabled);
+        if (action->isCheckable())
+            action->setChecked(state.checked);
+    }
+}
+
+void Ribbon::UpdateCommandStates()
+{
+    if (!m_stateOf)
+        return;
+    for (RibbonButton* b : AllButtons()) {
+        if (QMenu* menu = b->menu()) {
+            // A drop-down is usable when any of its commands is.
+            bool any = false;
+            for (QAction* action : menu->actions())
+                any = any || m_stateOf(action->data().toInt()).enabled;
+            b->setEnabled(any);
+            continue;
+        }
+        const CommandState state = m_stateOf(b->Command());
+        b->setEnabled(state.enabled);
+        if (state.checked || b->isCheckable()) {
+            b->setCheckable(state.checked);
+            b->setChecked(state.checked);
+        }
+    }
+    for (QToolButton* b : m_quickAccess->Buttons())
+        b->setEnabled(m_stateOf(b->property("command").toInt()).enabled);
+    for (QToolButton* b : m_tabRowButtons)
+        if (const int command = b->property("command").toInt(); command != 0)
+            b->setEnabled(m_stateOf(command).enabled);
+    if (m_mainMenu->isVisible())
+        m_mainMenu->UpdateStates();
+}
+
+void Ribbon::ShowMainMenu()
+{
+    m_appButton->setDown(false);
+    if (m_mainMenu->isVisible()) {
+        m_mainMenu->hide();
+        return;
+    }
+    m_mainMenu->Popup(m_appButton->mapToGlobal(QPoint(0, m_appButton->height())));
+}
+
+void Ribbon::AssignMissingKeyTips()
+{
+    std::vector<std::pair<QString, QString>> top;
+    top.emplace_back(QString(), m_appButton->KeyTip());
+    for (size_t i = 0; i < m_quickAccess->Buttons().size(); ++i)
+        top.emplace_back(QString(), QString::number(i + 1));
+    for (size_t i = 0; i < m_tabs.size(); ++i)
+        top.emplace_back(m_tabs[i]->text(), m_tabKeyTips[i]);
+    for (size_t i = 0; i < m_tabRowButtons.size(); ++i)
+        top.emplace_back(m_tabRowButtons[i]->text(), m_tabRowKeyTips[i]);
+    const QStringList tips = AssignKeyTips(top);
+    int k = 1 + static_cast<int>(m_quickAccess->Buttons().size());
+    for (size_t i = 0; i < m_tabs.size(); ++i)
+        m_tabKeyTips[i] = tips[k++];
+    for (size_t i = 0; i < m_tabRowButtons.size(); ++i)
+        m_tabRowKeyTips[i] = tips[k++];
+
+    for (RibbonCategory* category : m_categories) {
+        std::vector<std::pair<QString, QString>> level;
+        for (const RibbonPanel* panel : category->Panels()) {
+            level.emplace_back(panel->Label(), panel->KeyTip());
+            for (const RibbonButton* b : panel->Buttons())
+                level.emplace_back(b->Label(), b->KeyTip());
+        }
+        const QStringList assigned = AssignKeyTips(level);
+        int j = 0;
+        for (RibbonPanel* panel : category->Panels()) {
+            panel->SetKeyTip(assigned[j++]); // shown while the panel is collapsed
+            for (RibbonButton* b : panel->Buttons())
+                b->SetKeyTip(assigned[j++]);
+        }
+    }
+}
+
+std::vector<KeyTipEntry> Ribbon::TopKeyTips()
+{
+    std::vector<KeyTipEntry> entries;
+    KeyTipEntry app;
+    app.anchor = m_appButton;
+    app.tip = m_appButton->KeyTip();
+    app.run = [this] {
+        if (!m_mainMenu->isVisible())
+            ShowMainMenu();
+    };
+    app.next = [this] { return m_mainMenu->KeyTipEntries(); };
+    app.leave = [this] { m_mainMenu->hide(); };
+    entries.push_back(app);
+
+    int n = 1;
+    for (QToolButton* b : m_quickAccess->Buttons()) {
+        KeyTipEntry e;
+        e.anchor = b;
+        e.tip = QString::number(n++);
+        const int command = b->property("command").toInt();
+        e.run = [this, command] { emit CommandTriggered(command); };
+        entries.push_back(e);
+    }
+    for (size_t i = 0; i < m_tabs.size(); ++i) {
+        KeyTipEntry e;
+        e.anchor = m_tabs[i];
+        e.tip = m_tabKeyTips[i];
+        const int index = static_cast<int>(i);
+        e.run = [this, index] { SetActiveCategory(index); };
+        e.next = [this, index] { return CategoryKeyTips(index); };
+        entries.push_back(e);
+    }
+    for (size_t i = 0; i < m_tabRowButtons.size(); ++i) {
+        KeyTipEntry e;
+        QToolButton* b = m_tabRowButtons[i];
+        e.anchor = b;
+        e.tip = m_tabRowKeyTips[i];
+        const int command = b->property("command").toInt();
+        if (b->menu())
+            e.run = [b] { b->showMenu(); };
+        else
+            e.run = [this, command] { emit CommandTriggered(command); };
+        entries.push_back(e);
+    }
+    return entries;
+}
+
+std::vector<KeyTipEntry> Ribbon::CategoryKeyTips(int index)
+{
+    std::vector<KeyTipEntry> entries;
+    if (index < 0 || index >= CategoryCount())
+        return entries;
+    auto buttonEntry = [this](RibbonButton* b) {
+        KeyTipEntry e;
+        e.anchor = b;
+        e.tip = b->KeyTip();
+        e.place = b->CurrentDisplay() == RibbonButton::Display::Large ? KeyTipEntry::Place::BelowCenter
+                                                                         : KeyTipEntry::Place::IconCorner;
+        const int command = b->Command();
+        if (b->menu())
+            e.run = [b] { b->showMenu(); };
+        else
+            e.run = [this, command] { emit CommandTriggered(command); };
+        return e;
+    };
+    for (RibbonPanel* panel : m_categories[index]->Panels()) {
+        KeyTipEntry p;
+        p.anchor = panel->CollapsedButton();
+        p.tip = panel->KeyTip();
+        p.run = [panel] { panel->ShowPopup(); };
+        p.next = [panel, buttonEntry] {
+            std::vector<KeyTipEntry> inner;
+            for (RibbonButton* b : panel->Buttons())
+                inner.push_back(buttonEntry(b));
+            return inner;
+        };
+        p.leave = [panel] { panel->Popup()->hide(); };
+        entries.push_back(p);
+        for (RibbonButton* b : panel->Buttons())
+            entries.push_back(buttonEntry(b));
+    }
+    return entries;
+}
+
+void Ribbon::paintEvent(QPaintEvent*)
+{
+    // The caption row and the tab row are bands across the whole ribbon; the application
+    // button sits over both.
+    QPainter p(this);
+    p.fillRect(QRect(0, 0, width(), kCaptionHeight), m_colors.caption);
+    p.fillRect(QRect(0, kCaptionHeight, width(), kTabRowHeight), m_colors.tabRow);
+}

@@ -1,0 +1,105 @@
+#pragma once
+// The ribbon: the caption row with the application button and the quick-access toolbar, the
+// tab row with the category tabs and, at its right end, the Style menu and the About and
+// Help buttons, and under them the panels of the selected category. The ribbon only shows
+// commands and reports clicks; the frame decides what a command does and whether it is
+// enabled.
+
+#include "KeyTips.h"
+#include "LookManager.h"
+#include "platform/CommandTarget.h"
+
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+class ApplicationButton;
+class ApplicationMenu;
+class QLabel;
+class QMenu;
+class QStackedWidget;
+class QToolButton;
+class QuickAccessBar;
+class RibbonButton;
+class RibbonCategory;
+struct RibbonCategoryDef;
+
+class Ribbon : public QWidget {
+    Q_OBJECT
+public:
+    explicit Ribbon(QWidget* parent = nullptr);
+    ~Ribbon() override;
+
+    ApplicationButton* AppButton() const { return m_appButton; }
+    ApplicationMenu* MainMenu() const { return m_mainMenu; }
+    QuickAccessBar* QuickAccess() const { return m_quickAccess; }
+
+    RibbonCategory* AddCategory(const RibbonCategoryDef& def);
+    int CategoryCount() const { return static_cast<int>(m_categories.size()); }
+    RibbonCategory* Category(int index) const { return m_categories.at(index); }
+    QToolButton* Tab(int index) const { return m_tabs.at(index); }
+    int ActiveCategory() const;
+    void SetActiveCategory(int index);
+
+    // A drop-down menu of commands (menu 320, 200) built from its table.
+    QMenu* MakeCommandMenu(int menuId, bool radioChecks);
+    // The "Style" menu button at the right end of the tab row.
+    QToolButton* AddTabRowMenu(const QString& text, QMenu* menu, const QString& tooltip, const QString& description);
+    // A picture-only button at the right end of the tab row (About, Help).
+    QToolButton* AddTabRowButton(int command, const QString& text, const QIcon& icon);
+    const std::vector<QToolButton*>& TabRowButtons() const { return m_tabRowButtons; }
+    QMenu* StyleMenu() const { return m_styleMenu; }
+
+    std::vector<RibbonButton*> AllButtons() const;
+    RibbonButton* FindButton(int command) const;
+
+    void SetWindows7Mode(bool on);
+    bool Windows7Mode() const { return m_windows7Mode; }
+    void ApplyColors(const LookColors& colors);
+
+    // Where enabled and checked states come from; asked on every update.
+    void SetStateSource(std::function<CommandState(int)> stateOf);
+    void UpdateCommandStates();
+
+    // Key tips of the first level: application button, quick-access toolbar, tabs, tab row.
+    std::vector<KeyTipEntry> TopKeyTips();
+    std::vector<KeyTipEntry> CategoryKeyTips(int index);
+
+    // Gives every element without a key tip a unique one within its level.
+    void AssignMissingKeyTips();
+
+    void ShowMainMenu();
+    // The window title, shown in the caption row as the ribbon's caption area carries it.
+    void SetTitle(const QString& title);
+    QString Title() const;
+
+    static QString TooltipText(const QString& title, const QString& description);
+    static constexpr int kCaptionHeight = 22;
+    static constexpr int kTabRowHeight = 24;
+
+signals:
+    void CommandTriggered(int command);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void UpdateMenu(QMenu* menu);
+
+    ApplicationButton* m_appButton = nullptr;
+    ApplicationMenu* m_mainMenu = nullptr;
+    QuickAccessBar* m_quickAccess = nullptr;
+    QLabel* m_title = nullptr;
+    QWidget* m_tabRow = nullptr;
+    QStackedWidget* m_stack = nullptr;
+    std::vector<RibbonCategory*> m_categories;
+    std::vector<QToolButton*> m_tabs;
+    std::vector<QString> m_tabKeyTips;
+    std::vector<QToolButton*> m_tabRowButtons;
+    std::vector<QString> m_tabRowKeyTips;
+    std::vector<QMenu*> m_menus;
+    QMenu* m_styleMenu = nullptr;
+    bool m_windows7Mode = false;
+    LookColors m_colors;
+    std::function<CommandState(int)> m_stateOf;
+};

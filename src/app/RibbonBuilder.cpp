@@ -1,0 +1,47 @@
+#include "RibbonBuilder.h"
+
+#include "ApplicationButton.h"
+#include "ApplicationMenu.h"
+#include "IconFactory.h"
+#include "QuickAccessBar.h"
+#include "Ribbon.h"
+#include "RibbonTables.h"
+
+namespace RibbonBuilder {
+
+void Build(Ribbon& ribbon)
+{
+    // Application button: the program's picture, no label, key tip "f", tooltip "File".
+    ApplicationButton* app = ribbon.AppButton();
+    const ElementText appText = SplitElementText(RibbonTables::ApplicationButtonText());
+    app->SetPicture(IconFactory::Icon(Strip::AppButton, 0));
+    app->SetLabel(appText.label);
+    app->SetKeyTip(appText.keyTip);
+    app->setToolTip(RibbonTables::FileMenuName());
+    app->setAccessibleName(RibbonTables::FileMenuName());
+    app->SetButtonSize(QSize(45, 45));
+
+    ribbon.MainMenu()->Build(RibbonTables::FileMenu());
+    ribbon.AddCategory(RibbonTables::HomeCategory());
+    ribbon.AddCategory(RibbonTables::FormatCategory());
+
+    ribbon.AddTabRowMenu(RibbonTables::StyleMenuText(), ribbon.MakeCommandMenu(RibbonTables::kStyleMenu, true),
+                         RibbonTables::StyleMenuTooltip(), RibbonTables::StyleMenuDescription());
+
+    // The quick-access buttons are the File menu's own commands, with their small pictures.
+    for (const int command : RibbonTables::QuickAccessCommands()) {
+        for (const MainMenuItemDef& item : RibbonTables::FileMenu()) {
+            if (item.command != command)
+                continue;
+            ribbon.QuickAccess()->AddCommand(command, item.text, IconFactory::Icon(Strip::FileSmall, item.smallImage));
+            break;
+        }
+    }
+
+    for (const RibbonTables::TabButtonDef& b : RibbonTables::TabRowButtons())
+        ribbon.AddTabRowButton(b.command, b.text, IconFactory::Icon(Strip::Panel, b.panelIcon));
+
+    ribbon.AssignMissingKeyTips();
+}
+
+}

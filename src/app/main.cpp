@@ -1,0 +1,31 @@
+// MevQSLPrint: design QSL cards, load an ADIF log, print a card for every contact.
+
+#include "AppInfo.h"
+#include "MevQSLPrintApp.h"
+#include "canvas/ChildView.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+
+    DesktopUrlOpener opener;
+    CMevQSLPrintApp app(opener);
+    const bool started = app.InitInstance([&app](QWidget* parent) {
+        auto* view = new CChildView(parent);
+        view->SetDocumentsFolder(app.Documents().Path());
+        if (auto* frame = qobject_cast<CMainFrame*>(parent))
+            QObject::connect(view, &CChildView::statusMessage, frame, &CMainFrame::ShowStatusMessage);
+        return CanvasParts{view, view};
+    });
+    if (!started)
+        return 1;
+    // The view opens the last design once its window exists, so a design that cannot be read
+    // is reported on the status bar of a frame the user can already see.
+    if (auto* view = qobject_cast<CChildView*>(app.MainFrame()->View()))
+        view->OpenLastDesign();
+    const int code = QApplication::exec();
+    app.ExitInstance();
+    return code;
+}

@@ -1,0 +1,319 @@
+// The main frame at work: command routing (canvas, frame, application), accelerators, the
+// canvas keeping the keyboard focus, the status bar, key tips and the support commands.
+
+#include "AppTestSupport.h"
+
+#include "app/ApplicationMenu.h"
+#include "app/KeyTips.h"
+#include "app/QuickAccessBar.h"
+#include "app/Ribbon.h"
+#include "app/RibbonButton.h"
+#include "app/SupportLinks.h"
+
+#include <QLabel>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolButton>
+
+Q_DECLARE_METATYPE(QKeyCombination)
+
+class TestFrame : public QObject {
+    Q_OBJECT
+
+private slots:
+    void routesCanvasThenFrameThenApplication_data();
+    void routesCanvasThenFrameThenApplication();
+    void accelerators_data();
+    void accelerators();
+    void buttonsFollowTheCanvasUpdates();
+    void canvasKeepsTheKeyboardFocus();
+    void statusBarAlwaysReadsTheProductName();
+    void keyTipsWalkTheRibbon();
+    void keyTipsShareALetterAreNumbered();
+    void keyTipsGiveWayToOtherAltKeys();
+    void keyTipsOpenTheFileMenu();
+    void errorReportLinkIsExact();
+    void supportCommandsOpenTheirEndpoints_data();
+    void supportCommandsOpenTheirEndpoints();
+
+private:
+    // One tap of the Alt key, as the keyboard delivers it.
+    static void PressAlt(QWidget* w)
+    {
+        QTest::simulateEvent(w, true, Qt::Key_Alt, Qt::NoModifier, QString(), false);
+        QTest::simulateEvent(w, false, Qt::Key_Alt, Qt::NoModifier, QString(), false);
+    }
+};
+
+void TestFrame::routesCanvasThenFrameThenApplication_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<bool>("canvasHandlesIt");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("look, canvas first") << 216 << true << "canvas";
+    QTest::newRow("look, frame") << 216 << false << "frame";
+    QTest::newRow("support, canvas first") << int(cmd::WebLocation) << true << "canvas";
+    QTest::newRow("support, frame") << int(cmd::WebLocation) << false << "frame";
+    QTest::newRow("exit, canvas first") << int(cmd::AppExit) << true << "canvas";
+    QTest::newRow("exit, application") << int(cmd::AppExit) << false << "application";
+    QTest::newRow("nobody") << int(cmd::EditCopy) << false << "nobody";
+}
+
+void TestFrame::routesCanvasThenFrameThenApplication()
+{
+    QFETCH(int, command);
+    QFETCH(bool, canvasHandlesIt);
+    QFETCH(QString, expected);
+
+    StartedApp s(canvasHandlesIt ? std::set<int>{command} : std::set<int>{});
+    CMainFrame* frame = s.Frame();
+    const int lookBefore = s.app->AppLook();
+    const bool ran = frame->RouteCommand(command);
+
+    QCOMPARE(ran, expected != QLatin1String("nobody"));
+    QCOMPARE(!s.canvas->received.empty(), expected == QLatin1String("canvas"));
+    const bool frameRan = s.app->AppLook() != lookBefore || !s.opener.opened.empty();
+    QCOMPARE(frameRan, expected == QLatin1String("frame"));
+    QCOMPARE(!frame->isVisible(), expected == QLatin1String("application"));
+}
+
+void TestFrame::accelerators_data()
+{
+    QTest::addColumn<QKeyCombination>("keys");
+    QTest::addColumn<int>("command");
+    QTest::newRow("Ctrl+C") << (Qt::ControlModifier | Qt::Key_C) << 57634;
+    QTest::newRow("Ctrl+Insert") << (Qt::ControlModifier | Qt::Key_Insert) << 57634;
+    QTest::newRow("Shift+Delete") << (Qt::ShiftModifier | Qt::Key_Delete) << 57635;
+    QTest::newRow("Ctrl+X") << (Qt::ControlModifier | Qt::Key_X) << 57635;
+    QTest::newRow("Delete") << QKeyCombination(Qt::Key_Delete) << 32795;
+    QTest::newRow("Ctrl+V") << (Qt::ControlModifier | Qt::Key_V) << 57637;
+    QTest::newRow("Shift+Insert") << (Qt::ShiftModifier | Qt::Key_Insert) << 57637;
+    QTest::newRow("Alt+Backspace") << (Qt::AltModifier | Qt::Key_Backspace) << 57643;
+    QTest::newRow("Ctrl+Z") << (Qt::ControlModifier | Qt::Key_Z) << 57643;
+    QTest::newRow("F6") << QKeyCombination(Qt::Key_F6) << 57680;
+    QTest::newRow("Shift+F6") << (Qt::ShiftModifier | Qt::Key_F6) << 57681;
+}
+
+void TestFrame::accelerators()
+{
+    QFETCH(QKeyCombination, keys);
+    QFETCH(int, command);
+    // A canvas that handles every accelerator command shows where each key goes.
+    StartedApp s({57634, 57635, 32795, 57637, 57643, 57680, 57681});
+    s.Frame()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(s.Frame()));
+    QTest::keyClick(s.canvas, keys.key(), keys.keyboardModifiers());
+    QCOMPARE(s.canvas->received, std::vector<int>{command});
+}
+
+void TestFrame::buttonsFollowTheCanvasUpdates()
+{
+    // Today's canvas handles only the zoom commands; everything else it will handle later
+    // stays disabled until then.
+    StartedApp s({cmd::ZoomIn, cmd::ZoomOut, cmd::Delete});
+    Ribbon* ribbon = s.Frame()->GetRibbon();
+    s.Frame()->UpdateCommandUI();
+    QVERIFY(ribbon->FindButton(cmd::ZoomIn)->isEnabled());
+    QVERIFY(!ribbon->FindButton(cmd::LoadQsosAdif)->isEnabled());
+    QVERIFY(!ribbon->FindButton(cmd::InsertQsoField)->isEnabled());
+    QVERIFY(!ribbon->QuickAccess()->Buttons()[0]->isEnabled());
+
+    // The canvas's own update decides: disabled Delete, a checked tool.
+    s.canvas->disabled.insert(cmd::Delete);
+    s.canvas->checked.insert(cmd::ZoomIn);
+    // Any input refreshes the buttons, as an idle pass would.
+    QTest::mouseClick(s.canvas, Qt::LeftButton);
+    QTRY_VERIFY(!ribbon->FindButton(cmd::Delete)->isEnabled());
+    QVERIFY(ribbon->FindButton(cmd::ZoomIn)->isChecked());
+    // A disabled command does not run, whether clicked or sent by its accelerator.
+    QVERIFY(!s.Frame()->RouteCommand(cmd::Delete));
+    QVERIFY(s.canvas->received.empty());
+
+    s.canvas->checked.clear();
+    s.Frame()->UpdateCommandUI();
+    QVERIFY(!ribbon->FindButton(cmd::ZoomIn)->isChecked());
+}
+
+void TestFrame::canvasKeepsTheKeyboardFocus()
+{
+    StartedApp s;
+    CMainFrame* frame = s.Frame();
+    frame->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(frame));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(s.canvas));
+
+    Ribbon* ribbon = frame->GetRibbon();
+    QTest::mouseClick(ribbon->FindButton(cmd::ZoomOut), Qt::LeftButton);
+    QTest::mouseClick(ribbon->Tab(1), Qt::LeftButton);
+    QTest::mouseClick(ribbon->QuickAccess()->Buttons()[0], Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(s.canvas));
+
+    s.canvas->clearFocus();
+    frame->setFocus();
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(s.canvas));
+}
+
+void TestFrame::statusBarAlwaysReadsTheProductName()
+{
+    StartedApp s;
+    QStatusBar* bar = s.Frame()->statusBar();
+    QLabel* pane = s.Frame()->StatusPane();
+    QCOMPARE(pane->text(), QStringLiteral("Mev QSL Print"));
+    QCOMPARE(pane->property("command").toInt(), 120);
+    QCOMPARE(pane->parentWidget(), static_cast<QWidget*>(bar));
+    s.Frame()->ShowStatusMessage(QStringLiteral("The design could not be read."));
+    s.Frame()->OnApplicationLook(215);
+    QVERIFY(pane->isVisible());
+    QCOMPARE(pane->text(), QStringLiteral("Mev QSL Print"));
+}
+
+void TestFrame::keyTipsWalkTheRibbon()
+{
+    StartedApp s;
+    CMainFrame* frame = s.Frame();
+    frame->resize(1400, 900);
+    Ribbon* ribbon = frame->GetRibbon();
+    KeyTips* tips = frame->GetKeyTips();
+
+    PressAlt(s.canvas);
+    QVERIFY(tips->IsShown());
+    const QStringList top = tips->ShownTips();
+    // Application button, quick-access toolbar, tabs, Style, About and Help.
+    QCOMPARE(top.size(), 10);
+    QCOMPARE(top.mid(0, 6), (QStringList{"F", "1", "2", "3", "4", "H"}));
+    QCOMPARE(top.mid(8), (QStringList{"A", "A"}));
+    QCOMPARE(QSet<QString>(top.begin(), top.begin() + 8).size(), 8);
+
+    // Format, then back to the first level with Escape, then Home and one of its buttons.
+    QTest::keyClick(s.canvas, top[6].at(0).toLatin1());
+    QTRY_COMPARE(tips->Depth(), 2);
+    QCOMPARE(ribbon->ActiveCategory(), 1);
+    QTest::keyClick(s.canvas, Qt::Key_Escape);
+    QCOMPARE(tips->Depth(), 1);
+    QTest::keyClick(s.canvas, Qt::Key_H);
+    QTRY_COMPARE(tips->Depth(), 2);
+    QCOMPARE(ribbon->ActiveCategory(), 0);
+    const QStringList home = tips->ShownTips();
+    for (const char* letter : {"V", "X", "C", "A"})
+        QVERIFY2(home.contains(QString::fromLatin1(letter)), letter);
+    QCOMPARE(QSet<QString>(home.begin(), home.end()).size(), home.size());
+
+    const QString zoomIn = ribbon->FindButton(cmd::ZoomIn)->KeyTip();
+    for (const QChar c : zoomIn)
+        QTest::keyClick(s.canvas, c.toLatin1());
+    QVERIFY(!tips->IsShown());
+    QTRY_COMPARE(s.canvas->received, std::vector<int>{cmd::ZoomIn});
+}
+
+void TestFrame::keyTipsShareALetterAreNumbered()
+{
+    StartedApp s;
+    KeyTips* tips = s.Frame()->GetKeyTips();
+    PressAlt(s.canvas);
+    // About and Help both carry "a": typing it numbers the two, a digit picks one.
+    QTest::keyClick(s.canvas, Qt::Key_A);
+    QCOMPARE(tips->ShownTips(), (QStringList{"A1", "A2"}));
+    QTest::keyClick(s.canvas, Qt::Key_2);
+    QVERIFY(!tips->IsShown());
+    QTRY_COMPARE(int(s.opener.opened.size()), 1);
+    QVERIFY(s.opener.opened[0].toLocalFile().endsWith(QStringLiteral("MevQslPrint/Help/MevQslPrint.htm")));
+}
+
+void TestFrame::keyTipsGiveWayToOtherAltKeys()
+{
+    StartedApp s({57643});
+    KeyTips* tips = s.Frame()->GetKeyTips();
+    s.Frame()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(s.Frame()));
+    QTest::simulateEvent(s.canvas, true, Qt::Key_Alt, Qt::NoModifier, QString(), false);
+    QVERIFY(tips->IsShown());
+    QTest::simulateEvent(s.canvas, true, Qt::Key_Backspace, Qt::AltModifier, QStringLiteral("\b"), false);
+    QTest::simulateEvent(s.canvas, false, Qt::Key_Backspace, Qt::AltModifier, QStringLiteral("\b"), false);
+    QTest::simulateEvent(s.canvas, false, Qt::Key_Alt, Qt::NoModifier, QString(), false);
+    QVERIFY(!tips->IsShown());
+    QCOMPARE(s.canvas->received, std::vector<int>{57643});
+
+    // A second Alt hides tips that are shown; a letter no element carries changes nothing.
+    PressAlt(s.canvas);
+    QTest::keyClick(s.canvas, Qt::Key_Q);
+    QVERIFY(tips->IsShown());
+    PressAlt(s.canvas);
+    QVERIFY(!tips->IsShown());
+}
+
+void TestFrame::keyTipsOpenTheFileMenu()
+{
+    StartedApp s;
+    KeyTips* tips = s.Frame()->GetKeyTips();
+    ApplicationMenu* menu = s.Frame()->GetRibbon()->MainMenu();
+    PressAlt(s.canvas);
+    QTest::keyClick(s.canvas, Qt::Key_F);
+    QTRY_COMPARE(tips->Depth(), 2);
+    QVERIFY(menu->isVisible());
+    const QStringList items = tips->ShownTips();
+    for (const char* letter : {"N", "O", "S", "A", "P", "W", "C", "X"})
+        QVERIFY2(items.contains(QString::fromLatin1(letter)), letter);
+    // "w" opens the Print sub-menu, whose "u" is Print Setup.
+    QTest::keyClick(menu, Qt::Key_W);
+    QTRY_COMPARE(tips->Depth(), 3);
+    QVERIFY(menu->SubMenuShown());
+    QCOMPARE(tips->ShownTips(), (QStringList{"Q", "V", "U"}));
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QCOMPARE(tips->Depth(), 2);
+    QVERIFY(!menu->SubMenuShown());
+    QTest::keyClick(menu, Qt::Key_N);
+    QTRY_VERIFY(!menu->isVisible());
+    QTRY_COMPARE(s.canvas->received, std::vector<int>{cmd::FileNew});
+}
+
+void TestFrame::errorReportLinkIsExact()
+{
+    QCOMPARE(SupportLinks::ErrorReportLink(QStringLiteral("bugs@example.org")),
+             QStringLiteral("mailto:bugs@example.org?subject=MevQSLPrint Error Report"
+                            "&body=Describe here the problem you have.%0d%0a%0d%0a"));
+    // The URL handed to the desktop keeps both line breaks encoded.
+    const QUrl url = SupportLinks::ErrorReportUrl(QStringLiteral("bugs@example.org"));
+    QVERIFY(url.isValid());
+    QCOMPARE(url.scheme(), QStringLiteral("mailto"));
+    QVERIFY(url.toString(QUrl::FullyEncoded).endsWith(QStringLiteral("have.%0D%0A%0D%0A")));
+}
+
+void TestFrame::supportCommandsOpenTheirEndpoints_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("settingKey");
+    QTest::addColumn<QString>("settingValue");
+    QTest::addColumn<QString>("opened");
+
+    const auto mail = [](const QString& box) {
+        return QStringLiteral("mailto:") + box +
+               QStringLiteral("?subject=MevQSLPrint Error Report&body=Describe here the problem you have.%0d%0a%0d%0a");
+    };
+    QTest::newRow("web, default") << 32820 << "" << "" << AppSettings::DefaultWebLocation();
+    QTest::newRow("web, configured") << 32820 << "Support/WebLocation" << "https://qsl.example.net/" << "https://qsl.example.net/";
+    QTest::newRow("web, not a web page") << 32820 << "Support/WebLocation" << "file:///bin/sh" << AppSettings::DefaultWebLocation();
+    QTest::newRow("support, default") << 32822 << "" << "" << AppSettings::DefaultSupportGroup();
+    QTest::newRow("support, configured") << 32822 << "Support/SupportGroup" << "http://forum.example.net/qsl" << "http://forum.example.net/qsl";
+    QTest::newRow("bug, default") << 32821 << "" << "" << mail(AppSettings::DefaultSupportMailbox());
+    QTest::newRow("bug, configured") << 32821 << "Support/SupportMailbox" << "dx@example.org" << mail("dx@example.org");
+    QTest::newRow("bug, extra headers") << 32821 << "Support/SupportMailbox" << "a@example.org?cc=b@example.org"
+                                        << mail(AppSettings::DefaultSupportMailbox());
+}
+
+void TestFrame::supportCommandsOpenTheirEndpoints()
+{
+    QFETCH(int, command);
+    QFETCH(QString, settingKey);
+    QFETCH(QString, settingValue);
+    QFETCH(QString, opened);
+    StartedApp s(std::set<int>{});
+    if (!settingKey.isEmpty())
+        TempEnvironment::SetValue(settingKey, settingValue);
+    QVERIFY(s.Frame()->RouteCommand(command));
+    QCOMPARE(int(s.opener.opened.size()), 1);
+    QCOMPARE(s.opener.opened[0], QUrl(opened, QUrl::TolerantMode));
+}
+
+QTEST_MAIN(TestFrame)
+#include "tst_app_frame.moc"

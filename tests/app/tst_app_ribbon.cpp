@@ -1,0 +1,385 @@
+// The ribbon as built: every element, in order, with the numbers, texts and pictures of the
+// ribbon tables; which commands are live; and how the panels give way in a narrow window.
+
+#include "AppTestSupport.h"
+
+#include "app/ApplicationButton.h"
+#include "app/ApplicationMenu.h"
+#include "app/IconFactory.h"
+#include "app/QuickAccessBar.h"
+#include "app/Ribbon.h"
+#include "app/RibbonButton.h"
+#include "app/RibbonCategory.h"
+#include "app/RibbonPanel.h"
+
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+QImage Shown(const QIcon& icon, int size)
+{
+    return icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+QImage Expected(Strip strip, int index)
+{
+    return IconFactory::Image(strip, index).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+
+}
+
+class TestRibbon : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { m_app = std::make_unique<StartedApp>(); }
+    void cleanup() { m_app.reset(); }
+
+    void categoriesAndPanelsInOrder();
+    void categoryButtons_data();
+    void categoryButtons();
+    void fileMenuItems_data();
+    void fileMenuItems();
+    void applicationButton();
+    void quickAccessToolbar();
+    void tabRow();
+    void dropDownMenus_data();
+    void dropDownMenus();
+    void commandsNothingHandlesAreDisabled_data();
+    void commandsNothingHandlesAreDisabled();
+    void qsoFieldButtonOnlyOpensItsMenu();
+    void narrowWindowCollapsesPanelsFromTheRight();
+
+private:
+    Ribbon* ribbon() const { return m_app->Frame()->GetRibbon(); }
+    std::unique_ptr<StartedApp> m_app;
+};
+
+void TestRibbon::categoriesAndPanelsInOrder()
+{
+    QCOMPARE(ribbon()->CategoryCount(), 2);
+    QCOMPARE(ribbon()->Tab(0)->text(), QStringLiteral("&Home"));
+    QCOMPARE(ribbon()->Tab(1)->text(), QStringLiteral("Format"));
+    const QStringList home = {"Clipboard", "Insert", "QSOs"};
+    const QStringList format = {"Arrange", "Align", "Make Same Size", "Space Evenly", "Center in Page"};
+    const std::vector<int> homeIcons = {27, 7, 7};
+    for (int c = 0; c < 2; ++c) {
+        const QStringList& names = c == 0 ? home : format;
+        const auto& panels = ribbon()->Category(c)->Panels();
+        QCOMPARE(int(panels.size()), int(names.size()));
+        for (int p = 0; p < names.size(); ++p) {
+            QCOMPARE(panels[p]->Label(), names[p]);
+            const int icon = c == 0 ? homeIcons[p] : 27;
+            QCOMPARE(Shown(panels[p]->CollapsedButton()->icon(), 16), Expected(Strip::Panel, icon));
+        }
+    }
+    QCOMPARE(ribbon()->Category(0)->Panels()[0]->KeyTip(), QStringLiteral("D"));
+}
+
+void TestRibbon::categoryButtons_data()
+{
+    QTest::addColumn<int>("category");
+    QTest::addColumn<int>("panel");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("keyTip"); // as the table gives it; empty where it gives none
+    QTest::addColumn<int>("small");
+    QTest::addColumn<int>("large");
+
+    struct Row { int c, p, pos, command; const char* label; const char* tip; int small, large; };
+    const Row rows[] = {
+        {0, 0, 0, 57637, "Paste", "V", 0, 0},        {0, 0, 1, 57635, "Cut", "X", 1, -1},
+        {0, 0, 2, 57634, "Copy", "C", 2, -1},        {0, 0, 3, 57642, "Select All", "A", 20, -1},
+        {0, 0, 4, 32795, "Delete", "", 19, -1},      {0, 0, 5, 32797, "ZoomIn", "", 27, -1},
+        {0, 0, 6, 32798, "ZoomOut", "", 28, -1},     {0, 0, 7, 32799, "Properties", "", 29, -1},
+        {0, 1, 0, 32796, "Select", "", 7, 11},       {0, 1, 1, 32771, "Picture", "", 21, 10},
+        {0, 1, 2, 32800, "Text Art", "", 35, 17},    {0, 1, 3, 32772, "Text Box", "", 22, 12},
+        {0, 1, 4, 32775, "Date", "", 23, 13},        {0, 1, 5, 32801, "Qso Grid", "", 36, 18},
+        {0, 1, 6, 32776, "QSO Field", "", 26, 16},   {0, 1, 7, 32773, "Line", "", 25, 15},
+        {0, 1, 8, 32774, "Rect", "", 24, 14},        {0, 2, 0, 32811, "Load QSOs ADIF", "", 37, 19},
+        {0, 2, 1, 32812, "Print Qsos to QSLs", "", 38, 20},
+        {1, 0, 0, 32783, "Send To Back", "", 17, 8}, {1, 0, 1, 32782, "Bring To Front", "", 18, 9},
+        {1, 1, 0, 32777, "Left", "", 11, 2},         {1, 1, 1, 32781, "Right", "", 12, 3},
+        {1, 1, 2, 32779, "Top", "", 13, 4},          {1, 1, 3, 32780, "Bottom", "", 14, 5},
+        {1, 2, 0, 32785, "Width", "", 30, -1},       {1, 2, 1, 32784, "Height", "", 31, -1},
+        {1, 2, 2, 32786, "Both", "", 32, -1},        {1, 3, 0, 32787, "Across", "", 32, -1},
+        {1, 3, 1, 32788, "Down", "", 33, -1},        {1, 4, 0, 32789, "Horizontal", "", 15, 6},
+        {1, 4, 1, 32790, "Vertical", "", 16, 7},
+    };
+    for (const Row& r : rows)
+        QTest::addRow("%s", r.label) << r.c << r.p << r.pos << r.command << QString::fromLatin1(r.label)
+                                     << QString::fromLatin1(r.tip) << r.small << r.large;
+}
+
+void TestRibbon::categoryButtons()
+{
+    QFETCH(int, category);
+    QFETCH(int, panel);
+    QFETCH(int, position);
+    QFETCH(int, command);
+    QFETCH(QString, label);
+    QFETCH(QString, keyTip);
+    QFETCH(int, small);
+    QFETCH(int, large);
+
+    const RibbonPanel* p = ribbon()->Category(category)->Panels().at(panel);
+    QVERIFY(position < int(p->Buttons().size()));
+    const RibbonButton* b = p->Buttons().at(position);
+    QCOMPARE(b->Command(), command);
+    QCOMPARE(b->Label(), label);
+    if (!keyTip.isEmpty())
+        QCOMPARE(b->KeyTip(), keyTip);
+    else
+        QVERIFY2(!b->KeyTip().isEmpty(), "every button is reachable by a key tip");
+    QCOMPARE(Shown(b->SmallIcon(), 16), Expected(Strip::HomeSmall, small));
+    QCOMPARE(b->HasLarge(), large >= 0);
+    if (large >= 0)
+        QCOMPARE(Shown(b->LargeIcon(), 32), Expected(Strip::HomeLarge, large));
+    QCOMPARE(int(p->Buttons().size()) > position, true);
+}
+
+void TestRibbon::fileMenuItems_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("small");
+    QTest::addColumn<int>("large");
+    using K = MainItemKind;
+    struct Row { K kind; int command; const char* text; int small, large; };
+    const Row rows[] = {
+        {K::Button, 57600, "&New", 0, 0},
+        {K::Button, 57601, "&Open...", 1, 1},
+        {K::Button, 57603, "&Save", 2, 2},
+        {K::Button, 57604, "Save &As...", 3, 3},
+        {K::ButtonWithSubMenu, 57607, "Print", 6, 6},
+        {K::SubMenuCaption, 0, "Preview and print the document", -1, -1},
+        {K::SubMenuButton, 57608, "&Quick Print", 7, 7},
+        {K::SubMenuButton, 57609, "Print Pre&view", 8, 8},
+        {K::SubMenuButton, 57606, "Print Set&up", 11, 11},
+        {K::Separator, 0, "", -1, -1},
+        {K::Button, 57602, "&Close", 9, 9},
+        {K::Separator, 0, "", -1, -1},
+        {K::Button, 32822, "Technical Support", 0, 14},
+        {K::Button, 32821, "Report a Bug", 0, 5},
+        {K::Button, 32820, "Web Location", 0, 15},
+        {K::Separator, 0, "", -1, -1},
+        {K::BottomButton, 57665, "E&xit", 15, -1},
+    };
+    int i = 0;
+    for (const Row& r : rows)
+        QTest::addRow("%d %s", i++, r.text) << int(r.kind) << r.command << QString::fromLatin1(r.text) << r.small << r.large;
+}
+
+void TestRibbon::fileMenuItems()
+{
+    QFETCH(int, kind);
+    QFETCH(int, command);
+    QFETCH(QString, text);
+    QFETCH(int, small);
+    QFETCH(int, large);
+    const auto& items = ribbon()->MainMenu()->Items();
+    QCOMPARE(int(items.size()), 17);
+    const int index = QTest::currentDataTag() ? QString::fromLatin1(QTest::currentDataTag()).section(u' ', 0, 0).toInt() : 0;
+    const ApplicationMenu::Item& item = items[index];
+    QCOMPARE(int(item.kind), kind);
+    QCOMPARE(item.command, command);
+    QVERIFY(item.widget);
+    if (!text.isEmpty())
+        QCOMPARE(item.text, text);
+    // The picture each item shows is the one its index names.
+    auto* button = qobject_cast<QToolButton*>(item.widget);
+    if (large >= 0 && item.kind != MainItemKind::SubMenuButton)
+        QCOMPARE(Shown(button->icon(), 32), Expected(Strip::FileLarge, large));
+    if (item.kind == MainItemKind::BottomButton)
+        QCOMPARE(Shown(button->icon(), 16), Expected(Strip::FileSmall, small));
+}
+
+void TestRibbon::applicationButton()
+{
+    ApplicationButton* app = ribbon()->AppButton();
+    QCOMPARE(app->KeyTip(), QStringLiteral("f"));
+    QCOMPARE(app->toolTip(), QStringLiteral("File"));
+
+    // A click drops the File menu down under the button; Escape closes it again.
+    QTest::mousePress(app, Qt::LeftButton);
+    QTest::mouseRelease(app, Qt::LeftButton);
+    ApplicationMenu* menu = ribbon()->MainMenu();
+    QTRY_VERIFY(menu->isVisible());
+    QVERIFY(menu->geometry().top() >= app->mapToGlobal(QPoint(0, app->height())).y() - 1);
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(!menu->isVisible());
+
+    // Letters pick items as in any menu; the Print sub-menu opens on its own key tip "w".
+    ribbon()->ShowMainMenu();
+    QVERIFY(menu->isVisible());
+    QVERIFY(!menu->SubMenuShown());
+    QTest::keyClick(menu, Qt::Key_W);
+    QVERIFY(menu->SubMenuShown());
+    QTest::keyClick(menu, Qt::Key_V);
+    QTRY_VERIFY(!menu->isVisible());
+    QCOMPARE(m_app->canvas->received, std::vector<int>{cmd::FilePrintPreview});
+}
+
+void TestRibbon::quickAccessToolbar()
+{
+    const QuickAccessBar* bar = ribbon()->QuickAccess();
+    QCOMPARE(bar->Commands(), (std::vector<int>{57600, 57601, 57603, 57608}));
+    const int pictures[] = {0, 1, 2, 7};
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(Shown(bar->Buttons()[i]->icon(), 16), Expected(Strip::FileSmall, pictures[i]));
+    QTest::mouseClick(bar->Buttons()[3], Qt::LeftButton);
+    QCOMPARE(m_app->canvas->received, std::vector<int>{cmd::FilePrintDirect});
+}
+
+void TestRibbon::tabRow()
+{
+    const auto& buttons = ribbon()->TabRowButtons();
+    QCOMPARE(int(buttons.size()), 3);
+    QToolButton* style = buttons[0];
+    QVERIFY(style->text().startsWith(QStringLiteral("Style")));
+    QCOMPARE(style->menu(), ribbon()->StyleMenu());
+    QVERIFY(style->toolTip().contains(QStringLiteral("Modify Visual Style")));
+    QVERIFY(style->toolTip().contains(QStringLiteral("Choose one of the Office 2007 themes")));
+    // Right end of the tab row, in this order: Style, About, Help.
+    QVERIFY(style->x() < buttons[1]->x() && buttons[1]->x() < buttons[2]->x());
+    QVERIFY(ribbon()->Tab(1)->x() < style->x());
+
+    QCOMPARE(buttons[1]->property("command").toInt(), cmd::AppAbout);
+    QCOMPARE(buttons[2]->property("command").toInt(), cmd::HelpFinder);
+    QVERIFY(buttons[1]->text().isEmpty() && buttons[2]->text().isEmpty());
+    QCOMPARE(Shown(buttons[1]->icon(), 16), Expected(Strip::Panel, 41));
+    QCOMPARE(Shown(buttons[2]->icon(), 16), Expected(Strip::Panel, 40));
+    QVERIFY(buttons[2]->toolTip().contains(QStringLiteral("Displays the Help")));
+}
+
+void TestRibbon::dropDownMenus_data()
+{
+    QTest::addColumn<int>("menu");
+    QTest::addColumn<QList<int>>("commands");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("QSO Field (320)") << 320 << QList<int>{32802, 32803, 32804, 32805, 32806, 32809, 32808}
+                                     << QStringList{"Call", "Date", "GMT", "Frequency", "RST", "Mode", "QSL Rcvd or Not"};
+    QTest::newRow("Style (200)") << 200 << QList<int>{215, 216, 217, 218, 219, 220}
+                                 << QStringList{"Office 2007 (&Blue Style)", "Office 2007 (B&lack Style)",
+                                                "Office 2007 (&Silver Style)", "Office 2007 (&Aqua Style)", "Windows 7",
+                                                "Office 365"};
+}
+
+void TestRibbon::dropDownMenus()
+{
+    QFETCH(int, menu);
+    QFETCH(QList<int>, commands);
+    QFETCH(QStringList, texts);
+    QMenu* m = menu == 200 ? ribbon()->StyleMenu() : ribbon()->FindButton(cmd::InsertQsoField)->menu();
+    QVERIFY(m);
+    const QList<QAction*> actions = m->actions();
+    QCOMPARE(actions.size(), commands.size());
+    for (int i = 0; i < actions.size(); ++i) {
+        QCOMPARE(actions[i]->data().toInt(), commands[i]);
+        QCOMPARE(actions[i]->text(), texts[i]);
+    }
+}
+
+void TestRibbon::commandsNothingHandlesAreDisabled_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<bool>("enabled");
+    for (const int id : {57602, 57634, 57635, 57637, 57642, 32784, 32785, 32786})
+        QTest::addRow("nothing %d", id) << id << false;
+    for (const int id : {57600, 57601, 57603, 57604, 57607, 57608, 57609, 32795, 32797, 32811, 32812, 32777, 32790,
+                         57606, 57664, 57665, 32828, 32820, 32821, 32822})
+        QTest::addRow("handled %d", id) << id << true;
+}
+
+void TestRibbon::commandsNothingHandlesAreDisabled()
+{
+    QFETCH(int, command);
+    QFETCH(bool, enabled);
+    CMainFrame* frame = m_app->Frame();
+    frame->UpdateCommandUI();
+    QCOMPARE(frame->CommandStateOf(command).enabled, enabled);
+
+    // Every place the command appears shows the same state.
+    int places = 0;
+    if (RibbonButton* b = ribbon()->FindButton(command)) {
+        QCOMPARE(b->isEnabled(), enabled);
+        ++places;
+    }
+    ribbon()->ShowMainMenu();
+    if (QToolButton* b = ribbon()->MainMenu()->ButtonFor(command)) {
+        QCOMPARE(b->isEnabled(), enabled);
+        ++places;
+    }
+    ribbon()->MainMenu()->hide();
+    for (QToolButton* b : ribbon()->QuickAccess()->Buttons())
+        if (b->property("command").toInt() == command) {
+            QCOMPARE(b->isEnabled(), enabled);
+            ++places;
+        }
+    for (QToolButton* b : ribbon()->TabRowButtons())
+        if (b->property("command").toInt() == command) {
+            QCOMPARE(b->isEnabled(), enabled);
+            ++places;
+        }
+    QVERIFY(places > 0);
+}
+
+void TestRibbon::qsoFieldButtonOnlyOpensItsMenu()
+{
+    RibbonButton* field = ribbon()->FindButton(cmd::InsertQsoField);
+    QVERIFY(field->isEnabled());
+    QMenu* menu = field->menu();
+    bool opened = false;
+    // The menu runs a loop of its own; pick "Mode" from inside it, as the user would.
+    QTimer::singleShot(50, menu, [&] {
+        opened = menu->isVisible();
+        menu->actions()[5]->trigger();
+        menu->close();
+    });
+    QTest::mouseClick(field, Qt::LeftButton);
+    QTRY_VERIFY(opened);
+    QCOMPARE(m_app->canvas->received, std::vector<int>{cmd::QsoFieldMode});
+}
+
+void TestRibbon::narrowWindowCollapsesPanelsFromTheRight()
+{
+    CMainFrame* frame = m_app->Frame();
+    const auto& panels = ribbon()->Category(0)->Panels();
+
+    frame->resize(1400, 900);
+    QTRY_COMPARE(panels[0]->CurrentMode(), RibbonPanel::Mode::Large);
+    for (RibbonPanel* p : panels)
+        QCOMPARE(p->CurrentMode(), RibbonPanel::Mode::Large);
+    QCOMPARE(ribbon()->FindButton(cmd::InsertPicture)->CurrentDisplay(), RibbonButton::Display::Large);
+
+    frame->resize(420, 900);
+    QTRY_COMPARE(panels.back()->CurrentMode(), RibbonPanel::Mode::Collapsed);
+    // The leftmost panel gives way last.
+    QVERIFY(panels.front()->CurrentMode() != RibbonPanel::Mode::Collapsed ||
+            panels[1]->CurrentMode() == RibbonPanel::Mode::Collapsed);
+    QVERIFY(ribbon()->Category(0)->width() <= 420);
+
+    // A collapsed panel drops its buttons down; a command picked there closes the drop-down.
+    RibbonPanel* qsos = panels.back();
+    QTest::mouseClick(qsos->CollapsedButton(), Qt::LeftButton);
+    QTRY_VERIFY(qsos->Popup()->isVisible());
+    RibbonButton* load = ribbon()->FindButton(cmd::LoadQsosAdif);
+    QVERIFY(load->isVisible());
+    QTest::mouseClick(load, Qt::LeftButton);
+    QTRY_VERIFY(!qsos->Popup()->isVisible());
+    QCOMPARE(m_app->canvas->received, std::vector<int>{cmd::LoadQsosAdif});
+
+    frame->resize(1400, 900);
+    QTRY_COMPARE(qsos->CurrentMode(), RibbonPanel::Mode::Large);
+    QVERIFY(load->isVisible());
+    QCOMPARE(load->parentWidget()->parentWidget(), qsos);
+}
+
+QTEST_MAIN(TestRibbon)
+#include "tst_app_ribbon.moc"
