@@ -41,8 +41,8 @@ void CChildView::UpdateCardSize()
 
 void CChildView::AdoptFileZoom(int zoom)
 {
+    // Only the number: the card and the stored rectangles stay as they are until the zoom is set.
     m_nZoom = zoom;
-    UpdateCardSize();
 }
 
 void CChildView::SetZoom(int zoom)

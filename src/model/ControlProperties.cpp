@@ -125,5 +125,5 @@ int MulDiv(int a, int b, int c)
     long long quotient = product / c;
     if (2 * std::llabs(product % c) >= std::llabs(c))
         quotient += ((product < 0) != (c < 0)) ? -1 : 1;
-    return static_cast<int>(quotient);
+    return Saturate(quotient);
 }

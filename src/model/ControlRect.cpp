@@ -4,8 +4,6 @@
 #include "platform/Archive.h"
 #include "platform/Dc.h"
 
-#include <cstdlib>
-
 namespace {
 constexpr unsigned kTrackerStyle = CRectTracker::solidLine | CRectTracker::resizeOutside;  // 17
 constexpr int kHandleSize = 5;
@@ -29,7 +27,7 @@ Rect* CControlRect::Draw(Rect* pInner, Dc* pDC, bool bSelected, bool bPrinting)
 
     *pInner = m_rect;
     const ControlProperties& p = _Properties;
-    const int shrink = p.LineSize + 1;
+    const int shrink = SaturatedAdd(p.LineSize, 1);
     switch (p.BorderType) {
     case BorderSingleLine:
     case BorderDoubleLine:
@@ -79,7 +77,9 @@ void CControlRect::RebuildZoomedFont(Dc& dc)
     if (zoom != 1 && zoom != 2)
         return;
     LogFont scaled = _Properties.lf;
-    scaled.lfHeight = -(MulDiv(std::abs(_Properties.lf.lfHeight), dc.GetDeviceCaps(LOGPIXELSY), 72) * zoom);
+    const int height = _Properties.lf.lfHeight;
+    const int points = height < 0 ? SaturatedNeg(height) : height;
+    scaled.lfHeight = SaturatedNeg(SaturatedMul(MulDiv(points, dc.GetDeviceCaps(LOGPIXELSY), 72), zoom));
     _Properties.Font.DeleteObject();
     _Properties.Font.CreateFontIndirect(scaled);
 }

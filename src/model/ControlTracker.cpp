@@ -69,7 +69,9 @@ void CControlTracker::SetZoomFactor(int zoom)
     for (auto& element : m_arrRectangles) {
         Rect& r = element->m_rect;
         const int from = element->_nZoom != 0 ? element->_nZoom : 1;
-        r = {r.left / from * zoom, r.top / from * zoom, r.right / from * zoom, r.bottom / from * zoom};
+        // Coordinates from a damaged file may be near the integer limits; they saturate there.
+        auto scale = [from, zoom](std::int32_t v) { return Saturate(std::int64_t(v) / from * zoom); };
+        r = {scale(r.left), scale(r.top), scale(r.right), scale(r.bottom)};
         element->_nZoom = zoom;
     }
 }

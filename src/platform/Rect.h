@@ -2,9 +2,12 @@
 // Rectangles as the card model stores them: right and bottom are exclusive, as in the design
 // file. QRect's right() is inclusive, so conversions happen only here.
 
-#include <QRect>
+#include "Saturate.h"
+
 #include <QPoint>
+#include <QRect>
 #include <cstdint>
+#include <utility>
 
 struct Rect {
     std::int32_t left = 0;
@@ -12,13 +15,26 @@ struct Rect {
     std::int32_t right = 0;
     std::int32_t bottom = 0;
 
-    constexpr int Width() const { return right - left; }
-    constexpr int Height() const { return bottom - top; }
+    // Saturated, so that a rectangle spanning the whole integer range still has a width.
+    constexpr int Width() const { return Saturate(std::int64_t(right) - left); }
+    constexpr int Height() const { return Saturate(std::int64_t(bottom) - top); }
     constexpr bool IsEmpty() const { return right <= left || bottom <= top; }
 
-    constexpr void Deflate(int d) { left += d; top += d; right -= d; bottom -= d; }
-    constexpr void Inflate(int d) { Deflate(-d); }
-    constexpr void Offset(int dx, int dy) { left += dx; right += dx; top += dy; bottom += dy; }
+    constexpr void Deflate(int d)
+    {
+        left = SaturatedAdd(left, d);
+        top = SaturatedAdd(top, d);
+        right = SaturatedAdd(right, -std::int64_t(d));
+        bottom = SaturatedAdd(bottom, -std::int64_t(d));
+    }
+    constexpr void Inflate(int d) { Deflate(SaturatedNeg(d)); }
+    constexpr void Offset(int dx, int dy)
+    {
+        left = SaturatedAdd(left, dx);
+        right = SaturatedAdd(right, dx);
+        top = SaturatedAdd(top, dy);
+        bottom = SaturatedAdd(bottom, dy);
+    }
     constexpr void Normalize()
     {
         if (left > right) std::swap(left, right);

@@ -174,8 +174,10 @@ bool Graphics::StrokePath(const QPainterPath& path, ARGB color, float width, boo
     if (CanLayerStroke(roundJoin, &toDevice)) {
         const QPainterPath devicePath = path.translated(toDevice.dx(), toDevice.dy());
         if (StrokeLayer::Accepts(devicePath)) {
-            if (!m_strokes)
-                m_strokes = std::make_unique<StrokeLayer>();
+            if (!m_strokes) {
+                const QPaintDevice* device = m_painter->device();
+                m_strokes = std::make_unique<StrokeLayer>(QRect(0, 0, device->width(), device->height()));
+            }
             m_strokes->Add(devicePath, color, width);
             return true;
         }

@@ -5,11 +5,21 @@
 #include "textfx/Graphics.h"
 
 #include <QLinearGradient>
+#include <algorithm>
 
 namespace {
 // A new element's font is 36 points on the 96 dpi screen.
 constexpr int kScreenPixelsPerInch = 96;
 constexpr std::uint8_t OUT_TT_ONLY_PRECIS = 7;
+
+// Every outline and shadow stroke costs time, and an extrusion draws one copy per pixel of its
+// offset: numbers from a damaged design must not make a paint take minutes. Nothing on a card
+// needs a stroke wider than this or a shadow farther away than the card is wide.
+constexpr int kMaxThickness = 255;
+constexpr int kMaxShadowOffset = 550;
+
+int BoundedThickness(int thickness) { return std::min(thickness, kMaxThickness); }
+int BoundedOffset(int offset) { return std::clamp(offset, -kMaxShadowOffset, kMaxShadowOffset); }
 }  // namespace
 
 OutlinedText::OutlinedText()
@@ -50,8 +60,8 @@ void OutlinedText::ApplyTextEffect(std::unique_ptr<QBrush> brush)
     const ARGB tc1 = Opaque(p.ArtTextColor1);
     const ARGB oc1 = Opaque(p.ArtOutlineColor1);
     const ARGB oc2 = Opaque(p.ArtOutlineColor2);
-    const int t1 = p.ArtOutlineThickness1 * _nPaintZoom;
-    const int t2 = p.ArtOutlineThickness2 * _nPaintZoom;
+    const int t1 = BoundedThickness(p.ArtOutlineThickness1) * _nPaintZoom;
+    const int t2 = BoundedThickness(p.ArtOutlineThickness2) * _nPaintZoom;
     TextEffects::OutlineText& r = _OutlineText;
     switch (p.ArtEffect) {
     case EffectGlow:
@@ -97,13 +107,13 @@ Rect* OutlinedText::Draw(Rect* pInner, Dc* pDC, bool bSelected, bool bPrinting)
     // A positive height is taken as the cell height, so the stored character height comes out a
     // little smaller; the drawing has always been sized this way.
     LogFont font = p.lf;
-    font.lfHeight = -p.lf.lfHeight;
+    font.lfHeight = SaturatedNeg(p.lf.lfHeight);
     // The canvas at zoom 2 is the card magnified: with the font, the outline and shadow widths
     // and the shadow offset double too. Doubling the font alone made every outline and shadow
     // look half as strong on screen as on the printed card, and sized the element with a margin
     // half as wide as the one it has at zoom 1.
     _nPaintZoom = ViewZoom() == 2 ? 2 : 1;
-    font.lfHeight *= _nPaintZoom;
+    font.lfHeight = SaturatedMul(font.lfHeight, _nPaintZoom);
 
     TextEffects::Graphics graphics(&pDC->Painter());
     graphics.SetDpi(float(pDC->GetDeviceCaps(LOGPIXELSX)), float(pDC->GetDeviceCaps(LOGPIXELSY)));
@@ -115,9 +125,9 @@ Rect* OutlinedText::Draw(Rect* pInner, Dc* pDC, bool bSelected, bool bPrinting)
     if (p.bArtShadow) {
         _OutlineText.ClearShadow();
         const ARGB s = ShadowArgb(p.ArtShadowColor);
-        const int t = p.ArtShadowThickness * _nPaintZoom;
-        const int dx = p.ArtShadowOffsetX * _nPaintZoom;
-        const int dy = p.ArtShadowOffsetY * _nPaintZoom;
+        const int t = BoundedThickness(p.ArtShadowThickness) * _nPaintZoom;
+        const int dx = BoundedOffset(p.ArtShadowOffsetX) * _nPaintZoom;
+        const int dy = BoundedOffset(p.ArtShadowOffsetY) * _nPaintZoom;
         // Extruded wins over diffused.
         if (p.bArtExtruded)
             TextEffects::SetExtrudedShadow(_OutlineText, s, t, dx, dy);

@@ -86,12 +86,25 @@ void StrokeLayer::FlushTo(QPainter& painter)
 
 void StrokeLayer::BuildField(const QPainterPath& path, float radius)
 {
+    // No pixel of the target lies farther than its diagonal from another.
+    const float diagonal = float(std::hypot(m_visible.width(), m_visible.height()));
+    radius = std::min(radius, diagonal + 2.0f);
     const QRectF bounds = path.controlPointRect();
-    const int left = int(std::floor(bounds.left() - radius)) - 1;
-    const int top = int(std::floor(bounds.top() - radius)) - 1;
-    const int right = int(std::ceil(bounds.right() + radius)) + 1;
-    const int bottom = int(std::ceil(bounds.bottom() + radius)) + 1;
-    m_fieldRect = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+    const QRectF wanted(QPointF(std::floor(bounds.left() - radius) - 1, std::floor(bounds.top() - radius) - 1),
+                        QPointF(std::ceil(bounds.right() + radius) + 1, std::ceil(bounds.bottom() + radius) + 1));
+    const QRectF visible(m_visible);
+    m_fieldClipped = !visible.contains(wanted);
+    const QRectF clipped = wanted.intersected(visible);
+    m_fieldRect = clipped.isEmpty() ? QRect() : clipped.toAlignedRect();
+    m_fieldPath = path;
+    m_fieldRadius = radius;
+    m_field.clear();
+    if (m_fieldRect.isEmpty())
+        return;
+    const int left = m_fieldRect.left();
+    const int top = m_fieldRect.top();
+    const int right = m_fieldRect.right() + 1;
+    const int bottom = m_fieldRect.bottom() + 1;
     const int width = m_fieldRect.width();
     const float far = (radius + 2) * (radius + 2);
     m_field.assign(std::size_t(width) * std::size_t(m_fieldRect.height()), far);
@@ -104,8 +117,8 @@ void StrokeLayer::BuildField(const QPainterPath& path, float radius)
             const float abx = bx - ax, aby = by - ay;
             const float len2 = abx * abx + aby * aby;
             const float inv = len2 > 0 ? 1.0f / len2 : 0.0f;
-            const int y0 = std::max(top, int(std::floor(std::min(ay, by) - radius)));
-            const int y1 = std::min(bottom - 1, int(std::ceil(std::max(ay, by) + radius)));
+            const int y0 = int(std::max<float>(float(top), std::floor(std::min(ay, by) - radius)));
+            const int y1 = int(std::min<float>(float(bottom - 1), std::ceil(std::max(ay, by) + radius)));
             for (int y = y0; y <= y1; ++y) {
                 const float py = float(y) + 0.5f;
                 // Only the part of the segment within the radius of this row can reach it.
@@ -120,8 +133,8 @@ void StrokeLayer::BuildField(const QPainterPath& path, float radius)
                         continue;
                 }
                 const float xa = ax + t0 * abx, xb = ax + t1 * abx;
-                const int x0 = std::max(left, int(std::floor(std::min(xa, xb) - radius)));
-                const int x1 = std::min(right - 1, int(std::ceil(std::max(xa, xb) + radius)));
+                const int x0 = int(std::max<float>(float(left), std::floor(std::min(xa, xb) - radius)));
+                const int x1 = int(std::min<float>(float(right - 1), std::ceil(std::max(xa, xb) + radius)));
                 float* row = m_field.data() + std::size_t(y - top) * std::size_t(width) - left;
                 const float qy = py - ay;
                 for (int x = x0; x <= x1; ++x) {
@@ -135,8 +148,6 @@ void StrokeLayer::BuildField(const QPainterPath& path, float radius)
             }
         }
     }
-    m_fieldPath = path;
-    m_fieldRadius = radius;
 }
 
 void StrokeLayer::EnsureLayer(const QRect& rect)
@@ -167,10 +178,13 @@ void StrokeLayer::ApplyPending()
     float widest = 1.0f;
     for (const Stroke& s : m_pending)
         widest = std::max(widest, s.width);
-    const float needed = widest / 2.0f + 1.0f;
+    const float diagonal = float(std::hypot(m_visible.width(), m_visible.height()));
+    const float needed = std::min(widest / 2.0f + 1.0f, diagonal + 2.0f);
 
     int dx = 0, dy = 0;
-    const bool reuse = !m_field.empty() && m_fieldRadius >= needed && IsWholePixelMove(m_fieldPath, m_pendingPath, &dx, &dy);
+    // A field cut at the edge of the target cannot serve a moved copy: the cut part may move in.
+    const bool reuse = !m_field.empty() && !m_fieldClipped && m_fieldRadius >= needed
+                       && IsWholePixelMove(m_fieldPath, m_pendingPath, &dx, &dy);
     if (!reuse) {
         BuildField(m_pendingPath, std::max(needed, kMinFieldRadius));
         dx = dy = 0;
@@ -194,15 +208,22 @@ void StrokeLayer::ApplyPending()
         table[std::size_t(i)] = qRgba(int(r + 0.5f), int(g + 0.5f), int(b + 0.5f), int(a + 0.5f));
     }
 
-    const QRect target = m_fieldRect.translated(dx, dy);
+    const QRect target = m_fieldRect.translated(dx, dy).intersected(m_visible);
+    if (target.isEmpty()) {
+        m_pending.clear();
+        return;
+    }
     EnsureLayer(target);
     const float limit2 = (float(entries - 1) / kTableSteps) * (float(entries - 1) / kTableSteps);
     const int width = m_fieldRect.width();
-    for (int y = 0; y < m_fieldRect.height(); ++y) {
-        const float* field = m_field.data() + std::size_t(y) * std::size_t(width);
+    // Field pixel (fx, fy) lands on target pixel (fx + dx, fy + dy).
+    const int fieldX = target.left() - dx - m_fieldRect.left();
+    const int fieldY = target.top() - dy - m_fieldRect.top();
+    for (int y = 0; y < target.height(); ++y) {
+        const float* field = m_field.data() + std::size_t(fieldY + y) * std::size_t(width) + fieldX;
         auto* out = reinterpret_cast<QRgb*>(m_layer.scanLine(target.top() - m_layerRect.top() + y))
             + (target.left() - m_layerRect.left());
-        for (int x = 0; x < width; ++x) {
+        for (int x = 0; x < target.width(); ++x) {
             const float d2 = field[x];
             if (d2 >= limit2)
                 continue;

@@ -26,6 +26,10 @@ namespace TextEffects {
 
 class StrokeLayer {
 public:
+    // Strokes are only ever composed for the visible device pixels, so memory and time are
+    // bounded by the target however large the text or the pen.
+    explicit StrokeLayer(const QRect& visible) : m_visible(visible) {}
+
     // Whether a path in device pixels can be stroked here: closed figures only (an open figure
     // would need flat caps at its ends).
     static bool Accepts(const QPainterPath& devicePath);
@@ -46,6 +50,8 @@ private:
     void BuildField(const QPainterPath& path, float radius);
     void EnsureLayer(const QRect& rect);
 
+    QRect m_visible;
+
     // The outline the strokes in m_pending follow.
     QPainterPath m_pendingPath;
     std::vector<Stroke> m_pending;
@@ -54,6 +60,7 @@ private:
     // beyond m_fieldRadius they are not exact, only known to be larger.
     QPainterPath m_fieldPath;
     QRect m_fieldRect;
+    bool m_fieldClipped = false;  // parts of the field lie outside the visible pixels
     float m_fieldRadius = 0;
     std::vector<float> m_field;
 

@@ -198,6 +198,25 @@ private slots:
         QCOMPARE(raw->_nZoom, 1);
         list.SetZoomFactor(2);
         QCOMPARE(raw->m_rect, (Rect{10, 20, 150, 52}));
+
+        // Coordinates from a damaged file stop at the integer limits instead of wrapping.
+        raw->m_rect = {INT32_MIN + 1, -5, INT32_MAX - 1, 5};
+        raw->_nZoom = 1;
+        list.SetZoomFactor(2);
+        QCOMPARE(raw->m_rect, (Rect{INT32_MIN, -10, INT32_MAX, 10}));
+        QCOMPARE(raw->m_rect.Width(), INT32_MAX);
+    }
+
+    void borderWiderThanTheElementLeavesNoInside()
+    {
+        RectControl element;
+        element.m_rect = {10, 10, 110, 60};
+        element._Properties.BorderType = 1;
+        element._Properties.LineSize = INT32_MAX;
+        QImage image = WhiteCard();
+        const Rect inner = DrawInto(image, element, false, true);
+        QVERIFY(inner.IsEmpty());
+        QCOMPARE(inner.left, INT32_MAX);
     }
 
     void edgeBandCursor_data()

@@ -80,6 +80,7 @@ private slots:
     void unknownEffectDrawsNoText();
     void textThatMeasuresNothingKeepsTheRectangle_data();
     void textThatMeasuresNothingKeepsTheRectangle();
+    void absurdNumbersFromDamagedFilesStayBounded();
 };
 
 void TestOutlinedText::defaults()
@@ -467,6 +468,38 @@ void TestOutlinedText::textThatMeasuresNothingKeepsTheRectangle()
     QCOMPARE(inner, (Rect{20, 30, 230, 85}));
     QVERIFY(!art->_bCalcRC);
     QCOMPARE(card.image.pixel(229, 60), 0xFFFF0000u);
+}
+
+
+void TestOutlinedText::absurdNumbersFromDamagedFilesStayBounded()
+{
+    // A pen far wider than the target once made the renderer allocate for the whole stroke and
+    // fail; strokes are composed for the target's own pixels only.
+    QImage small(80, 60, QImage::Format_ARGB32_Premultiplied);
+    small.fill(Qt::white);
+    {
+        QPainter painter(&small);
+        Graphics graphics(&painter);
+        graphics.SetSmoothingMode(SmoothingModeAntiAlias);
+        QPainterPath square;
+        square.addRect(10, 10, 5, 5);
+        QVERIFY(graphics.StrokePath(square, 0xFF0000FF, 1.0e8f, true));
+    }
+    QCOMPARE(small.pixel(0, 0) & 0xFFFFFF, 0x0000FFu);
+    QCOMPARE(small.pixel(79, 59) & 0xFFFFFF, 0x0000FFu);
+
+    // A design's thicknesses and offsets are bounded before drawing: an outline of 40000 pixels
+    // draws like one of 255.
+    auto paint = [](int thickness) {
+        auto art = NewArt();
+        art->_Properties.ArtEffect = OutlinedText::EffectOutline;
+        art->_Properties.ArtOutlineThickness1 = thickness;
+        art->_Properties.bArtShadow = false;
+        Card card;
+        card.Paint(*art);
+        return card.image;
+    };
+    QCOMPARE(paint(40000), paint(255));
 }
 
 QTEST_MAIN(TestOutlinedText)
