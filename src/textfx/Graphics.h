@@ -23,7 +23,7 @@ namespace TextEffects {
 
 class StrokeLayer;
 
-enum Unit {
+enum Unit : int {
     UnitWorld = 0,
     UnitDisplay = 1,
     UnitPixel = 2,
@@ -33,7 +33,7 @@ enum Unit {
     UnitMillimeter = 6,
 };
 
-enum SmoothingMode {
+enum SmoothingMode : int {
     SmoothingModeDefault = 0,
     SmoothingModeHighSpeed = 1,
     SmoothingModeHighQuality = 2,
@@ -41,7 +41,7 @@ enum SmoothingMode {
     SmoothingModeAntiAlias = 4,
 };
 
-enum InterpolationMode {
+enum InterpolationMode : int {
     InterpolationModeDefault = 0,
     InterpolationModeLowQuality = 1,
     InterpolationModeHighQuality = 2,
@@ -52,12 +52,12 @@ enum InterpolationMode {
     InterpolationModeHighQualityBicubic = 7,
 };
 
-enum CompositingMode {
+enum CompositingMode : int {
     CompositingModeSourceOver = 0,
     CompositingModeSourceCopy = 1,
 };
 
-enum CompositingQuality {
+enum CompositingQuality : int {
     CompositingQualityDefault = 0,
     CompositingQualityHighSpeed = 1,
     CompositingQualityHighQuality = 2,
@@ -65,7 +65,7 @@ enum CompositingQuality {
     CompositingQualityAssumeLinear = 4,
 };
 
-enum TextRenderingHint {
+enum TextRenderingHint : int {
     TextRenderingHintSystemDefault = 0,
     TextRenderingHintSingleBitPerPixelGridFit = 1,
     TextRenderingHintSingleBitPerPixel = 2,

@@ -8,8 +8,12 @@
 #include "model/ImageControl.h"
 #include "platform/Archive.h"
 
+#include "platform/Dc.h"
+
 #include <QBuffer>
 #include <QImage>
+#include <QPainter>
+#include <QRandomGenerator>
 #include <QTest>
 
 namespace {
@@ -29,6 +33,21 @@ QByteArray Write(CControlTracker& list)
     Archive ar;
     list.Serialize(ar);
     return ar.Data();
+}
+
+// One element of every kind, as a design file.
+QByteArray EveryKind()
+{
+    const CardControlFactory& factory = CardControlFactory::Instance();
+    CControlTracker list(factory);
+    for (int type = 1; type <= 16; ++type) {
+        auto element = factory.Create(type);
+        element->_nType = type;
+        element->m_rect = {type * 30, type * 20, type * 30 + 80, type * 20 + 30};
+        element->_Properties.BorderType = type % 6;
+        list.Add(std::move(element));
+    }
+    return Write(list);
 }
 }  // namespace
 
@@ -128,6 +147,42 @@ private slots:
         QCOMPARE(grid->m_ListProperties.lf.lfFaceName, QStringLiteral("A"));
         QCOMPARE(grid->m_arrColumns.at(0).Width, 40);
         QCOMPARE(Write(list), bytes);
+    }
+
+    void damagedDesignsReadOrFailCleanly()
+    {
+        // Random damage to a design holding every kind: each copy is either read and then drawn,
+        // or refused with an archive error; nothing else may happen.
+        const QByteArray original = EveryKind();
+        QRandomGenerator random(20261215);
+        QImage card(550, 350, QImage::Format_RGB32);
+        int refused = 0;
+        for (int round = 0; round < 400; ++round) {
+            QByteArray bytes = original;
+            const int damage = 1 + int(random.bounded(6));
+            for (int i = 0; i < damage; ++i) {
+                const int at = int(random.bounded(bytes.size()));
+                bytes[at] = char(random.bounded(2) ? random.bounded(256) : 0xFF);
+            }
+            if (random.bounded(4) == 0)
+                bytes.truncate(int(random.bounded(bytes.size())));
+
+            DetachedCardView view;
+            CControlTracker list(CardControlFactory::Instance());
+            list.m_pView = &view;
+            try {
+                Archive ar(bytes);
+                list.Serialize(ar);
+            } catch (const ArchiveError& e) {
+                QVERIFY(e.Offset() >= 0 && e.Offset() <= bytes.size());
+                ++refused;
+                continue;
+            }
+            QPainter painter(&card);
+            Dc dc(painter);
+            list.Draw(dc, true);
+        }
+        QVERIFY(refused > 0 && refused < 400);
     }
 };
 
