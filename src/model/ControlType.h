@@ -23,7 +23,6 @@ enum ControlType : std::int32_t {
     enumQSOFieldTnxPseQSL = 16,
 };
 
-constexpr bool IsControlType(std::int32_t code) { return code >= enmText && code <= enumQSOFieldTnxPseQSL; }
 constexpr bool IsQsoFieldType(std::int32_t code)
 {
     return code >= enumQSOFieldCall && code <= enumQSOFieldTnxPseQSL;

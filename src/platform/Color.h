@@ -29,7 +29,6 @@ constexpr int ArgbBlue(ARGB c) { return int(c & 0xFF); }
 
 // The alpha byte of a COLORREF is ignored, as GDI ignores it.
 inline QColor ColorFromRef(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
-inline COLORREF RefFromColor(const QColor& c) { return RGB(c.red(), c.green(), c.blue()); }
 
 inline QColor ColorFromArgb(ARGB c) { return QColor(ArgbRed(c), ArgbGreen(c), ArgbBlue(c), ArgbAlpha(c)); }
 inline ARGB ArgbFromColor(const QColor& c) { return MakeArgb(c.alpha(), c.red(), c.green(), c.blue()); }

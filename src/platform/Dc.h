@@ -71,15 +71,10 @@ public:
     Pen SelectPen(const Pen& pen);
     Brush SelectBrush(const Brush& brush);
     GdiFont SelectFont(const GdiFont& font);
-    const Pen& CurrentPen() const { return m_pen; }
-    const Brush& CurrentBrush() const { return m_brush; }
-    const GdiFont& CurrentFont() const { return m_font; }
 
     int SetBkMode(int mode);
-    int GetBkMode() const { return m_bkMode; }
     COLORREF SetBkColor(COLORREF color);
     COLORREF SetTextColor(COLORREF color);
-    COLORREF GetTextColor() const { return m_textColor; }
 
     bool Rectangle(const Rect& rect);
     bool RoundRect(const Rect& rect, int ellipseWidth, int ellipseHeight);

@@ -15,7 +15,6 @@ public:
     bool CreateFontIndirect(const LogFont& lf);
     void DeleteObject();
     bool IsNull() const { return !m_lf.has_value(); }
-    const LogFont* Description() const { return m_lf ? &*m_lf : nullptr; }
 
     // The matching Qt font: a negative height is the character (em) height in pixels, a
     // positive one the cell height (ascent + descent), zero the default size.

@@ -28,13 +28,6 @@ struct Rect {
         bottom = SaturatedAdd(bottom, -std::int64_t(d));
     }
     constexpr void Inflate(int d) { Deflate(SaturatedNeg(d)); }
-    constexpr void Offset(int dx, int dy)
-    {
-        left = SaturatedAdd(left, dx);
-        right = SaturatedAdd(right, dx);
-        top = SaturatedAdd(top, dy);
-        bottom = SaturatedAdd(bottom, dy);
-    }
     constexpr void Normalize()
     {
         if (left > right) std::swap(left, right);
