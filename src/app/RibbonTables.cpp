@@ -24,7 +24,7 @@ CommandPrompt PromptFor(int command)
         {cmd::EditSelectAll, QStringLiteral("Select every element of the card\nSelect All")},
         {cmd::AppAbout, QStringLiteral("Display program information, version number and copyright\nAbout")},
         {cmd::AppExit, QStringLiteral("Quit the application; prompts to save the design\nExit")},
-        {cmd::ReportBug, QStringLiteral("Send an Error Report via Email\nReport a Bug")},
+        {cmd::ReportBug, QStringLiteral("Send an Error Report vis Email\nReport a Bug")},
         // The three entries of the Print sub-menu show their descriptions always.
         {cmd::FilePrintDirect, QStringLiteral("Send the design straight to the printer without making changes\nQuick Print")},
         {cmd::FilePrintPreview, QStringLiteral("Preview and make changes to pages before printing\nPrint Preview")},
