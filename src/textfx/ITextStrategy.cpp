@@ -254,9 +254,4 @@ bool FillGlyphs(Graphics* g, const QPainterPath& path, bool useTextColor, ARGB t
     return g->FillPath(path, *brush);
 }
 
-std::unique_ptr<QBrush> CloneBrush(const std::unique_ptr<QBrush>& brush)
-{
-    return brush ? std::make_unique<QBrush>(*brush) : nullptr;
-}
-
 }  // namespace TextEffects

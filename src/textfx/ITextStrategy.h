@@ -133,12 +133,45 @@ protected:
     int MeasureMargin() const override { return thickness; }
 };
 
+// A fill brush a strategy owns. Copying a strategy copies its brush, so that a duplicate never
+// shares one with the strategy it was made from.
+class OwnedBrush {
+public:
+    OwnedBrush() = default;
+    OwnedBrush(const OwnedBrush& other) : m_brush(other.m_brush ? std::make_unique<QBrush>(*other.m_brush) : nullptr) {}
+    OwnedBrush& operator=(const OwnedBrush& other)
+    {
+        if (this != &other)
+            m_brush = other.m_brush ? std::make_unique<QBrush>(*other.m_brush) : nullptr;
+        return *this;
+    }
+    OwnedBrush& operator=(std::unique_ptr<QBrush> brush)
+    {
+        m_brush = std::move(brush);
+        return *this;
+    }
+    const QBrush* get() const { return m_brush.get(); }
+    explicit operator bool() const { return m_brush != nullptr; }
+
+private:
+    std::unique_ptr<QBrush> m_brush;
+};
+
+// Duplicate for a strategy whose fields are all it is: a member-by-member copy.
+template <class Derived, class Base>
+class DuplicableStrategy : public Base {
+public:
+    std::unique_ptr<ITextStrategy> Duplicate() const override
+    {
+        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+};
+
 // The colour of the stroke of width w in a gradient outline whose widest stroke is max.
 ARGB InterpolateColor(ARGB color1, ARGB color2, int max, int w);
 
 // Helpers shared by the strategies.
 bool StrokeRound(Graphics* g, const QPainterPath& path, ARGB color, int width);
 bool FillGlyphs(Graphics* g, const QPainterPath& path, bool useTextColor, ARGB textColor, const QBrush* brush);
-std::unique_ptr<QBrush> CloneBrush(const std::unique_ptr<QBrush>& brush);
 
 }  // namespace TextEffects

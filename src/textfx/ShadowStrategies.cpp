@@ -6,17 +6,6 @@
 
 namespace TextEffects {
 
-std::unique_ptr<ITextStrategy> DiffusedShadowStrategy::Duplicate() const
-{
-    auto copy = std::make_unique<DiffusedShadowStrategy>();
-    copy->thickness = thickness;
-    copy->textColor = textColor;
-    copy->outlineColor = outlineColor;
-    copy->fillOnce = fillOnce;
-    copy->useTextColor = useTextColor;
-    return copy;
-}
-
 bool DiffusedShadowStrategy::DrawPath(Graphics* g, const QPainterPath& path)
 {
     for (int w = 1; w <= thickness; ++w)
@@ -26,19 +15,6 @@ bool DiffusedShadowStrategy::DrawPath(Graphics* g, const QPainterPath& path)
     for (int i = 0; i < fills; ++i)
         result = FillGlyphs(g, path, true, textColor, nullptr);
     return result;
-}
-
-std::unique_ptr<ITextStrategy> ExtrudeStrategy::Duplicate() const
-{
-    auto copy = std::make_unique<ExtrudeStrategy>();
-    copy->textColor = textColor;
-    copy->outlineColor = outlineColor;
-    copy->thickness = thickness;
-    copy->offsetX = offsetX;
-    copy->offsetY = offsetY;
-    copy->brush = CloneBrush(brush);
-    copy->useTextColor = useTextColor;
-    return copy;
 }
 
 bool ExtrudeStrategy::DrawGlyphs(Graphics* g, const GlyphRequest& request)

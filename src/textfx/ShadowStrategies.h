@@ -10,7 +10,7 @@ namespace TextEffects {
 
 // Strokes of widths 1 to thickness in one colour, so a translucent colour piles up into a soft
 // edge; the fill is always the solid textColor.
-class DiffusedShadowStrategy : public TextImplGetHeight {
+class DiffusedShadowStrategy : public DuplicableStrategy<DiffusedShadowStrategy, TextImplGetHeight> {
 public:
     // thickness (2) comes from TextImplGetHeight
     ARGB textColor = 0xFF000000;
@@ -18,25 +18,21 @@ public:
     bool fillOnce = false;
     bool useTextColor = true;
 
-    std::unique_ptr<ITextStrategy> Duplicate() const override;
-
 protected:
     bool DrawPath(Graphics* g, const QPainterPath& path) override;
 };
 
 // A run of outlined copies from the origin it is given back towards the text, one step per
 // pixel of the smaller offset, stopping one step short of the text.
-class ExtrudeStrategy : public TextStrategyBase {
+class ExtrudeStrategy : public DuplicableStrategy<ExtrudeStrategy, TextStrategyBase> {
 public:
     ARGB textColor = 0xFF000000;
     ARGB outlineColor = 0xFF000000;
     int thickness = 2;
     int offsetX = 0;
     int offsetY = 0;
-    std::unique_ptr<QBrush> brush;
+    OwnedBrush brush;
     bool useTextColor = true;
-
-    std::unique_ptr<ITextStrategy> Duplicate() const override;
 
 protected:
     bool DrawGlyphs(Graphics* g, const GlyphRequest& request) override;

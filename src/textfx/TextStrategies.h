@@ -9,15 +9,13 @@
 
 namespace TextEffects {
 
-class TextOutlineStrategy : public TextImplGetHeight {
+class TextOutlineStrategy : public DuplicableStrategy<TextOutlineStrategy, TextImplGetHeight> {
 public:
     // thickness (2) comes from TextImplGetHeight
     ARGB textColor = 0xFF000000;
     ARGB outlineColor = 0xFF000000;
-    std::unique_ptr<QBrush> brush;
+    OwnedBrush brush;
     bool useTextColor = true;
-
-    std::unique_ptr<ITextStrategy> Duplicate() const override;
 
 protected:
     bool DrawPath(Graphics* g, const QPainterPath& path) override;
@@ -25,77 +23,67 @@ protected:
 
 // With an opaque glow colour this looks like one outline of the widest stroke; the softness of
 // a translucent glow comes only from the strokes piling up next to the glyph edge.
-class TextGlowStrategy : public TextImplGetHeight {
+class TextGlowStrategy : public DuplicableStrategy<TextGlowStrategy, TextImplGetHeight> {
 public:
     ARGB textColor = 0xFF000000;
     ARGB glowColor = 0xFF000000;
-    std::unique_ptr<QBrush> brush;
+    OwnedBrush brush;
     bool useTextColor = true;
-
-    std::unique_ptr<ITextStrategy> Duplicate() const override;
 
 protected:
     bool DrawPath(Graphics* g, const QPainterPath& path) override;
 };
 
-class TextDblOutlineStrategy : public TextStrategyBase {
+class TextDblOutlineStrategy : public DuplicableStrategy<TextDblOutlineStrategy, TextStrategyBase> {
 public:
     ARGB textColor = 0xFF000000;
     ARGB innerColor = 0xFF000000;
     ARGB outerColor = 0xFF000000;
     int thickness1 = 2;
     int thickness2 = 2;
-    std::unique_ptr<QBrush> brush;
+    OwnedBrush brush;
     bool useTextColor = true;
-
-    std::unique_ptr<ITextStrategy> Duplicate() const override;
 
 protected:
     bool DrawPath(Graphics* g, const QPainterPath& path) override;
     int MeasureMargin() const override { return thickness1 + thickness2; }
 };
 
-class TextDblGlowStrategy : public TextStrategyBase {
+class TextDblGlowStrategy : public DuplicableStrategy<TextDblGlowStrategy, TextStrategyBase> {
 public:
     ARGB textColor = 0xFF000000;
     ARGB outlineColor = 0xFF000000;
     ARGB glowColor = 0xFF000000;
     int thickness1 = 2;
     int thickness2 = 2;
-    std::unique_ptr<QBrush> brush;
+    OwnedBrush brush;
     bool useTextColor = true;
-
-    std::unique_ptr<ITextStrategy> Duplicate() const override;
 
 protected:
     bool DrawPath(Graphics* g, const QPainterPath& path) override;
     int MeasureMargin() const override { return thickness1 + thickness2; }
 };
 
-class TextGradOutlineStrategy : public TextImplGetHeight {
+class TextGradOutlineStrategy : public DuplicableStrategy<TextGradOutlineStrategy, TextImplGetHeight> {
 public:
     ARGB textColor = 0xFF000000;
     ARGB gradColor1 = 0xFF000000;  // next to the glyphs; always opaque
     ARGB gradColor2 = 0xFF000000;  // at the outside; always opaque
-    std::unique_ptr<QBrush> brush;
+    OwnedBrush brush;
     bool useTextColor = true;
 
     // The gradient colours are stored opaque whatever alpha they come with.
     void SetGradColors(ARGB color1, ARGB color2);
 
-    std::unique_ptr<ITextStrategy> Duplicate() const override;
-
 protected:
     bool DrawPath(Graphics* g, const QPainterPath& path) override;
 };
 
-class TextNoOutlineStrategy : public TextStrategyBase {
+class TextNoOutlineStrategy : public DuplicableStrategy<TextNoOutlineStrategy, TextStrategyBase> {
 public:
     ARGB textColor = 0xFF000000;
-    std::unique_ptr<QBrush> brush;
+    OwnedBrush brush;
     bool useTextColor = true;
-
-    std::unique_ptr<ITextStrategy> Duplicate() const override;
 
 protected:
     bool DrawPath(Graphics* g, const QPainterPath& path) override;
@@ -104,12 +92,10 @@ protected:
 
 // Never fills: the glyph interior shows what lies beneath. The only stroke in the engine that
 // may keep the default miter join.
-class TextOnlyOutlineStrategy : public TextImplGetHeight {
+class TextOnlyOutlineStrategy : public DuplicableStrategy<TextOnlyOutlineStrategy, TextImplGetHeight> {
 public:
     ARGB outlineColor = 0xFF000000;
     bool roundJoin = false;
-
-    std::unique_ptr<ITextStrategy> Duplicate() const override;
 
 protected:
     bool DrawPath(Graphics* g, const QPainterPath& path) override;
