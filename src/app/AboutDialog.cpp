@@ -1,6 +1,6 @@
 #include "AboutDialog.h"
 
-#include "AppInfo.h"
+#include "platform/AppInfo.h"
 #include "IconFactory.h"
 
 #include <QFontMetrics>

@@ -1,6 +1,6 @@
 #include "AppSettings.h"
 
-#include "AppInfo.h"
+#include "platform/AppInfo.h"
 
 #include <QRegularExpression>
 #include <QSettings>

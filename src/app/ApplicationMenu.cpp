@@ -1,6 +1,6 @@
 #include "ApplicationMenu.h"
 
-#include "AppInfo.h"
+#include "platform/AppInfo.h"
 #include "IconFactory.h"
 #include "Ribbon.h"
 

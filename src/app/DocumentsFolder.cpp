@@ -1,6 +1,6 @@
 #include "DocumentsFolder.h"
 
-#include "AppInfo.h"
+#include "platform/AppInfo.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "MainFrame.h"
 
-#include "AppInfo.h"
+#include "platform/AppInfo.h"
 #include "ApplicationButton.h"
 #include "IconFactory.h"
 #include "KeyTips.h"

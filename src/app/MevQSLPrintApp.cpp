@@ -1,7 +1,7 @@
 #include "MevQSLPrintApp.h"
 
 #include "AboutDialog.h"
-#include "AppInfo.h"
+#include "platform/AppInfo.h"
 #include "platform/CommandIds.h"
 
 #include <QApplication>

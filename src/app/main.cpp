@@ -1,6 +1,6 @@
 // MevQSLPrint: design QSL cards, load an ADIF log, print a card for every contact.
 
-#include "AppInfo.h"
+#include "platform/AppInfo.h"
 #include "MevQSLPrintApp.h"
 #include "canvas/ChildView.h"
 

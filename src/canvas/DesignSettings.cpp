@@ -1,10 +1,12 @@
 #include "DesignSettings.h"
 
+#include "platform/AppInfo.h"
+
 #include <QSettings>
 
 namespace {
-const QString kCompany = QStringLiteral("MevSoft");
-const QString kApplication = QStringLiteral("MevQSLPrint");
+const QString kCompany = QString::fromLatin1(AppInfo::kCompany);
+const QString kApplication = QString::fromLatin1(AppInfo::kAppName);
 const QString kKey = QStringLiteral("Settings/LASTFILEOPEND");
 }  // namespace
 
