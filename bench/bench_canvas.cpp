@@ -3,7 +3,7 @@
 // Target: at most 8 ms a frame.
 
 #include "canvas/ChildView.h"
-#include "model/ControlFactory.h"
+#include "document/ElementFactory.h"
 
 #include <QApplication>
 #include <QImage>
@@ -18,22 +18,21 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     CChildView view;
-    BasicControlFactory factory;
+    CControlTracker& list = view.GetDesign().Elements();
     const int kinds[] = {enmText, enumRect, enumLine};
     for (int i = 0; i < 200; ++i) {
-        const int type = kinds[i % 3];
-        auto element = factory.Create(type);
-        element->_nType = type;
-        element->_pView = &view;
+        auto element = ElementFactory::Instance().Create(kinds[i % 3]);
         element->_nZoom = 2;
         const int x = (i * 37) % 960, y = (i * 53) % 640;
         element->m_rect = {x, y, x + 140, y + 32};
         element->_Properties.Text = QStringLiteral("CQ DX %1").arg(i);
         element->_Properties.BorderType = i % 6;
-        element->_bSelected = i % 10 == 0;
-        view.m_Tracker.Add(std::move(element));
+        CControlRect* added = element.get();
+        list.Add(std::move(element));
+        if (i % 10 == 0)
+            list.Select(added);
     }
-    QImage window(view.CardSize() + QSize(20, 20), QImage::Format_ARGB32_Premultiplied);
+    QImage window(view.GetDesign().CardSize() + QSize(20, 20), QImage::Format_ARGB32_Premultiplied);
     const QRect all(QPoint(0, 0), window.size());
 
     std::vector<double> frames;

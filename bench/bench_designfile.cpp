@@ -1,11 +1,9 @@
 // Design file speed: write and read a design of 2,000 elements, and one holding a 5 MB picture.
 // Reports MB/s each way (best of several runs). Target: at least 200 MB/s each way.
 
-#include "canvas/CardControlFactory.h"
-#include "model/CardView.h"
-#include "model/ControlTracker.h"
+#include "document/Design.h"
+#include "document/ElementFactory.h"
 #include "model/ImageControl.h"
-#include "platform/Archive.h"
 
 #include <QGuiApplication>
 #include <QRandomGenerator>
@@ -17,11 +15,9 @@ using Clock = std::chrono::steady_clock;
 
 void FillManyElements(CControlTracker& list)
 {
-    const auto& factory = CardControlFactory::Instance();
     for (int i = 0; i < 2000; ++i) {
         const int type = (i % 16) + 1 == enumGrid ? enmText : (i % 16) + 1;
-        auto element = factory.Create(type);
-        element->_nType = type;
+        auto element = ElementFactory::Instance().Create(type);
         element->m_rect = {i % 500, i % 300, i % 500 + 70, i % 300 + 16};
         element->_Properties.Text = QStringLiteral("Element number %1").arg(i);
         list.Add(std::move(element));
@@ -32,6 +28,7 @@ void FillPicture(CControlTracker& list)
 {
     auto picture = std::make_unique<ImageControl>();
     picture->_nType = enumImage;
+    // Random bytes: no picture to decode, so only the file format is timed.
     QByteArray bytes(5 * 1024 * 1024, Qt::Uninitialized);
     QRandomGenerator generator(42);
     generator.fillRange(reinterpret_cast<quint32*>(bytes.data()), bytes.size() / 4);
@@ -41,27 +38,22 @@ void FillPicture(CControlTracker& list)
 
 void Measure(const char* name, void (*fill)(CControlTracker&))
 {
-    DetachedCardView view;
-    CControlTracker list(CardControlFactory::Instance());
-    list.m_pView = &view;
-    fill(list);
+    Design design;
+    design.SetZoom(1);
+    fill(design.Elements());
 
     const int runs = 20;
     double bestWrite = 1e9, bestRead = 1e9;
     QByteArray bytes;
     for (int run = 0; run < runs; ++run) {
         const auto t0 = Clock::now();
-        Archive out;
-        list.Serialize(out);
+        bytes = design.ToBytes();
         const auto t1 = Clock::now();
-        bytes = out.Data();
 
-        DetachedCardView readView;
-        CControlTracker read(CardControlFactory::Instance());
-        read.m_pView = &readView;
+        Design read;
         const auto t2 = Clock::now();
-        Archive in(bytes);
-        read.Serialize(in);
+        if (read.LoadBytes(bytes))
+            std::printf("the design written could not be read\n");
         const auto t3 = Clock::now();
         bestWrite = std::min(bestWrite, std::chrono::duration<double>(t1 - t0).count());
         bestRead = std::min(bestRead, std::chrono::duration<double>(t3 - t2).count());

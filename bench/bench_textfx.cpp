@@ -5,7 +5,6 @@
 //
 // Run by hand: bench_textfx [paints per case]
 
-#include "model/CardView.h"
 #include "model/ControlProperties.h"
 #include "platform/Dc.h"
 #include "textfx/OutlinedText.h"
@@ -27,14 +26,12 @@ enum class Shadow { None, Plain, Diffused, Extruded };
 // does not count.
 double TimePaint(int effect, Shadow shadow, int paints)
 {
-    DetachedCardView view(2);
     QImage card(1100, 700, QImage::Format_ARGB32_Premultiplied);
     card.fill(Qt::white);
     QPainter painter(&card);
     Dc dc(painter);
 
     OutlinedText art;
-    art._pView = &view;
     art._nZoom = 2;
     art._Properties.Text = QString::fromLatin1(OutlinedText::kCreatorText);
     art._Properties.lf.lfHeight = -MulDiv(48, 96, 72);
@@ -45,16 +42,19 @@ double TimePaint(int effect, Shadow shadow, int paints)
     art._Properties.bArtExtruded = shadow == Shadow::Extruded;
     art.m_rect = Rect{40, 40, 40 + 420, 40 + 110};
 
+    art.Layout();
+    PaintContext paint;
+    paint.zoom = 2;
     Rect inner;
-    for (int i = 0; i < 5; ++i)  // the first paint sizes the element; fonts and caches warm up
-        art.Draw(&inner, &dc, true, false);
+    for (int i = 0; i < 5; ++i)  // fonts and caches warm up
+        art.Draw(&inner, &dc, true, paint);
 
     constexpr int kBatch = 10;
     std::vector<double> samples;
     for (int done = 0; done < paints; done += kBatch) {
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < kBatch; ++i)
-            art.Draw(&inner, &dc, true, false);
+            art.Draw(&inner, &dc, true, paint);
         const auto stop = std::chrono::steady_clock::now();
         samples.push_back(std::chrono::duration<double, std::milli>(stop - start).count() / kBatch);
     }

@@ -15,8 +15,10 @@ int main(int argc, char* argv[])
     const bool started = app.InitInstance([&app](QWidget* parent) {
         auto* view = new CChildView(parent);
         view->SetDocumentsFolder(app.Documents().Path());
-        if (auto* frame = qobject_cast<CMainFrame*>(parent))
+        if (auto* frame = qobject_cast<CMainFrame*>(parent)) {
             QObject::connect(view, &CChildView::statusMessage, frame, &CMainFrame::ShowStatusMessage);
+            QObject::connect(view, &CChildView::commandStatesChanged, frame, &CMainFrame::UpdateCommandUI);
+        }
         return CanvasParts{view, view};
     });
     if (!started)

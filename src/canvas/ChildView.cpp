@@ -1,59 +1,38 @@
 #include "ChildView.h"
 
-#include "CardControlFactory.h"
 #include "DesignSettings.h"
 #include "MevMemDC.h"
-#include "platform/CommandIds.h"
+#include "document/RenderCard.h"
 #include "model/ControlRect.h"
-#include "platform/Archive.h"
+#include "platform/CommandIds.h"
 #include "platform/Dc.h"
-#include "platform/UserPrompts.h"
+#include "platform/DialogPrompts.h"
 #include "qso/AdifLoad.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 
 CChildView::CChildView(QWidget* parent)
-    : QWidget(parent),
-      m_Tracker(CardControlFactory::Instance()),
-      m_dialogPrompts(std::make_unique<DialogPrompts>(this)),
-      m_prompts(m_dialogPrompts.get())
+    : QWidget(parent), m_dialogPrompts(std::make_unique<DialogPrompts>(this)), m_prompts(m_dialogPrompts.get())
 {
-    m_Tracker.m_pView = this;
-    UpdateCardSize();
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     // Every pixel is painted from the off-screen buffer; no background erase.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    connect(&m_design, &Design::changed, this, &CChildView::OnDesignChanged);
 }
 
 CChildView::~CChildView() = default;
 
-void CChildView::UpdateCardSize()
+void CChildView::OnDesignChanged()
 {
-    m_nCardWidth = int(double(kCardWidth) * m_nZoom);
-    m_nCardHeight = kCardHeight * m_nZoom;
     updateGeometry();
-}
-
-void CChildView::AdoptFileZoom(int zoom)
-{
-    // Only the number: the card and the stored rectangles stay as they are until the zoom is set.
-    m_nZoom = zoom;
-}
-
-void CChildView::SetZoom(int zoom)
-{
-    m_nZoom = zoom;
-    m_Tracker.SetZoomFactor(zoom);
-    UpdateCardSize();
     update();
+    emit commandStatesChanged();
 }
 
-QSize CChildView::sizeHint() const { return QSize(m_nCardWidth + 20, m_nCardHeight + 20); }
+QSize CChildView::sizeHint() const { return m_design.CardSize() + QSize(20, 20); }
 
 void CChildView::OpenLastDesign()
 {
@@ -67,34 +46,13 @@ void CChildView::OpenLastDesign()
 
 bool CChildView::OpenDesign(const QString& path, QString* error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = tr("The design %1 could not be opened: %2.").arg(QFileInfo(path).fileName(), file.errorString());
-        return false;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        *error = tr("The design %1 could not be read: %2.").arg(QFileInfo(path).fileName(), file.errorString());
-        return false;
-    }
-    file.close();
-
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    bool ok = true;
-    try {
-        Archive ar(bytes);
-        m_Tracker.Serialize(ar);
-    } catch (const ArchiveError& e) {
-        *error = tr("The design %1 is damaged: %2.").arg(QFileInfo(path).fileName(), e.Describe());
-        ok = false;
-    }
+    const std::optional<QString> failure = m_design.Load(path);
     QGuiApplication::restoreOverrideCursor();
-    if (!ok)
+    if (failure) {
+        *error = *failure;
         return false;
-
-    // Designs are edited at the zoom they were stored at: 1.
-    m_strFileName = path;
-    SetZoom(1);
+    }
     DesignSettings::SetLastFileOpened(path);
     return true;
 }
@@ -108,16 +66,18 @@ void CChildView::paintEvent(QPaintEvent* event)
 void CChildView::OnDraw(QPainter& target, const QRect& clip)
 {
     MEV_CLASS::MevMemDC buffer(target, clip);
-    Dc dc(buffer.Painter());
-    dc.FillSolidRect(Rect::FromQRect(clip), kBackground);
-    DrawCardGrid(dc);
-    m_Tracker.Draw(dc, false);
+    {
+        Dc dc(buffer.Painter());
+        dc.FillSolidRect(Rect::FromQRect(clip), kBackground);
+        DrawCardGrid(dc);
+    }
+    RenderCard(m_design, buffer.Painter(), RenderOptions{});
 }
 
 void CChildView::DrawCardGrid(Dc& dc) const
 {
-    const int w = m_nCardWidth;
-    const int h = m_nCardHeight;
+    const int w = m_design.CardSize().width();
+    const int h = m_design.CardSize().height();
     const COLORREF oldBack = dc.SetBkColor(0xFFFFFF);
     const Pen oldPen = dc.SelectPen({PS_DOT, 1, kGridColor});
     auto line = [&dc](int x0, int y0, int x1, int y1) {
@@ -147,7 +107,7 @@ void CChildView::DrawCardGrid(Dc& dc) const
 void CChildView::mouseMoveEvent(QMouseEvent* event)
 {
     m_mousePosition = event->position().toPoint();
-    for (const auto& element : m_Tracker.m_arrRectangles) {
+    for (const auto& element : m_design.Elements().Elements()) {
         if (element->SetHitCursor(this, element->HitTest(m_mousePosition)))
             return;
     }
@@ -159,6 +119,8 @@ bool CChildView::HandlesCommand(int id) const
     switch (id) {
     case cmd::ZoomIn:
     case cmd::ZoomOut:
+    case cmd::EditUndo:
+    case cmd::EditRedo:
     case cmd::LoadQsosAdif:
     case cmd::PrintQsos:
         return true;
@@ -170,8 +132,10 @@ bool CChildView::HandlesCommand(int id) const
 void CChildView::OnCommand(int id)
 {
     switch (id) {
-    case cmd::ZoomIn: SetZoom(2); break;
-    case cmd::ZoomOut: SetZoom(1); break;
+    case cmd::ZoomIn: m_design.SetZoom(2); break;
+    case cmd::ZoomOut: m_design.SetZoom(1); break;
+    case cmd::EditUndo: m_design.UndoStack().undo(); break;
+    case cmd::EditRedo: m_design.UndoStack().redo(); break;
     case cmd::LoadQsosAdif: OnLoadQsosAdif(); break;
     default: break;
     }
@@ -179,8 +143,19 @@ void CChildView::OnCommand(int id)
 
 void CChildView::UpdateCommand(int id, CommandState& state) const
 {
-    if (id == cmd::PrintQsos)
-        state.enabled = m_Qsos.GetCount() > 0;
+    const QUndoStack& history = m_design.UndoStack();
+    switch (id) {
+    case cmd::EditUndo:
+        state.enabled = history.canUndo();
+        state.text = state.enabled ? tr("Undo %1").arg(history.undoText()) : tr("Undo");
+        break;
+    case cmd::EditRedo:
+        state.enabled = history.canRedo();
+        state.text = state.enabled ? tr("Redo %1").arg(history.redoText()) : tr("Redo");
+        break;
+    case cmd::PrintQsos: state.enabled = m_Qsos.GetCount() > 0; break;
+    default: break;
+    }
 }
 
 void CChildView::OnLoadQsosAdif()
@@ -194,4 +169,5 @@ void CChildView::OnLoadQsosAdif()
     QGuiApplication::restoreOverrideCursor();
     m_prompts->Message(result.message, QCoreApplication::applicationName(), UserPrompts::Buttons::Ok,
                        result.ok ? UserPrompts::Icon::Information : UserPrompts::Icon::Error);
+    emit commandStatesChanged();
 }

@@ -1,10 +1,24 @@
 #include "MevMemDC.h"
 
+#include <QPaintDevice>
+#include <cmath>
+
 namespace MEV_CLASS {
 
-MevMemDC::MevMemDC(QPainter& target, const QRect& rect)
-    : m_target(target), m_rect(rect), m_buffer(rect.size(), QImage::Format_ARGB32_Premultiplied)
+namespace {
+qreal RatioOf(const QPainter& target)
 {
+    const QPaintDevice* device = target.device();
+    return device ? device->devicePixelRatioF() : 1.0;
+}
+}  // namespace
+
+MevMemDC::MevMemDC(QPainter& target, const QRect& rect) : m_target(target), m_rect(rect)
+{
+    const qreal ratio = RatioOf(target);
+    m_buffer = QImage(int(std::ceil(rect.width() * ratio)), int(std::ceil(rect.height() * ratio)),
+                      QImage::Format_ARGB32_Premultiplied);
+    m_buffer.setDevicePixelRatio(ratio);
     m_buffer.fill(Qt::white);
     m_painter.begin(&m_buffer);
     m_painter.translate(-rect.topLeft());

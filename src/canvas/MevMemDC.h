@@ -1,7 +1,8 @@
 #pragma once
 // An off-screen buffer for one repaint: everything is drawn into an image the size of the area
 // being repainted, in the target's coordinates, and copied to the target in one step when the
-// buffer goes away, so that the canvas never flickers while elements are dragged.
+// buffer goes away, so that the canvas never flickers while elements are dragged. The image has
+// the target's device pixel ratio, so the canvas stays sharp on high-resolution screens.
 
 #include <QImage>
 #include <QPainter>

@@ -1,23 +1,21 @@
 #include "CliDesign.h"
 
-#include "canvas/CardControlFactory.h"
-#include "model/CardView.h"
+#include "document/Design.h"
+#include "document/RenderCard.h"
 #include "model/ControlRect.h"
-#include "model/ControlTracker.h"
 #include "platform/Archive.h"
-#include "platform/Dc.h"
 
 #include <QFile>
 #include <QImage>
-#include <QPainter>
 #include <QSaveFile>
 
 namespace {
 
 struct LoadedDesign {
-    DetachedCardView view;
-    CControlTracker list{CardControlFactory::Instance()};
+    Design design;
+    // The header as the file holds it, for the listing.
     std::int32_t version = 0;
+    std::int32_t zoom = 0;
     std::int32_t count = 0;
 };
 
@@ -30,20 +28,16 @@ std::unique_ptr<LoadedDesign> Load(const QString& path, QTextStream& err)
         return nullptr;
     }
     const QByteArray bytes = file.readAll();
-    auto design = std::make_unique<LoadedDesign>();
-    design->list.m_pView = &design->view;
-    try {
-        Archive header(bytes);
-        design->version = header.ReadInt32();
-        header.ReadInt32();
-        design->count = header.ReadInt32();
-        Archive ar(bytes);
-        design->list.Serialize(ar);
-    } catch (const ArchiveError& e) {
-        err << path << ": not a readable design: " << e.Describe() << Qt::endl;
+    auto loaded = std::make_unique<LoadedDesign>();
+    if (auto error = loaded->design.LoadBytes(bytes)) {
+        err << path << ": not a readable design: " << *error << Qt::endl;
         return nullptr;
     }
-    return design;
+    Archive header(bytes);
+    loaded->version = header.ReadInt32();
+    loaded->zoom = header.ReadInt32();
+    loaded->count = header.ReadInt32();
+    return loaded;
 }
 
 QString Hex(std::uint32_t value, int digits)
@@ -117,14 +111,14 @@ void DumpProperties(const ControlProperties& p, QTextStream& out)
 
 int RunDumpCommand(const QString& designPath, QTextStream& out, QTextStream& err)
 {
-    const auto design = Load(designPath, err);
-    if (!design)
+    const auto loaded = Load(designPath, err);
+    if (!loaded)
         return 1;
-    out << "version " << design->version << '\n';
-    out << "zoom " << design->view.ZoomFactor() << '\n';
-    out << "count " << design->count << '\n';
+    out << "version " << loaded->version << '\n';
+    out << "zoom " << loaded->zoom << '\n';
+    out << "count " << loaded->count << '\n';
     int index = 0;
-    for (const auto& element : design->list.m_arrRectangles) {
+    for (const auto& element : loaded->design.Elements().Elements()) {
         out << "element " << index++ << ": type " << element->_nType << ' ' << element->ClassName() << " rect "
             << RectText(element->m_rect) << '\n';
         DumpProperties(element->_Properties, out);
@@ -133,21 +127,15 @@ int RunDumpCommand(const QString& designPath, QTextStream& out, QTextStream& err
     return 0;
 }
 
-int RunRenderCommand(const QString& designPath, const QString& pngPath, int zoom, QTextStream& err)
+int RunRenderCommand(const QString& designPath, const QString& pngPath, int zoom, int dpi, QTextStream& err)
 {
-    const auto design = Load(designPath, err);
-    if (!design)
+    const auto loaded = Load(designPath, err);
+    if (!loaded)
         return 1;
-    // The card as it prints: white, every element in list order, no design-time marks.
-    design->view.AdoptFileZoom(zoom);
-    design->list.SetZoomFactor(zoom);
-    QImage card(550 * zoom, 350 * zoom, QImage::Format_RGB32);
-    card.fill(Qt::white);
-    {
-        QPainter painter(&card);
-        Dc dc(painter);
-        design->list.Draw(dc, true);
-    }
+    loaded->design.SetZoom(zoom);
+    RenderOptions options;
+    options.printing = true;
+    const QImage card = RenderCardImage(loaded->design, dpi, options);
     if (!card.save(pngPath, "PNG")) {
         err << pngPath << ": cannot write the picture" << Qt::endl;
         return 1;
@@ -157,15 +145,12 @@ int RunRenderCommand(const QString& designPath, const QString& pngPath, int zoom
 
 int RunResaveCommand(const QString& designPath, const QString& outPath, QTextStream& err)
 {
-    const auto design = Load(designPath, err);
-    if (!design)
+    const auto loaded = Load(designPath, err);
+    if (!loaded)
         return 1;
-    Archive ar;
-    design->list.Serialize(ar);
     // Written next to the target and moved into place, so a failed write leaves any old file whole.
-    QSaveFile file(outPath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(ar.Data()) != ar.Data().size() || !file.commit()) {
-        err << outPath << ": cannot write: " << file.errorString() << Qt::endl;
+    if (auto error = loaded->design.Save(outPath)) {
+        err << outPath << ": " << *error << Qt::endl;
         return 1;
     }
     return 0;

@@ -6,5 +6,6 @@
 #include <QTextStream>
 
 int RunDumpCommand(const QString& designPath, QTextStream& out, QTextStream& err);
-int RunRenderCommand(const QString& designPath, const QString& pngPath, int zoom, QTextStream& err);
+// The card as it prints, at the zoom (1 or 2) and dpi dots per inch (96 is the canvas's size).
+int RunRenderCommand(const QString& designPath, const QString& pngPath, int zoom, int dpi, QTextStream& err);
 int RunResaveCommand(const QString& designPath, const QString& outPath, QTextStream& err);

@@ -10,6 +10,9 @@
 
 namespace {
 constexpr int kUsageError = 2;
+// A card at 1200 dpi is already 6875 by 4375 pixels.
+constexpr int kMinDpi = 24;
+constexpr int kMaxDpi = 1200;
 
 // Only the tool's own messages reach the terminal: scripts read stderr, and Qt's notes about
 // the session (no runtime folder, no screen) are not about the card.
@@ -22,7 +25,7 @@ void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& m
 int Usage(QTextStream& err)
 {
     err << "usage: mevqslprint-cli dump DESIGN.mevqsl\n"
-           "       mevqslprint-cli render DESIGN.mevqsl OUT.png [--zoom 1|2]\n"
+           "       mevqslprint-cli render DESIGN.mevqsl OUT.png [--zoom 1|2] [--dpi 24..1200]\n"
            "       mevqslprint-cli resave DESIGN.mevqsl OUT.mevqsl\n"
            "       mevqslprint-cli adif LOG.adi"
         << Qt::endl;
@@ -51,14 +54,20 @@ int main(int argc, char** argv)
         return RunResaveCommand(args[0], args[1], err);
     if (command == QLatin1String("adif") && args.size() == 1)
         return RunAdifCommand(args[0], out, err);
-    if (command == QLatin1String("render") && (args.size() == 2 || args.size() == 4)) {
+    if (command == QLatin1String("render") && args.size() >= 2 && args.size() % 2 == 0) {
         int zoom = 1;
-        if (args.size() == 4) {
-            if (args[2] != QLatin1String("--zoom") || (args[3] != QLatin1String("1") && args[3] != QLatin1String("2")))
+        int dpi = 96;
+        for (int i = 2; i < args.size(); i += 2) {
+            bool ok = false;
+            const int value = args[i + 1].toInt(&ok);
+            if (args[i] == QLatin1String("--zoom") && ok && (value == 1 || value == 2))
+                zoom = value;
+            else if (args[i] == QLatin1String("--dpi") && ok && value >= kMinDpi && value <= kMaxDpi)
+                dpi = value;
+            else
                 return Usage(err);
-            zoom = args[3].toInt();
         }
-        return RunRenderCommand(args[0], args[1], zoom, err);
+        return RunRenderCommand(args[0], args[1], zoom, dpi, err);
     }
     return Usage(err);
 }

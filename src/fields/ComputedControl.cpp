@@ -1,18 +1,19 @@
 #include "ComputedControl.h"
 
-#include "platform/Archive.h"
+#include "platform/Dc.h"
 
-namespace {
-void SerializeWithFont(CControlRect& element, Archive& ar)
+Rect* ExpressionControl::Draw(Rect* pInner, Dc* pDC, bool bSelected, const PaintContext& paint) const
 {
-    element.CControlRect::Serialize(ar);
-    if (ar.IsLoading()) {
-        element._Properties.Font.DeleteObject();
-        element._Properties.Font.CreateFontIndirect(element._Properties.lf);
-    }
+    CControlRect::Draw(pInner, pDC, bSelected, paint);
+    GdiFont font;
+    font.CreateFontIndirect(_Properties.lf);
+    const GdiFont oldFont = pDC->SelectFont(font);
+    // The background mode stays as the device context has it: opaque, so the text's cells are
+    // filled with the back colour.
+    pDC->SetTextColor(_Properties.TextColor);
+    pDC->SetBkColor(_Properties.BackColor);
+    Rect box = *pInner;
+    pDC->DrawText(ShownText(paint), &box, _Properties.TextFormat);
+    pDC->SelectFont(oldFont);
+    return pInner;
 }
-}  // namespace
-
-void ComputedControl::Serialize(Archive& ar) { SerializeWithFont(*this, ar); }
-
-void FieldControl::Serialize(Archive& ar) { SerializeWithFont(*this, ar); }

@@ -1,17 +1,22 @@
 #pragma once
-// Computed fields (a date or time expression) and query fields (a named query value). Both keep
-// their settings in the common record and make their font anew once a design was read.
+// Computed fields (a date or time expression) and query fields (a named query value). Both draw
+// their text with the font made from lf as pixels, so their text keeps its size at every zoom,
+// in cells filled with the back colour.
 
 #include "model/ControlRect.h"
 
-class ComputedControl : public CControlRect {
+// What both kinds draw.
+class ExpressionControl : public CControlRect {
 public:
-    void Serialize(Archive& ar) override;
+    Rect* Draw(Rect* pInner, Dc* pDC, bool bSelected, const PaintContext& paint) const override;
+};
+
+class ComputedControl : public ExpressionControl {
+public:
     const char* ClassName() const override { return "ComputedControl"; }
 };
 
-class FieldControl : public CControlRect {
+class FieldControl : public ExpressionControl {
 public:
-    void Serialize(Archive& ar) override;
     const char* ClassName() const override { return "FieldControl"; }
 };

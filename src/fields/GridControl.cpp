@@ -74,8 +74,6 @@ void GridControl::DecodeBlock()
     p.iTransparency = GetInt(b, kImageInts + 4);
     p.bMonochrome = GetInt(b, kImageInts + 8);
 
-    p.Font.DeleteObject();
-    p.Font.CreateFontIndirect(lf);
 }
 
 std::array<char, GridControl::kBlockSize> GridControl::EncodeBlock() const
@@ -127,22 +125,38 @@ std::array<char, GridControl::kBlockSize> GridControl::EncodeBlock() const
     return block;
 }
 
-void GridControl::Serialize(Archive& ar)
+void GridControl::CreateGrid(const Rect& rect, int id)
 {
-    if (ar.IsStoring()) {
-        ar.WriteInt32(_nType);
-        ar.WriteInt32(std::int32_t(m_arrColumns.size()));
-        const auto block = EncodeBlock();
-        ar.WriteRaw(block.data(), kBlockSize);
-        for (const ColumnProperties& column : m_arrColumns) {
-            ar.WriteInt32(column.HorzAlign);
-            ar.WriteRaw(column.storedSlots.data(), column.storedSlots.size());
-            ar.WriteInt32(column.Width);
-        }
-        ar.WriteRect(m_rect);
-        return;
+    _nType = enumGrid;
+    _nID = id;
+    _Properties.Text = QStringLiteral("Grid");
+    m_rect = rect;
+    m_ListProperties = _Properties;
+    m_arrColumns.clear();
+    for (const char* title : {"1 Column", "2 Column"}) {
+        ColumnProperties column;
+        column.Title = QString::fromLatin1(title);
+        m_arrColumns.push_back(column);
     }
+    m_nColumns = 2;
+}
 
+void GridControl::Store(Archive& ar) const
+{
+    ar.WriteInt32(_nType);
+    ar.WriteInt32(std::int32_t(m_arrColumns.size()));
+    const auto block = EncodeBlock();
+    ar.WriteRaw(block.data(), kBlockSize);
+    for (const ColumnProperties& column : m_arrColumns) {
+        ar.WriteInt32(column.HorzAlign);
+        ar.WriteRaw(column.storedSlots.data(), column.storedSlots.size());
+        ar.WriteInt32(column.Width);
+    }
+    ar.WriteRect(m_rect);
+}
+
+void GridControl::Load(Archive& ar)
+{
     const qint64 countAt = ar.Position();
     const std::int32_t columns = ar.ReadInt32();
     if (columns < 0 || columns > (ar.BytesLeft() - kBlockSize) / kColumnBlockSize)

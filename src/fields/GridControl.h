@@ -23,7 +23,12 @@ public:
     static constexpr int kBlockSize = 228;
     static constexpr int kColumnBlockSize = 16;
 
-    void Serialize(Archive& ar) override;
+    // A new grid at the rectangle with the serial number id: two left-aligned columns "1 Column"
+    // and "2 Column", 50 pixels wide, and the list's settings copied from the element's.
+    void CreateGrid(const Rect& rect, int id);
+
+    void Store(Archive& ar) const override;
+    void Load(Archive& ar) override;
     const char* ClassName() const override { return "GridControl"; }
 
     std::int32_t m_nColumns = 0;

@@ -1,15 +1,75 @@
 #include "QsoFieldControl.h"
 
-Rect* QSOFieldControl::Draw(Rect* pInner, Dc* pDC, bool bSelected, bool bPrinting)
+#include "qso/Qso.h"
+
+namespace {
+// DT_CENTER | DT_VCENTER | DT_SINGLELINE: one line, centred both ways.
+constexpr std::uint32_t kFieldFormat = 0x25;
+
+struct FieldKindRow {
+    const char* creation;
+    const char* printed;
+    QString (*value)(const QSO&);
+};
+
+const FieldKindRow& RowOf(ControlType code)
 {
-    return DrawTextBox(pInner, pDC, bSelected, bPrinting);
+    static const FieldKindRow rows[] = {
+        {"CALL", "CALL", [](const QSO& q) { return q.Call; }},
+        {"DATE", "DATE", [](const QSO& q) { return q.Date; }},
+        {"GMT", "UTC", [](const QSO& q) { return q.Time; }},
+        {"Frequency", "Frequency", [](const QSO& q) { return q.Freq; }},
+        {"RST", "RST", [](const QSO& q) { return q.RstSent; }},
+        {"Mode", "MODE", [](const QSO& q) { return q.Mode; }},
+        {"TnxQSL", "PSE QSL", [](const QSO& q) { return QString::fromLatin1(q.QslRcvd ? "TNX QSL" : "PSE QSL"); }},
+    };
+    return rows[code - enumQSOFieldCall];
+}
+}  // namespace
+
+QSOFieldControl::QSOFieldControl() { _Properties.TextFormat = kFieldFormat; }
+
+Rect* QSOFieldControl::Draw(Rect* pInner, Dc* pDC, bool bSelected, const PaintContext& paint) const
+{
+    return DrawTextBox(pInner, pDC, bSelected, paint);
 }
 
-int QSOFieldControl::InitField(const QString& text, CardView* view, unsigned /*style*/, const Rect& rect, int /*id*/)
+void QSOFieldControl::InitField(const QString& text, const Rect& rect)
 {
     _nType = FieldType();
     _Properties.Text = text;
     m_rect = rect;
-    _pView = view;
-    return 1;
 }
+
+QString QSOFieldControl::ShownText(const PaintContext& paint) const
+{
+    if (!paint.bindContact)
+        return _Properties.Text;
+    return paint.contact ? ValueFor(*paint.contact) : QString();
+}
+
+template <ControlType Code>
+QString QSOFieldKind<Code>::CreationPlaceholder() const
+{
+    return QString::fromLatin1(RowOf(Code).creation);
+}
+
+template <ControlType Code>
+QString QSOFieldKind<Code>::PrintedPlaceholder() const
+{
+    return QString::fromLatin1(RowOf(Code).printed);
+}
+
+template <ControlType Code>
+QString QSOFieldKind<Code>::ValueFor(const QSO& qso) const
+{
+    return RowOf(Code).value(qso);
+}
+
+template class QSOFieldKind<enumQSOFieldCall>;
+template class QSOFieldKind<enumQSOFieldDate>;
+template class QSOFieldKind<enumQSOFieldGMT>;
+template class QSOFieldKind<enumQSOFieldFrequency>;
+template class QSOFieldKind<enumQSOFieldRST>;
+template class QSOFieldKind<enumQSOFieldMode>;
+template class QSOFieldKind<enumQSOFieldTnxPseQSL>;

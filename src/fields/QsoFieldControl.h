@@ -7,18 +7,33 @@
 
 class QSOFieldControl : public CControlRect {
 public:
-    Rect* Draw(Rect* pInner, Dc* pDC, bool bSelected, bool bPrinting) override;
-    // Places a new field: its type code, text, rectangle and view. The style and identifier of
-    // the window-based original have no use here and are ignored.
-    virtual int InitField(const QString& text, CardView* view, unsigned style, const Rect& rect, int id);
+    QSOFieldControl();
+
+    Rect* Draw(Rect* pInner, Dc* pDC, bool bSelected, const PaintContext& paint) const override;
+    // Places a new field: its type code, text and rectangle.
+    void InitField(const QString& text, const Rect& rect);
+
     // The type code of the kind.
     virtual ControlType FieldType() const = 0;
+    // The word a new field of this kind shows ("GMT"), and the one it shows after a QSO print
+    // job ("UTC"): they differ for some kinds.
+    virtual QString CreationPlaceholder() const = 0;
+    virtual QString PrintedPlaceholder() const = 0;
+    // What the field shows for a contact.
+    virtual QString ValueFor(const QSO& qso) const = 0;
+
+protected:
+    QString ShownText(const PaintContext& paint) const override;
 };
 
+// One kind of field, described by a row of the table in the source file.
 template <ControlType Code>
 class QSOFieldKind : public QSOFieldControl {
 public:
     ControlType FieldType() const override { return Code; }
+    QString CreationPlaceholder() const override;
+    QString PrintedPlaceholder() const override;
+    QString ValueFor(const QSO& qso) const override;
 };
 
 class QSOFieldCall : public QSOFieldKind<enumQSOFieldCall> {

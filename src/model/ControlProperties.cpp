@@ -18,7 +18,7 @@ LogFont ControlProperties::DefaultLogFont()
     return lf;
 }
 
-ControlProperties::ControlProperties() : lf(DefaultLogFont()) { Font.CreateFontIndirect(lf); }
+ControlProperties::ControlProperties() : lf(DefaultLogFont()) {}
 
 void ControlProperties::Store(Archive& ar) const
 {

@@ -3,7 +3,6 @@
 // all of them are stored, in a fixed order, with every element of a design file.
 
 #include "platform/Color.h"
-#include "platform/GdiFont.h"
 #include "platform/LogFont.h"
 #include "platform/Rect.h"
 
@@ -23,13 +22,13 @@ enum BorderKind : std::int32_t {
 
 struct ControlProperties {
     ControlProperties();
+    friend bool operator==(const ControlProperties&, const ControlProperties&) = default;
 
     QString Text = QStringLiteral("None");
     COLORREF TextColor = 0x000000;
     COLORREF BackColor = 0xFFFFFF;
     LogFont lf;
     std::uint32_t TextFormat = 0x20;  // DT_SINGLELINE, left, top
-    GdiFont Font;                     // made from lf; never stored
     std::int32_t BorderType = BorderNone;
     COLORREF LineColor = 0x000000;
     COLORREF FillColor = 0xFFFFFF;
@@ -59,8 +58,8 @@ struct ControlProperties {
     std::int32_t iTransparency = 10;
     std::int32_t bMonochrome = 0;
 
-    // The stored block: every field but Font, the font's fields in the alphabetical order of
-    // their names. Loading leaves Font as it was; kinds that need it rebuild it themselves.
+    // The stored block: every field in a fixed order, the font's fields in the alphabetical order
+    // of their names. (The font itself is made from lf whenever an element draws.)
     void Store(Archive& ar) const;
     void Load(Archive& ar);
 

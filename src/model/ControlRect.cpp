@@ -1,6 +1,5 @@
 #include "ControlRect.h"
 
-#include "CardView.h"
 #include "platform/Archive.h"
 #include "platform/Dc.h"
 
@@ -18,10 +17,9 @@ CControlRect::CControlRect()
 
 CControlRect::~CControlRect() = default;
 
-int CControlRect::ViewZoom() const { return _pView ? _pView->ZoomFactor() : 1; }
-
-Rect* CControlRect::Draw(Rect* pInner, Dc* pDC, bool bSelected, bool bPrinting)
+Rect* CControlRect::Draw(Rect* pInner, Dc* pDC, bool bSelected, const PaintContext& paint) const
 {
+    const bool bPrinting = paint.printing;
     if (bSelected && !bPrinting)
         CRectTracker::Draw(*pDC);
 
@@ -71,63 +69,49 @@ Rect* CControlRect::Draw(Rect* pInner, Dc* pDC, bool bSelected, bool bPrinting)
     return pInner;
 }
 
-void CControlRect::RebuildZoomedFont(Dc& dc)
+GdiFont CControlRect::ZoomedFont(const Dc& dc, const PaintContext& paint) const
 {
-    const int zoom = ViewZoom();
-    if (zoom != 1 && zoom != 2)
-        return;
-    LogFont scaled = _Properties.lf;
-    const int height = _Properties.lf.lfHeight;
-    const int points = height < 0 ? SaturatedNeg(height) : height;
-    scaled.lfHeight = SaturatedNeg(SaturatedMul(MulDiv(points, dc.GetDeviceCaps(LOGPIXELSY), 72), zoom));
-    _Properties.Font.DeleteObject();
-    _Properties.Font.CreateFontIndirect(scaled);
+    LogFont font = _Properties.lf;
+    if (paint.zoom == 1 || paint.zoom == 2) {
+        const int height = _Properties.lf.lfHeight;
+        const int points = height < 0 ? SaturatedNeg(height) : height;
+        font.lfHeight = SaturatedNeg(SaturatedMul(MulDiv(points, dc.GetDeviceCaps(LOGPIXELSY), 72), paint.zoom));
+    }
+    GdiFont made;
+    made.CreateFontIndirect(font);
+    return made;
 }
 
-void CControlRect::DrawRecordText(const Rect& inner, Dc& dc)
+QString CControlRect::ShownText(const PaintContext& /*paint*/) const { return _Properties.Text; }
+
+void CControlRect::DrawRecordText(const Rect& inner, Dc& dc, const GdiFont& font, const PaintContext& paint) const
 {
     const int oldMode = dc.SetBkMode(TRANSPARENT);
-    const GdiFont oldFont = dc.SelectFont(_Properties.Font);
+    const GdiFont oldFont = dc.SelectFont(font);
     dc.SetTextColor(_Properties.TextColor);
     dc.SetBkColor(_Properties.BackColor);
     Rect box = inner;
-    dc.DrawText(_Properties.Text, &box, _Properties.TextFormat);
+    dc.DrawText(ShownText(paint), &box, _Properties.TextFormat);
     dc.SelectFont(oldFont);
     dc.SetBkMode(oldMode);
 }
 
-Rect* CControlRect::DrawTextBox(Rect* pInner, Dc* pDC, bool bSelected, bool bPrinting)
+Rect* CControlRect::DrawTextBox(Rect* pInner, Dc* pDC, bool bSelected, const PaintContext& paint) const
 {
-    CControlRect::Draw(pInner, pDC, bSelected, bPrinting);
-    RebuildZoomedFont(*pDC);
-    DrawRecordText(*pInner, *pDC);
+    CControlRect::Draw(pInner, pDC, bSelected, paint);
+    DrawRecordText(*pInner, *pDC, ZoomedFont(*pDC, paint), paint);
     return pInner;
 }
 
-void CControlRect::SetControlRect(const Rect& rect)
-{
-    m_rect = rect;
-    if (_pView)
-        _pView->RepaintAll();
-}
-
-void CControlRect::StoreCommonRecord(Archive& ar) const
+void CControlRect::Store(Archive& ar) const
 {
     ar.WriteInt32(_nType);
     _Properties.Store(ar);
     ar.WriteRect(m_rect);
 }
 
-void CControlRect::LoadCommonRecord(Archive& ar)
+void CControlRect::Load(Archive& ar)
 {
     _Properties.Load(ar);
     m_rect = ar.ReadRect();
-}
-
-void CControlRect::Serialize(Archive& ar)
-{
-    if (ar.IsStoring())
-        StoreCommonRecord(ar);
-    else
-        LoadCommonRecord(ar);
 }

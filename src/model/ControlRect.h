@@ -1,16 +1,16 @@
 #pragma once
-// The base of every card element: a tracker rectangle with the properties record, the owning
-// view, an optional decoded picture and the element's type, selection flag and zoom factor.
+// The base of every card element: a tracker rectangle with the properties record, the element's
+// type, selection flag and zoom factor.
 
 #include "ControlProperties.h"
 #include "ControlType.h"
 #include "MevTracker.h"
+#include "PaintContext.h"
+#include "platform/GdiFont.h"
 
-#include <QImage>
 #include <memory>
 
 class Archive;
-class CardView;
 class Dc;
 
 class CControlRect : public MEVTRACKER {
@@ -22,38 +22,38 @@ public:
 
     unsigned GetHandleMask() const override { return 0xFF; }
 
-    // Opens the element's property sheet; returns true when the user confirmed a change.
-    virtual bool ShowProperties(CardView* /*view*/) { return false; }
-    // Draws the selection marks (when bSelected and not bPrinting) and the border, and returns
-    // in *pInner the rectangle left inside the border for the kind's content.
-    virtual Rect* Draw(Rect* pInner, Dc* pDC, bool bSelected, bool bPrinting);
-    virtual void SetControlRect(const Rect& rect);
+    // Draws the selection marks (when bSelected and not printing) and the border, and returns in
+    // *pInner the rectangle left inside the border for the kind's content. Drawing reads the
+    // element and changes nothing in it.
+    virtual Rect* Draw(Rect* pInner, Dc* pDC, bool bSelected, const PaintContext& paint) const;
+    virtual void SetControlRect(const Rect& rect) { m_rect = rect; }
     void SetControlRect(int left, int top, int right, int bottom) { SetControlRect(Rect{left, top, right, bottom}); }
-    // Writes the whole record (type code first) or reads it (the type code was read already).
-    virtual void Serialize(Archive& ar);
+
+    // Sizes the element to its content, for the kinds that do (text art). Runs after the
+    // element was read, created or had its properties changed, never while painting.
+    virtual void Layout() {}
+
+    // The design-file record: Store writes the type code first; Load reads what follows it.
+    virtual void Store(Archive& ar) const;
+    virtual void Load(Archive& ar);
 
     // The kind's class name, as the design listing shows it.
     virtual const char* ClassName() const = 0;
 
     ControlProperties _Properties;
-    CardView* _pView = nullptr;
-    std::unique_ptr<QImage> _pImage;
     std::int32_t _nID = 0;
     std::int32_t _nType = 0;
-    std::int32_t _bSelected = 0;
+    std::int32_t _bSelected = 0;  // kept in step with the element list's selection by the list alone
     std::int32_t _nZoom = 1;
 
 protected:
-    // The view's zoom factor, or 1 for an element not yet on a canvas.
-    int ViewZoom() const;
-    // Rebuilds Font from lf for the target, as every text-drawing kind does: |lfHeight| is a size
-    // in points, scaled by the target's pixels per inch and the canvas's zoom. At any zoom other
-    // than 1 or 2 the font stays as it is.
-    void RebuildZoomedFont(Dc& dc);
-    // Draws Text with the record's font, colours and format into the given rectangle.
-    void DrawRecordText(const Rect& inner, Dc& dc);
+    // The font of the text kinds for this paint: |lfHeight| is a size in points, scaled by the
+    // target's pixels per inch and the canvas's zoom. The record keeps its points.
+    GdiFont ZoomedFont(const Dc& dc, const PaintContext& paint) const;
+    // The text the element shows on this paint; data-bound kinds replace the stored text.
+    virtual QString ShownText(const PaintContext& paint) const;
+    // Draws the shown text with the font, the record's colours and format into the rectangle.
+    void DrawRecordText(const Rect& inner, Dc& dc, const GdiFont& font, const PaintContext& paint) const;
     // The whole drawing of a text box: border, zoomed font, text inside the border.
-    Rect* DrawTextBox(Rect* pInner, Dc* pDC, bool bSelected, bool bPrinting);
-    void StoreCommonRecord(Archive& ar) const;
-    void LoadCommonRecord(Archive& ar);
+    Rect* DrawTextBox(Rect* pInner, Dc* pDC, bool bSelected, const PaintContext& paint) const;
 };

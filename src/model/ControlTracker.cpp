@@ -1,6 +1,5 @@
 #include "ControlTracker.h"
 
-#include "CardView.h"
 #include "ControlFactory.h"
 #include "ControlRect.h"
 #include "platform/Archive.h"
@@ -12,27 +11,89 @@ CControlTracker::CControlTracker(const ControlFactory& factory) : m_factory(fact
 
 CControlTracker::~CControlTracker() = default;
 
+int CControlTracker::IndexOf(const CControlRect* element) const
+{
+    for (size_t i = 0; i < m_arrRectangles.size(); ++i)
+        if (m_arrRectangles[i].get() == element)
+            return int(i);
+    return -1;
+}
+
 void CControlTracker::Add(std::unique_ptr<CControlRect> element) { m_arrRectangles.push_back(std::move(element)); }
+
+void CControlTracker::Insert(int index, std::unique_ptr<CControlRect> element)
+{
+    const auto at = std::clamp<size_t>(size_t(std::max(index, 0)), 0, m_arrRectangles.size());
+    m_arrRectangles.insert(m_arrRectangles.begin() + std::ptrdiff_t(at), std::move(element));
+}
+
+std::unique_ptr<CControlRect> CControlTracker::Remove(CControlRect* element)
+{
+    const int index = IndexOf(element);
+    if (index < 0)
+        return nullptr;
+    if (IsSelected(element))
+        ToggleSelection(element);
+    std::unique_ptr<CControlRect> taken = std::move(m_arrRectangles[size_t(index)]);
+    m_arrRectangles.erase(m_arrRectangles.begin() + index);
+    return taken;
+}
+
+void CControlTracker::Move(CControlRect* element, int index)
+{
+    const int from = IndexOf(element);
+    if (from < 0)
+        return;
+    const int to = std::clamp(index, 0, Count() - 1);
+    auto first = m_arrRectangles.begin();
+    if (from < to)
+        std::rotate(first + from, first + from + 1, first + to + 1);
+    else if (from > to)
+        std::rotate(first + to, first + from, first + from + 1);
+}
+
+void CControlTracker::MoveToBack(CControlRect* element) { Move(element, 0); }
+
+void CControlTracker::DeleteAll()
+{
+    m_arrRectanglesSelected.clear();
+    m_arrRectangles.clear();
+}
+
+bool CControlTracker::IsSelected(const CControlRect* element) const
+{
+    return std::find(m_arrRectanglesSelected.begin(), m_arrRectanglesSelected.end(), element) !=
+           m_arrRectanglesSelected.end();
+}
+
+void CControlTracker::MarkSelected(CControlRect* element, bool selected)
+{
+    auto& sel = m_arrRectanglesSelected;
+    if (selected)
+        sel.push_back(element);
+    else
+        sel.erase(std::remove(sel.begin(), sel.end(), element), sel.end());
+    element->_bSelected = selected ? 1 : 0;
+}
 
 int CControlTracker::ToggleSelection(CControlRect* element)
 {
-    auto& sel = m_arrRectanglesSelected;
-    if (auto it = std::find(sel.begin(), sel.end(), element); it != sel.end()) {
-        sel.erase(it);
-        element->_bSelected = 0;
-        return 1;
-    }
-    sel.push_back(element);
-    element->_bSelected = 1;
-    return 0;
+    const bool wasSelected = IsSelected(element);
+    MarkSelected(element, !wasSelected);
+    return wasSelected ? 1 : 0;
+}
+
+void CControlTracker::Select(CControlRect* element)
+{
+    if (!IsSelected(element))
+        MarkSelected(element, true);
 }
 
 int CControlTracker::ClearSelection()
 {
     const int count = int(m_arrRectanglesSelected.size());
-    for (auto& element : m_arrRectangles)
-        element->_bSelected = 0;
-    m_arrRectanglesSelected.clear();
+    while (!m_arrRectanglesSelected.empty())
+        MarkSelected(m_arrRectanglesSelected.back(), false);
     return count;
 }
 
@@ -50,51 +111,45 @@ CControlRect* CControlTracker::GetFirstSelected(int* index) const
     return nullptr;
 }
 
-void CControlTracker::MoveToBack(CControlRect* element)
+Rect CControlTracker::ScaledRect(const Rect& r, int fromZoom, int toZoom)
 {
-    auto it = std::find_if(m_arrRectangles.begin(), m_arrRectangles.end(),
-                           [element](const auto& e) { return e.get() == element; });
-    if (it != m_arrRectangles.end())
-        std::rotate(m_arrRectangles.begin(), it, it + 1);
+    const int from = fromZoom != 0 ? fromZoom : 1;
+    // Coordinates from a damaged file may be near the integer limits; they saturate there.
+    auto scale = [from, toZoom](std::int32_t v) { return Saturate(std::int64_t(v) / from * toZoom); };
+    return {scale(r.left), scale(r.top), scale(r.right), scale(r.bottom)};
 }
 
-void CControlTracker::DeleteAll()
+void CControlTracker::ScaleToZoom(CControlRect& element, int zoom)
 {
-    m_arrRectanglesSelected.clear();
-    m_arrRectangles.clear();
+    element.m_rect = ScaledRect(element.m_rect, element._nZoom, zoom);
+    element._nZoom = zoom;
 }
 
 void CControlTracker::SetZoomFactor(int zoom)
 {
-    for (auto& element : m_arrRectangles) {
-        Rect& r = element->m_rect;
-        const int from = element->_nZoom != 0 ? element->_nZoom : 1;
-        // Coordinates from a damaged file may be near the integer limits; they saturate there.
-        auto scale = [from, zoom](std::int32_t v) { return Saturate(std::int64_t(v) / from * zoom); };
-        r = {scale(r.left), scale(r.top), scale(r.right), scale(r.bottom)};
-        element->_nZoom = zoom;
-    }
+    for (auto& element : m_arrRectangles)
+        ScaleToZoom(*element, zoom);
 }
 
-void CControlTracker::Draw(Dc& dc, bool bPrinting)
+void CControlTracker::Draw(Dc& dc, const PaintContext& paint) const
 {
-    for (auto& element : m_arrRectangles) {
+    for (const auto& element : m_arrRectangles) {
         Rect inner;
-        element->Draw(&inner, &dc, element->_bSelected != 0, bPrinting);
+        element->Draw(&inner, &dc, element->_bSelected != 0, paint);
     }
 }
 
-void CControlTracker::Serialize(Archive& ar)
+void CControlTracker::Store(Archive& ar, std::int32_t zoom) const
 {
-    if (ar.IsStoring()) {
-        ar.WriteInt32(kFileVersion);
-        ar.WriteInt32(m_pView ? m_pView->ZoomFactor() : 1);
-        ar.WriteInt32(std::int32_t(m_arrRectangles.size()));
-        for (auto& element : m_arrRectangles)
-            element->Serialize(ar);
-        return;
-    }
+    ar.WriteInt32(kFileVersion);
+    ar.WriteInt32(zoom);
+    ar.WriteInt32(std::int32_t(m_arrRectangles.size()));
+    for (const auto& element : m_arrRectangles)
+        element->Store(ar);
+}
 
+std::int32_t CControlTracker::Load(Archive& ar, std::int32_t& nextSerial)
+{
     ar.ReadInt32();  // the version is not checked: every version so far has the same layout
     const std::int32_t zoom = ar.ReadInt32();
     const qint64 countAt = ar.Position();
@@ -109,18 +164,15 @@ void CControlTracker::Serialize(Archive& ar)
         std::unique_ptr<CControlRect> element = m_factory.Create(type);
         if (!element)
             continue;  // an unknown code is consumed alone and still counts as a record
-        element->_nType = type;
-        element->_pView = m_pView;
-        if (IsQsoFieldType(type))
-            element->_Properties.TextFormat = 0x25;
-        if (m_pView && (type == enumGrid || type == enumRect || type == enumOutlinedText || type == enumQSOGRID))
-            element->_nID = m_pView->NextSerialNumber();
-        element->Serialize(ar);
+        if (type == enumGrid || type == enumRect || type == enumOutlinedText || type == enumQSOGRID)
+            element->_nID = nextSerial++;
+        element->Load(ar);
         elements.push_back(std::move(element));
     }
 
+    for (auto& element : elements)
+        element->Layout();
     m_arrRectanglesSelected.clear();
     m_arrRectangles = std::move(elements);
-    if (m_pView)
-        m_pView->AdoptFileZoom(zoom);
+    return zoom;
 }

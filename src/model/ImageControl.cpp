@@ -6,26 +6,22 @@ void ImageControl::SetPictureBytes(QByteArray bytes)
 {
     m_bytes = std::move(bytes);
     _Properties.iImageSizeInBytes = std::int32_t(m_bytes.size());
-    _pImage.reset();
+    _pImage = QImage::fromData(m_bytes);
 }
 
-const QImage* ImageControl::DecodedPicture()
+void ImageControl::Store(Archive& ar) const
 {
-    if (!_pImage && !m_bytes.isEmpty())
-        _pImage = std::make_unique<QImage>(QImage::fromData(m_bytes));
-    return _pImage.get();
+    // The size in the record is always the number of bytes that follow it.
+    ControlProperties record = _Properties;
+    record.iImageSizeInBytes = std::int32_t(m_bytes.size());
+    ar.WriteInt32(_nType);
+    record.Store(ar);
+    ar.WriteRaw(m_bytes.constData(), m_bytes.size());
+    ar.WriteRect(m_rect);
 }
 
-void ImageControl::Serialize(Archive& ar)
+void ImageControl::Load(Archive& ar)
 {
-    if (ar.IsStoring()) {
-        ar.WriteInt32(_nType);
-        _Properties.iImageSizeInBytes = std::int32_t(m_bytes.size());
-        _Properties.Store(ar);
-        ar.WriteRaw(m_bytes.constData(), m_bytes.size());
-        ar.WriteRect(m_rect);
-        return;
-    }
     _Properties.Load(ar);
     if (_Properties.iImageSizeInBytes < 0)
         throw ArchiveError(QStringLiteral("Negative picture size %1").arg(_Properties.iImageSizeInBytes),

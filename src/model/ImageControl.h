@@ -5,18 +5,21 @@
 #include "ControlRect.h"
 
 #include <QByteArray>
+#include <QImage>
 
 class ImageControl : public CControlRect {
 public:
-    void Serialize(Archive& ar) override;
+    void Store(Archive& ar) const override;
+    void Load(Archive& ar) override;
     const char* ClassName() const override { return "ImageControl"; }
 
     const QByteArray& PictureBytes() const { return m_bytes; }
+    // Keeps the bytes and decodes them once, here, so that no paint ever decodes.
     void SetPictureBytes(QByteArray bytes);
-    // The decoded picture, decoded on first use so that opening a design stays quick; null when
-    // the element holds no bytes. Bytes that do not decode give an image that draws nothing.
-    const QImage* DecodedPicture();
+    // The decoded picture; null when the element holds no bytes or they are no picture.
+    const QImage* DecodedPicture() const { return _pImage.isNull() ? nullptr : &_pImage; }
 
 private:
     QByteArray m_bytes;
+    QImage _pImage;
 };

@@ -2,9 +2,9 @@
 
 #include "platform/Dc.h"
 
-Rect* LineControl::Draw(Rect* pInner, Dc* pDC, bool bSelected, bool bPrinting)
+Rect* LineControl::Draw(Rect* pInner, Dc* pDC, bool bSelected, const PaintContext& paint) const
 {
-    CControlRect::Draw(pInner, pDC, bSelected, bPrinting);
+    CControlRect::Draw(pInner, pDC, bSelected, paint);
     const Pen oldPen = pDC->SelectPen(Pen{});
     pDC->MoveTo(m_rect.left, m_rect.top);
     pDC->LineTo(m_rect.right, m_rect.bottom);

@@ -6,6 +6,6 @@
 
 class LineControl : public CControlRect {
 public:
-    Rect* Draw(Rect* pInner, Dc* pDC, bool bSelected, bool bPrinting) override;
+    Rect* Draw(Rect* pInner, Dc* pDC, bool bSelected, const PaintContext& paint) const override;
     const char* ClassName() const override { return "LineControl"; }
 };

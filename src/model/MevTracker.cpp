@@ -1,8 +1,6 @@
 #include "MevTracker.h"
 
-#include "CardView.h"
-
-int MEVTRACKER::SetHitCursor(CardView* view, int hit) const
+int MEVTRACKER::SetHitCursor(CursorHost* view, int hit) const
 {
     if (!view)
         return 0;

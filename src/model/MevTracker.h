@@ -5,8 +5,15 @@
 #include "platform/RectTracker.h"
 
 #include <QPoint>
+#include <Qt>
 
-class CardView;
+// The window a tracker's cursor rule talks to: where the mouse is and which cursor to show.
+class CursorHost {
+public:
+    virtual ~CursorHost() = default;
+    virtual QPoint MousePosition() const = 0;
+    virtual void SetCursorShape(Qt::CursorShape shape) = 0;
+};
 
 class MEVTRACKER : public CRectTracker {
 public:
@@ -16,7 +23,7 @@ public:
 
     // Returns 1 when the mouse is in the 5-pixel band around this rectangle's edges (the
     // cursor then shows what a drag from there would do), else 0.
-    int SetHitCursor(CardView* view, int hit) const;
+    int SetHitCursor(CursorHost* view, int hit) const;
 
     virtual int HandleLButtonDown(QPoint /*point*/, unsigned /*nFlags*/, bool /*bRubberBand*/) { return 0; }
 };

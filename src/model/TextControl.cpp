@@ -1,6 +1,6 @@
 #include "TextControl.h"
 
-Rect* TextControl::Draw(Rect* pInner, Dc* pDC, bool bSelected, bool bPrinting)
+Rect* TextControl::Draw(Rect* pInner, Dc* pDC, bool bSelected, const PaintContext& paint) const
 {
-    return DrawTextBox(pInner, pDC, bSelected, bPrinting);
+    return DrawTextBox(pInner, pDC, bSelected, paint);
 }

@@ -5,6 +5,6 @@
 
 class TextControl : public CControlRect {
 public:
-    Rect* Draw(Rect* pInner, Dc* pDC, bool bSelected, bool bPrinting) override;
+    Rect* Draw(Rect* pInner, Dc* pDC, bool bSelected, const PaintContext& paint) const override;
     const char* ClassName() const override { return "TextControl"; }
 };

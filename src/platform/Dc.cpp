@@ -27,13 +27,9 @@ QString ToQtLineBreaks(const QString& text)
 }
 }  // namespace
 
-Dc::Dc(QPainter& painter) : m_painter(painter)
+Dc::Dc(QPainter& painter, int logPixelsPerInch) : m_painter(painter), m_logPixels(logPixelsPerInch)
 {
     m_painter.save();
-    if (QPaintDevice* device = painter.device(); device && device->devType() == QInternal::Printer) {
-        m_logPixelsX = device->logicalDpiX();
-        m_logPixelsY = device->logicalDpiY();
-    }
 }
 
 Dc::~Dc() { m_painter.restore(); }
@@ -205,8 +201,8 @@ int Dc::GetDeviceCaps(int index) const
 {
     const QPaintDevice* device = m_painter.device();
     switch (index) {
-    case LOGPIXELSX: return m_logPixelsX;
-    case LOGPIXELSY: return m_logPixelsY;
+    case LOGPIXELSX:
+    case LOGPIXELSY: return m_logPixels;
     case HORZRES: return device ? device->width() : 0;
     case VERTRES: return device ? device->height() : 0;
     case HORZSIZE: return device ? device->widthMM() : 0;

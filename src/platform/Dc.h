@@ -59,8 +59,13 @@ enum : int { HORZSIZE = 4, VERTSIZE = 6, HORZRES = 8, VERTRES = 10, LOGPIXELSX =
 
 class Dc {
 public:
-    // Screen and image targets have 96 pixels per logical inch; a printer reports its own.
-    explicit Dc(QPainter& painter);
+    // Card pixels are screen pixels at 96 per inch. Whatever the device, the card is drawn in
+    // those units and the painter's transform maps them onto the device once; so the logical
+    // resolution the elements see (GetDeviceCaps LOGPIXELSX/Y) is 96 unless a caller that draws
+    // unscaled onto a device of its own resolution says otherwise.
+    static constexpr int kCardPixelsPerInch = 96;
+
+    explicit Dc(QPainter& painter, int logPixelsPerInch = kCardPixelsPerInch);
     ~Dc();
     Dc(const Dc&) = delete;
     Dc& operator=(const Dc&) = delete;
@@ -103,6 +108,5 @@ private:
     COLORREF m_bkColor = 0xFFFFFF;
     COLORREF m_textColor = 0x000000;
     QPoint m_current;
-    int m_logPixelsX = 96;
-    int m_logPixelsY = 96;
+    int m_logPixels;
 };

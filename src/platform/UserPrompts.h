@@ -1,9 +1,9 @@
 #pragma once
 // Message boxes and file dialogs, reached through one interface so that tests can answer them
-// exactly as a user would while everything behind them runs for real.
+// exactly as a user would while everything behind them runs for real. The real dialogs are
+// DialogPrompts, in the platform's widget library.
 
 #include <QString>
-#include <QWidget>
 
 class UserPrompts {
 public:
@@ -19,18 +19,4 @@ public:
     virtual QString OpenFileName(const QString& title, const QString& folder, const QString& filters) = 0;
     virtual QString SaveFileName(const QString& title, const QString& suggestion, const QString& filters,
                                  const QString& defaultSuffix) = 0;
-};
-
-// The real dialogs, parented to a window.
-class DialogPrompts final : public UserPrompts {
-public:
-    explicit DialogPrompts(QWidget* parent) : m_parent(parent) {}
-
-    Answer Message(const QString& text, const QString& caption, Buttons buttons, Icon icon) override;
-    QString OpenFileName(const QString& title, const QString& folder, const QString& filters) override;
-    QString SaveFileName(const QString& title, const QString& suggestion, const QString& filters,
-                         const QString& defaultSuffix) override;
-
-private:
-    QWidget* m_parent;
 };

@@ -8,6 +8,8 @@
 // card shows. Names match exactly, in any letter case: FREQ_RX or QSO_DATE_OFF are other fields
 // and never overwrite FREQ or QSO_DATE.
 
+#include "Qso.h"
+
 #include <QByteArrayView>
 #include <QString>
 
@@ -36,15 +38,7 @@ struct AdifField {
 
 class Qsos {
 public:
-    struct QSO {
-        QString Call;
-        QString Date;  // 15Mar2024
-        QString Time;  // 14:30, UTC
-        QString Freq;  // as logged, no unit added
-        QString Mode;
-        QString RstSent;
-        bool QslRcvd = false;
-    };
+    using QSO = ::QSO;
 
     Qsos();
     Qsos(const Qsos&) = delete;
@@ -89,5 +83,3 @@ private:
     // Records completed so far in the file being read, to name a faulty one.
     int m_nRecordsInFile = 0;
 };
-
-using QSO = Qsos::QSO;

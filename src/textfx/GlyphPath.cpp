@@ -101,6 +101,31 @@ struct FontCacheEntry {
     bool used = false;
 };
 
+// The outline of one line of text in the face's own pixel units, its first cell's top-left at
+// the origin. A paint builds the same outlines several times (to measure, for the shadow, for
+// the text) and the canvas repaints the same card over and over, while turning glyphs into
+// outlines is slow; so the last few lines are remembered.
+QPainterPath LineOutline(const LogFont& key, const LogFontFace& face, const QString& line)
+{
+    struct Entry {
+        LogFont font;
+        QString line;
+        QPainterPath outline;
+    };
+    constexpr std::size_t kEntries = 64;
+    thread_local std::array<Entry, kEntries> cache;
+    thread_local std::size_t nextSlot = 0;
+    for (const Entry& e : cache) {
+        if (e.line == line && e.font == key && !e.line.isEmpty())
+            return e.outline;
+    }
+    QPainterPath glyphs;
+    glyphs.addText(QPointF(0, face.ascent / face.scale), face.font, line);
+    cache[nextSlot] = Entry{key, line, glyphs};
+    nextSlot = (nextSlot + 1) % kEntries;
+    return glyphs;
+}
+
 QFont BaseFont(const QString& face)
 {
     QFont font(face);
@@ -344,9 +369,7 @@ std::optional<QPainterPath> BuildLogFontPathAtPoint(const LogFont* font, const Q
     const std::optional<LogFontFace> face = ResolveLogFont(*font);
     if (!face)
         return std::nullopt;
-    QPainterPath glyphs;
-    glyphs.addText(QPointF(0, face->ascent / face->scale), face->font, text);
-    QPainterPath path = QTransform(face->scale, 0, 0, face->scale, x, y).map(glyphs);
+    QPainterPath path = QTransform(face->scale, 0, 0, face->scale, x, y).map(LineOutline(*font, *face, text));
     path.setFillRule(Qt::WindingFill);
     return NonEmpty(path);
 }
@@ -370,9 +393,7 @@ std::optional<QPainterPath> BuildLogFontPathInRect(const LogFont* font, const QS
         const double width = fm.horizontalAdvance(line) * face->scale;
         const double x = layout.x() + (double(layout.width()) - width) / 2.0;
         const double y = layout.y() + double(i) * face->lineHeight;
-        QPainterPath glyphs;
-        glyphs.addText(QPointF(0, face->ascent / face->scale), face->font, line);
-        path.addPath(QTransform(face->scale, 0, 0, face->scale, x, y).map(glyphs));
+        path.addPath(QTransform(face->scale, 0, 0, face->scale, x, y).map(LineOutline(*font, *face, line)));
     }
     path.setFillRule(Qt::WindingFill);
     return NonEmpty(path);

@@ -1,9 +1,10 @@
 #include "textfx/OutlinedText.h"
 
-#include "model/CardView.h"
 #include "platform/Dc.h"
 #include "textfx/Graphics.h"
+#include "textfx/ShadowStrategies.h"
 
+#include <QImage>
 #include <QLinearGradient>
 #include <algorithm>
 
@@ -14,17 +15,21 @@ constexpr std::uint8_t OUT_TT_ONLY_PRECIS = 7;
 
 // Every outline and shadow stroke costs time, and an extrusion draws one copy per pixel of its
 // offset: numbers from a damaged design must not make a paint take minutes. Nothing on a card
-// needs a stroke wider than this or a shadow farther away than the card is wide.
+// needs a stroke wider than this or a shadow farther away than the card is wide. The bounds hold
+// for the stored values, before the zoom doubles them; a negative thickness draws nothing.
 constexpr int kMaxThickness = 255;
 constexpr int kMaxShadowOffset = 550;
+// Glyphs taller than a few cards are no text anybody can print; bounding them keeps every
+// measured extent far inside the integer range.
+constexpr int kMaxFontHeight = 4096;
 
-int BoundedThickness(int thickness) { return std::min(thickness, kMaxThickness); }
-int BoundedOffset(int offset) { return std::clamp(offset, -kMaxShadowOffset, kMaxShadowOffset); }
+int ZoomedThickness(int thickness, int zoom) { return std::clamp(thickness, 0, kMaxThickness) * zoom; }
+int ZoomedOffset(int offset, int zoom) { return std::clamp(offset, -kMaxShadowOffset, kMaxShadowOffset) * zoom; }
+int PaintZoom(int zoom) { return zoom == 2 ? 2 : 1; }
 }  // namespace
 
 OutlinedText::OutlinedText()
 {
-    _nType = enumOutlinedText;
     ControlProperties& p = _Properties;
     p.lf = LogFont{};
     p.lf.lfHeight = -MulDiv(36, kScreenPixelsPerInch, 72);
@@ -32,8 +37,6 @@ OutlinedText::OutlinedText()
     p.lf.lfOutPrecision = OUT_TT_ONLY_PRECIS;
     // Not installed here; the engine draws it with Liberation Sans (see ResolveFaceName).
     p.lf.lfFaceName = QStringLiteral("Arial Rounded MT");
-    p.Font.DeleteObject();
-    p.Font.CreateFontIndirect(p.lf);
     p.ArtTextColor1 = 0x00C080FF;
     p.ArtTextColor2 = 0x000000FF;
     p.ArtOutlineColor1 = 0x000000C8;
@@ -54,15 +57,14 @@ OutlinedText::OutlinedText()
 
 OutlinedText::~OutlinedText() = default;
 
-void OutlinedText::ApplyTextEffect(std::unique_ptr<QBrush> brush)
+void OutlinedText::ApplyTextEffect(TextEffects::OutlineText& r, std::unique_ptr<QBrush> brush, int zoom) const
 {
     const ControlProperties& p = _Properties;
     const ARGB tc1 = Opaque(p.ArtTextColor1);
     const ARGB oc1 = Opaque(p.ArtOutlineColor1);
     const ARGB oc2 = Opaque(p.ArtOutlineColor2);
-    const int t1 = BoundedThickness(p.ArtOutlineThickness1) * _nPaintZoom;
-    const int t2 = BoundedThickness(p.ArtOutlineThickness2) * _nPaintZoom;
-    TextEffects::OutlineText& r = _OutlineText;
+    const int t1 = ZoomedThickness(p.ArtOutlineThickness1, zoom);
+    const int t2 = ZoomedThickness(p.ArtOutlineThickness2, zoom);
     switch (p.ArtEffect) {
     case EffectGlow:
         brush ? r.SetGlow(std::move(brush), oc1, t1) : r.SetGlow(tc1, oc1, t1);
@@ -91,98 +93,107 @@ void OutlinedText::ApplyTextEffect(std::unique_ptr<QBrush> brush)
     }
 }
 
-void OutlinedText::PropertiesConfirmed()
+void OutlinedText::ConfigureRenderer(TextEffects::OutlineText& r, int zoom) const
 {
-    _bCalcRC = true;
-    if (_pView)
-        _pView->RepaintAll();
+    const ControlProperties& p = _Properties;
+    ApplyTextEffect(r, nullptr, zoom);
+    r.SetShadowEnabled(p.bArtShadow);
+    if (!p.bArtShadow)
+        return;
+    r.ClearShadow();
+    const ARGB s = ShadowArgb(p.ArtShadowColor);
+    const int t = ZoomedThickness(p.ArtShadowThickness, zoom);
+    const int dx = ZoomedOffset(p.ArtShadowOffsetX, zoom);
+    const int dy = ZoomedOffset(p.ArtShadowOffsetY, zoom);
+    // Extruded wins over diffused.
+    if (p.bArtExtruded)
+        TextEffects::SetExtrudedShadow(r, s, t, dx, dy);
+    else if (p.bArtDiffusedShadow)
+        TextEffects::SetDiffusedShadow(r, s, t, dx, dy);
+    else
+        r.SetShadow(s, t, dx, dy);
 }
 
-Rect* OutlinedText::Draw(Rect* pInner, Dc* pDC, bool bSelected, bool bPrinting)
+LogFont OutlinedText::ZoomedLogFont(int zoom) const
+{
+    // A positive height is taken as the cell height, so the stored character height comes out a
+    // little smaller; the drawing has always been sized this way.
+    LogFont font = _Properties.lf;
+    font.lfHeight = std::clamp(SaturatedNeg(_Properties.lf.lfHeight), -kMaxFontHeight, kMaxFontHeight) * zoom;
+    return font;
+}
+
+OutlinedText::Measure OutlinedText::MeasureText(TextEffects::Graphics& graphics, TextEffects::OutlineText& renderer,
+                                                const LogFont& font) const
+{
+    Measure result{m_rect, QRectF()};
+    if (!_Properties.bArtGradient)
+        return result;
+    float sx = 0, sy = 0, w = 0, h = 0;
+    const bool measured = renderer.MeasureAtPointLogFont(&graphics, &font, _Properties.Text, m_rect.left, m_rect.top,
+                                                         &sx, &sy, &w, &h);
+    // Text that measures nothing (no text, only spaces, no effect and no shadow) would shrink the
+    // element to a point that can no longer be clicked; it keeps its rectangle then.
+    if (measured && w > 0 && h > 0) {
+        result.layout.right = SaturatedFromReal(double(m_rect.left) + double(w));
+        result.layout.bottom = SaturatedFromReal(double(m_rect.top) + double(h));
+    }
+    // The gradient spans the text itself, from where its glyphs start.
+    const double gw = double(SaturatedFromReal(double(w) - (double(sx) - m_rect.left)));
+    const double gh = double(SaturatedFromReal(double(h) - (double(sy) - m_rect.top)));
+    if (gw > 0 && gh > 0)
+        result.gradient = QRectF(SaturatedFromReal(sx), SaturatedFromReal(sy), gw, gh);
+    return result;
+}
+
+void OutlinedText::Layout()
+{
+    if (!_Properties.bArtGradient)
+        return;
+    QImage reference(1, 1, QImage::Format_ARGB32_Premultiplied);
+    TextEffects::Graphics graphics(&reference);
+    graphics.SetDpi(float(Dc::kCardPixelsPerInch), float(Dc::kCardPixelsPerInch));
+    const int zoom = PaintZoom(_nZoom);
+    TextEffects::OutlineText renderer;
+    ConfigureRenderer(renderer, zoom);
+    const LogFont font = ZoomedLogFont(zoom);
+    m_rect = MeasureText(graphics, renderer, font).layout;
+}
+
+Rect* OutlinedText::Draw(Rect* pInner, Dc* pDC, bool bSelected, const PaintContext& paint) const
 {
     if (!pInner || !pDC)
         return pInner;
     const ControlProperties& p = _Properties;
+    Rect scratch;
+    CControlRect::Draw(&scratch, pDC, bSelected, paint);
 
-    // A positive height is taken as the cell height, so the stored character height comes out a
-    // little smaller; the drawing has always been sized this way.
-    LogFont font = p.lf;
-    font.lfHeight = SaturatedNeg(p.lf.lfHeight);
     // The canvas at zoom 2 is the card magnified: with the font, the outline and shadow widths
-    // and the shadow offset double too. Doubling the font alone made every outline and shadow
-    // look half as strong on screen as on the printed card, and sized the element with a margin
-    // half as wide as the one it has at zoom 1.
-    _nPaintZoom = ViewZoom() == 2 ? 2 : 1;
-    font.lfHeight = SaturatedMul(font.lfHeight, _nPaintZoom);
+    // and the shadow offset double too.
+    const int zoom = PaintZoom(paint.zoom);
+    const LogFont font = ZoomedLogFont(zoom);
 
     TextEffects::Graphics graphics(&pDC->Painter());
     graphics.SetDpi(float(pDC->GetDeviceCaps(LOGPIXELSX)), float(pDC->GetDeviceCaps(LOGPIXELSY)));
     graphics.SetSmoothingMode(TextEffects::SmoothingModeAntiAlias);
     graphics.SetInterpolationMode(TextEffects::InterpolationModeHighQualityBicubic);
 
-    ApplyTextEffect(nullptr);
-    _OutlineText.SetShadowEnabled(p.bArtShadow);
-    if (p.bArtShadow) {
-        _OutlineText.ClearShadow();
-        const ARGB s = ShadowArgb(p.ArtShadowColor);
-        const int t = BoundedThickness(p.ArtShadowThickness) * _nPaintZoom;
-        const int dx = BoundedOffset(p.ArtShadowOffsetX) * _nPaintZoom;
-        const int dy = BoundedOffset(p.ArtShadowOffsetY) * _nPaintZoom;
-        // Extruded wins over diffused.
-        if (p.bArtExtruded)
-            TextEffects::SetExtrudedShadow(_OutlineText, s, t, dx, dy);
-        else if (p.bArtDiffusedShadow)
-            TextEffects::SetDiffusedShadow(_OutlineText, s, t, dx, dy);
-        else
-            _OutlineText.SetShadow(s, t, dx, dy);
+    TextEffects::OutlineText renderer;
+    ConfigureRenderer(renderer, zoom);
+    // The text is laid out in the whole element rectangle, not inside the border; with the
+    // gradient on, in the rectangle of its measure, filled top to bottom over the glyphs.
+    const Measure measure = MeasureText(graphics, renderer, font);
+    if (!measure.gradient.isEmpty()) {
+        const QRectF g = measure.gradient;
+        QLinearGradient gradient(g.left(), g.top(), g.left(), g.top() + g.height());
+        gradient.setColorAt(0.0, ColorFromArgb(Opaque(p.ArtTextColor1)));
+        gradient.setColorAt(1.0, ColorFromArgb(Opaque(p.ArtTextColor2)));
+        gradient.setSpread(QGradient::RepeatSpread);
+        ApplyTextEffect(renderer, std::make_unique<QBrush>(gradient), zoom);
     }
 
-    // The text is laid out in the whole element rectangle, not inside the border.
-    Rect layout = m_rect;
-    if (p.bArtGradient) {
-        // The gradient spans the measured text, and the measure also decides the element's size.
-        float sx = 0, sy = 0, w = 0, h = 0;
-        const bool measured =
-            _OutlineText.MeasureAtPointLogFont(&graphics, &font, p.Text, m_rect.left, m_rect.top, &sx, &sy, &w, &h);
-        // Text that measures nothing (no text, only spaces, no effect and no shadow) would shrink
-        // the element to a point that can no longer be clicked; it keeps its rectangle then.
-        if (measured && w > 0 && h > 0) {
-            layout.right = int(float(m_rect.left) + w);
-            layout.bottom = int(float(m_rect.top) + h);
-        }
-
-        const int gx = int(sx);
-        const int gy = int(sy);
-        const int gw = int(w - (sx - float(m_rect.left)));
-        const int gh = int(h - (sy - float(m_rect.top)));
-        std::unique_ptr<QBrush> brush;
-        if (gw > 0 && gh > 0) {
-            QLinearGradient gradient(gx, gy, gx, gy + gh);
-            gradient.setColorAt(0.0, ColorFromArgb(Opaque(p.ArtTextColor1)));
-            gradient.setColorAt(1.0, ColorFromArgb(Opaque(p.ArtTextColor2)));
-            gradient.setSpread(QGradient::RepeatSpread);
-            brush = std::make_unique<QBrush>(gradient);
-        }
-        // A gradient over nothing cannot be made; the text keeps its plain colour then.
-        if (brush)
-            ApplyTextEffect(std::move(brush));
-        else
-            ApplyTextEffect(nullptr);
-    }
-
-    // The element takes its new size before its border is drawn. Sizing after the border left
-    // the border of the old rectangle on the card as well, which a picture export or a print
-    // (the first paint after loading a design can be one) kept for good.
-    if (_bCalcRC) {
-        _bCalcRC = false;
-        m_rect = layout;
-    }
-    Rect scratch;
-    CControlRect::Draw(&scratch, pDC, bSelected, bPrinting);
-
+    const Rect& layout = measure.layout;
     *pInner = layout;
-    _OutlineText.DrawInRectLogFont(&graphics, &font, p.Text,
-                                   QRect(layout.left, layout.top, layout.Width(), layout.Height()));
-    _nPaintZoom = 1;
+    renderer.DrawInRectLogFont(&graphics, &font, p.Text, QRect(layout.left, layout.top, layout.Width(), layout.Height()));
     return pInner;
 }

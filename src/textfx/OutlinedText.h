@@ -3,12 +3,11 @@
 // gradient fill and an optional plain, diffused or extruded shadow.
 //
 // All settings live in the common properties record. Every paint turns them into a complete
-// configuration of the renderer and draws through it, so the canvas, picture export and
-// printing all show the same thing. The element keeps nothing of its own in a design file.
+// configuration of a renderer and draws through it, so the canvas, picture export and printing
+// all show the same thing. The element keeps nothing of its own in a design file.
 
 #include "model/ControlRect.h"
 #include "textfx/OutlineText.h"
-#include "textfx/PngOutlineText.h"
 
 #include <QBrush>
 #include <memory>
@@ -33,28 +32,35 @@ public:
     OutlinedText();
     ~OutlinedText() override;
 
-    Rect* Draw(Rect* pInner, Dc* pDC, bool bSelected, bool bPrinting) override;
+    Rect* Draw(Rect* pInner, Dc* pDC, bool bSelected, const PaintContext& paint) const override;
+    // With the gradient on, the element spans from its left and top to the measured extent of
+    // its text, effect and shadow; the measure is taken at the element's zoom on a fixed 96 dpi
+    // reference, so the size never depends on where the element is first drawn.
+    void Layout() override;
     const char* ClassName() const override { return "OutlinedText"; }
 
-    // Configures the renderer's text effect from ArtEffect: with a brush the fill is the brush
-    // (the renderer takes it over), without one the opaque text colour. An effect number outside
-    // 0..6 changes nothing. During a paint at zoom 2 the thicknesses are doubled.
-    void ApplyTextEffect(std::unique_ptr<QBrush> brush);
-
-    // The property sheet calls this after OK: the next paint applies the new settings and sizes
-    // the element to its text again.
-    void PropertiesConfirmed();
+    // Configures a renderer's text effect from ArtEffect: with a brush the fill is the brush (the
+    // renderer takes it over), without one the opaque text colour. An effect number outside
+    // 0..6 changes nothing. Widths are scaled by the zoom, as the whole card is.
+    void ApplyTextEffect(TextEffects::OutlineText& renderer, std::unique_ptr<QBrush> brush, int zoom) const;
+    // The effect in its colour form and the shadow: everything a paint configures before it
+    // measures the text for the gradient.
+    void ConfigureRenderer(TextEffects::OutlineText& renderer, int zoom) const;
 
     // An ARGB colour of the record with its alpha byte ignored.
     static constexpr ARGB Opaque(ARGB c) { return (c & 0x00FFFFFFu) | 0xFF000000u; }
     // The shadow is always drawn half transparent.
     static constexpr ARGB ShadowArgb(ARGB c) { return (c & 0x00FFFFFFu) | 0x80000000u; }
 
-    bool _bCalcRC = true;
-    TextEffects::OutlineText _OutlineText;
-    TextEffects::PngOutlineText _PngOutlineText;  // part of the engine; nothing draws with it
-
 private:
-    // The canvas zoom of the paint in progress; widths are scaled by it (1 outside a paint).
-    int _nPaintZoom = 1;
+    // The font at the zoom: the stored height, taken as a cell height, times the zoom.
+    LogFont ZoomedLogFont(int zoom) const;
+    // The rectangle the text is laid out in: from the element's left and top to the measured
+    // extent when the gradient is on and the text measures something, else the element's.
+    struct Measure {
+        Rect layout;
+        QRectF gradient;  // empty when nothing was measured
+    };
+    Measure MeasureText(TextEffects::Graphics& graphics, TextEffects::OutlineText& renderer,
+                        const LogFont& font) const;
 };

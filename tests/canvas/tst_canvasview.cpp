@@ -1,8 +1,8 @@
 // The canvas: the card grid it paints at each zoom, the zoom commands, and opening the last
 // design at start-up, also when that file is broken.
 
-#include "canvas/CardControlFactory.h"
 #include "canvas/ChildView.h"
+#include "document/ElementFactory.h"
 #include "canvas/DesignSettings.h"
 #include "model/RectControl.h"
 #include "platform/Archive.h"
@@ -56,14 +56,12 @@ QString WriteDesign(const QString& folder, const QByteArray& bytes)
 
 QByteArray DesignWithOneRectangle()
 {
-    CControlTracker list(CardControlFactory::Instance());
-    auto rect = std::make_unique<RectControl>();
-    rect->_nType = enumRect;
+    Design design;
+    design.SetZoom(1);
+    auto rect = design.Factory().Create(enumRect);
     rect->m_rect = {10, 20, 110, 70};
-    list.Add(std::move(rect));
-    Archive ar;
-    list.Serialize(ar);
-    return ar.Data();
+    design.Elements().Add(std::move(rect));
+    return design.ToBytes();
 }
 }  // namespace
 
@@ -92,7 +90,7 @@ private slots:
         CChildView view;
         if (zoom == 1)
             view.OnCommand(cmd::ZoomOut);
-        QCOMPARE(view.CardSize(), QSize(550 * zoom, 350 * zoom));
+        QCOMPARE(view.GetDesign().CardSize(), QSize(550 * zoom, 350 * zoom));
         const QImage image = Paint(view);
 
         QList<int> foundColumns, foundRows;
@@ -128,16 +126,16 @@ private slots:
         rect->_nZoom = 2;
         rect->m_rect = {11, 21, 151, 53};
         CControlRect* element = rect.get();
-        view.m_Tracker.Add(std::move(rect));
+        view.GetDesign().Elements().Add(std::move(rect));
 
         view.OnCommand(cmd::ZoomOut);
         QCOMPARE(element->m_rect, (Rect{5, 10, 75, 26}));
         view.OnCommand(cmd::ZoomOut);
         QCOMPARE(element->m_rect, (Rect{5, 10, 75, 26}));
-        QCOMPARE(view.m_nZoom, 1);
+        QCOMPARE(view.GetDesign().Zoom(), 1);
         view.OnCommand(cmd::ZoomIn);
         QCOMPARE(element->m_rect, (Rect{10, 20, 150, 52}));
-        QCOMPARE(view.CardSize(), QSize(1100, 700));
+        QCOMPARE(view.GetDesign().CardSize(), QSize(1100, 700));
         QVERIFY(view.HandlesCommand(cmd::ZoomIn));
         QVERIFY(!view.HandlesCommand(cmd::AppAbout));
     }
@@ -149,14 +147,14 @@ private slots:
         DesignSettings::SetLastFileOpened(path);
 
         CChildView view;
-        QCOMPARE(view.m_nZoom, 2);
+        const Design& design = view.GetDesign();
+        QCOMPARE(design.Zoom(), 2);
         view.OpenLastDesign();
-        QCOMPARE(view.m_nZoom, 1);
-        QCOMPARE(view.CardSize(), QSize(550, 350));
-        QCOMPARE(view.m_strFileName, path);
-        QCOMPARE(view.m_Tracker.m_arrRectangles.size(), size_t(1));
-        QCOMPARE(view.m_Tracker.m_arrRectangles[0]->m_rect, (Rect{10, 20, 110, 70}));
-        QCOMPARE(view.m_Tracker.m_arrRectangles[0]->_pView, static_cast<CardView*>(&view));
+        QCOMPARE(design.Zoom(), 1);
+        QCOMPARE(design.CardSize(), QSize(550, 350));
+        QCOMPARE(design.FileName(), path);
+        QCOMPARE(design.Elements().Count(), 1);
+        QCOMPARE(design.Elements().At(0)->m_rect, (Rect{10, 20, 110, 70}));
     }
 
     void startUpWithABrokenOrMissingDesign_data()
@@ -182,9 +180,9 @@ private slots:
         QVERIFY2(message.contains(QStringLiteral(".mevqsl")), qPrintable(message));
         if (exists)
             QVERIFY2(message.contains(QStringLiteral("at byte")), qPrintable(message));
-        QVERIFY(view.m_Tracker.m_arrRectangles.empty());
-        QVERIFY(view.m_strFileName.isEmpty());  // a later Save must not overwrite that file
-        QCOMPARE(view.m_nZoom, 2);
+        QCOMPARE(view.GetDesign().Elements().Count(), 0);
+        QVERIFY(view.GetDesign().FileName().isEmpty());  // a later Save must not overwrite that file
+        QCOMPARE(view.GetDesign().Zoom(), 2);
         QCOMPARE(DesignSettings::LastFileOpened(), path);
     }
 };

@@ -100,14 +100,18 @@ private slots:
     void renderDrawsTheCardAsPrinted_data()
     {
         QTest::addColumn<QStringList>("zoomArgs");
-        QTest::addColumn<int>("zoom");
-        QTest::newRow("default zoom") << QStringList{} << 1;
-        QTest::newRow("zoom 2") << QStringList{QStringLiteral("--zoom"), QStringLiteral("2")} << 2;
+        QTest::addColumn<double>("zoom");  // card pixels per canvas pixel at zoom 1
+        QTest::newRow("default zoom") << QStringList{} << 1.0;
+        QTest::newRow("zoom 2") << QStringList{QStringLiteral("--zoom"), QStringLiteral("2")} << 2.0;
+        QTest::newRow("300 dpi") << QStringList{QStringLiteral("--dpi"), QStringLiteral("300")} << 300.0 / 96;
+        QTest::newRow("zoom 2 at 192 dpi")
+            << QStringList{QStringLiteral("--dpi"), QStringLiteral("192"), QStringLiteral("--zoom"), QStringLiteral("2")}
+            << 4.0;
     }
     void renderDrawsTheCardAsPrinted()
     {
         QFETCH(QStringList, zoomArgs);
-        QFETCH(int, zoom);
+        QFETCH(double, zoom);
         QTemporaryDir dir;
         const QString png = dir.filePath(QStringLiteral("card.png"));
         const Result r = Run(QStringList{QStringLiteral("render"),
@@ -115,10 +119,10 @@ private slots:
                              zoomArgs);
         QCOMPARE(r.status, 0);
         const QImage card(png);
-        QCOMPARE(card.size(), QSize(550 * zoom, 350 * zoom));
+        QCOMPARE(card.size(), QSize(qRound(550 * zoom), qRound(350 * zoom)));
         QCOMPARE(card.pixel(10, 10) & 0xFFFFFF, 0xFFFFFFu);
-        QCOMPARE(card.pixel(200 * zoom, 100 * zoom) & 0xFFFFFF, 0xFF0000u);  // red fill
-        QCOMPARE(card.pixel(100 * zoom, 100 * zoom) & 0xFFFFFF, 0x000000u);  // black border
+        QCOMPARE(card.pixel(int(200 * zoom), int(100 * zoom)) & 0xFFFFFF, 0xFF0000u);  // red fill
+        QCOMPARE(card.pixel(int(100 * zoom), int(100 * zoom)) & 0xFFFFFF, 0x000000u);  // black border
     }
 
     void resaveWritesTheSameBytes()
@@ -153,6 +157,12 @@ private slots:
         QTest::newRow("bad zoom") << QStringList{QStringLiteral("render"), QStringLiteral("a"), QStringLiteral("b"),
                                                  QStringLiteral("--zoom"), QStringLiteral("3")}
                                   << 2 << QStringLiteral("usage");
+        QTest::newRow("dpi out of range") << QStringList{QStringLiteral("render"), QStringLiteral("a"), QStringLiteral("b"),
+                                                         QStringLiteral("--dpi"), QStringLiteral("100000")}
+                                          << 2 << QStringLiteral("usage");
+        QTest::newRow("dpi without value") << QStringList{QStringLiteral("render"), QStringLiteral("a"),
+                                                          QStringLiteral("b"), QStringLiteral("--dpi")}
+                                           << 2 << QStringLiteral("usage");
     }
     void errorsAndUsage()
     {

@@ -1,7 +1,6 @@
 // Design files: the exact bytes the writer produces, and how the reader copes with files from
 // elsewhere, including broken and hostile ones.
 
-#include "model/CardView.h"
 #include "model/ControlFactory.h"
 #include "model/ControlTracker.h"
 #include "model/ImageControl.h"
@@ -68,21 +67,22 @@ QByteArray TextRecord(const Rect& r)
     return record;
 }
 
+// The element list with the zoom and serial counter a document keeps for it.
 struct Design {
     BasicControlFactory factory;
-    DetachedCardView view{1};
     CControlTracker list{factory};
-    Design() { list.m_pView = &view; }
+    std::int32_t zoom = 1;
+    std::int32_t nextSerial = 100;
 
     void Read(const QByteArray& bytes)
     {
         Archive ar(bytes);
-        list.Serialize(ar);
+        zoom = list.Load(ar, nextSerial);
     }
     QByteArray Write()
     {
         Archive ar;
-        list.Serialize(ar);
+        list.Store(ar, zoom);
         return ar.Data();
     }
 };
@@ -97,8 +97,8 @@ private slots:
         Design design;
         QCOMPARE(design.Write().toHex(), QByteArray("0c000000" "01000000" "00000000"));
         design.Read(design.Write());
-        QVERIFY(design.list.m_arrRectangles.empty());
-        QCOMPARE(design.view.ZoomFactor(), 1);
+        QVERIFY(design.list.Elements().empty());
+        QCOMPARE(design.zoom, 1);
     }
 
     void plainTextRecordByteByByte()
@@ -114,8 +114,8 @@ private slots:
         // Read back, every stored field is equal.
         Design copy;
         copy.Read(bytes);
-        QCOMPARE(copy.list.m_arrRectangles.size(), size_t(1));
-        const CControlRect& read = *copy.list.m_arrRectangles[0];
+        QCOMPARE(copy.list.Elements().size(), size_t(1));
+        const CControlRect& read = *copy.list.Elements()[0];
         QCOMPARE(read.ClassName(), "TextControl");
         QCOMPARE(read._nType, int(enmText));
         QVERIFY(read._Properties.lf == ControlProperties::DefaultLogFont());
@@ -159,14 +159,14 @@ private slots:
 
         Design design;
         design.Read(bytes);
-        QCOMPARE(design.list.m_arrRectangles.size(), size_t(2));
-        QCOMPARE(design.view.ZoomFactor(), 2);
-        const CControlRect& first = *design.list.m_arrRectangles[0];
+        QCOMPARE(design.list.Elements().size(), size_t(2));
+        QCOMPARE(design.zoom, 2);
+        const CControlRect& first = *design.list.Elements()[0];
         QCOMPARE(first.m_rect, (Rect{10, 20, 80, 36}));  // stored rectangles are not rescaled
         QCOMPARE(first._nZoom, 1);
         QCOMPARE(first._bSelected, 0);
-        QCOMPARE(design.list.m_arrRectangles[1]->m_rect, (Rect{1, 2, 3, 4}));
-        QVERIFY(design.list.m_arrRectanglesSelected.empty());
+        QCOMPARE(design.list.Elements()[1]->m_rect, (Rect{1, 2, 3, 4}));
+        QVERIFY(design.list.Selection().empty());
     }
 
     void pictureRecordKeepsItsBytes()
@@ -180,7 +180,7 @@ private slots:
 
         Design read;
         read.Read(empty);
-        auto* image = dynamic_cast<ImageControl*>(read.list.m_arrRectangles.at(0).get());
+        auto* image = dynamic_cast<ImageControl*>(read.list.Elements().at(0).get());
         QVERIFY(image);
         QVERIFY(image->PictureBytes().isEmpty());
         QVERIFY(!image->DecodedPicture());
@@ -242,7 +242,7 @@ private slots:
             QVERIFY(e.Offset() <= bytes.size());
         }
         QCOMPARE(design.Write(), before);
-        QCOMPARE(design.view.ZoomFactor(), 1);
+        QCOMPARE(design.zoom, 1);
     }
 };
 

@@ -1,7 +1,6 @@
 // Element drawing: borders and the inside they leave, the design-time outline and selection
 // marks, text size per zoom, the line's diagonal; and the element list's zoom and cursor rules.
 
-#include "model/CardView.h"
 #include "model/ControlFactory.h"
 #include "model/ControlTracker.h"
 #include "model/LineControl.h"
@@ -20,12 +19,15 @@ QImage WhiteCard()
     return image;
 }
 
-Rect DrawInto(QImage& image, CControlRect& element, bool selected, bool printing)
+Rect DrawInto(QImage& image, const CControlRect& element, bool selected, bool printing, int zoom = 1)
 {
     QPainter painter(&image);
     Dc dc(painter);
     Rect inner;
-    element.Draw(&inner, &dc, selected, printing);
+    PaintContext paint;
+    paint.zoom = zoom;
+    paint.printing = printing;
+    element.Draw(&inner, &dc, selected, paint);
     return inner;
 }
 
@@ -40,7 +42,7 @@ int CountNonWhite(const QImage& image)
     return n;
 }
 
-class CursorView : public DetachedCardView {
+class CursorView : public CursorHost {
 public:
     QPoint mouse;
     Qt::CursorShape shape = Qt::ArrowCursor;
@@ -129,15 +131,13 @@ private slots:
     {
         QFETCH(int, zoom);
         QFETCH(int, pixels);
-        DetachedCardView view(zoom);
         TextControl element;
-        element._pView = &view;
         element._Properties.Text = QStringLiteral("H");
         element.m_rect = {0, 0, 70 * zoom, 16 * zoom};
         QImage image = WhiteCard();
-        DrawInto(image, element, false, true);
-        QCOMPARE(element._Properties.Font.ToQFont().pixelSize(), pixels);
-        QCOMPARE(element._Properties.lf.lfHeight, -13);  // the stored size stays in points
+        const ControlProperties before = element._Properties;
+        DrawInto(image, element, false, true, zoom);
+        QVERIFY(element._Properties == before);  // the stored size stays in points
 
         // Arial's capital H stands about 0.716 em tall.
         int top = image.height(), bottom = -1;

@@ -1,7 +1,6 @@
 // The text-art element: its defaults, the effect table, the shadow choice, the zoomed font,
-// the gradient fill, and sizing itself to its text on the first paint.
+// the gradient fill, and sizing itself to its text in its layout step.
 
-#include "model/CardView.h"
 #include "platform/Dc.h"
 #include "textfx/Graphics.h"
 #include "textfx/OutlinedText.h"
@@ -16,21 +15,23 @@ using namespace TextEffects;
 namespace {
 
 struct Card {
-    explicit Card(int zoom = 1) : view(zoom), image(550 * zoom, 350 * zoom, QImage::Format_ARGB32_Premultiplied)
+    explicit Card(int zoom = 1) : zoom(zoom), image(550 * zoom, 350 * zoom, QImage::Format_ARGB32_Premultiplied)
     {
         image.fill(Qt::white);
     }
     // Paints the element once, as the canvas (or, with printing, an export) does.
-    Rect Paint(OutlinedText& art, bool printing = true)
+    Rect Paint(const OutlinedText& art, bool printing = true)
     {
-        art._pView = &view;
         QPainter painter(&image);
         Dc dc(painter);
         Rect inner;
-        art.Draw(&inner, &dc, false, printing);
+        PaintContext paint;
+        paint.zoom = zoom;
+        paint.printing = printing;
+        art.Draw(&inner, &dc, false, paint);
         return inner;
     }
-    DetachedCardView view;
+    int zoom;
     QImage image;
 };
 
@@ -68,11 +69,11 @@ private slots:
     void shadowConfiguration_data();
     void shadowConfiguration();
 
-    void firstPaintSizesTheElementToItsText_data();
-    void firstPaintSizesTheElementToItsText();
+    void layoutSizesTheElementToItsText_data();
+    void layoutSizesTheElementToItsText();
     void withoutGradientTheRectangleStays();
-    void sizingAfterConfirmedProperties();
-    void borderIsDrawnOnlyAtTheFinalRectangle();
+    void onlyTheLayoutStepResizes();
+    void borderIsDrawnAtTheLaidOutRectangle();
 
     void gradientRunsTopToBottomOverTheMeasuredText();
     void shadowLiesAtTheOffsetInHalfTransparentColour();
@@ -87,8 +88,6 @@ void TestOutlinedText::defaults()
 {
     const OutlinedText art;
     const ControlProperties& p = art._Properties;
-    QCOMPARE(art._nType, std::int32_t(enumOutlinedText));
-    QVERIFY(art._bCalcRC);
     QCOMPARE(p.lf.lfHeight, -48);
     QCOMPARE(p.lf.lfWeight, 700);
     QCOMPARE(int(p.lf.lfOutPrecision), 7);
@@ -107,7 +106,6 @@ void TestOutlinedText::defaults()
     QCOMPARE(p.ArtShadowOffsetY, 10);
     QCOMPARE(p.ArtSpare, 128);
     QVERIFY(p.bArtShadow && p.bArtDiffusedShadow && p.bArtGradient && !p.bArtExtruded);
-    QVERIFY(!art._OutlineText.textStrategy);
 }
 
 void TestOutlinedText::applyTextEffectByIndex_data()
@@ -144,13 +142,14 @@ void TestOutlinedText::applyTextEffectByIndex()
     p.ArtOutlineThickness1 = 3;
     p.ArtOutlineThickness2 = 5;
     p.ArtEffect = effect;
-    // What the previous paint left: an effect outside the table keeps it.
-    art._OutlineText.SetOutline(0xFF000000, 0xFF000000, 2);
-    art.ApplyTextEffect(withBrush ? std::make_unique<QBrush>(Qt::red) : nullptr);
+    // What the renderer held before: an effect outside the table keeps it.
+    OutlineText renderer;
+    renderer.SetOutline(0xFF000000, 0xFF000000, 2);
+    art.ApplyTextEffect(renderer, withBrush ? std::make_unique<QBrush>(Qt::red) : nullptr, 1);
 
     auto hex = [](ARGB c) { return QString::number(c, 16); };
     auto fill = [&](bool useTextColor, ARGB c) { return useTextColor ? hex(c) : QStringLiteral("brush"); };
-    ITextStrategy* s = art._OutlineText.textStrategy.get();
+    ITextStrategy* s = renderer.textStrategy.get();
     QString actual;
     if (auto* o = dynamic_cast<TextOutlineStrategy*>(s))
         actual = QStringLiteral("outline %1 %2 %3").arg(fill(o->useTextColor, o->textColor), hex(o->outlineColor)).arg(o->thickness);
@@ -204,10 +203,9 @@ void TestOutlinedText::shadowConfiguration()
     p.ArtShadowThickness = 7;
     p.ArtShadowOffsetX = 4;
     p.ArtShadowOffsetY = -6;
-    Card card;
-    card.Paint(*art);
+    OutlineText r;
+    art->ConfigureRenderer(r, 1);
 
-    const OutlineText& r = art->_OutlineText;
     QString actual;
     if (!r.shadowEnabled) {
         actual = "off";
@@ -241,7 +239,7 @@ void TestOutlinedText::shadowConfiguration()
     QCOMPARE(actual, expected);
 }
 
-void TestOutlinedText::firstPaintSizesTheElementToItsText_data()
+void TestOutlinedText::layoutSizesTheElementToItsText_data()
 {
     QTest::addColumn<int>("zoom");
     QTest::addColumn<bool>("shadow");
@@ -252,19 +250,20 @@ void TestOutlinedText::firstPaintSizesTheElementToItsText_data()
     QTest::newRow("no shadow: the outline's margin T1") << 1 << false << 4;
 }
 
-void TestOutlinedText::firstPaintSizesTheElementToItsText()
+void TestOutlinedText::layoutSizesTheElementToItsText()
 {
     QFETCH(int, zoom);
     QFETCH(bool, shadow);
     QFETCH(int, margin);
 
     auto art = NewArt();
+    art->_nZoom = zoom;
     art->_Properties.bArtShadow = shadow;
     const QRectF text = TextPath(*art, zoom);
+    art->Layout();
     Card card(zoom);
     const Rect inner = card.Paint(*art, false);
 
-    QVERIFY(!art->_bCalcRC);
     const Rect expected{20, 30, int(text.right() + margin), int(text.bottom() + margin)};
     QCOMPARE(art->m_rect, expected);
     QCOMPARE(inner, expected);
@@ -275,16 +274,17 @@ void TestOutlinedText::firstPaintSizesTheElementToItsText()
         // every rectangle.
         auto single = NewArt();
         single->_Properties.bArtShadow = shadow;
-        Card one(1);
-        one.Paint(*single, false);
+        single->Layout();
         QVERIFY(qAbs((art->m_rect.right - 20) - 2 * (single->m_rect.right - 20)) <= 2);
         QVERIFY(qAbs((art->m_rect.bottom - 30) - 2 * (single->m_rect.bottom - 30)) <= 2);
         // And its shadow configuration is doubled for the paint.
-        QCOMPARE(art->_OutlineText.shadowOffsetX, 20);
-        QCOMPARE(static_cast<DiffusedShadowStrategy*>(art->_OutlineText.shadowStrategy.get())->thickness, 20);
+        OutlineText r;
+        art->ConfigureRenderer(r, 2);
+        QCOMPARE(r.shadowOffsetX, 20);
+        QCOMPARE(static_cast<DiffusedShadowStrategy*>(r.shadowStrategy.get())->thickness, 20);
     }
 
-    // Later paints keep what the user does with the rectangle.
+    // Painting keeps what the user does with the rectangle.
     art->m_rect = Rect{40, 50, 400, 300};
     card.Paint(*art, false);
     QCOMPARE(art->m_rect, (Rect{40, 50, 400, 300}));
@@ -294,39 +294,38 @@ void TestOutlinedText::withoutGradientTheRectangleStays()
 {
     auto art = NewArt();
     art->_Properties.bArtGradient = false;
+    art->Layout();
     Card card;
     const Rect inner = card.Paint(*art);
     QCOMPARE(art->m_rect, (Rect{20, 30, 230, 85}));
     QCOMPARE(inner, (Rect{20, 30, 230, 85}));
-    QVERIFY(!art->_bCalcRC);
 }
 
-void TestOutlinedText::sizingAfterConfirmedProperties()
+void TestOutlinedText::onlyTheLayoutStepResizes()
 {
     auto art = NewArt();
-    Card card;
-    card.Paint(*art);
+    art->Layout();
     const Rect first = art->m_rect;
 
     art->_Properties.Text = QStringLiteral("MYCALL MYCALL");
+    Card card;
     card.Paint(*art);
-    QCOMPARE(art->m_rect, first);  // no confirmation yet
+    QCOMPARE(art->m_rect, first);  // painting never resizes
 
-    art->PropertiesConfirmed();
-    QVERIFY(art->_bCalcRC);
-    card.Paint(*art);
+    art->Layout();
     QVERIFY(art->m_rect.right > first.right + 100);
     QCOMPARE(art->m_rect.bottom, first.bottom);
 }
 
-void TestOutlinedText::borderIsDrawnOnlyAtTheFinalRectangle()
+void TestOutlinedText::borderIsDrawnAtTheLaidOutRectangle()
 {
-    // A short text in the tool's wide rectangle: the first paint shrinks the element. When that
-    // paint is an export, the card must not keep a border where the element no longer is.
+    // A short text in the tool's wide rectangle: the layout shrinks the element, and its border
+    // follows; nothing is left where the element no longer is.
     auto art = NewArt(QStringLiteral("I"));
     art->_Properties.BorderType = BorderSingleLine;
     art->_Properties.LineColor = 0x0000FF;  // red
     art->_Properties.LineSize = 1;
+    art->Layout();
     Card card;
     card.Paint(*art);
     QVERIFY(art->m_rect.right < 150);
@@ -345,6 +344,7 @@ void TestOutlinedText::gradientRunsTopToBottomOverTheMeasuredText()
     p.ArtEffect = OutlinedText::EffectFillOnly;
     p.ArtTextColor1 = 0x00FF0000;  // red at the top
     p.ArtTextColor2 = 0x000000FF;  // blue at the bottom
+    art->Layout();
     Card card;
     card.Paint(*art);
 
@@ -369,6 +369,7 @@ void TestOutlinedText::shadowLiesAtTheOffsetInHalfTransparentColour()
     auto art = NewArt(QStringLiteral("I"));
     art->_Properties.lf.lfHeight = -120;
     art->_Properties.ArtShadowColor = 0x0000FF00;  // green, to tell it from the blue outline
+    art->Layout();
     Card card;
     card.Paint(*art);
 
@@ -422,16 +423,18 @@ void TestOutlinedText::unknownEffectDrawsNoText()
     art->_Properties.ArtEffect = 9;
     art->_Properties.bArtShadow = false;
     art->_Properties.bArtGradient = false;
+    OutlineText renderer;
+    art->ConfigureRenderer(renderer, 1);
+    QVERIFY(!renderer.textStrategy);
     Card card;
     card.Paint(*art);
-    QVERIFY(!art->_OutlineText.textStrategy);
     for (int y = 0; y < card.image.height(); y += 3)
         for (int x = 0; x < card.image.width(); x += 3)
             QCOMPARE(card.image.pixel(x, y), 0xFFFFFFFFu);
 
     // The shadow still is drawn.
     art->_Properties.bArtShadow = true;
-    art->_bCalcRC = true;
+    art->Layout();
     card.Paint(*art);
     bool shaded = false;
     for (int y = 0; y < card.image.height() && !shaded; ++y)
@@ -462,11 +465,11 @@ void TestOutlinedText::textThatMeasuresNothingKeepsTheRectangle()
     art->_Properties.bArtShadow = shadow;
     art->_Properties.BorderType = BorderSingleLine;
     art->_Properties.LineColor = 0x0000FF;
+    art->Layout();
     Card card;
     const Rect inner = card.Paint(*art);
     QCOMPARE(art->m_rect, (Rect{20, 30, 230, 85}));
     QCOMPARE(inner, (Rect{20, 30, 230, 85}));
-    QVERIFY(!art->_bCalcRC);
     QCOMPARE(card.image.pixel(229, 60), 0xFFFF0000u);
 }
 
@@ -490,16 +493,21 @@ void TestOutlinedText::absurdNumbersFromDamagedFilesStayBounded()
 
     // A design's thicknesses and offsets are bounded before drawing: an outline of 40000 pixels
     // draws like one of 255.
-    auto paint = [](int thickness) {
+    // The bounds hold after the zoom doubles the numbers, and a negative thickness draws as 0:
+    // doubled, -1,778,384,896 once wrapped round to a stroke that took minutes.
+    auto paint = [](int thickness, int zoom) {
         auto art = NewArt();
+        art->_nZoom = zoom;
         art->_Properties.ArtEffect = OutlinedText::EffectOutline;
         art->_Properties.ArtOutlineThickness1 = thickness;
         art->_Properties.bArtShadow = false;
-        Card card;
+        Card card(zoom);
         card.Paint(*art);
         return card.image;
     };
-    QCOMPARE(paint(40000), paint(255));
+    QCOMPARE(paint(40000, 1), paint(255, 1));
+    QCOMPARE(paint(40000, 2), paint(255, 2));
+    QCOMPARE(paint(-1778384896, 2), paint(0, 2));
 }
 
 QTEST_MAIN(TestOutlinedText)

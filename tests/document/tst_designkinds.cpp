@@ -1,14 +1,12 @@
 // A design holding every element kind, with a real picture and a grid, survives a write and a
 // read byte for byte, and every record lands in the class of its type code.
 
-#include "canvas/CardControlFactory.h"
+#include "document/Design.h"
+#include "document/ElementFactory.h"
+#include "document/RenderCard.h"
 #include "fields/GridControl.h"
-#include "model/CardView.h"
-#include "model/ControlTracker.h"
 #include "model/ImageControl.h"
 #include "platform/Archive.h"
-
-#include "platform/Dc.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -28,26 +26,18 @@ QByteArray PngBytes()
     return bytes;
 }
 
-QByteArray Write(CControlTracker& list)
-{
-    Archive ar;
-    list.Serialize(ar);
-    return ar.Data();
-}
-
 // One element of every kind, as a design file.
 QByteArray EveryKind()
 {
-    const CardControlFactory& factory = CardControlFactory::Instance();
-    CControlTracker list(factory);
+    Design design;
+    design.SetZoom(1);
     for (int type = 1; type <= 16; ++type) {
-        auto element = factory.Create(type);
-        element->_nType = type;
+        auto element = design.Factory().Create(type);
         element->m_rect = {type * 30, type * 20, type * 30 + 80, type * 20 + 30};
         element->_Properties.BorderType = type % 6;
-        list.Add(std::move(element));
+        design.Elements().Add(std::move(element));
     }
-    return Write(list);
+    return design.ToBytes();
 }
 }  // namespace
 
@@ -57,14 +47,13 @@ class TestDesignKinds : public QObject {
 private slots:
     void everyKindRoundTrips()
     {
-        const CardControlFactory& factory = CardControlFactory::Instance();
-        DetachedCardView view;
-        CControlTracker list(factory);
-        list.m_pView = &view;
+        Design design;
+        design.SetZoom(1);
+        CControlTracker& list = design.Elements();
         for (int type = 1; type <= 16; ++type) {
-            auto element = factory.Create(type);
+            auto element = design.Factory().Create(type);
             QVERIFY2(element, qPrintable(QString::number(type)));
-            element->_nType = type;
+            QCOMPARE(element->_nType, type);
             element->m_rect = {type, 2 * type, 100 + type, 50 + type};
             element->_Properties.Text = QStringLiteral("kind %1 \u00E9\u20AC").arg(type);
             element->_Properties.ArtEffect = type;
@@ -78,33 +67,30 @@ private slots:
             }
             list.Add(std::move(element));
         }
-        const QByteArray bytes = Write(list);
+        const QByteArray bytes = design.ToBytes();
 
-        DetachedCardView otherView;
-        CControlTracker read(factory);
-        read.m_pView = &otherView;
-        Archive ar(bytes);
-        read.Serialize(ar);
-        QCOMPARE(ar.BytesLeft(), 0);
-        QCOMPARE(read.m_arrRectangles.size(), size_t(16));
+        Design copyDesign;
+        QVERIFY(!copyDesign.LoadBytes(bytes));
+        const CControlTracker& read = copyDesign.Elements();
+        QCOMPARE(read.Count(), 16);
         for (int i = 0; i < 16; ++i) {
-            const CControlRect& original = *list.m_arrRectangles[i];
-            const CControlRect& copy = *read.m_arrRectangles[i];
+            const CControlRect& original = *list.At(i);
+            const CControlRect& copy = *read.At(i);
             QCOMPARE(copy._nType, i + 1);
             QCOMPARE(QByteArray(copy.ClassName()), QByteArray(original.ClassName()));
             QCOMPARE(copy.m_rect, original.m_rect);
         }
         // Serial numbers go to grids, rectangles, text art and QSO grids, in reading order.
-        QCOMPARE(read.m_arrRectangles[enumGrid - 1]->_nID, 100);
-        QCOMPARE(read.m_arrRectangles[enumRect - 1]->_nID, 101);
-        QCOMPARE(read.m_arrRectangles[enumOutlinedText - 1]->_nID, 102);
-        QCOMPARE(read.m_arrRectangles[enumQSOGRID - 1]->_nID, 103);
-        QCOMPARE(read.m_arrRectangles[enumLine - 1]->_nID, 0);
+        QCOMPARE(read.Elements()[enumGrid - 1]->_nID, 100);
+        QCOMPARE(read.Elements()[enumRect - 1]->_nID, 101);
+        QCOMPARE(read.Elements()[enumOutlinedText - 1]->_nID, 102);
+        QCOMPARE(read.Elements()[enumQSOGRID - 1]->_nID, 103);
+        QCOMPARE(read.Elements()[enumLine - 1]->_nID, 0);
 
-        auto* image = dynamic_cast<ImageControl*>(read.m_arrRectangles[enumImage - 1].get());
+        auto* image = dynamic_cast<ImageControl*>(read.Elements()[enumImage - 1].get());
         QVERIFY(image && image->DecodedPicture());
         QCOMPARE(image->DecodedPicture()->size(), QSize(40, 30));
-        auto* grid = dynamic_cast<GridControl*>(read.m_arrRectangles[enumGrid - 1].get());
+        auto* grid = dynamic_cast<GridControl*>(read.Elements()[enumGrid - 1].get());
         QVERIFY(grid);
         QCOMPARE(grid->m_nColumns, 2);
         QCOMPARE(grid->m_arrColumns[1].Width, 75);
@@ -112,7 +98,7 @@ private slots:
         QCOMPARE(grid->m_ListProperties.lf.lfFaceName, QStringLiteral("Courier New"));
         QCOMPARE(grid->m_ListProperties.TextColor, COLORREF(0x123456));
 
-        QCOMPARE(Write(read), bytes);
+        QCOMPARE(copyDesign.ToBytes(), bytes);
     }
 
     void gridBlockSlotsSurviveAsRead()
@@ -137,16 +123,13 @@ private slots:
         ar.WriteRect({10, 10, 200, 90});
         const QByteArray bytes = ar.Data();
 
-        DetachedCardView view;
-        CControlTracker list(CardControlFactory::Instance());
-        list.m_pView = &view;
-        Archive in(bytes);
-        list.Serialize(in);
-        auto* grid = dynamic_cast<GridControl*>(list.m_arrRectangles.at(0).get());
+        Design design;
+        QVERIFY(!design.LoadBytes(bytes));
+        auto* grid = dynamic_cast<GridControl*>(design.Elements().At(0));
         QVERIFY(grid);
         QCOMPARE(grid->m_ListProperties.lf.lfFaceName, QStringLiteral("A"));
         QCOMPARE(grid->m_arrColumns.at(0).Width, 40);
-        QCOMPARE(Write(list), bytes);
+        QCOMPARE(design.ToBytes(), bytes);
     }
 
     void damagedDesignsReadOrFailCleanly()
@@ -155,7 +138,6 @@ private slots:
         // or refused with an archive error; nothing else may happen.
         const QByteArray original = EveryKind();
         QRandomGenerator random(20261215);
-        QImage card(550, 350, QImage::Format_RGB32);
         int refused = 0;
         for (int round = 0; round < 400; ++round) {
             QByteArray bytes = original;
@@ -167,20 +149,17 @@ private slots:
             if (random.bounded(4) == 0)
                 bytes.truncate(int(random.bounded(bytes.size())));
 
-            DetachedCardView view;
-            CControlTracker list(CardControlFactory::Instance());
-            list.m_pView = &view;
-            try {
-                Archive ar(bytes);
-                list.Serialize(ar);
-            } catch (const ArchiveError& e) {
-                QVERIFY(e.Offset() >= 0 && e.Offset() <= bytes.size());
+            Design design;
+            if (design.LoadBytes(bytes)) {
                 ++refused;
                 continue;
             }
-            QPainter painter(&card);
-            Dc dc(painter);
-            list.Draw(dc, true);
+            RenderOptions printed;
+            printed.printing = true;
+            for (int zoom : {1, 2}) {
+                design.SetZoom(zoom);
+                RenderCardImage(design, 96, printed);
+            }
         }
         QVERIFY(refused > 0 && refused < 400);
     }

@@ -1,4 +1,4 @@
-#include "UserPrompts.h"
+#include "DialogPrompts.h"
 
 #include <QFileDialog>
 #include <QMessageBox>

@@ -1,0 +1,95 @@
+#include "Design.h"
+
+#include "ElementFactory.h"
+#include "platform/Archive.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+Design::Design(QObject* parent)
+    : QObject(parent), m_factory(ElementFactory::Instance()), m_Tracker(m_factory)
+{
+    SetZoom(m_nZoom);
+    connect(&m_undo, &QUndoStack::indexChanged, this, &Design::changed);
+    connect(&m_undo, &QUndoStack::cleanChanged, this, &Design::changed);
+}
+
+Design::~Design()
+{
+    // Commands may own elements; they go before the element list does.
+    m_undo.clear();
+}
+
+void Design::SetZoom(int zoom)
+{
+    m_nZoom = zoom;
+    m_nCardWidth = int(double(kCardWidth) * zoom);
+    m_nCardHeight = kCardHeight * zoom;
+    m_Tracker.SetZoomFactor(zoom);
+    emit changed();
+}
+
+std::optional<QString> Design::Load(const QString& path)
+{
+    const QString name = QFileInfo(path).fileName();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return tr("The design %1 could not be opened: %2.").arg(name, file.errorString());
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return tr("The design %1 could not be read: %2.").arg(name, file.errorString());
+    if (auto error = LoadBytes(bytes))
+        return tr("The design %1 is damaged: %2.").arg(name, *error);
+    m_strFileName = path;
+    return std::nullopt;
+}
+
+std::optional<QString> Design::LoadBytes(const QByteArray& bytes)
+{
+    try {
+        Archive ar(bytes);
+        // The header's zoom is that of the canvas the file was written from; this program
+        // writes designs at zoom 1 and shows a design just read at zoom 1 too.
+        m_Tracker.Load(ar, m_nNextID);
+    } catch (const ArchiveError& e) {
+        return e.Describe();
+    }
+    ReplaceHistory();
+    SetZoom(1);
+    return std::nullopt;
+}
+
+QByteArray Design::ToBytes() const
+{
+    Archive ar;
+    m_Tracker.Store(ar, m_nZoom);
+    return ar.Data();
+}
+
+std::optional<QString> Design::Save(const QString& path)
+{
+    SetZoom(1);
+    const QByteArray bytes = ToBytes();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return tr("The design could not be saved as %1: %2.").arg(path, file.errorString());
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        return tr("The design could not be saved as %1: %2.").arg(path, file.errorString());
+    m_undo.setClean();
+    return std::nullopt;
+}
+
+void Design::Clear()
+{
+    ReplaceHistory();
+    m_Tracker.DeleteAll();
+    m_strFileName.clear();
+    emit changed();
+}
+
+void Design::ReplaceHistory()
+{
+    // A cleared stack counts as clean: a design just opened or made empty has nothing to save.
+    m_undo.clear();
+}

@@ -1,0 +1,83 @@
+#pragma once
+// The open card design: its elements with their selection, the file it was read from, the zoom
+// it is shown at, and the history of its changes. Everything that shows, prints, exports or
+// edits a card works on a Design; it needs no window.
+//
+// Every change of the design goes through a command on UndoStack() (one per change, a drag is
+// one); the zoom is a setting of how the design is shown and loading replaces the document, so
+// neither is a command. After each change the design emits changed().
+
+#include "model/ControlTracker.h"
+
+#include <QObject>
+#include <QSize>
+#include <QString>
+#include <QUndoStack>
+#include <optional>
+
+class ElementFactory;
+
+class Design : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kCardWidth = 550;
+    static constexpr int kCardHeight = 350;
+
+    explicit Design(QObject* parent = nullptr);
+    ~Design() override;
+
+    CControlTracker& Elements() { return m_Tracker; }
+    const CControlTracker& Elements() const { return m_Tracker; }
+    const ElementFactory& Factory() const { return m_factory; }
+
+    int Zoom() const { return m_nZoom; }
+    // Shows the design at zoom 1 or 2: every rectangle is rescaled (integer division going down).
+    void SetZoom(int zoom);
+    // The card in pixels at the current zoom.
+    QSize CardSize() const { return {m_nCardWidth, m_nCardHeight}; }
+    // The serial number the next grid element takes; it only grows.
+    std::int32_t& NextSerial() { return m_nNextID; }
+
+    const QString& FileName() const { return m_strFileName; }
+    void SetFileName(const QString& path) { m_strFileName = path; }
+
+    // Reads the design file at path. On success the design is replaced, shown at zoom 1, named by
+    // path, and its history starts anew; on failure nothing changes and the result says what is
+    // wrong with the file and where.
+    std::optional<QString> Load(const QString& path);
+    // The same from bytes already read; the file name is left as it is.
+    std::optional<QString> LoadBytes(const QByteArray& bytes);
+    // The design file as it would be written now: the current zoom in the header, the rectangles
+    // as they are.
+    QByteArray ToBytes() const;
+    // Writes the design file at path at zoom 1 (the design is shown at zoom 1 afterwards). The
+    // old file is replaced only when the whole design was written; on failure the result names
+    // the reason. On success the current state counts as saved.
+    std::optional<QString> Save(const QString& path);
+    // An empty design without a name, as New makes it. The zoom stays.
+    void Clear();
+
+    QUndoStack& UndoStack() { return m_undo; }
+    const QUndoStack& UndoStack() const { return m_undo; }
+    // True when the design changed since it was opened, saved or made empty.
+    bool IsModified() const { return !m_undo.isClean(); }
+
+    // Commands and the canvas call this after they changed elements or the selection.
+    void NotifyChanged() { emit changed(); }
+
+signals:
+    // The card or the selection changed: repaint, and ask the commands' states again.
+    void changed();
+
+private:
+    void ReplaceHistory();
+
+    const ElementFactory& m_factory;
+    CControlTracker m_Tracker;
+    std::int32_t m_nNextID = 100;
+    int m_nZoom = 2;
+    int m_nCardWidth = 0;
+    int m_nCardHeight = 0;
+    QString m_strFileName;
+    QUndoStack m_undo;
+};

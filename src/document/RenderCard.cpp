@@ -1,0 +1,34 @@
+#include "RenderCard.h"
+
+#include "Design.h"
+#include "platform/Dc.h"
+
+#include <QPainter>
+#include <cmath>
+
+void RenderCard(const Design& design, QPainter& painter, const RenderOptions& options)
+{
+    PaintContext paint;
+    paint.zoom = design.Zoom();
+    paint.printing = options.printing;
+    paint.bindContact = options.bindContact;
+    paint.contact = options.contact;
+    Dc dc(painter, Dc::kCardPixelsPerInch);
+    design.Elements().Draw(dc, paint);
+}
+
+QImage RenderCardImage(const Design& design, int dpi, const RenderOptions& options)
+{
+    const double scale = double(dpi) / Dc::kCardPixelsPerInch;
+    const QSize card = design.CardSize();
+    QImage image(int(std::lround(card.width() * scale)), int(std::lround(card.height() * scale)),
+                 QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const int dotsPerMeter = int(std::lround(dpi / 0.0254));
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    QPainter painter(&image);
+    painter.scale(scale, scale);
+    RenderCard(design, painter, options);
+    return image;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The one way a card is drawn: the canvas, picture export, printing, the command-line tool and the
+// tests all come here.
+//
+// Resolution policy. Rectangles are card pixels: 550 by 350 at zoom 1 on a 96 dpi screen, twice
+// that at zoom 2. Text sizes in points are turned into card pixels at 96 pixels per inch (times
+// the zoom); elements whose sizes are pixels keep them. The painter handed in must map card
+// pixels onto its device: on the screen it is the identity (the canvas's buffer takes care of
+// the screen's device pixel ratio); on a 300 or 600 dpi device (a printer, a PDF, a high
+// resolution image) the caller scales the painter once, by dpi / 96, and nothing inside scales
+// again, so fonts are never scaled twice and a card looks the same, only sharper, at any
+// resolution.
+
+#include <QImage>
+
+class Design;
+class QPainter;
+struct QSO;
+
+struct RenderOptions {
+    // Printing or exporting: no selection marks, no design-time outlines.
+    bool printing = false;
+    // When set, the QSO fields show this contact (empty fields for a null contact).
+    bool bindContact = false;
+    const QSO* contact = nullptr;
+};
+
+// Draws every element of the design in list order, at the design's zoom, through the painter's
+// transform. Changes nothing in the design.
+void RenderCard(const Design& design, QPainter& painter, const RenderOptions& options);
+
+// The card on white paper as a picture of dpi dots per inch: at 96 dpi it is the card's size in
+// pixels at the design's zoom, at 300 dpi about three times that.
+QImage RenderCardImage(const Design& design, int dpi, const RenderOptions& options);

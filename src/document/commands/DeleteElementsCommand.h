@@ -1,0 +1,30 @@
+#pragma once
+// Takes elements off the card. Undo puts each back at its old place in the drawing order and
+// selects them.
+
+#include <QUndoCommand>
+#include <memory>
+#include <vector>
+
+class CControlRect;
+class Design;
+
+class DeleteElementsCommand : public QUndoCommand {
+public:
+    DeleteElementsCommand(Design& design, std::vector<CControlRect*> elements, const QString& text);
+    ~DeleteElementsCommand() override;
+
+    void redo() override;
+    void undo() override;
+
+private:
+    struct Removed {
+        int index;
+        std::unique_ptr<CControlRect> element;
+    };
+
+    Design& m_design;
+    std::vector<CControlRect*> m_elements;
+    // Filled while the elements are off the card, in list order.
+    std::vector<Removed> m_removed;
+};

@@ -1,0 +1,22 @@
+#include "SetRectsCommand.h"
+
+#include "document/Design.h"
+#include "model/ControlRect.h"
+
+SetRectsCommand::SetRectsCommand(Design& design, std::vector<Change> changes, const QString& text)
+    : QUndoCommand(text), m_design(design), m_changes(std::move(changes)), m_zoom(design.Zoom())
+{
+}
+
+void SetRectsCommand::redo() { Apply(true); }
+
+void SetRectsCommand::undo() { Apply(false); }
+
+void SetRectsCommand::Apply(bool after)
+{
+    for (const Change& change : m_changes) {
+        const Rect& rect = after ? change.after : change.before;
+        change.element->SetControlRect(CControlTracker::ScaledRect(rect, m_zoom, m_design.Zoom()));
+    }
+    m_design.NotifyChanged();
+}

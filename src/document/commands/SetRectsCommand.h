@@ -1,0 +1,34 @@
+#pragma once
+// Gives elements new rectangles: a move or resize by the mouse, an align or centre command.
+// The rectangles are kept together with the zoom they were taken at, so that undo after a zoom
+// change puts each element exactly where the zoom change would have put it.
+
+#include "platform/Rect.h"
+
+#include <QUndoCommand>
+#include <vector>
+
+class CControlRect;
+class Design;
+
+class SetRectsCommand : public QUndoCommand {
+public:
+    struct Change {
+        CControlRect* element;
+        Rect before;
+        Rect after;
+    };
+
+    // The rectangles are at the design's current zoom.
+    SetRectsCommand(Design& design, std::vector<Change> changes, const QString& text);
+
+    void redo() override;
+    void undo() override;
+
+private:
+    void Apply(bool after);
+
+    Design& m_design;
+    std::vector<Change> m_changes;
+    int m_zoom;
+};

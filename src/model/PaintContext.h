@@ -1,0 +1,18 @@
+#pragma once
+// How a card is being drawn. Elements read everything that depends on the occasion from here,
+// never from a window, so that the canvas, a picture export, a printed card and a test draw
+// one design the same way without changing it.
+
+struct QSO;
+
+struct PaintContext {
+    // The canvas zoom the rectangles are at (1 or 2). Text sizes in points follow it; elements
+    // whose sizes are pixels do not.
+    int zoom = 1;
+    // Printing or exporting: no selection marks and no design-time outlines.
+    bool printing = false;
+    // When set, the QSO fields show this contact's values instead of their stored text;
+    // bindContact with a null contact draws them empty (blank cards to fill in by hand).
+    bool bindContact = false;
+    const QSO* contact = nullptr;
+};

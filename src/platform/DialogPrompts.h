@@ -1,0 +1,19 @@
+#pragma once
+// The real message boxes and file dialogs, parented to a window.
+
+#include "UserPrompts.h"
+
+class QWidget;
+
+class DialogPrompts final : public UserPrompts {
+public:
+    explicit DialogPrompts(QWidget* parent) : m_parent(parent) {}
+
+    Answer Message(const QString& text, const QString& caption, Buttons buttons, Icon icon) override;
+    QString OpenFileName(const QString& title, const QString& folder, const QString& filters) override;
+    QString SaveFileName(const QString& title, const QString& suggestion, const QString& filters,
+                         const QString& defaultSuffix) override;
+
+private:
+    QWidget* m_parent;
+};

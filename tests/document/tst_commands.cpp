@@ -1,0 +1,150 @@
+// Every change of the design is one command on its history: doing it, undoing it and doing it
+// again restore the design file's bytes exactly, also when the zoom changed in between.
+
+#include "document/Design.h"
+#include "document/ElementFactory.h"
+#include "document/commands/DeleteElementsCommand.h"
+#include "document/commands/InsertElementsCommand.h"
+#include "document/commands/ReorderCommand.h"
+#include "document/commands/SetRectsCommand.h"
+#include "model/ControlRect.h"
+
+#include <QTest>
+#include <functional>
+
+namespace {
+// Three elements at zoom 1: A a text box, B a rectangle, C a line.
+void Fill(Design& design)
+{
+    design.SetZoom(1);
+    const std::pair<int, Rect> elements[] = {
+        {enmText, {11, 21, 81, 37}}, {enumRect, {101, 51, 181, 91}}, {enumLine, {31, 201, 131, 221}}};
+    for (const auto& [type, rect] : elements) {
+        auto element = design.Factory().Create(type);
+        element->m_rect = rect;
+        design.Elements().Add(std::move(element));
+    }
+}
+
+std::vector<std::unique_ptr<CControlRect>> OneNew(Design& design, int type, const Rect& rect)
+{
+    std::vector<std::unique_ptr<CControlRect>> made;
+    made.push_back(design.Factory().Create(type));
+    made.back()->m_rect = rect;
+    made.back()->_nZoom = design.Zoom();
+    return made;
+}
+
+using MakeCommand = std::function<QUndoCommand*(Design&)>;
+}  // namespace
+
+Q_DECLARE_METATYPE(MakeCommand)
+
+class TestCommands : public QObject {
+    Q_OBJECT
+
+private slots:
+    void doUndoRedoRestoresTheBytes_data()
+    {
+        QTest::addColumn<MakeCommand>("make");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("insert") << MakeCommand([](Design& d) -> QUndoCommand* {
+            return new InsertElementsCommand(d, OneNew(d, enumComputed, {5, 5, 75, 21}), QStringLiteral("Insert"));
+        }) << "Insert";
+        QTest::newRow("delete the middle one") << MakeCommand([](Design& d) -> QUndoCommand* {
+            return new DeleteElementsCommand(d, {d.Elements().At(1)}, QStringLiteral("Delete"));
+        }) << "Delete";
+        QTest::newRow("delete two, listed out of order") << MakeCommand([](Design& d) -> QUndoCommand* {
+            return new DeleteElementsCommand(d, {d.Elements().At(2), d.Elements().At(0)}, QStringLiteral("Delete"));
+        }) << "Delete";
+        QTest::newRow("move two") << MakeCommand([](Design& d) -> QUndoCommand* {
+            CControlRect* a = d.Elements().At(0);
+            CControlRect* c = d.Elements().At(2);
+            return new SetRectsCommand(d, {{a, a->m_rect, {41, 61, 111, 77}}, {c, c->m_rect, {61, 241, 161, 261}}},
+                                       QStringLiteral("Move"));
+        }) << "Move";
+        QTest::newRow("bring to front") << MakeCommand([](Design& d) -> QUndoCommand* {
+            return new ReorderCommand(d, d.Elements().At(0), 2, QStringLiteral("Bring To Front"));
+        }) << "Bring To Front";
+        QTest::newRow("send to back") << MakeCommand([](Design& d) -> QUndoCommand* {
+            return new ReorderCommand(d, d.Elements().At(2), 0, QStringLiteral("Send To Back"));
+        }) << "Send To Back";
+    }
+    void doUndoRedoRestoresTheBytes()
+    {
+        QFETCH(MakeCommand, make);
+        QFETCH(QString, text);
+        Design design;
+        Fill(design);
+        const QByteArray before = design.ToBytes();
+
+        design.UndoStack().push(make(design));
+        const QByteArray after = design.ToBytes();
+        QVERIFY(after != before);
+        QVERIFY(design.IsModified());
+        QCOMPARE(design.UndoStack().undoText(), text);
+
+        design.UndoStack().undo();
+        QCOMPARE(design.ToBytes(), before);
+        QVERIFY(!design.IsModified());
+        design.UndoStack().redo();
+        QCOMPARE(design.ToBytes(), after);
+
+        // Across a zoom change: undo at zoom 2 gives what undo at zoom 1 followed by the zoom
+        // change would have given.
+        design.SetZoom(2);
+        design.UndoStack().undo();
+        design.SetZoom(1);
+        QCOMPARE(design.ToBytes(), before);
+        design.SetZoom(2);
+        design.UndoStack().redo();
+        design.SetZoom(1);
+        QCOMPARE(design.ToBytes(), after);
+    }
+
+    void insertSelectsTheNewElementsAlone()
+    {
+        Design design;
+        Fill(design);
+        design.Elements().Select(design.Elements().At(0));
+        auto* command = new InsertElementsCommand(design, OneNew(design, enmText, {1, 1, 71, 17}), QStringLiteral("Insert"));
+        CControlRect* added = command->Inserted().at(0);
+        design.UndoStack().push(command);
+        QCOMPARE(design.Elements().Selection(), std::vector<CControlRect*>{added});
+        QCOMPARE(design.Elements().IndexOf(added), 3);
+        QCOMPARE(added->_bSelected, 1);
+        design.UndoStack().undo();
+        QVERIFY(design.Elements().Selection().empty());
+        QCOMPARE(design.Elements().IndexOf(added), -1);
+    }
+
+    void undoneDeleteComesBackSelectedAtItsPlace()
+    {
+        Design design;
+        Fill(design);
+        CControlRect* b = design.Elements().At(1);
+        design.Elements().Select(b);
+        design.UndoStack().push(new DeleteElementsCommand(design, {b}, QStringLiteral("Delete")));
+        QCOMPARE(design.Elements().Count(), 2);
+        QVERIFY(design.Elements().Selection().empty());
+        design.UndoStack().undo();
+        QCOMPARE(design.Elements().At(1), b);
+        QCOMPARE(design.Elements().Selection(), std::vector<CControlRect*>{b});
+    }
+
+    void changedIsSignalledForEveryStep()
+    {
+        Design design;
+        Fill(design);
+        int changes = 0;
+        connect(&design, &Design::changed, this, [&changes] { ++changes; });
+        design.UndoStack().push(new ReorderCommand(design, design.Elements().At(0), 2, QStringLiteral("Bring To Front")));
+        QVERIFY(changes > 0);
+        changes = 0;
+        design.UndoStack().undo();
+        QVERIFY(changes > 0);
+    }
+};
+
+QTEST_MAIN(TestCommands)
+#include "tst_commands.moc"

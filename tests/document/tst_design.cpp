@@ -1,0 +1,134 @@
+// The design document on its own, with no widget in the process: opening and saving files, the
+// zoom they are shown and stored at, what a failed open leaves, and the saved state.
+
+#include "document/Design.h"
+#include "document/ElementFactory.h"
+#include "document/commands/InsertElementsCommand.h"
+#include "model/ControlRect.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+    return path;
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+void AddRect(Design& design, const Rect& rect)
+{
+    auto element = design.Factory().Create(enumRect);
+    element->m_rect = rect;
+    element->_nZoom = design.Zoom();
+    std::vector<std::unique_ptr<CControlRect>> elements;
+    elements.push_back(std::move(element));
+    design.UndoStack().push(new InsertElementsCommand(design, std::move(elements), QStringLiteral("Insert")));
+}
+}  // namespace
+
+class TestDesign : public QObject {
+    Q_OBJECT
+
+private slots:
+    void runsWithoutWidgets() { QVERIFY(!qApp->inherits("QApplication")); }
+
+    void aNewDesignIsEmptyAtZoomTwo()
+    {
+        Design design;
+        QCOMPARE(design.Zoom(), 2);
+        QCOMPARE(design.CardSize(), QSize(1100, 700));
+        QCOMPARE(design.Elements().Count(), 0);
+        QVERIFY(!design.IsModified());
+        QCOMPARE(design.ToBytes().toHex(), QByteArray("0c000000" "02000000" "00000000"));
+    }
+
+    void saveStoresZoomOneAndHalvesTheRectangles()
+    {
+        QTemporaryDir dir;
+        Design design;
+        AddRect(design, {21, 41, 221, 101});
+        QVERIFY(design.IsModified());
+        const QString path = dir.filePath(QStringLiteral("card.mevqsl"));
+        QVERIFY(!design.Save(path));
+        QVERIFY(!design.IsModified());
+        QCOMPARE(design.Zoom(), 1);
+        QCOMPARE(design.Elements().At(0)->m_rect, (Rect{10, 20, 110, 50}));
+
+        Design opened;
+        QVERIFY(!opened.Load(path));
+        QCOMPARE(opened.FileName(), path);
+        QCOMPARE(opened.Zoom(), 1);
+        QCOMPARE(opened.Elements().At(0)->m_rect, (Rect{10, 20, 110, 50}));
+        QCOMPARE(opened.ToBytes(), ReadFile(path));
+        QVERIFY(!opened.UndoStack().canUndo());
+    }
+
+    void failedOpenChangesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("five bytes") << QByteArray("\x0c\0\0\0\x01", 5) << true << QStringLiteral("at byte 4");
+        QTest::newRow("missing") << QByteArray() << false << QStringLiteral("could not be opened");
+    }
+    void failedOpenChangesNothing()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, exists);
+        QFETCH(QString, says);
+        QTemporaryDir dir;
+        const QString path = exists ? WriteFile(dir, QStringLiteral("bad.mevqsl"), bytes)
+                                    : dir.filePath(QStringLiteral("gone.mevqsl"));
+        Design design;
+        AddRect(design, {10, 10, 50, 50});
+        design.SetFileName(QStringLiteral("/old/name.mevqsl"));
+        const QByteArray before = design.ToBytes();
+
+        const std::optional<QString> error = design.Load(path);
+        QVERIFY(error);
+        QVERIFY2(error->contains(says) && error->contains(QStringLiteral(".mevqsl")), qPrintable(*error));
+        QCOMPARE(design.ToBytes(), before);
+        QCOMPARE(design.FileName(), QStringLiteral("/old/name.mevqsl"));
+        QCOMPARE(design.Zoom(), 2);
+        QVERIFY(design.UndoStack().canUndo());  // the history of the design kept stays
+    }
+
+    void saveIntoAMissingFolderFailsAndNamesIt()
+    {
+        Design design;
+        AddRect(design, {10, 10, 50, 50});
+        const std::optional<QString> error = design.Save(QStringLiteral("/nonexistent/folder/card.mevqsl"));
+        QVERIFY(error);
+        QVERIFY2(error->contains(QStringLiteral("card.mevqsl")), qPrintable(*error));
+        QVERIFY(design.IsModified());
+    }
+
+    void clearEmptiesTheDesignAndItsHistory()
+    {
+        Design design;
+        AddRect(design, {10, 10, 50, 50});
+        design.SetFileName(QStringLiteral("/some/card.mevqsl"));
+        design.Clear();
+        QCOMPARE(design.Elements().Count(), 0);
+        QVERIFY(design.FileName().isEmpty());
+        QVERIFY(!design.UndoStack().canUndo());
+        QVERIFY(!design.IsModified());
+        QCOMPARE(design.Zoom(), 2);
+    }
+};
+
+QTEST_MAIN(TestDesign)
+#include "tst_design.moc"
