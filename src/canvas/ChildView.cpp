@@ -1,17 +1,53 @@
 #include "ChildView.h"
 
 #include "DesignSettings.h"
+#include "InsertTools.h"
 #include "MevMemDC.h"
+#include "document/ElementFactory.h"
 #include "document/RenderCard.h"
+#include "document/commands/InsertElementsCommand.h"
+#include "document/commands/SetRectsCommand.h"
 #include "model/ControlRect.h"
-#include "platform/CommandIds.h"
 #include "platform/Dc.h"
 #include "platform/DialogPrompts.h"
-#include "qso/AdifLoad.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
+
+namespace {
+// The kinds whose property sheet opens when they have just been created with a tool.
+bool OpensSheetWhenCreated(int tool)
+{
+    return (tool >= enmText && tool <= enumComputed) || tool == enumOutlinedText || IsQsoFieldType(tool);
+}
+
+unsigned MouseFlags(Qt::KeyboardModifiers modifiers)
+{
+    unsigned flags = 0;
+    if (modifiers & Qt::ShiftModifier)
+        flags |= CControlTracker::MK_SHIFT;
+    if (modifiers & Qt::ControlModifier)
+        flags |= CControlTracker::MK_CONTROL;
+    return flags;
+}
+
+Qt::CursorShape SizingCursor(int hit)
+{
+    switch (hit) {
+    case CRectTracker::hitTopLeft:
+    case CRectTracker::hitBottomRight: return Qt::SizeFDiagCursor;
+    case CRectTracker::hitTopRight:
+    case CRectTracker::hitBottomLeft: return Qt::SizeBDiagCursor;
+    case CRectTracker::hitTop:
+    case CRectTracker::hitBottom: return Qt::SizeVerCursor;
+    case CRectTracker::hitLeft:
+    case CRectTracker::hitRight: return Qt::SizeHorCursor;
+    default: return Qt::PointingHandCursor;
+    }
+}
+}  // namespace
 
 CChildView::CChildView(QWidget* parent)
     : QWidget(parent), m_dialogPrompts(std::make_unique<DialogPrompts>(this)), m_prompts(m_dialogPrompts.get())
@@ -21,18 +57,20 @@ CChildView::CChildView(QWidget* parent)
     // Every pixel is painted from the off-screen buffer; no background erase.
     setAttribute(Qt::WA_OpaquePaintEvent);
     connect(&m_design, &Design::changed, this, &CChildView::OnDesignChanged);
+    OnDesignChanged();
 }
 
 CChildView::~CChildView() = default;
 
 void CChildView::OnDesignChanged()
 {
-    updateGeometry();
+    // The card never shrinks out of reach: a window smaller than the card scrolls.
+    setMinimumSize(sizeHint());
     update();
     emit commandStatesChanged();
 }
 
-QSize CChildView::sizeHint() const { return m_design.CardSize() + QSize(20, 20); }
+QSize CChildView::sizeHint() const { return m_design.CardSize() + QSize(kMargin, kMargin); }
 
 void CChildView::OpenLastDesign()
 {
@@ -60,7 +98,31 @@ bool CChildView::OpenDesign(const QString& path, QString* error)
 void CChildView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    OnDraw(painter, event->rect());
+    const CControlTracker& list = m_design.Elements();
+    if (list.Dragging() == CControlTracker::DragKind::None || m_dragBackground.isNull()) {
+        OnDraw(painter, event->rect());
+        return;
+    }
+    painter.drawImage(QPoint(0, 0), m_dragBackground);
+    if (list.Dragging() == CControlTracker::DragKind::MoveGroup) {
+        painter.save();
+        painter.translate(list.DragOffset());
+        RenderOptions moving;
+        moving.elements = RenderOptions::Elements::Selected;
+        RenderCard(m_design, painter, moving);
+        painter.restore();
+    }
+    // The frame the drag leaves when the button is released, dotted black on white so that it
+    // shows on any card.
+    const Rect outline = list.DragOutline();
+    Rect frame = outline;
+    frame.Normalize();
+    const QRectF box(frame.left + 0.5, frame.top + 0.5, double(frame.Width()) - 1.0, double(frame.Height()) - 1.0);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::white, 1));
+    painter.drawRect(box);
+    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    painter.drawRect(box);
 }
 
 void CChildView::OnDraw(QPainter& target, const QRect& clip)
@@ -104,9 +166,80 @@ void CChildView::DrawCardGrid(Dc& dc) const
     dc.SetBkColor(oldBack);
 }
 
+void CChildView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_mousePosition = event->position().toPoint();
+    setFocus(Qt::MouseFocusReason);
+    const unsigned flags = MouseFlags(event->modifiers());
+    if (m_nTool != 0)
+        InsertAt(m_mousePosition, flags);
+    else
+        m_design.Elements().HandleLButtonDown(m_mousePosition, flags, true);
+    BeginDragFeedback();
+    m_design.NotifyChanged();
+    if (m_design.Elements().Dragging() == CControlTracker::DragKind::None)
+        EndDrag(false);
+}
+
+void CChildView::InsertAt(QPoint point, unsigned flags)
+{
+    const int tool = std::exchange(m_nTool, 0);
+    auto made = m_design.Factory().CreateForTool(tool, point, m_design.Zoom(), m_design.CardSize(),
+                                                 m_design.NextSerial());
+    if (made.empty())
+        return;
+    const InsertTool* insert = InsertToolFor(tool);
+    const QString step = tr("Insert %1").arg(QString::fromLatin1(insert ? insert->name : "Element"));
+    m_design.UndoStack().beginMacro(step);
+    m_insertStepOpen = true;
+    m_propertiesAfterDrag = OpensSheetWhenCreated(tool) ? made.front().get() : nullptr;
+    m_design.UndoStack().push(new InsertElementsCommand(m_design, std::move(made), step));
+    m_design.Elements().HandleLButtonDown(point, flags, true);
+}
+
+void CChildView::BeginDragFeedback()
+{
+    const CControlTracker& list = m_design.Elements();
+    switch (list.Dragging()) {
+    case CControlTracker::DragKind::None: return;
+    case CControlTracker::DragKind::MoveGroup: setCursor(Qt::PointingHandCursor); break;
+    case CControlTracker::DragKind::Resize: setCursor(SizingCursor(list.DragHit())); break;
+    case CControlTracker::DragKind::RubberBand: unsetCursor(); break;
+    }
+    // The card without what the drag carries along, painted once; every step of the drag only
+    // adds the moving elements and the frame on top.
+    const qreal ratio = devicePixelRatioF();
+    m_dragBackground = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    m_dragBackground.setDevicePixelRatio(ratio);
+    QPainter painter(&m_dragBackground);
+    MEV_CLASS::MevMemDC buffer(painter, rect());
+    {
+        Dc dc(buffer.Painter());
+        dc.FillSolidRect(Rect::FromQRect(rect()), kBackground);
+        DrawCardGrid(dc);
+    }
+    RenderOptions still;
+    if (list.Dragging() == CControlTracker::DragKind::MoveGroup)
+        still.elements = RenderOptions::Elements::Unselected;
+    RenderCard(m_design, buffer.Painter(), still);
+}
+
 void CChildView::mouseMoveEvent(QMouseEvent* event)
 {
     m_mousePosition = event->position().toPoint();
+    CControlTracker& list = m_design.Elements();
+    if (list.Dragging() != CControlTracker::DragKind::None) {
+        list.DragTo(m_mousePosition);
+        update();
+        return;
+    }
+    UpdateHoverCursor();
+}
+
+void CChildView::UpdateHoverCursor()
+{
     for (const auto& element : m_design.Elements().Elements()) {
         if (element->SetHitCursor(this, element->HitTest(m_mousePosition)))
             return;
@@ -114,60 +247,72 @@ void CChildView::mouseMoveEvent(QMouseEvent* event)
     unsetCursor();
 }
 
-bool CChildView::HandlesCommand(int id) const
+void CChildView::mouseReleaseEvent(QMouseEvent* event)
 {
-    switch (id) {
-    case cmd::ZoomIn:
-    case cmd::ZoomOut:
-    case cmd::EditUndo:
-    case cmd::EditRedo:
-    case cmd::LoadQsosAdif:
-    case cmd::PrintQsos:
-        return true;
-    default:
-        return false;
-    }
-}
-
-void CChildView::OnCommand(int id)
-{
-    switch (id) {
-    case cmd::ZoomIn: m_design.SetZoom(2); break;
-    case cmd::ZoomOut: m_design.SetZoom(1); break;
-    case cmd::EditUndo: m_design.UndoStack().undo(); break;
-    case cmd::EditRedo: m_design.UndoStack().redo(); break;
-    case cmd::LoadQsosAdif: OnLoadQsosAdif(); break;
-    default: break;
-    }
-}
-
-void CChildView::UpdateCommand(int id, CommandState& state) const
-{
-    const QUndoStack& history = m_design.UndoStack();
-    switch (id) {
-    case cmd::EditUndo:
-        state.enabled = history.canUndo();
-        state.text = state.enabled ? tr("Undo %1").arg(history.undoText()) : tr("Undo");
-        break;
-    case cmd::EditRedo:
-        state.enabled = history.canRedo();
-        state.text = state.enabled ? tr("Redo %1").arg(history.redoText()) : tr("Redo");
-        break;
-    case cmd::PrintQsos: state.enabled = m_Qsos.GetCount() > 0; break;
-    default: break;
-    }
-}
-
-void CChildView::OnLoadQsosAdif()
-{
-    const QString path = m_prompts->OpenFileName(tr("Open"), m_documentsFolder,
-                                                 QStringLiteral("ADIF (*.ADI *.adi);;All Files (*)"));
-    if (path.isEmpty())
+    if (event->button() != Qt::LeftButton)
         return;
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const AdifLoadResult result = LoadAdifInto(m_Qsos, path);
-    QGuiApplication::restoreOverrideCursor();
-    m_prompts->Message(result.message, QCoreApplication::applicationName(), UserPrompts::Buttons::Ok,
-                       result.ok ? UserPrompts::Icon::Information : UserPrompts::Icon::Error);
-    emit commandStatesChanged();
+    m_mousePosition = event->position().toPoint();
+    if (m_design.Elements().Dragging() != CControlTracker::DragKind::None)
+        m_design.Elements().DragTo(m_mousePosition);
+    EndDrag(false);
+}
+
+void CChildView::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && m_design.Elements().Dragging() != CControlTracker::DragKind::None) {
+        EndDrag(true);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void CChildView::focusOutEvent(QFocusEvent* event)
+{
+    // Another window took the mouse and keyboard: the drag is lost, as a lost capture is.
+    if (m_design.Elements().Dragging() != CControlTracker::DragKind::None)
+        EndDrag(true);
+    QWidget::focusOutEvent(event);
+}
+
+void CChildView::EndDrag(bool cancelled)
+{
+    CControlTracker& list = m_design.Elements();
+    const bool moving = list.Dragging() == CControlTracker::DragKind::MoveGroup;
+    if (cancelled) {
+        list.CancelDrag();
+    } else if (list.Dragging() != CControlTracker::DragKind::None) {
+        PushRectChanges(list.FinishDrag(), moving ? tr("Move") : tr("Resize"));
+    }
+    m_dragBackground = QImage();
+    UpdateHoverCursor();
+    if (CControlRect* created = std::exchange(m_propertiesAfterDrag, nullptr))
+        ShowProperties(created);
+    if (std::exchange(m_insertStepOpen, false))
+        m_design.UndoStack().endMacro();
+    m_design.NotifyChanged();
+}
+
+void CChildView::PushRectChanges(std::vector<RectChange> changes, const QString& text)
+{
+    if (!changes.empty())
+        m_design.UndoStack().push(new SetRectsCommand(m_design, std::move(changes), text));
+}
+
+void CChildView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    CControlTracker& list = m_design.Elements();
+    CControlRect* target = list.HitElement(event->position().toPoint());
+    if (!target)
+        return;
+    list.ClearSelection();
+    list.Select(target);
+    m_design.NotifyChanged();
+    ShowProperties(target);
+}
+
+void CChildView::ShowProperties(CControlRect* /*element*/)
+{
+    // The property sheets are connected when the kinds' sheets are; until then nothing opens.
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The canvas: the one view of the main window. It shows the open design, paints the card with
-// its grid and the design's elements through an off-screen buffer, and is the first to receive
-// every command.
+// its grid and the design's elements through an off-screen buffer, turns mouse clicks into
+// selections, drags and new elements, and is the first to receive every command.
 
 #include "document/Design.h"
 #include "model/MevTracker.h"
@@ -9,12 +9,14 @@
 #include "platform/CommandTarget.h"
 #include "qso/Qsos.h"
 
+#include <QImage>
 #include <QString>
 #include <QWidget>
 #include <memory>
 
 class Dc;
 class UserPrompts;
+struct RectChange;
 
 class CChildView : public QWidget, public CursorHost, public CommandTarget {
     Q_OBJECT
@@ -22,6 +24,8 @@ class CChildView : public QWidget, public CursorHost, public CommandTarget {
 public:
     static constexpr COLORREF kBackground = 0xFFFAFF;
     static constexpr COLORREF kGridColor = 0xFA8080;
+    // Room around the card inside the window.
+    static constexpr int kMargin = 20;
 
     explicit CChildView(QWidget* parent = nullptr);
     ~CChildView() override;
@@ -41,10 +45,17 @@ public:
     void OnDraw(QPainter& target, const QRect& clip);
     void DrawCardGrid(Dc& dc) const;
 
+    // Opens the element's property sheet; a confirmed sheet is one step of the history.
+    void ShowProperties(CControlRect* element);
+
     // Message boxes and file dialogs go through these; tests answer them in place of a user.
     void SetPrompts(UserPrompts* prompts) { m_prompts = prompts; }
+    UserPrompts& Prompts() { return *m_prompts; }
     // The program's folder in the user's Documents, where file dialogs start.
     void SetDocumentsFolder(const QString& folder) { m_documentsFolder = folder; }
+
+    // The tool the next click uses: 0 selects, otherwise the type code of the element it creates.
+    int Tool() const { return m_nTool; }
 
     // CursorHost
     QPoint MousePosition() const override { return m_mousePosition; }
@@ -57,7 +68,6 @@ public:
 
     QSize sizeHint() const override;
 
-    int m_nTool = 0;
     Qsos m_Qsos;
 
 signals:
@@ -68,14 +78,40 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void OnDesignChanged();
+    // A click with an insert tool: the new element goes on the card, selected, and the same
+    // click goes on to the element list so that it can be dragged before the button is released.
+    void InsertAt(QPoint point, unsigned flags);
+    void BeginDragFeedback();
+    void EndDrag(bool cancelled);
+    void PushRectChanges(std::vector<RectChange> changes, const QString& text);
+    void UpdateHoverCursor();
+
+    // Command handlers.
+    void OnDelete();
+    void OnAlign(int command);
+    void OnArrangeOrder(int command);
+    void OnCenter(int command);
     void OnLoadQsosAdif();
 
     Design m_design;
+    int m_nTool = 0;
     QPoint m_mousePosition;
+    // While a drag runs: the card as it was when the drag began (without the elements a move
+    // carries along), painted under the moving elements and the drag's frame.
+    QImage m_dragBackground;
+    // A click with a tool is one step of the history together with the drag and the property
+    // sheet that follow it; the element whose sheet opens when the button is released.
+    bool m_insertStepOpen = false;
+    CControlRect* m_propertiesAfterDrag = nullptr;
     std::unique_ptr<UserPrompts> m_dialogPrompts;
     UserPrompts* m_prompts;
     QString m_documentsFolder;

@@ -1,6 +1,7 @@
 #include "RenderCard.h"
 
 #include "Design.h"
+#include "model/ControlRect.h"
 #include "platform/Dc.h"
 
 #include <QPainter>
@@ -14,7 +15,17 @@ void RenderCard(const Design& design, QPainter& painter, const RenderOptions& op
     paint.bindContact = options.bindContact;
     paint.contact = options.contact;
     Dc dc(painter, Dc::kCardPixelsPerInch);
-    design.Elements().Draw(dc, paint);
+    if (options.elements == RenderOptions::Elements::All) {
+        design.Elements().Draw(dc, paint);
+        return;
+    }
+    const bool selected = options.elements == RenderOptions::Elements::Selected;
+    for (const auto& element : design.Elements().Elements()) {
+        if ((element->_bSelected != 0) != selected)
+            continue;
+        Rect inner;
+        element->Draw(&inner, &dc, element->_bSelected != 0, paint);
+    }
 }
 
 QImage RenderCardImage(const Design& design, int dpi, const RenderOptions& options)

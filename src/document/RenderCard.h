@@ -18,11 +18,15 @@ class QPainter;
 struct QSO;
 
 struct RenderOptions {
+    // Which elements are drawn: a drag draws the selected ones moving over the others.
+    enum class Elements { All, Unselected, Selected };
+
     // Printing or exporting: no selection marks, no design-time outlines.
     bool printing = false;
     // When set, the QSO fields show this contact (empty fields for a null contact).
     bool bindContact = false;
     const QSO* contact = nullptr;
+    Elements elements = Elements::All;
 };
 
 // Draws every element of the design in list order, at the design's zoom, through the painter's

@@ -13,9 +13,21 @@ class CControlRect;
 class ControlFactory;
 class Dc;
 
+// One element's rectangle before and after a change.
+struct RectChange {
+    CControlRect* element;
+    Rect before;
+    Rect after;
+};
+
 class CControlTracker : public MEVTRACKER {
 public:
     static constexpr std::int32_t kFileVersion = 12;
+    // The mouse flags of a click.
+    static constexpr unsigned MK_SHIFT = 4;
+    static constexpr unsigned MK_CONTROL = 8;
+    // The selected group is dragged by a frame this much larger than the group.
+    static constexpr int kGroupFrame = 5;
 
     explicit CControlTracker(const ControlFactory& factory);
     ~CControlTracker() override;
@@ -47,6 +59,33 @@ public:
     // The selected element that comes first in the list; null and the list size when none.
     CControlRect* GetFirstSelected(int* index = nullptr) const;
 
+    // A left click at a point in canvas pixels. Ctrl toggles the element hit, Shift adds it; a
+    // plain click selects it alone unless it is selected already (so a group is dragged by any
+    // member) and starts a drag: of the selected group from an element's middle, of the element's
+    // handle from a handle. A click on empty canvas clears the selection and, with bRubberBand,
+    // starts a rubber band; with Shift or Ctrl it changes nothing. Returns 1 when an element was
+    // hit, else 0.
+    int HandleLButtonDown(QPoint point, unsigned nFlags, bool bRubberBand) override;
+    // The element a point hits: the last one in the list whose hit code is not -1.
+    CControlRect* HitElement(QPoint point, int* hit = nullptr) const;
+
+    enum class DragKind { None, MoveGroup, Resize, RubberBand };
+    DragKind Dragging() const { return m_drag; }
+    // The element a resize drag changes.
+    CControlRect* DraggedElement() const { return m_dragged; }
+    // The hit code the drag started from: the cursor shows what it does.
+    int DragHit() const;
+    // The frame the drag shows: the group's frame, the resized rectangle, or the band.
+    Rect DragOutline() const;
+    // How far the group has been moved so far.
+    QPoint DragOffset() const;
+    void DragTo(QPoint point);
+    // Ends the drag where the mouse left it. A move or a resize returns the rectangles it changes
+    // (none when nothing moved); a rubber band selects the elements lying wholly inside it.
+    std::vector<RectChange> FinishDrag();
+    // Ends the drag with every rectangle as it was.
+    void CancelDrag();
+
     void SetZoomFactor(int zoom);
     // Brings one element's rectangle from its own zoom to the given one, as SetZoomFactor does
     // for all: each coordinate divided by the old zoom (truncating) and multiplied by the new.
@@ -63,6 +102,13 @@ public:
 
 private:
     void MarkSelected(CControlRect* element, bool selected);
+    // The smallest rectangle holding every selected element.
+    Rect SelectionUnion() const;
+
+    DragKind m_drag = DragKind::None;
+    Rect m_dragUnion;
+    CControlRect* m_dragged = nullptr;
+    CRectTracker m_resize;
 
     const ControlFactory& m_factory;
     std::vector<CControlRect*> m_arrRectanglesSelected;

@@ -3,7 +3,7 @@
 // The rectangles are kept together with the zoom they were taken at, so that undo after a zoom
 // change puts each element exactly where the zoom change would have put it.
 
-#include "platform/Rect.h"
+#include "model/ControlTracker.h"
 
 #include <QUndoCommand>
 #include <vector>
@@ -13,11 +13,7 @@ class Design;
 
 class SetRectsCommand : public QUndoCommand {
 public:
-    struct Change {
-        CControlRect* element;
-        Rect before;
-        Rect after;
-    };
+    using Change = RectChange;
 
     // The rectangles are at the design's current zoom.
     SetRectsCommand(Design& design, std::vector<Change> changes, const QString& text);

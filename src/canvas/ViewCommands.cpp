@@ -1,0 +1,168 @@
+// The canvas's command handlers and the rules that enable them.
+
+#include "ChildView.h"
+
+#include "InsertTools.h"
+#include "document/Arrange.h"
+#include "document/commands/DeleteElementsCommand.h"
+#include "document/commands/ReorderCommand.h"
+#include "document/commands/SetRectsCommand.h"
+#include "model/ControlRect.h"
+#include "platform/CommandIds.h"
+#include "platform/UserPrompts.h"
+#include "qso/AdifLoad.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+
+namespace {
+// Commands that need at least two selected elements, and those that need one.
+constexpr int kNeedTwo[] = {cmd::AlignLeft, cmd::AlignRight, cmd::AlignTop, cmd::AlignBottom, cmd::SpaceAcross,
+                            cmd::SpaceDown};
+constexpr int kNeedOne[] = {cmd::Delete,         cmd::Properties,       cmd::BringToFront,
+                            cmd::SendToBack,     cmd::CenterHorizontal, cmd::CenterVertical};
+constexpr int kOwnCommands[] = {cmd::ZoomIn, cmd::ZoomOut, cmd::EditUndo, cmd::EditRedo, cmd::LoadQsosAdif,
+                                cmd::PrintQsos};
+
+template <std::size_t N>
+bool In(const int (&list)[N], int id)
+{
+    return std::find(std::begin(list), std::end(list), id) != std::end(list);
+}
+
+QString AppName() { return QCoreApplication::applicationName(); }
+}  // namespace
+
+bool CChildView::HandlesCommand(int id) const
+{
+    return InsertToolOf(id) || In(kNeedTwo, id) || In(kNeedOne, id) || In(kOwnCommands, id);
+}
+
+void CChildView::OnCommand(int id)
+{
+    if (const InsertTool* tool = InsertToolOf(id)) {
+        m_nTool = tool->tool;
+        emit commandStatesChanged();
+        return;
+    }
+    switch (id) {
+    case cmd::ZoomIn: m_design.SetZoom(2); break;
+    case cmd::ZoomOut: m_design.SetZoom(1); break;
+    case cmd::EditUndo: m_design.UndoStack().undo(); break;
+    case cmd::EditRedo: m_design.UndoStack().redo(); break;
+    case cmd::Delete: OnDelete(); break;
+    case cmd::Properties: ShowProperties(m_design.Elements().GetFirstSelected()); break;
+    case cmd::AlignLeft:
+    case cmd::AlignRight:
+    case cmd::AlignTop:
+    case cmd::AlignBottom: OnAlign(id); break;
+    case cmd::SpaceAcross:
+    case cmd::SpaceDown:
+        m_prompts->Message(tr("Not Implemented"), AppName(), UserPrompts::Buttons::Ok);
+        update();
+        break;
+    case cmd::BringToFront:
+    case cmd::SendToBack: OnArrangeOrder(id); break;
+    case cmd::CenterHorizontal:
+    case cmd::CenterVertical: OnCenter(id); break;
+    case cmd::LoadQsosAdif: OnLoadQsosAdif(); break;
+    default: break;
+    }
+}
+
+void CChildView::UpdateCommand(int id, CommandState& state) const
+{
+    const std::size_t selected = m_design.Elements().Selection().size();
+    if (const InsertTool* tool = InsertToolOf(id)) {
+        state.checked = m_nTool == tool->tool;
+        return;
+    }
+    if (In(kNeedTwo, id)) {
+        state.enabled = selected >= 2;
+        return;
+    }
+    if (In(kNeedOne, id)) {
+        state.enabled = selected >= 1;
+        return;
+    }
+    const QUndoStack& history = m_design.UndoStack();
+    switch (id) {
+    case cmd::EditUndo:
+        state.enabled = history.canUndo();
+        state.text = state.enabled ? tr("Undo %1").arg(history.undoText()) : tr("Undo");
+        break;
+    case cmd::EditRedo:
+        state.enabled = history.canRedo();
+        state.text = state.enabled ? tr("Redo %1").arg(history.redoText()) : tr("Redo");
+        break;
+    case cmd::PrintQsos: state.enabled = m_Qsos.GetCount() > 0; break;
+    default: break;
+    }
+}
+
+void CChildView::OnDelete()
+{
+    if (m_prompts->Message(tr("Do you Really Wish to Delete it?"), AppName(), UserPrompts::Buttons::YesNo,
+                           UserPrompts::Icon::Question) != UserPrompts::Answer::Yes)
+        return;
+    // One element goes: the selected one that comes first in the list; the others stay selected.
+    if (CControlRect* first = m_design.Elements().GetFirstSelected())
+        m_design.UndoStack().push(new DeleteElementsCommand(m_design, {first}, tr("Delete")));
+    update();
+}
+
+void CChildView::OnAlign(int command)
+{
+    struct Row {
+        int command;
+        AlignEdge edge;
+        const char* text;
+    };
+    static constexpr Row rows[] = {{cmd::AlignLeft, AlignEdge::Left, "Align Left"},
+                                   {cmd::AlignRight, AlignEdge::Right, "Align Right"},
+                                   {cmd::AlignTop, AlignEdge::Top, "Align Top"},
+                                   {cmd::AlignBottom, AlignEdge::Bottom, "Align Bottom"}};
+    for (const Row& row : rows)
+        if (row.command == command)
+            PushRectChanges(AlignSelection(m_design.Elements(), row.edge), tr(row.text));
+    update();
+}
+
+void CChildView::OnArrangeOrder(int command)
+{
+    CControlTracker& list = m_design.Elements();
+    if (list.Selection().empty())
+        return;
+    CControlRect* first = list.Selection().front();
+    const bool front = command == cmd::BringToFront;
+    const int to = front ? list.Count() - 1 : 0;
+    if (list.IndexOf(first) != to)
+        m_design.UndoStack().push(
+            new ReorderCommand(m_design, first, to, front ? tr("Bring To Front") : tr("Send To Back")));
+    update();
+}
+
+void CChildView::OnCenter(int command)
+{
+    CControlTracker& list = m_design.Elements();
+    if (list.Selection().empty())
+        return;
+    const bool across = command == cmd::CenterHorizontal;
+    PushRectChanges(CenterOnCard(*list.Selection().front(), m_design.CardSize(), across ? Qt::Horizontal : Qt::Vertical),
+                    across ? tr("Center Horizontally") : tr("Center Vertically"));
+    update();
+}
+
+void CChildView::OnLoadQsosAdif()
+{
+    const QString path = m_prompts->OpenFileName(tr("Open"), m_documentsFolder,
+                                                 QStringLiteral("ADIF (*.ADI *.adi);;All Files (*)"));
+    if (path.isEmpty())
+        return;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const AdifLoadResult result = LoadAdifInto(m_Qsos, path);
+    QGuiApplication::restoreOverrideCursor();
+    m_prompts->Message(result.message, AppName(), UserPrompts::Buttons::Ok,
+                       result.ok ? UserPrompts::Icon::Information : UserPrompts::Icon::Error);
+    emit commandStatesChanged();
+}

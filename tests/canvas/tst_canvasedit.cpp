@@ -1,0 +1,406 @@
+// Editing on the canvas with the mouse: selecting with plain, Ctrl and Shift clicks, dragging a
+// group by any member, resizing from a handle, the rubber band, Escape, the insert tools, double
+// click, Delete, and the Format commands with their enabling rules. Everything runs through the
+// real canvas with synthetic mouse and key events.
+
+#include "FakePrompts.h"
+#include "canvas/ChildView.h"
+#include "document/ElementFactory.h"
+#include "model/ControlRect.h"
+#include "platform/CommandIds.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(Rect)
+
+namespace {
+using Indices = QList<int>;
+
+struct Canvas {
+    CChildView view;
+    FakePrompts prompts;
+
+    explicit Canvas(int zoom = 1)
+    {
+        view.SetPrompts(&prompts);
+        view.GetDesign().SetZoom(zoom);
+        view.resize(1200, 800);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+    }
+    Design& design() { return view.GetDesign(); }
+    CControlTracker& list() { return design().Elements(); }
+
+    CControlRect* Add(int type, const Rect& rect)
+    {
+        auto element = design().Factory().Create(type);
+        element->m_rect = rect;
+        element->_nZoom = design().Zoom();
+        CControlRect* added = element.get();
+        list().Add(std::move(element));
+        return added;
+    }
+    // A, B and C: three text boxes; B overlaps A.
+    void AddThree()
+    {
+        Add(enmText, {10, 10, 110, 60});
+        Add(enmText, {80, 40, 180, 90});
+        Add(enmText, {300, 200, 400, 250});
+    }
+    Indices Selected()
+    {
+        Indices indices;
+        for (CControlRect* element : list().Selection())
+            indices << list().IndexOf(element);
+        return indices;
+    }
+    void SelectIndices(const Indices& indices)
+    {
+        list().ClearSelection();
+        for (int i : indices)
+            list().Select(list().At(i));
+    }
+    void Drag(QPoint from, QPoint to, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::mousePress(&view, Qt::LeftButton, modifiers, from);
+        QTest::mouseMove(&view, (from + to) / 2);
+        QTest::mouseMove(&view, to);
+        QTest::mouseRelease(&view, Qt::LeftButton, modifiers, to);
+    }
+    bool Enabled(int command)
+    {
+        CommandState state;
+        view.UpdateCommand(command, state);
+        return view.HandlesCommand(command) && state.enabled;
+    }
+};
+}  // namespace
+
+class TestCanvasEdit : public QObject {
+    Q_OBJECT
+
+private slots:
+    void clicksChangeTheSelection_data()
+    {
+        QTest::addColumn<Indices>("before");
+        QTest::addColumn<QPoint>("click");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<Indices>("after");
+        const int none = Qt::NoModifier, ctrl = Qt::ControlModifier, shift = Qt::ShiftModifier;
+        QTest::newRow("the overlap hits the one on top") << Indices{} << QPoint(95, 50) << none << Indices{1};
+        QTest::newRow("plain click selects alone") << Indices{0, 1} << QPoint(350, 220) << none << Indices{2};
+        QTest::newRow("plain click on a member keeps the group") << Indices{0, 2} << QPoint(30, 20) << none
+                                                                 << Indices{0, 2};
+        QTest::newRow("ctrl adds") << Indices{2} << QPoint(30, 20) << ctrl << Indices{2, 0};
+        QTest::newRow("ctrl removes") << Indices{2, 0} << QPoint(350, 220) << ctrl << Indices{0};
+        QTest::newRow("ctrl on the only one empties") << Indices{0} << QPoint(30, 20) << ctrl << Indices{};
+        QTest::newRow("shift adds") << Indices{2} << QPoint(30, 20) << shift << Indices{2, 0};
+        QTest::newRow("shift keeps a member") << Indices{2, 0} << QPoint(30, 20) << shift << Indices{2, 0};
+        QTest::newRow("empty canvas clears") << Indices{0, 2} << QPoint(500, 300) << none << Indices{};
+        QTest::newRow("ctrl on empty canvas keeps") << Indices{0, 2} << QPoint(500, 300) << ctrl << Indices{0, 2};
+        QTest::newRow("shift on empty canvas keeps") << Indices{0, 2} << QPoint(500, 300) << shift << Indices{0, 2};
+    }
+    void clicksChangeTheSelection()
+    {
+        QFETCH(Indices, before);
+        QFETCH(QPoint, click);
+        QFETCH(int, modifiers);
+        QFETCH(Indices, after);
+        Canvas c;
+        c.AddThree();
+        c.SelectIndices(before);
+        QTest::mouseClick(&c.view, Qt::LeftButton, Qt::KeyboardModifiers(modifiers), click);
+        QCOMPARE(c.Selected(), after);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(c.list().At(i)->_bSelected, after.contains(i) ? 1 : 0);
+        QVERIFY(!c.design().UndoStack().canUndo());
+    }
+
+    void aGroupIsDraggedByAnyMember()
+    {
+        Canvas c;
+        c.AddThree();
+        const QByteArray before = c.design().ToBytes();
+        c.SelectIndices({0, 2});
+        c.Drag({330, 220}, {360, 240});  // by C
+        QCOMPARE(c.list().At(0)->m_rect, (Rect{40, 30, 140, 80}));
+        QCOMPARE(c.list().At(2)->m_rect, (Rect{330, 220, 430, 270}));
+        QCOMPARE(c.list().At(1)->m_rect, (Rect{80, 40, 180, 90}));
+        QCOMPARE(c.design().UndoStack().count(), 1);
+        QCOMPARE(c.design().UndoStack().undoText(), QStringLiteral("Move"));
+        const QByteArray moved = c.design().ToBytes();
+        c.design().UndoStack().undo();
+        QCOMPARE(c.design().ToBytes(), before);
+        c.design().UndoStack().redo();
+        QCOMPARE(c.design().ToBytes(), moved);
+    }
+
+    void aClickWithoutMovingAddsNoStep()
+    {
+        Canvas c;
+        c.AddThree();
+        QTest::mouseClick(&c.view, Qt::LeftButton, {}, QPoint(30, 20));
+        QCOMPARE(c.Selected(), Indices{0});
+        QVERIFY(!c.design().UndoStack().canUndo());
+    }
+
+    void aHandleResizesOneElement_data()
+    {
+        QTest::addColumn<QPoint>("handle");
+        QTest::addColumn<QPoint>("to");
+        QTest::addColumn<Rect>("rect");
+        // C is (300, 200, 400, 250); its handles lie 5 pixels outside it.
+        QTest::newRow("bottom-right corner") << QPoint(402, 252) << QPoint(422, 262) << Rect{300, 200, 420, 260};
+        QTest::newRow("top-left corner") << QPoint(297, 197) << QPoint(287, 207) << Rect{290, 210, 400, 250};
+        QTest::newRow("right edge") << QPoint(402, 222) << QPoint(452, 300) << Rect{300, 200, 450, 250};
+        QTest::newRow("top edge") << QPoint(347, 197) << QPoint(500, 187) << Rect{300, 190, 400, 250};
+        QTest::newRow("left edge past the right one: never inverted")
+            << QPoint(297, 222) << QPoint(500, 222) << Rect{392, 200, 400, 250};
+        QTest::newRow("bottom edge past the top one") << QPoint(347, 252) << QPoint(347, 100)
+                                                      << Rect{300, 200, 400, 208};
+    }
+    void aHandleResizesOneElement()
+    {
+        QFETCH(QPoint, handle);
+        QFETCH(QPoint, to);
+        QFETCH(Rect, rect);
+        Canvas c;
+        c.AddThree();
+        c.SelectIndices({0, 2});
+        c.Drag(handle, to);
+        QCOMPARE(c.list().At(2)->m_rect, rect);
+        QCOMPARE(c.list().At(0)->m_rect, (Rect{10, 10, 110, 60}));
+        QCOMPARE(c.design().UndoStack().undoText(), QStringLiteral("Resize"));
+    }
+
+    void theRubberBandSelectsWhatLiesWhollyInside_data()
+    {
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<QPoint>("to");
+        QTest::addColumn<Indices>("selected");
+        QTest::newRow("around A and B") << QPoint(2, 2) << QPoint(190, 95) << Indices{0, 1};
+        QTest::newRow("backwards, around A and B") << QPoint(190, 98) << QPoint(2, 2) << Indices{0, 1};
+        QTest::newRow("cutting through B") << QPoint(2, 2) << QPoint(150, 95) << Indices{0};
+        QTest::newRow("around all") << QPoint(420, 260) << QPoint(2, 2) << Indices{0, 1, 2};
+    }
+    void theRubberBandSelectsWhatLiesWhollyInside()
+    {
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, to);
+        QFETCH(Indices, selected);
+        Canvas c;
+        c.AddThree();
+        c.Add(enmText, {600, 300, 700, 320});  // outside every band
+        c.SelectIndices({3});
+        c.Drag(from, to);
+        QCOMPARE(c.Selected(), selected);
+        QVERIFY(!c.design().UndoStack().canUndo());
+    }
+
+    void escapeRestoresEverything_data()
+    {
+        QTest::addColumn<QPoint>("from");
+        QTest::newRow("move") << QPoint(30, 20);
+        QTest::newRow("resize") << QPoint(112, 62);
+        QTest::newRow("rubber band") << QPoint(500, 300);
+    }
+    void escapeRestoresEverything()
+    {
+        QFETCH(QPoint, from);
+        Canvas c;
+        c.AddThree();
+        c.SelectIndices({0});
+        const QByteArray before = c.design().ToBytes();
+        QTest::mousePress(&c.view, Qt::LeftButton, {}, from);
+        QTest::mouseMove(&c.view, from + QPoint(60, 40));
+        QTest::keyClick(&c.view, Qt::Key_Escape);
+        QTest::mouseRelease(&c.view, Qt::LeftButton, {}, from + QPoint(60, 40));
+        QCOMPARE(c.design().ToBytes(), before);
+        QVERIFY(!c.design().UndoStack().canUndo());
+        QCOMPARE(c.list().Dragging(), CControlTracker::DragKind::None);
+    }
+
+    void aToolClickCreatesAndDragsInOneStep()
+    {
+        Canvas c;
+        c.view.OnCommand(cmd::InsertRect);
+        CommandState state;
+        c.view.UpdateCommand(cmd::InsertRect, state);
+        QVERIFY(state.checked);
+        c.Drag({100, 50}, {130, 50});
+        QCOMPARE(c.list().Count(), 1);
+        QCOMPARE(c.list().At(0)->_nType, int(enumRect));
+        QCOMPARE(c.list().At(0)->m_rect, (Rect{130, 50, 200, 66}));
+        QCOMPARE(c.Selected(), Indices{0});
+        QCOMPARE(c.view.Tool(), 0);
+        QCOMPARE(c.design().UndoStack().count(), 1);
+        QCOMPARE(c.design().UndoStack().undoText(), QStringLiteral("Insert Rectangle"));
+        c.design().UndoStack().undo();
+        QCOMPARE(c.list().Count(), 0);
+        c.design().UndoStack().redo();
+        QCOMPARE(c.list().At(0)->m_rect, (Rect{130, 50, 200, 66}));
+    }
+
+    void theQsoGridToolPlacesSevenElementsInOneStep()
+    {
+        Canvas c(2);
+        c.view.OnCommand(cmd::InsertQsoGrid);
+        QTest::mouseClick(&c.view, Qt::LeftButton, {}, QPoint(600, 20));
+        QCOMPARE(c.list().Count(), 7);
+        QCOMPARE(c.list().At(0)->m_rect, (Rect{10, 515, 1090, 690}));
+        QCOMPARE(c.design().UndoStack().count(), 1);
+        c.design().UndoStack().undo();
+        QCOMPARE(c.list().Count(), 0);
+    }
+
+    void doubleClickSelectsTheElementAlone()
+    {
+        Canvas c;
+        c.AddThree();
+        // A double click is a click, then the second click of the pair.
+        auto doubleClick = [&c](QPoint at) {
+            QTest::mouseClick(&c.view, Qt::LeftButton, {}, at);
+            QTest::mouseDClick(&c.view, Qt::LeftButton, {}, at);
+        };
+        c.SelectIndices({0, 1, 2});
+        doubleClick(QPoint(150, 80));  // the first click keeps the group, the double click does not
+        QCOMPARE(c.Selected(), Indices{1});
+        doubleClick(QPoint(600, 400));
+        QCOMPARE(c.Selected(), Indices{});
+    }
+
+    void deleteRemovesTheFirstSelectedInListOrder_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("left");
+        QTest::newRow("yes") << int(UserPrompts::Answer::Yes) << 2;
+        QTest::newRow("no") << int(UserPrompts::Answer::No) << 3;
+    }
+    void deleteRemovesTheFirstSelectedInListOrder()
+    {
+        QFETCH(int, answer);
+        QFETCH(int, left);
+        Canvas c;
+        c.AddThree();
+        CControlRect* first = c.list().At(0);
+        // Selected in the order 2, 0, 1: the first in the list goes.
+        c.SelectIndices({2, 0, 1});
+        c.prompts.answer = UserPrompts::Answer(answer);
+        c.view.OnCommand(cmd::Delete);
+        QCOMPARE(c.prompts.messages.size(), 1);
+        QCOMPARE(c.prompts.messages[0].text, QStringLiteral("Do you Really Wish to Delete it?"));
+        QCOMPARE(c.prompts.messages[0].buttons, UserPrompts::Buttons::YesNo);
+        QCOMPARE(c.list().Count(), left);
+        if (left == 2) {
+            QCOMPARE(c.list().IndexOf(first), -1);
+            QCOMPARE(c.list().Selection().size(), size_t(2));
+            c.design().UndoStack().undo();
+            QCOMPARE(c.list().At(0), first);
+        }
+    }
+
+    void formatCommands_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<Indices>("selection");
+        QTest::addColumn<QList<Rect>>("rects");  // A, B, C afterwards
+        QTest::addColumn<Indices>("order");      // list order afterwards, as original indices
+        const Rect a{10, 10, 60, 30}, b{100, 50, 180, 90}, c{200, 150, 301, 170};
+        QTest::newRow("align left on the last selected") << int(cmd::AlignLeft) << Indices{0, 1}
+                                                         << QList<Rect>{{100, 10, 150, 30}, b, c} << Indices{0, 1, 2};
+        QTest::newRow("align bottom") << int(cmd::AlignBottom) << Indices{0, 1} << QList<Rect>{{10, 70, 60, 90}, b, c}
+                                      << Indices{0, 1, 2};
+        QTest::newRow("align right") << int(cmd::AlignRight) << Indices{1, 0} << QList<Rect>{a, {-20, 50, 60, 90}, c}
+                                     << Indices{0, 1, 2};
+        QTest::newRow("align top, three") << int(cmd::AlignTop) << Indices{0, 2, 1}
+                                          << QList<Rect>{{10, 50, 60, 70}, b, {200, 50, 301, 70}} << Indices{0, 1, 2};
+        QTest::newRow("centre across a 101 wide element") << int(cmd::CenterHorizontal) << Indices{2, 0}
+                                                          << QList<Rect>{a, b, {225, 150, 326, 170}} << Indices{0, 1, 2};
+        QTest::newRow("centre down") << int(cmd::CenterVertical) << Indices{0} << QList<Rect>{{10, 165, 60, 185}, b, c}
+                                     << Indices{0, 1, 2};
+        QTest::newRow("bring to front") << int(cmd::BringToFront) << Indices{0} << QList<Rect>{a, b, c}
+                                        << Indices{1, 2, 0};
+        QTest::newRow("send to back") << int(cmd::SendToBack) << Indices{2, 1} << QList<Rect>{a, b, c}
+                                      << Indices{2, 0, 1};
+    }
+    void formatCommands()
+    {
+        QFETCH(int, command);
+        QFETCH(Indices, selection);
+        QFETCH(QList<Rect>, rects);
+        QFETCH(Indices, order);
+        Canvas c;
+        CControlRect* elements[] = {c.Add(enmText, {10, 10, 60, 30}), c.Add(enmText, {100, 50, 180, 90}),
+                                    c.Add(enmText, {200, 150, 301, 170})};
+        c.SelectIndices(selection);
+        const QByteArray before = c.design().ToBytes();
+        c.view.OnCommand(command);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(elements[i]->m_rect, rects[i]);
+            QCOMPARE(c.list().At(i), elements[order[i]]);
+        }
+        QCOMPARE(c.design().UndoStack().count(), 1);
+        c.design().UndoStack().undo();
+        QCOMPARE(c.design().ToBytes(), before);
+    }
+
+    void acrossAndDownAreNotImplemented()
+    {
+        Canvas c;
+        c.AddThree();
+        c.SelectIndices({0, 1});
+        const QByteArray before = c.design().ToBytes();
+        c.view.OnCommand(cmd::SpaceAcross);
+        QCOMPARE(c.prompts.messages.size(), 1);
+        QCOMPARE(c.prompts.messages[0].text, QStringLiteral("Not Implemented"));
+        QCOMPARE(c.design().ToBytes(), before);
+    }
+
+    void enablingFollowsTheSelection_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("needs");
+        for (int id : {cmd::AlignLeft, cmd::AlignRight, cmd::AlignTop, cmd::AlignBottom, cmd::SpaceAcross, cmd::SpaceDown})
+            QTest::addRow("%d needs two", id) << id << 2;
+        for (int id : {cmd::Delete, cmd::Properties, cmd::BringToFront, cmd::SendToBack, cmd::CenterHorizontal,
+                       cmd::CenterVertical})
+            QTest::addRow("%d needs one", id) << id << 1;
+        for (int id : {cmd::SameHeight, cmd::SameWidth, cmd::SameBoth})
+            QTest::addRow("%d never", id) << id << 99;
+    }
+    void enablingFollowsTheSelection()
+    {
+        QFETCH(int, command);
+        QFETCH(int, needs);
+        Canvas c;
+        c.AddThree();
+        for (int selected = 0; selected <= 3; ++selected) {
+            c.SelectIndices(Indices{0, 1, 2}.mid(0, selected));
+            QCOMPARE(c.Enabled(command), selected >= needs);
+        }
+    }
+
+    void elementsAtTheIntegerLimitsCanBeMovedAndDeleted()
+    {
+        Canvas c;
+        const Rect start{-2147483000, 10, 2147483000, 100};
+        CControlRect* huge = c.Add(enmText, start);
+        auto width = [huge] { return std::int64_t(huge->m_rect.right) - huge->m_rect.left; };
+        // Far outside the window the group stops where its frame meets the limit: it keeps its
+        // size and never wraps round to the other side.
+        c.Drag({500, 50}, {-3000, 50});
+        QVERIFY(huge->m_rect.left < start.left && huge->m_rect.left >= INT32_MIN);
+        QCOMPARE(width(), std::int64_t(start.right) - start.left);
+        QCOMPARE(huge->m_rect.top, 10);
+        c.Drag({500, 50}, {40000, 60});
+        QVERIFY(huge->m_rect.right > start.right - 5000 && huge->m_rect.right <= INT32_MAX);
+        QCOMPARE(width(), std::int64_t(start.right) - start.left);
+        QCOMPARE(huge->m_rect.top, 20);
+        c.prompts.answer = UserPrompts::Answer::Yes;
+        c.view.OnCommand(cmd::Delete);
+        QCOMPARE(c.list().Count(), 0);
+    }
+};
+
+QTEST_MAIN(TestCanvasEdit)
+#include "tst_canvasedit.moc"
