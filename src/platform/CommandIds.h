@@ -20,6 +20,7 @@ inline constexpr int EditCut = 57635;
 inline constexpr int EditPaste = 57637;
 inline constexpr int EditSelectAll = 57642;
 inline constexpr int EditUndo = 57643;
+inline constexpr int EditRedo = 57644;
 inline constexpr int NextPane = 57680;
 inline constexpr int PrevPane = 57681;
 

@@ -5,9 +5,14 @@
 // first target that handles it runs it. A command that no target handles is shown disabled.
 // A target that handles a command but has no opinion on its state leaves it enabled.
 
+#include <QString>
+
 struct CommandState {
     bool enabled = true;
     bool checked = false;
+    // What the command's action calls itself just now, when a handler names the step it would
+    // take ("Undo Move"); empty keeps the command's own text.
+    QString text;
 };
 
 class CommandTarget {
