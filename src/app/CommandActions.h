@@ -12,7 +12,6 @@
 #include <QObject>
 #include <map>
 #include <memory>
-#include <vector>
 
 class CommandRouter;
 class QAction;
