@@ -1,9 +1,11 @@
 #include "ApplicationMenu.h"
 
 #include "platform/AppInfo.h"
+#include "ActionButton.h"
+#include "CommandActions.h"
 #include "IconFactory.h"
-#include "Ribbon.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -38,7 +40,8 @@ QString PlainText(QString text) { return text.remove(u'&'); }
 
 }
 
-ApplicationMenu::ApplicationMenu(QWidget* parent) : QFrame(parent, Qt::Popup)
+ApplicationMenu::ApplicationMenu(CommandActions& actions, QWidget* parent)
+    : QFrame(parent, Qt::Popup), m_actions(actions)
 {
     setAttribute(Qt::WA_StyledBackground);
     auto* outer = new QVBoxLayout(this);
@@ -111,13 +114,16 @@ QToolButton* ApplicationMenu::MakeItemButton(const MainMenuItemDef& def, const Q
         button->setIconSize(QSize(32, 32));
         button->setFixedHeight(40);
     }
-    const CommandPrompt prompt = PromptFor(def.command);
-    if (!prompt.description.isEmpty())
-        button->setToolTip(Ribbon::TooltipText(prompt.title.isEmpty() ? PlainText(def.text) : prompt.title, prompt.description));
+    // The label says what the item is; a tooltip only adds a description where there is one.
+    ShowItemAction(button, def.command, !PromptFor(def.command).description.isEmpty());
     button->installEventFilter(this);
-    const int command = def.command;
-    connect(button, &QToolButton::clicked, this, [this, command] { Trigger(command); });
     return button;
+}
+
+void ApplicationMenu::ShowItemAction(QAbstractButton* button, int command, bool tooltip)
+{
+    connect(button, &QAbstractButton::clicked, this, &QWidget::hide);
+    ShowAction(button, m_actions.Action(command), tooltip ? ActionTooltip::Shown : ActionTooltip::Hidden);
 }
 
 // A sub-menu entry: large picture, the label in bold and the description under it.
@@ -152,8 +158,8 @@ QWidget* ApplicationMenu::MakeSubItem(const MainMenuItemDef& def)
     button->setMinimumHeight(48);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     button->setFixedHeight(std::max(48, row->sizeHint().height()));
-    const int command = def.command;
-    connect(button, &QToolButton::clicked, this, [this, command] { Trigger(command); });
+    // The description is on the item already.
+    ShowItemAction(button, def.command, false);
     return button;
 }
 
@@ -182,7 +188,7 @@ void ApplicationMenu::Build(const std::vector<MainMenuItemDef>& defs)
     int mainIndex = 0, subIndex = 0;
 
     for (const MainMenuItemDef& def : defs) {
-        Item item{def.kind, def.command, def.text, QString(), nullptr};
+        Item item{def.kind, def.command, def.text, QString(), nullptr, m_actions.Action(def.command)};
         switch (def.kind) {
         case MainItemKind::Button: {
             auto* button = MakeItemButton(def, QStringLiteral("ApplicationMenuItem"));
@@ -270,18 +276,8 @@ QToolButton* ApplicationMenu::ButtonFor(int command) const
     return nullptr;
 }
 
-void ApplicationMenu::UpdateStates()
-{
-    if (!m_stateOf)
-        return;
-    for (const Item& item : m_items)
-        if (item.command != 0 && item.widget)
-            item.widget->setEnabled(m_stateOf(item.command).enabled);
-}
-
 void ApplicationMenu::Popup(const QPoint& globalPos)
 {
-    UpdateStates();
     ShowSubMenu(false);
     adjustSize();
     QPoint pos = globalPos;
@@ -309,10 +305,10 @@ void ApplicationMenu::ShowSubMenu(bool show)
 
 bool ApplicationMenu::SubMenuShown() const { return m_side->currentIndex() == 1; }
 
-void ApplicationMenu::Trigger(int command)
+void ApplicationMenu::Trigger(QAction* action)
 {
     hide();
-    emit CommandTriggered(command);
+    action->trigger();
 }
 
 std::vector<KeyTipEntry> ApplicationMenu::KeyTipEntries()
@@ -325,8 +321,8 @@ std::vector<KeyTipEntry> ApplicationMenu::KeyTipEntries()
         e.anchor = item.widget;
         e.tip = item.keyTip;
         e.place = KeyTipEntry::Place::IconCorner;
-        const int command = item.command;
-        e.run = [this, command] { Trigger(command); };
+        QAction* action = item.action;
+        e.run = [this, action] { Trigger(action); };
         entries.push_back(e);
         if (item.kind == MainItemKind::ButtonWithSubMenu) {
             KeyTipEntry sub;
@@ -351,8 +347,8 @@ std::vector<KeyTipEntry> ApplicationMenu::SubMenuKeyTipEntries()
         e.anchor = item.widget;
         e.tip = item.keyTip;
         e.place = KeyTipEntry::Place::IconCorner;
-        const int command = item.command;
-        e.run = [this, command] { Trigger(command); };
+        QAction* action = item.action;
+        e.run = [this, action] { Trigger(action); };
         entries.push_back(e);
     }
     return entries;
@@ -375,7 +371,7 @@ void ApplicationMenu::keyPressEvent(QKeyEvent* event)
             const bool itemIsSub = item.kind == MainItemKind::SubMenuButton;
             if (itemIsSub != sub || item.keyTip != text || !item.widget || !item.widget->isEnabled())
                 continue;
-            Trigger(item.command);
+            Trigger(item.action);
             return;
         }
         if (!sub && text == m_subMenuKeyTip) {

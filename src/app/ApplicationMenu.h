@@ -1,16 +1,18 @@
 #pragma once
 // The File menu that drops from the application button: a column of large buttons, the
-// Print button whose sub-menu opens in the pane beside them, and Exit at the bottom.
+// Print button whose sub-menu opens in the pane beside them, and Exit at the bottom. Each
+// item shows its command's action; picking one closes the menu and then triggers it.
 
 #include "KeyTips.h"
 #include "RibbonTables.h"
-#include "platform/CommandTarget.h"
 
 #include <QElapsedTimer>
 #include <QFrame>
-#include <functional>
 #include <vector>
 
+class CommandActions;
+class QAction;
+class QAbstractButton;
 class QStackedWidget;
 class QToolButton;
 
@@ -23,9 +25,11 @@ public:
         QString text;
         QString keyTip;       // assigned: the given one, the mnemonic or a free letter
         QWidget* widget;      // the button, or the separator line
+        QAction* action;      // the command's action; null for a caption or separator
     };
 
-    explicit ApplicationMenu(QWidget* parent = nullptr);
+    // The actions are not owned and must outlive the menu's buttons.
+    explicit ApplicationMenu(CommandActions& actions, QWidget* parent = nullptr);
 
     // Builds the menu from the table, in its order.
     void Build(const std::vector<MainMenuItemDef>& items);
@@ -35,8 +39,6 @@ public:
     QString SubMenuKeyTip() const { return m_subMenuKeyTip; }
 
     void Popup(const QPoint& globalPos);
-    void SetStateSource(std::function<CommandState(int)> stateOf) { m_stateOf = std::move(stateOf); }
-    void UpdateStates();
 
     // True for a moment after the menu closed: the click on the application button that
     // closed it must not open it again.
@@ -48,9 +50,6 @@ public:
     std::vector<KeyTipEntry> KeyTipEntries();
     std::vector<KeyTipEntry> SubMenuKeyTipEntries();
 
-signals:
-    void CommandTriggered(int command);
-
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -59,8 +58,11 @@ protected:
 private:
     QToolButton* MakeItemButton(const MainMenuItemDef& def, const QString& objectName);
     QWidget* MakeSubItem(const MainMenuItemDef& def);
-    void Trigger(int command);
+    // Ties an item's button to its command's action; a click closes the menu first.
+    void ShowItemAction(QAbstractButton* button, int command, bool tooltip);
+    void Trigger(QAction* action);
 
+    CommandActions& m_actions;
     std::vector<Item> m_items;
     QWidget* m_itemColumn = nullptr;
     QStackedWidget* m_side = nullptr;
@@ -69,6 +71,5 @@ private:
     QToolButton* m_subMenuArrow = nullptr;
     QWidget* m_subMenuOwner = nullptr;
     QString m_subMenuKeyTip;
-    std::function<CommandState(int)> m_stateOf;
     QElapsedTimer m_closedAt;
 };

@@ -13,12 +13,6 @@ bool CommandRouter::Execute(int id) const
     CommandTarget* target = HandlerOf(id);
     if (!target)
         return false;
-    // An accelerator or key tip can fire a command whose button is greyed out; the handler's
-    // update has the last word, as it would for a click.
-    CommandState state;
-    target->UpdateCommand(id, state);
-    if (!state.enabled)
-        return false;
     target->OnCommand(id);
     return true;
 }

@@ -14,9 +14,10 @@ public:
 
     // The first target that handles the command, or null.
     CommandTarget* HandlerOf(int id) const;
-    // Runs the command on its handler when it is enabled; false when nothing ran.
+    // Runs the command on its handler; false when nobody handles it. Whether it may run now
+    // is the command's action's business (CommandActions), which asks State first.
     bool Execute(int id) const;
-    // The state the command's button shows: disabled when nobody handles it, otherwise what
+    // The state the command's action shows: disabled when nobody handles it, otherwise what
     // the handler's update says.
     CommandState State(int id) const;
 

@@ -6,6 +6,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QPolygonF>
 #include <QRadialGradient>
 
@@ -411,6 +412,37 @@ void PrintCards(const G& g)
     g.Fill(3, 14, 4, 1, kBlueDark);
 }
 
+// A curved arrow, one outlined shape: the head points left and the band leaves it to the
+// right and bends down. Redo is the same arrow mirrored.
+void CurvedArrow(const G& g, bool pointsRight)
+{
+    g.p.save();
+    if (pointsRight) {
+        g.p.translate(g.X(16), 0);
+        g.p.scale(-1, 1);
+    }
+    QPainterPath bend;
+    bend.moveTo(g.X(5), g.X(6.5));
+    bend.cubicTo(g.X(10.5), g.X(6.5), g.X(14.2), g.X(8.5), g.X(13.4), g.X(14.6));
+    QPainterPathStroker band;
+    band.setWidth(g.X(3.4));
+    band.setCapStyle(Qt::FlatCap);
+    QPainterPath head;
+    head.addPolygon(g.Poly({{0.8, 6.5}, {6.2, 1.2}, {6.2, 11.8}}));
+    head.closeSubpath();
+    const QPainterPath arrow = band.createStroke(bend).united(head).simplified();
+    QLinearGradient fill(0, g.X(1), 0, g.X(15));
+    fill.setColorAt(0, QColor(0x5a, 0x9c, 0xe6));
+    fill.setColorAt(1, kBlue);
+    g.p.setBrush(fill);
+    g.p.setPen(QPen(kBlueDark, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    g.p.drawPath(arrow);
+    g.p.restore();
+}
+
+void Undo(const G& g) { CurvedArrow(g, false); }
+void Redo(const G& g) { CurvedArrow(g, true); }
+
 // ---- Panel strip -----------------------------------------------------------------------
 
 void InsertPanel(const G& g)
@@ -671,6 +703,8 @@ const std::map<std::pair<Strip, int>, Painter>& Pictures()
         put(S::HomeSmall, 0, Paste);
         put(S::HomeSmall, 1, Cut);
         put(S::HomeSmall, 2, Copy);
+        put(S::HomeSmall, 3, Undo);
+        put(S::HomeSmall, 4, Redo);
         put(S::HomeSmall, 7, SelectArrow);
         put(S::HomeSmall, 11, AlignLeft);
         put(S::HomeSmall, 12, AlignRight);
@@ -723,6 +757,7 @@ const std::map<std::pair<Strip, int>, Painter>& Pictures()
 
         put(S::AppButton, 0, Logo);
 
+        put(S::Panel, 0, Undo);
         put(S::Panel, 7, InsertPanel);
         put(S::Panel, 27, ToolsPanel);
         put(S::Panel, 40, HelpBadge);

@@ -1,243 +1,152 @@
 #include "LookManager.h"
 
+#include "platform/CommandIds.h"
+
 #include <QApplication>
 #include <QMap>
 #include <QRegularExpression>
+#include <iterator>
 
 namespace {
 
-QColor C(const char* hex) { return QColor(QLatin1String(hex)); }
+// The colour roles of a look, in the order of the table's columns.
+constexpr QColor LookColors::*kRoles[] = {
+    // frame and tabs
+    &LookColors::window, &LookColors::text, &LookColors::caption, &LookColors::captionText, &LookColors::tabRow,
+    &LookColors::tabText, &LookColors::tabHover, &LookColors::tabSelected, &LookColors::tabSelectedText,
+    &LookColors::tabBorder,
+    // ribbon and panels
+    &LookColors::ribbonTop, &LookColors::ribbonBottom, &LookColors::ribbonBorder, &LookColors::panelTop,
+    &LookColors::panelBottom, &LookColors::panelBorder, &LookColors::panelLabel, &LookColors::panelLabelText,
+    // buttons
+    &LookColors::hoverTop, &LookColors::hoverBottom, &LookColors::hoverBorder, &LookColors::pressTop,
+    &LookColors::pressBottom, &LookColors::pressBorder, &LookColors::disabledText,
+    // menus
+    &LookColors::menuBack, &LookColors::menuText, &LookColors::menuSelected, &LookColors::menuSelectedText,
+    &LookColors::menuBorder, &LookColors::menuGutter,
+    // tooltips and status bar
+    &LookColors::tipTop, &LookColors::tipBottom, &LookColors::tipText, &LookColors::tipBorder, &LookColors::statusBack,
+    &LookColors::statusText,
+    // application button and accent
+    &LookColors::appTop, &LookColors::appBottom, &LookColors::appBorder, &LookColors::appText, &LookColors::accent,
+};
+constexpr int kRoleCount = static_cast<int>(std::size(kRoles));
 
-// Office 2007's four styles share their button states (the warm hover and pressed colours)
-// and differ in the frame and ribbon colours.
-LookColors Office2007(Office2007Style style)
+struct LookRow {
+    QRgb colors[kRoleCount]; // 0xRRGGBB, one per role in the order above
+    int radius;
+    bool flatPanels;
+};
+
+// One row per look, 210 to 220; each row's lines follow the role groups above. The four
+// Office 2007 styles share their warm button states, menus and tooltips and differ in frame
+// and ribbon.
+constexpr LookRow kLooks[] = {
+    // 210 Windows 2000: the classic grey
+    {{0xd4d0c8, 0x000000, 0x0a246a, 0xffffff, 0xd4d0c8, 0x000000, 0xe2dfd9, 0xd4d0c8, 0x000000, 0x808080,
+      0xd4d0c8, 0xd4d0c8, 0x808080, 0xd4d0c8, 0xd4d0c8, 0x808080, 0xc4c0b8, 0x000000,
+      0xe4e1db, 0xe4e1db, 0x808080, 0xbdb9b1, 0xc8c4bc, 0x404040, 0x808080,
+      0xd4d0c8, 0x000000, 0x0a246a, 0xffffff, 0x808080, 0xd4d0c8,
+      0xffffe1, 0xffffe1, 0x000000, 0x000000, 0xd4d0c8, 0x000000,
+      0x5a7fc0, 0x0a246a, 0x000040, 0xffffff, 0x0a246a},
+     0, false},
+    // 211 Office XP
+    {{0xece9e2, 0x000000, 0xdbd8d1, 0x000000, 0xece9e2, 0x000000, 0xc1d2ee, 0xf9f8f7, 0x000000, 0xa7a6aa,
+      0xf9f8f7, 0xf9f8f7, 0xa7a6aa, 0xf9f8f7, 0xf9f8f7, 0xc4c2be, 0xe6e4de, 0x404040,
+      0xc1d2ee, 0xc1d2ee, 0x316ac5, 0x98b5e2, 0x98b5e2, 0x316ac5, 0xa7a6aa,
+      0xfcfcf9, 0x000000, 0xc1d2ee, 0x000000, 0x8a867a, 0xdbd8d1,
+      0xffffe1, 0xffffe1, 0x000000, 0x000000, 0xece9e2, 0x000000,
+      0x6f9ae0, 0x1f4e9a, 0x163a74, 0xffffff, 0x316ac5},
+     0, false},
+    // 212 Windows XP
+    {{0xece9d8, 0x000000, 0x2a6be0, 0xffffff, 0xece9d8, 0x000000, 0xfff0cf, 0xfcfcfe, 0x000000, 0x919b9c,
+      0xfcfcfe, 0xf0efe6, 0x919b9c, 0xfdfdfb, 0xecebe4, 0xc0bfb6, 0xe3e0d0, 0x3b3b3b,
+      0xfff6dc, 0xffe3a0, 0xe3a21a, 0xffd98a, 0xf7c45a, 0xc98a00, 0xaca899,
+      0xffffff, 0x000000, 0x316ac5, 0xffffff, 0xaca899, 0xece9d8,
+      0xffffe1, 0xffffe1, 0x000000, 0x000000, 0xece9d8, 0x000000,
+      0x6cc36c, 0x2d7d2d, 0x1f5a1f, 0xffffff, 0x316ac5},
+     3, false},
+    // 213 Office 2003
+    {{0xc4dafa, 0x000000, 0xa5c7f7, 0x0a246a, 0xc4dafa, 0x0a246a, 0xffeec2, 0xf6f9fe, 0x0a246a, 0x6593cf,
+      0xe3efff, 0xa5c7f7, 0x6593cf, 0xddecfe, 0xb8d2f5, 0x8db2e3, 0x9ebef5, 0x0a246a,
+      0xfff4cc, 0xffd091, 0x000080, 0xfe914e, 0xffd38a, 0x000080, 0x8d9cb5,
+      0xf6f6f6, 0x000000, 0xffeec2, 0x000000, 0x002d96, 0xc4dafa,
+      0xffffe1, 0xffffe1, 0x000000, 0x000000, 0xa5c7f7, 0x0a246a,
+      0xf7b766, 0xd36d10, 0x9a4e08, 0xffffff, 0x316ac5},
+     2, false},
+    // 214 Visual Studio .NET 2005
+    {{0xedebe0, 0x000000, 0xd6d3c7, 0x000000, 0xedebe0, 0x000000, 0xc1d2ee, 0xfcfcfb, 0x000000, 0xaca899,
+      0xfcfcfb, 0xe5e2d4, 0xaca899, 0xf7f6f1, 0xe9e7dd, 0xc0bdb1, 0xdcd9cc, 0x3c3c3c,
+      0xc1d2ee, 0xc1d2ee, 0x316ac5, 0x98b5e2, 0x98b5e2, 0x4b75c4, 0xaca899,
+      0xfcfcfb, 0x000000, 0xc1d2ee, 0x000000, 0x8a867a, 0xeeede5,
+      0xffffe1, 0xffffe1, 0x000000, 0x000000, 0xedebe0, 0x000000,
+      0x9d7cc9, 0x4a2e78, 0x36215a, 0xffffff, 0x316ac5},
+     0, false},
+    // 215 Office 2007, blue
+    {{0xbfdbff, 0x15428b, 0xc9ddf6, 0x15428b, 0xbfdbff, 0x15428b, 0xdcebfc, 0xf2f7fd, 0x15428b, 0x8db2e3,
+      0xdbe6f4, 0xc7d8ed, 0x8db2e3, 0xe3ecf7, 0xc9d9ed, 0xa3bad9, 0xc2d9f1, 0x3e6aaa,
+      0xfff7d1, 0xffd760, 0xdbce99, 0xffbd69, 0xfb9a3c, 0xc2762b, 0x8d8d8d,
+      0xfafafa, 0x000000, 0xffe6a0, 0x000000, 0x868686, 0xe9eef6,
+      0xffffff, 0xc9d9ef, 0x4c4c4c, 0x767676, 0xc4daf4, 0x15428b,
+      0x9cc3f3, 0x2a5fab, 0x1d4a8c, 0xffffff, 0x3d7bd6},
+     3, false},
+    // 216 Office 2007, black
+    {{0x535353, 0x000000, 0x3c3c3c, 0xffffff, 0x535353, 0xffffff, 0x6e6e6e, 0xebebeb, 0x000000, 0x2f2f2f,
+      0xebebeb, 0xcfcfcf, 0x2f2f2f, 0xf1f1f1, 0xd6d6d6, 0xa5a5a5, 0x676767, 0xffffff,
+      0xfff7d1, 0xffd760, 0xdbce99, 0xffbd69, 0xfb9a3c, 0xc2762b, 0x8d8d8d,
+      0xfafafa, 0x000000, 0xffe6a0, 0x000000, 0x868686, 0xe9e9e9,
+      0xffffff, 0xe1e1e1, 0x4c4c4c, 0x767676, 0x464646, 0xffffff,
+      0x8c8c8c, 0x1c1c1c, 0x0d0d0d, 0xffffff, 0x5a5a5a},
+     3, false},
+    // 217 Office 2007, silver
+    {{0xd5dbe5, 0x4c535c, 0xe1e5ec, 0x4c535c, 0xd5dbe5, 0x4c535c, 0xe7eaef, 0xf4f5f7, 0x2f343a, 0xa4a9b0,
+      0xf0f2f5, 0xd9dde3, 0xa4a9b0, 0xf2f3f5, 0xdce0e6, 0xb6bac0, 0xc6cbd4, 0x4c535c,
+      0xfff7d1, 0xffd760, 0xdbce99, 0xffbd69, 0xfb9a3c, 0xc2762b, 0x8d8d8d,
+      0xfafafa, 0x000000, 0xffe6a0, 0x000000, 0x868686, 0xe9ecee,
+      0xffffff, 0xe2e5ea, 0x4c4c4c, 0x767676, 0xdde1e7, 0x4c535c,
+      0xd4dae3, 0x5d6775, 0x4a525d, 0xffffff, 0x6e7d91},
+     3, false},
+    // 218 Office 2007, aqua
+    {{0xc2d7e5, 0x2b4459, 0xd0e1ec, 0x2b4459, 0xc2d7e5, 0x2b4459, 0xdbe9f2, 0xeef5f9, 0x1d3344, 0x8eacc3,
+      0xe5eff6, 0xc6dae6, 0x8eacc3, 0xe9f2f8, 0xcadcea, 0x9cb8cc, 0xb4cede, 0x2b4459,
+      0xfff7d1, 0xffd760, 0xdbce99, 0xffbd69, 0xfb9a3c, 0xc2762b, 0x8d8d8d,
+      0xfafafa, 0x000000, 0xffe6a0, 0x000000, 0x868686, 0xe4eef4,
+      0xffffff, 0xd4e4ee, 0x4c4c4c, 0x767676, 0xc6dae6, 0x2b4459,
+      0x8fd0ec, 0x1b6f96, 0x155a7a, 0xffffff, 0x2e8cb8},
+     3, false},
+    // 219 Windows 7
+    {{0xdfe9f5, 0x1e395b, 0xc7daf0, 0x1e395b, 0xdfe9f5, 0x1e395b, 0xebf2fa, 0xf5f9fd, 0x1e395b, 0x9eb6ce,
+      0xf5f9fd, 0xdce7f5, 0x9eb6ce, 0xf7fafd, 0xe4edf8, 0xbed0e4, 0xe3ecf7, 0x3e5f84,
+      0xf2f8fe, 0xcfe5fa, 0x86a7cf, 0xc2dcf9, 0xa8cbf1, 0x6f95c4, 0x8d9aab,
+      0xfcfcfc, 0x1e1e1e, 0xd9e8f8, 0x000000, 0x979797, 0xf1f5fb,
+      0xffffff, 0xe4ecf7, 0x3b3b3b, 0x767676, 0xdce7f5, 0x1e395b,
+      0x4f90e0, 0x1c5aae, 0x174a8f, 0xffffff, 0x3a7fd3},
+     2, false},
+    // 220 flat and quiet: white bars, panels divided by thin lines, one blue accent
+    {{0xf3f3f3, 0x262626, 0xffffff, 0x262626, 0xffffff, 0x444444, 0xf0f0f0, 0xf8f8f8, 0x2b579a, 0xd5d5d5,
+      0xf8f8f8, 0xf8f8f8, 0xd5d5d5, 0xf8f8f8, 0xf8f8f8, 0xdadada, 0xf8f8f8, 0x666666,
+      0xe5eaf2, 0xe5eaf2, 0xe5eaf2, 0xc9d6ea, 0xc9d6ea, 0xc9d6ea, 0xa6a6a6,
+      0xffffff, 0x262626, 0xdce6f4, 0x000000, 0xc6c6c6, 0xffffff,
+      0xffffff, 0xffffff, 0x262626, 0xc6c6c6, 0x2b579a, 0xffffff,
+      0x2b579a, 0x2b579a, 0x2b579a, 0xffffff, 0x2b579a},
+     0, true},
+};
+static_assert(std::size(kLooks) == cmd::LookLast - cmd::LookFirst + 1);
+
+// The row of a visual manager; Office 2007 has one per style.
+int RowOf(Visual visual, Office2007Style style)
 {
-    LookColors c;
-    c.hoverTop = C("#fff7d1"); c.hoverBottom = C("#ffd760"); c.hoverBorder = C("#dbce99");
-    c.pressTop = C("#ffbd69"); c.pressBottom = C("#fb9a3c"); c.pressBorder = C("#c2762b");
-    c.menuBack = C("#fafafa"); c.menuText = C("#000000"); c.menuSelected = C("#ffe6a0");
-    c.menuSelectedText = C("#000000"); c.menuBorder = C("#868686");
-    c.tipTop = C("#ffffff"); c.tipText = C("#4c4c4c"); c.tipBorder = C("#767676");
-    c.disabledText = C("#8d8d8d");
-    c.radius = 3;
-    c.accent = C("#3d7bd6");
-    switch (style) {
-    case Office2007Style::Blue:
-        c.window = C("#bfdbff"); c.text = C("#15428b");
-        c.caption = C("#c9ddf6"); c.captionText = C("#15428b");
-        c.tabRow = C("#bfdbff"); c.tabText = C("#15428b"); c.tabHover = C("#dcebfc");
-        c.tabSelected = C("#f2f7fd"); c.tabSelectedText = C("#15428b"); c.tabBorder = C("#8db2e3");
-        c.ribbonTop = C("#dbe6f4"); c.ribbonBottom = C("#c7d8ed"); c.ribbonBorder = C("#8db2e3");
-        c.panelTop = C("#e3ecf7"); c.panelBottom = C("#c9d9ed"); c.panelBorder = C("#a3bad9");
-        c.panelLabel = C("#c2d9f1"); c.panelLabelText = C("#3e6aaa");
-        c.menuGutter = C("#e9eef6");
-        c.tipBottom = C("#c9d9ef");
-        c.statusBack = C("#c4daf4"); c.statusText = C("#15428b");
-        c.appTop = C("#9cc3f3"); c.appBottom = C("#2a5fab"); c.appBorder = C("#1d4a8c"); c.appText = C("#ffffff");
-        break;
-    case Office2007Style::Black:
-        c.window = C("#535353"); c.text = C("#000000");
-        c.caption = C("#3c3c3c"); c.captionText = C("#ffffff");
-        c.tabRow = C("#535353"); c.tabText = C("#ffffff"); c.tabHover = C("#6e6e6e");
-        c.tabSelected = C("#ebebeb"); c.tabSelectedText = C("#000000"); c.tabBorder = C("#2f2f2f");
-        c.ribbonTop = C("#ebebeb"); c.ribbonBottom = C("#cfcfcf"); c.ribbonBorder = C("#2f2f2f");
-        c.panelTop = C("#f1f1f1"); c.panelBottom = C("#d6d6d6"); c.panelBorder = C("#a5a5a5");
-        c.panelLabel = C("#676767"); c.panelLabelText = C("#ffffff");
-        c.menuGutter = C("#e9e9e9");
-        c.tipBottom = C("#e1e1e1");
-        c.statusBack = C("#464646"); c.statusText = C("#ffffff");
-        c.appTop = C("#8c8c8c"); c.appBottom = C("#1c1c1c"); c.appBorder = C("#0d0d0d"); c.appText = C("#ffffff");
-        c.accent = C("#5a5a5a");
-        break;
-    case Office2007Style::Silver:
-        c.window = C("#d5dbe5"); c.text = C("#4c535c");
-        c.caption = C("#e1e5ec"); c.captionText = C("#4c535c");
-        c.tabRow = C("#d5dbe5"); c.tabText = C("#4c535c"); c.tabHover = C("#e7eaef");
-        c.tabSelected = C("#f4f5f7"); c.tabSelectedText = C("#2f343a"); c.tabBorder = C("#a4a9b0");
-        c.ribbonTop = C("#f0f2f5"); c.ribbonBottom = C("#d9dde3"); c.ribbonBorder = C("#a4a9b0");
-        c.panelTop = C("#f2f3f5"); c.panelBottom = C("#dce0e6"); c.panelBorder = C("#b6bac0");
-        c.panelLabel = C("#c6cbd4"); c.panelLabelText = C("#4c535c");
-        c.menuGutter = C("#e9ecee");
-        c.tipBottom = C("#e2e5ea");
-        c.statusBack = C("#dde1e7"); c.statusText = C("#4c535c");
-        c.appTop = C("#d4dae3"); c.appBottom = C("#5d6775"); c.appBorder = C("#4a525d"); c.appText = C("#ffffff");
-        c.accent = C("#6e7d91");
-        break;
-    case Office2007Style::Aqua:
-        c.window = C("#c2d7e5"); c.text = C("#2b4459");
-        c.caption = C("#d0e1ec"); c.captionText = C("#2b4459");
-        c.tabRow = C("#c2d7e5"); c.tabText = C("#2b4459"); c.tabHover = C("#dbe9f2");
-        c.tabSelected = C("#eef5f9"); c.tabSelectedText = C("#1d3344"); c.tabBorder = C("#8eacc3");
-        c.ribbonTop = C("#e5eff6"); c.ribbonBottom = C("#c6dae6"); c.ribbonBorder = C("#8eacc3");
-        c.panelTop = C("#e9f2f8"); c.panelBottom = C("#cadcea"); c.panelBorder = C("#9cb8cc");
-        c.panelLabel = C("#b4cede"); c.panelLabelText = C("#2b4459");
-        c.menuGutter = C("#e4eef4");
-        c.tipBottom = C("#d4e4ee");
-        c.statusBack = C("#c6dae6"); c.statusText = C("#2b4459");
-        c.appTop = C("#8fd0ec"); c.appBottom = C("#1b6f96"); c.appBorder = C("#155a7a"); c.appText = C("#ffffff");
-        c.accent = C("#2e8cb8");
-        break;
+    switch (visual) {
+    case Visual::Windows2000: return cmd::LookWindows2000;
+    case Visual::OfficeXP: return cmd::LookOfficeXP;
+    case Visual::WindowsXP: return cmd::LookWindowsXP;
+    case Visual::Office2003: return cmd::LookOffice2003;
+    case Visual::VisualStudio2005: return cmd::LookVS2005;
+    case Visual::Office2007: return cmd::LookOffice2007Blue + static_cast<int>(style);
+    case Visual::Windows7: return cmd::LookWindows7;
+    case Visual::Windows10: return cmd::LookWindows10;
     }
-    return c;
-}
-
-LookColors Classic()
-{
-    LookColors c;
-    c.window = C("#d4d0c8"); c.text = C("#000000");
-    c.caption = C("#0a246a"); c.captionText = C("#ffffff");
-    c.tabRow = C("#d4d0c8"); c.tabText = C("#000000"); c.tabHover = C("#e2dfd9");
-    c.tabSelected = C("#d4d0c8"); c.tabSelectedText = C("#000000"); c.tabBorder = C("#808080");
-    c.ribbonTop = C("#d4d0c8"); c.ribbonBottom = C("#d4d0c8"); c.ribbonBorder = C("#808080");
-    c.panelTop = C("#d4d0c8"); c.panelBottom = C("#d4d0c8"); c.panelBorder = C("#808080");
-    c.panelLabel = C("#c4c0b8"); c.panelLabelText = C("#000000");
-    c.hoverTop = C("#e4e1db"); c.hoverBottom = C("#e4e1db"); c.hoverBorder = C("#808080");
-    c.pressTop = C("#bdb9b1"); c.pressBottom = C("#c8c4bc"); c.pressBorder = C("#404040");
-    c.disabledText = C("#808080");
-    c.menuBack = C("#d4d0c8"); c.menuText = C("#000000"); c.menuSelected = C("#0a246a");
-    c.menuSelectedText = C("#ffffff"); c.menuBorder = C("#808080"); c.menuGutter = C("#d4d0c8");
-    c.tipTop = C("#ffffe1"); c.tipBottom = C("#ffffe1"); c.tipText = C("#000000"); c.tipBorder = C("#000000");
-    c.statusBack = C("#d4d0c8"); c.statusText = C("#000000");
-    c.appTop = C("#5a7fc0"); c.appBottom = C("#0a246a"); c.appBorder = C("#000040"); c.appText = C("#ffffff");
-    c.accent = C("#0a246a");
-    return c;
-}
-
-LookColors OfficeXP()
-{
-    LookColors c;
-    c.window = C("#ece9e2"); c.text = C("#000000");
-    c.caption = C("#dbd8d1"); c.captionText = C("#000000");
-    c.tabRow = C("#ece9e2"); c.tabText = C("#000000"); c.tabHover = C("#c1d2ee");
-    c.tabSelected = C("#f9f8f7"); c.tabSelectedText = C("#000000"); c.tabBorder = C("#a7a6aa");
-    c.ribbonTop = C("#f9f8f7"); c.ribbonBottom = C("#f9f8f7"); c.ribbonBorder = C("#a7a6aa");
-    c.panelTop = C("#f9f8f7"); c.panelBottom = C("#f9f8f7"); c.panelBorder = C("#c4c2be");
-    c.panelLabel = C("#e6e4de"); c.panelLabelText = C("#404040");
-    c.hoverTop = C("#c1d2ee"); c.hoverBottom = C("#c1d2ee"); c.hoverBorder = C("#316ac5");
-    c.pressTop = C("#98b5e2"); c.pressBottom = C("#98b5e2"); c.pressBorder = C("#316ac5");
-    c.disabledText = C("#a7a6aa");
-    c.menuBack = C("#fcfcf9"); c.menuText = C("#000000"); c.menuSelected = C("#c1d2ee");
-    c.menuSelectedText = C("#000000"); c.menuBorder = C("#8a867a"); c.menuGutter = C("#dbd8d1");
-    c.tipTop = C("#ffffe1"); c.tipBottom = C("#ffffe1"); c.tipText = C("#000000"); c.tipBorder = C("#000000");
-    c.statusBack = C("#ece9e2"); c.statusText = C("#000000");
-    c.appTop = C("#6f9ae0"); c.appBottom = C("#1f4e9a"); c.appBorder = C("#163a74"); c.appText = C("#ffffff");
-    c.accent = C("#316ac5");
-    return c;
-}
-
-LookColors WindowsXP()
-{
-    LookColors c;
-    c.window = C("#ece9d8"); c.text = C("#000000");
-    c.caption = C("#2a6be0"); c.captionText = C("#ffffff");
-    c.tabRow = C("#ece9d8"); c.tabText = C("#000000"); c.tabHover = C("#fff0cf");
-    c.tabSelected = C("#fcfcfe"); c.tabSelectedText = C("#000000"); c.tabBorder = C("#919b9c");
-    c.ribbonTop = C("#fcfcfe"); c.ribbonBottom = C("#f0efe6"); c.ribbonBorder = C("#919b9c");
-    c.panelTop = C("#fdfdfb"); c.panelBottom = C("#ecebe4"); c.panelBorder = C("#c0bfb6");
-    c.panelLabel = C("#e3e0d0"); c.panelLabelText = C("#3b3b3b");
-    c.hoverTop = C("#fff6dc"); c.hoverBottom = C("#ffe3a0"); c.hoverBorder = C("#e3a21a");
-    c.pressTop = C("#ffd98a"); c.pressBottom = C("#f7c45a"); c.pressBorder = C("#c98a00");
-    c.disabledText = C("#aca899");
-    c.menuBack = C("#ffffff"); c.menuText = C("#000000"); c.menuSelected = C("#316ac5");
-    c.menuSelectedText = C("#ffffff"); c.menuBorder = C("#aca899"); c.menuGutter = C("#ece9d8");
-    c.tipTop = C("#ffffe1"); c.tipBottom = C("#ffffe1"); c.tipText = C("#000000"); c.tipBorder = C("#000000");
-    c.statusBack = C("#ece9d8"); c.statusText = C("#000000");
-    c.appTop = C("#6cc36c"); c.appBottom = C("#2d7d2d"); c.appBorder = C("#1f5a1f"); c.appText = C("#ffffff");
-    c.accent = C("#316ac5");
-    c.radius = 3;
-    return c;
-}
-
-LookColors Office2003()
-{
-    LookColors c;
-    c.window = C("#c4dafa"); c.text = C("#000000");
-    c.caption = C("#a5c7f7"); c.captionText = C("#0a246a");
-    c.tabRow = C("#c4dafa"); c.tabText = C("#0a246a"); c.tabHover = C("#ffeec2");
-    c.tabSelected = C("#f6f9fe"); c.tabSelectedText = C("#0a246a"); c.tabBorder = C("#6593cf");
-    c.ribbonTop = C("#e3efff"); c.ribbonBottom = C("#a5c7f7"); c.ribbonBorder = C("#6593cf");
-    c.panelTop = C("#ddecfe"); c.panelBottom = C("#b8d2f5"); c.panelBorder = C("#8db2e3");
-    c.panelLabel = C("#9ebef5"); c.panelLabelText = C("#0a246a");
-    c.hoverTop = C("#fff4cc"); c.hoverBottom = C("#ffd091"); c.hoverBorder = C("#000080");
-    c.pressTop = C("#fe914e"); c.pressBottom = C("#ffd38a"); c.pressBorder = C("#000080");
-    c.disabledText = C("#8d9cb5");
-    c.menuBack = C("#f6f6f6"); c.menuText = C("#000000"); c.menuSelected = C("#ffeec2");
-    c.menuSelectedText = C("#000000"); c.menuBorder = C("#002d96"); c.menuGutter = C("#c4dafa");
-    c.tipTop = C("#ffffe1"); c.tipBottom = C("#ffffe1"); c.tipText = C("#000000"); c.tipBorder = C("#000000");
-    c.statusBack = C("#a5c7f7"); c.statusText = C("#0a246a");
-    c.appTop = C("#f7b766"); c.appBottom = C("#d36d10"); c.appBorder = C("#9a4e08"); c.appText = C("#ffffff");
-    c.accent = C("#316ac5");
-    c.radius = 2;
-    return c;
-}
-
-LookColors VisualStudio2005()
-{
-    LookColors c;
-    c.window = C("#edebe0"); c.text = C("#000000");
-    c.caption = C("#d6d3c7"); c.captionText = C("#000000");
-    c.tabRow = C("#edebe0"); c.tabText = C("#000000"); c.tabHover = C("#c1d2ee");
-    c.tabSelected = C("#fcfcfb"); c.tabSelectedText = C("#000000"); c.tabBorder = C("#aca899");
-    c.ribbonTop = C("#fcfcfb"); c.ribbonBottom = C("#e5e2d4"); c.ribbonBorder = C("#aca899");
-    c.panelTop = C("#f7f6f1"); c.panelBottom = C("#e9e7dd"); c.panelBorder = C("#c0bdb1");
-    c.panelLabel = C("#dcd9cc"); c.panelLabelText = C("#3c3c3c");
-    c.hoverTop = C("#c1d2ee"); c.hoverBottom = C("#c1d2ee"); c.hoverBorder = C("#316ac5");
-    c.pressTop = C("#98b5e2"); c.pressBottom = C("#98b5e2"); c.pressBorder = C("#4b75c4");
-    c.disabledText = C("#aca899");
-    c.menuBack = C("#fcfcfb"); c.menuText = C("#000000"); c.menuSelected = C("#c1d2ee");
-    c.menuSelectedText = C("#000000"); c.menuBorder = C("#8a867a"); c.menuGutter = C("#eeede5");
-    c.tipTop = C("#ffffe1"); c.tipBottom = C("#ffffe1"); c.tipText = C("#000000"); c.tipBorder = C("#000000");
-    c.statusBack = C("#edebe0"); c.statusText = C("#000000");
-    c.appTop = C("#9d7cc9"); c.appBottom = C("#4a2e78"); c.appBorder = C("#36215a"); c.appText = C("#ffffff");
-    c.accent = C("#316ac5");
-    return c;
-}
-
-LookColors Windows7()
-{
-    LookColors c;
-    c.window = C("#dfe9f5"); c.text = C("#1e395b");
-    c.caption = C("#c7daf0"); c.captionText = C("#1e395b");
-    c.tabRow = C("#dfe9f5"); c.tabText = C("#1e395b"); c.tabHover = C("#ebf2fa");
-    c.tabSelected = C("#f5f9fd"); c.tabSelectedText = C("#1e395b"); c.tabBorder = C("#9eb6ce");
-    c.ribbonTop = C("#f5f9fd"); c.ribbonBottom = C("#dce7f5"); c.ribbonBorder = C("#9eb6ce");
-    c.panelTop = C("#f7fafd"); c.panelBottom = C("#e4edf8"); c.panelBorder = C("#bed0e4");
-    c.panelLabel = C("#e3ecf7"); c.panelLabelText = C("#3e5f84");
-    c.hoverTop = C("#f2f8fe"); c.hoverBottom = C("#cfe5fa"); c.hoverBorder = C("#86a7cf");
-    c.pressTop = C("#c2dcf9"); c.pressBottom = C("#a8cbf1"); c.pressBorder = C("#6f95c4");
-    c.disabledText = C("#8d9aab");
-    c.menuBack = C("#fcfcfc"); c.menuText = C("#1e1e1e"); c.menuSelected = C("#d9e8f8");
-    c.menuSelectedText = C("#000000"); c.menuBorder = C("#979797"); c.menuGutter = C("#f1f5fb");
-    c.tipTop = C("#ffffff"); c.tipBottom = C("#e4ecf7"); c.tipText = C("#3b3b3b"); c.tipBorder = C("#767676");
-    c.statusBack = C("#dce7f5"); c.statusText = C("#1e395b");
-    c.appTop = C("#4f90e0"); c.appBottom = C("#1c5aae"); c.appBorder = C("#174a8f"); c.appText = C("#ffffff");
-    c.accent = C("#3a7fd3");
-    c.radius = 2;
-    return c;
-}
-
-// Flat and quiet: white bars, panels divided by thin lines, one blue accent.
-LookColors Windows10()
-{
-    LookColors c;
-    c.window = C("#f3f3f3"); c.text = C("#262626");
-    c.caption = C("#ffffff"); c.captionText = C("#262626");
-    c.tabRow = C("#ffffff"); c.tabText = C("#444444"); c.tabHover = C("#f0f0f0");
-    c.tabSelected = C("#f8f8f8"); c.tabSelectedText = C("#2b579a"); c.tabBorder = C("#d5d5d5");
-    c.ribbonTop = C("#f8f8f8"); c.ribbonBottom = C("#f8f8f8"); c.ribbonBorder = C("#d5d5d5");
-    c.panelTop = C("#f8f8f8"); c.panelBottom = C("#f8f8f8"); c.panelBorder = C("#dadada");
-    c.panelLabel = C("#f8f8f8"); c.panelLabelText = C("#666666");
-    c.hoverTop = C("#e5eaf2"); c.hoverBottom = C("#e5eaf2"); c.hoverBorder = C("#e5eaf2");
-    c.pressTop = C("#c9d6ea"); c.pressBottom = C("#c9d6ea"); c.pressBorder = C("#c9d6ea");
-    c.disabledText = C("#a6a6a6");
-    c.menuBack = C("#ffffff"); c.menuText = C("#262626"); c.menuSelected = C("#dce6f4");
-    c.menuSelectedText = C("#000000"); c.menuBorder = C("#c6c6c6"); c.menuGutter = C("#ffffff");
-    c.tipTop = C("#ffffff"); c.tipBottom = C("#ffffff"); c.tipText = C("#262626"); c.tipBorder = C("#c6c6c6");
-    c.statusBack = C("#2b579a"); c.statusText = C("#ffffff");
-    c.appTop = C("#2b579a"); c.appBottom = C("#2b579a"); c.appBorder = C("#2b579a"); c.appText = C("#ffffff");
-    c.accent = C("#2b579a");
-    c.flatPanels = true;
-    return c;
+    return cmd::LookOffice2007Blue;
 }
 
 QString Rgb(const QColor& c) { return c.name(QColor::HexRgb); }
@@ -246,17 +155,13 @@ QString Rgb(const QColor& c) { return c.name(QColor::HexRgb); }
 
 LookColors LookManager::ColorsFor(Visual visual, Office2007Style style)
 {
-    switch (visual) {
-    case Visual::Windows2000: return Classic();
-    case Visual::OfficeXP: return OfficeXP();
-    case Visual::WindowsXP: return WindowsXP();
-    case Visual::Office2003: return Office2003();
-    case Visual::VisualStudio2005: return VisualStudio2005();
-    case Visual::Office2007: return Office2007(style);
-    case Visual::Windows7: return Windows7();
-    case Visual::Windows10: return Windows10();
-    }
-    return Office2007(style);
+    const LookRow& row = kLooks[RowOf(visual, style) - cmd::LookFirst];
+    LookColors c;
+    for (int i = 0; i < kRoleCount; ++i)
+        c.*kRoles[i] = QColor(row.colors[i]);
+    c.radius = row.radius;
+    c.flatPanels = row.flatPanels;
+    return c;
 }
 
 QString LookManager::StyleSheetFor(const LookColors& c)

@@ -15,8 +15,8 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLayout>
-#include <QShortcut>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTimer>
 
 CMainFrame::CMainFrame(CMevQSLPrintApp& app) : m_app(app)
@@ -44,25 +44,25 @@ bool CMainFrame::Create(const CanvasFactory& makeCanvas)
         m_view->setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(m_view);
     m_router.SetTargets({canvas.target, this, &m_app});
+    m_actions = std::make_unique<CommandActions>(m_router);
+    // The frame carries every action, so their keys work wherever the focus is in the window.
+    addActions(m_actions->All());
 
-    m_ribbon = new Ribbon(this);
+    m_ribbon = new Ribbon(*m_actions, this);
     RibbonBuilder::Build(*m_ribbon);
-    m_ribbon->SetStateSource([this](int command) { return m_router.State(command); });
-    connect(m_ribbon, &Ribbon::CommandTriggered, this, &CMainFrame::RouteCommand);
     setMenuWidget(m_ribbon);
     m_ribbon->SetTitle(windowTitle());
     connect(this, &QWidget::windowTitleChanged, m_ribbon, &Ribbon::SetTitle);
 
     CreateStatusBar();
-    CreateAccelerators();
     m_keyTips = std::make_unique<KeyTips>(this, [this] { return m_ribbon->TopKeyTips(); });
 
+    // Applying the look also gives every action its first state.
     OnApplicationLook(m_app.AppLook());
 
     // Buttons follow their handlers whenever the user has done something, the way an idle
     // pass would refresh them.
     qApp->installEventFilter(this);
-    UpdateCommandUI();
     m_view->setFocus();
     return true;
 }
@@ -83,40 +83,48 @@ void CMainFrame::CreateStatusBar()
 
 void CMainFrame::ShowStatusMessage(const QString& text)
 {
-    m_statusMessage->setText(text);
+    m_passingMessage = text;
     m_statusMessage->setToolTip(text);
+    ShowStatusText();
     // The message clears itself after a while; the product pane never changes.
-    QTimer::singleShot(15000, m_statusMessage, [label = m_statusMessage, text] {
-        if (label->text() == text)
-            label->clear();
+    QTimer::singleShot(15000, this, [this, text] {
+        if (m_passingMessage == text) {
+            m_passingMessage.clear();
+            ShowStatusText();
+        }
     });
 }
 
-void CMainFrame::CreateAccelerators()
+// The description of the command under the pointer, while there is one; else the passing
+// message.
+void CMainFrame::ShowStatusText()
 {
-    for (const AcceleratorDef& accel : RibbonTables::Accelerators()) {
-        auto* shortcut = new QShortcut(QKeySequence(accel.keys), this);
-        shortcut->setContext(Qt::WindowShortcut);
-        const int command = accel.command;
-        connect(shortcut, &QShortcut::activated, this, [this, command] { RouteCommand(command); });
-    }
+    m_statusMessage->setText(m_statusTip.isEmpty() ? m_passingMessage : m_statusTip);
 }
 
-bool CMainFrame::RouteCommand(int command)
+bool CMainFrame::event(QEvent* event)
 {
-    const bool ran = m_router.Execute(command);
-    ScheduleUpdate();
-    return ran;
+    // A command's status tip goes beside the product pane: a status bar message would hide
+    // the pane, which always reads the product name.
+    if (event->type() == QEvent::StatusTip) {
+        m_statusTip = static_cast<QStatusTipEvent*>(event)->tip();
+        if (m_statusMessage)
+            ShowStatusText();
+        return true;
+    }
+    return QMainWindow::event(event);
 }
+
+bool CMainFrame::RouteCommand(int command) { return m_actions && m_actions->Trigger(command); }
 
 void CMainFrame::UpdateCommandUI()
 {
     m_updatePending = false;
-    if (m_ribbon)
-        m_ribbon->UpdateCommandStates();
+    if (m_actions)
+        m_actions->Refresh();
 }
 
-void CMainFrame::ScheduleUpdate()
+void CMainFrame::ScheduleCommandUIUpdate()
 {
     if (m_updatePending)
         return;
@@ -130,7 +138,7 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonRelease:
     case QEvent::KeyRelease:
     case QEvent::WindowActivate:
-        ScheduleUpdate();
+        ScheduleCommandUIUpdate();
         break;
     default: break;
     }
@@ -202,5 +210,7 @@ void CMainFrame::OnApplicationLook(int look)
         child->update();
 
     m_app.Settings().WriteApplicationLook(look);
+    // The Style menu's mark follows the look, however it was chosen.
+    UpdateCommandUI();
     QApplication::restoreOverrideCursor();
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The program's window: the ribbon across the top, the canvas as the client area and a
 // status bar. Every command from the ribbon, the quick-access toolbar, the drop-down menus
-// and the accelerators is offered to the canvas first, then handled here (looks and support
-// commands), then by the application object.
+// and the accelerators is one action of the frame's CommandActions; it is offered to the
+// canvas first, then handled here (looks and support commands), then by the application
+// object.
 
+#include "CommandActions.h"
 #include "CommandRouter.h"
 #include "LookManager.h"
 #include "platform/CommandTarget.h"
@@ -39,17 +41,12 @@ public:
     QWidget* View() const { return m_view; }
     QLabel* StatusPane() const { return m_statusPane; }
     KeyTips* GetKeyTips() const { return m_keyTips.get(); }
-    const CommandRouter& Router() const { return m_router; }
     const LookManager& Looks() const { return m_looks; }
+    // The commands' actions; null before Create.
+    const CommandActions* Actions() const { return m_actions.get(); }
 
-    // Routes a command as a click would.
+    // Runs a command as a click on its button would; false when nothing ran.
     bool RouteCommand(int command);
-    CommandState CommandStateOf(int command) const { return m_router.State(command); }
-    // Refreshes every button's enabled and checked state from the handlers.
-    void UpdateCommandUI();
-
-    // A passing message on the status bar beside the product pane.
-    void ShowStatusMessage(const QString& text);
 
     void OnApplicationLook(int look);
 
@@ -58,23 +55,36 @@ public:
     void OnCommand(int id) override;
     void UpdateCommand(int id, CommandState& state) const override;
 
+public slots:
+    // Asks every handler for its commands' states now and shows them on every button, menu
+    // entry and key; only what changed is touched.
+    void UpdateCommandUI();
+    // The same once the current event is done; many calls before then make one refresh. For
+    // whoever changes what the handlers answer (the canvas after a change of the design).
+    void ScheduleCommandUIUpdate();
+    // A passing message on the status bar beside the product pane.
+    void ShowStatusMessage(const QString& text);
+
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateStatusBar();
-    void CreateAccelerators();
-    void ScheduleUpdate();
+    void ShowStatusText();
 
     CMevQSLPrintApp& m_app;
     CommandRouter m_router;
+    std::unique_ptr<CommandActions> m_actions;
     LookManager m_looks;
     Ribbon* m_ribbon = nullptr;
     QWidget* m_view = nullptr;
     QLabel* m_statusPane = nullptr;
     QLabel* m_statusMessage = nullptr;
+    QString m_passingMessage;
+    QString m_statusTip;
     std::unique_ptr<KeyTips> m_keyTips;
     bool m_updatePending = false;
 };

@@ -1,5 +1,8 @@
 #include "QuickAccessBar.h"
 
+#include "ActionButton.h"
+
+#include <QAction>
 #include <QHBoxLayout>
 #include <QToolButton>
 
@@ -10,23 +13,20 @@ QuickAccessBar::QuickAccessBar(QWidget* parent) : QWidget(parent)
     row->setSpacing(1);
 }
 
-QToolButton* QuickAccessBar::AddCommand(int command, const QString& label, const QIcon& icon)
+QToolButton* QuickAccessBar::AddAction(int command, QAction* action)
 {
     auto* button = new QToolButton(this);
     button->setObjectName(QStringLiteral("QuickAccessButton"));
     button->setFocusPolicy(Qt::NoFocus);
     button->setAutoRaise(true);
-    button->setIcon(icon);
+    button->setIcon(action->icon());
     button->setIconSize(QSize(16, 16));
     button->setFixedSize(22, 22);
     button->setProperty("command", command);
-    QString plain = label;
-    plain.remove(u'&');
-    button->setToolTip(plain);
-    button->setAccessibleName(plain);
+    button->setAccessibleName(action->iconText());
+    ShowAction(button, action);
     layout()->addWidget(button);
     m_buttons.push_back(button);
-    connect(button, &QToolButton::clicked, this, [this, command] { emit CommandTriggered(command); });
     return button;
 }
 

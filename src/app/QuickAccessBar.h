@@ -1,11 +1,12 @@
 #pragma once
 // The quick-access toolbar in the ribbon's caption row: small buttons for the commands the
-// user needs most (New, Open, Save, Quick Print).
+// user needs most (New, Open, Save, Quick Print, Undo, Redo), each showing its command's
+// action.
 
-#include <QIcon>
 #include <QWidget>
 #include <vector>
 
+class QAction;
 class QToolButton;
 
 class QuickAccessBar : public QWidget {
@@ -13,13 +14,11 @@ class QuickAccessBar : public QWidget {
 public:
     explicit QuickAccessBar(QWidget* parent = nullptr);
 
-    QToolButton* AddCommand(int command, const QString& label, const QIcon& icon);
+    // A button with the action's picture; the action is not owned.
+    QToolButton* AddAction(int command, QAction* action);
     const std::vector<QToolButton*>& Buttons() const { return m_buttons; }
     // Commands in toolbar order.
     std::vector<int> Commands() const;
-
-signals:
-    void CommandTriggered(int command);
 
 private:
     std::vector<QToolButton*> m_buttons;

@@ -1,7 +1,9 @@
 #include "Ribbon.h"
 
+#include "ActionButton.h"
 #include "ApplicationButton.h"
 #include "ApplicationMenu.h"
+#include "CommandActions.h"
 #include "IconFactory.h"
 #include "QuickAccessBar.h"
 #include "RibbonButton.h"
@@ -9,21 +11,21 @@
 #include "RibbonPanel.h"
 #include "RibbonTables.h"
 
-#include <QActionGroup>
+#include <QAction>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPainter>
 #include <QStackedWidget>
 #include <QToolButton>
-#include <QToolTip>
 #include <QLabel>
+#include <algorithm>
 
 namespace {
 QString PlainText(QString text) { return text.remove(u'&'); }
 }
 
-Ribbon::Ribbon(QWidget* parent) : QWidget(parent)
+Ribbon::Ribbon(CommandActions& actions, QWidget* parent) : QWidget(parent), m_actions(actions)
 {
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -63,14 +65,12 @@ Ribbon::Ribbon(QWidget* parent) : QWidget(parent)
     grid->addWidget(m_stack, 2, 0, 1, 2);
     grid->setColumnStretch(1, 1);
 
-    m_mainMenu = new ApplicationMenu(this);
-    connect(m_mainMenu, &ApplicationMenu::CommandTriggered, this, &Ribbon::CommandTriggered);
+    m_mainMenu = new ApplicationMenu(actions, this);
     connect(m_appButton, &QAbstractButton::pressed, this, [this] {
         if (!m_mainMenu->JustClosed())
             ShowMainMenu();
         m_appButton->setDown(false);
     });
-    connect(m_quickAccess, &QuickAccessBar::CommandTriggered, this, &Ribbon::CommandTriggered);
 }
 
 Ribbon::~Ribbon() = default;
@@ -78,17 +78,6 @@ Ribbon::~Ribbon() = default;
 void Ribbon::SetTitle(const QString& title) { m_title->setText(title); }
 
 QString Ribbon::Title() const { return m_title->text(); }
-
-// A bold title, a separating line and the description, which wraps at 200 pixels.
-QString Ribbon::TooltipText(const QString& title, const QString& description)
-{
-    if (description.isEmpty())
-        return QStringLiteral("<b>%1</b>").arg(title.toHtmlEscaped());
-    const int width = QFontMetrics(QToolTip::font()).horizontalAdvance(description);
-    const QString body = width > 200 ? QStringLiteral("<table width=\"200\"><tr><td>%1</td></tr></table>").arg(description.toHtmlEscaped())
-                                     : description.toHtmlEscaped();
-    return QStringLiteral("<b>%1</b><hr>%2").arg(title.toHtmlEscaped(), body);
-}
 
 RibbonCategory* Ribbon::AddCategory(const RibbonCategoryDef& def)
 {
@@ -100,18 +89,26 @@ RibbonCategory* Ribbon::AddCategory(const RibbonCategoryDef& def)
             const ElementText text = SplitElementText(b.text);
             auto* button = new RibbonButton(b.command, text.label, text.keyTip, IconFactory::Icon(def.smallStrip, b.smallImage),
                                             IconFactory::Icon(def.largeStrip, b.largeImage), b.alwaysLarge);
-            const CommandPrompt prompt = PromptFor(b.command);
-            button->setToolTip(TooltipText(prompt.title.isEmpty() ? text.label : prompt.title, prompt.description));
             button->setAccessibleName(text.label);
-            if (b.menu != 0) {
-                // A drop-down without a command of its own: a click opens the menu only.
-                button->setMenu(MakeCommandMenu(b.menu, false));
-                button->setPopupMode(QToolButton::InstantPopup);
-            } else {
-                const int command = b.command;
-                connect(button, &QToolButton::clicked, this, [this, command] { emit CommandTriggered(command); });
-            }
+            // The panel's popup, when it is collapsed, closes before the command runs.
             panel->AddButton(button);
+            if (b.menu == 0) {
+                ShowAction(button, m_actions.Action(b.command));
+                continue;
+            }
+            // A drop-down without a command of its own: a click opens the menu only, and the
+            // button is usable while any of the menu's commands is.
+            QMenu* menu = MakeCommandMenu(b.menu);
+            button->setMenu(menu);
+            button->setPopupMode(QToolButton::InstantPopup);
+            button->setToolTip(CommandActions::TooltipText(text.label, QString()));
+            auto follow = [button, menu] {
+                const QList<QAction*> entries = menu->actions();
+                button->setEnabled(std::any_of(entries.begin(), entries.end(), [](const QAction* a) { return a->isEnabled(); }));
+            };
+            for (QAction* entry : menu->actions())
+                connect(entry, &QAction::changed, button, follow);
+            follow();
         }
         category->AddPanel(panel);
     }
@@ -147,26 +144,13 @@ void Ribbon::SetActiveCategory(int index)
     m_categories[index]->Fit(m_stack->width());
 }
 
-QMenu* Ribbon::MakeCommandMenu(int menuId, bool radioChecks)
+void Ribbon::AddQuickAccessCommand(int command) { m_quickAccess->AddAction(command, m_actions.Action(command)); }
+
+QMenu* Ribbon::MakeCommandMenu(int menuId)
 {
     auto* menu = new QMenu(this);
-    QActionGroup* group = nullptr;
-    if (radioChecks) {
-        group = new QActionGroup(menu);
-        group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-    }
-    for (const MenuEntryDef& entry : RibbonTables::Menu(menuId)) {
-        QAction* action = menu->addAction(entry.text);
-        action->setData(entry.command);
-        if (group) {
-            action->setCheckable(true);
-            group->addAction(action);
-        }
-        const int command = entry.command;
-        connect(action, &QAction::triggered, this, [this, command] { emit CommandTriggered(command); });
-    }
-    connect(menu, &QMenu::aboutToShow, this, [this, menu] { UpdateMenu(menu); });
-    m_menus.push_back(menu);
+    for (const MenuEntryDef& entry : RibbonTables::Menu(menuId))
+        menu->addAction(m_actions.Action(entry.command));
     if (menuId == RibbonTables::kStyleMenu)
         m_styleMenu = menu;
     return menu;
@@ -182,7 +166,7 @@ QToolButton* Ribbon::AddTabRowMenu(const QString& text, QMenu* menu, const QStri
     button->setPopupMode(QToolButton::InstantPopup);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     button->setFixedHeight(kTabRowHeight - 2);
-    button->setToolTip(TooltipText(tooltip, description));
+    button->setToolTip(CommandActions::TooltipText(tooltip, description));
     button->setProperty("command", 0);
     // The drop-down is right-aligned under the button: a tool button places its menu that way
     // when it is laid out right to left. The menu itself keeps the normal direction.
@@ -194,21 +178,20 @@ QToolButton* Ribbon::AddTabRowMenu(const QString& text, QMenu* menu, const QStri
     return button;
 }
 
-QToolButton* Ribbon::AddTabRowButton(int command, const QString& text, const QIcon& icon)
+QToolButton* Ribbon::AddTabRowButton(int command, const QString& text)
 {
     const ElementText parts = SplitElementText(text);
+    QAction* action = m_actions.Action(command);
     auto* button = new QToolButton(m_tabRow);
     button->setObjectName(QStringLiteral("TabRowButton"));
     button->setFocusPolicy(Qt::NoFocus);
     button->setAutoRaise(true);
-    button->setIcon(icon);
+    button->setIcon(action->icon());
     button->setIconSize(QSize(16, 16));
     button->setFixedSize(kTabRowHeight - 2, kTabRowHeight - 2);
     button->setProperty("command", command);
-    const CommandPrompt prompt = PromptFor(command);
-    button->setToolTip(TooltipText(prompt.title.isEmpty() ? parts.label : prompt.title, prompt.description));
-    button->setAccessibleName(prompt.title.isEmpty() ? parts.label : prompt.title);
-    connect(button, &QToolButton::clicked, this, [this, command] { emit CommandTriggered(command); });
+    button->setAccessibleName(action->text());
+    ShowAction(button, action);
     m_tabRow->layout()->addWidget(button);
     m_tabRowButtons.push_back(button);
     m_tabRowKeyTips.push_back(parts.keyTip);
@@ -252,53 +235,6 @@ void Ribbon::ApplyColors(const LookColors& colors)
         category->Fit(m_stack->width());
     }
     update();
-}
-
-void Ribbon::SetStateSource(std::function<CommandState(int)> stateOf)
-{
-    m_stateOf = stateOf;
-    m_mainMenu->SetStateSource(std::move(stateOf));
-}
-
-void Ribbon::UpdateMenu(QMenu* menu)
-{
-    if (!m_stateOf)
-        return;
-    for (QAction* action : menu->actions()) {
-        const CommandState state = m_stateOf(action->data().toInt());
-        action->setEnabled(state.enabled);
-        if (action->isCheckable())
-            action->setChecked(state.checked);
-    }
-}
-
-void Ribbon::UpdateCommandStates()
-{
-    if (!m_stateOf)
-        return;
-    for (RibbonButton* b : AllButtons()) {
-        if (QMenu* menu = b->menu()) {
-            // A drop-down is usable when any of its commands is.
-            bool any = false;
-            for (QAction* action : menu->actions())
-                any = any || m_stateOf(action->data().toInt()).enabled;
-            b->setEnabled(any);
-            continue;
-        }
-        const CommandState state = m_stateOf(b->Command());
-        b->setEnabled(state.enabled);
-        if (state.checked || b->isCheckable()) {
-            b->setCheckable(state.checked);
-            b->setChecked(state.checked);
-        }
-    }
-    for (QToolButton* b : m_quickAccess->Buttons())
-        b->setEnabled(m_stateOf(b->property("command").toInt()).enabled);
-    for (QToolButton* b : m_tabRowButtons)
-        if (const int command = b->property("command").toInt(); command != 0)
-            b->setEnabled(m_stateOf(command).enabled);
-    if (m_mainMenu->isVisible())
-        m_mainMenu->UpdateStates();
 }
 
 void Ribbon::ShowMainMenu()
@@ -361,11 +297,8 @@ std::vector<KeyTipEntry> Ribbon::TopKeyTips()
 
     int n = 1;
     for (QToolButton* b : m_quickAccess->Buttons()) {
-        KeyTipEntry e;
-        e.anchor = b;
+        KeyTipEntry e = CommandKeyTip(b, b->property("command").toInt());
         e.tip = QString::number(n++);
-        const int command = b->property("command").toInt();
-        e.run = [this, command] { emit CommandTriggered(command); };
         entries.push_back(e);
     }
     for (size_t i = 0; i < m_tabs.size(); ++i) {
@@ -378,18 +311,27 @@ std::vector<KeyTipEntry> Ribbon::TopKeyTips()
         entries.push_back(e);
     }
     for (size_t i = 0; i < m_tabRowButtons.size(); ++i) {
-        KeyTipEntry e;
         QToolButton* b = m_tabRowButtons[i];
-        e.anchor = b;
+        KeyTipEntry e = CommandKeyTip(b, b->property("command").toInt());
         e.tip = m_tabRowKeyTips[i];
-        const int command = b->property("command").toInt();
-        if (b->menu())
-            e.run = [b] { b->showMenu(); };
-        else
-            e.run = [this, command] { emit CommandTriggered(command); };
         entries.push_back(e);
     }
     return entries;
+}
+
+// A key tip runs what a click would: open the button's menu, or trigger its command's action
+// (which does nothing while the command is disabled).
+KeyTipEntry Ribbon::CommandKeyTip(QToolButton* button, int command)
+{
+    KeyTipEntry e;
+    e.anchor = button;
+    if (button->menu()) {
+        e.run = [button] { button->showMenu(); };
+    } else {
+        QAction* action = m_actions.Action(command);
+        e.run = [action] { action->trigger(); };
+    }
+    return e;
 }
 
 std::vector<KeyTipEntry> Ribbon::CategoryKeyTips(int index)
@@ -398,16 +340,10 @@ std::vector<KeyTipEntry> Ribbon::CategoryKeyTips(int index)
     if (index < 0 || index >= CategoryCount())
         return entries;
     auto buttonEntry = [this](RibbonButton* b) {
-        KeyTipEntry e;
-        e.anchor = b;
+        KeyTipEntry e = CommandKeyTip(b, b->Command());
         e.tip = b->KeyTip();
         e.place = b->CurrentDisplay() == RibbonButton::Display::Large ? KeyTipEntry::Place::BelowCenter
                                                                          : KeyTipEntry::Place::IconCorner;
-        const int command = b->Command();
-        if (b->menu())
-            e.run = [b] { b->showMenu(); };
-        else
-            e.run = [this, command] { emit CommandTriggered(command); };
         return e;
     };
     for (RibbonPanel* panel : m_categories[index]->Panels()) {

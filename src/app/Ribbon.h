@@ -1,20 +1,19 @@
 #pragma once
 // The ribbon: the caption row with the application button and the quick-access toolbar, the
 // tab row with the category tabs and, at its right end, the Style menu and the About and
-// Help buttons, and under them the panels of the selected category. The ribbon only shows
-// commands and reports clicks; the frame decides what a command does and whether it is
-// enabled.
+// Help buttons, and under them the panels of the selected category. Every element that
+// stands for a command shows that command's action and triggers it; what a command does and
+// whether it is enabled is none of the ribbon's business.
 
 #include "KeyTips.h"
 #include "LookManager.h"
-#include "platform/CommandTarget.h"
 
 #include <QWidget>
-#include <functional>
 #include <vector>
 
 class ApplicationButton;
 class ApplicationMenu;
+class CommandActions;
 class QLabel;
 class QMenu;
 class QStackedWidget;
@@ -27,7 +26,8 @@ struct RibbonCategoryDef;
 class Ribbon : public QWidget {
     Q_OBJECT
 public:
-    explicit Ribbon(QWidget* parent = nullptr);
+    // The actions are not owned and must outlive the ribbon's buttons.
+    explicit Ribbon(CommandActions& actions, QWidget* parent = nullptr);
     ~Ribbon() override;
 
     ApplicationButton* AppButton() const { return m_appButton; }
@@ -41,12 +41,15 @@ public:
     int ActiveCategory() const;
     void SetActiveCategory(int index);
 
-    // A drop-down menu of commands (menu 320, 200) built from its table.
-    QMenu* MakeCommandMenu(int menuId, bool radioChecks);
+    // A button of the quick-access toolbar showing the command's action.
+    void AddQuickAccessCommand(int command);
+    // A drop-down menu of commands (menu 320, 200) built from its table: the commands' actions.
+    QMenu* MakeCommandMenu(int menuId);
     // The "Style" menu button at the right end of the tab row.
     QToolButton* AddTabRowMenu(const QString& text, QMenu* menu, const QString& tooltip, const QString& description);
-    // A picture-only button at the right end of the tab row (About, Help).
-    QToolButton* AddTabRowButton(int command, const QString& text, const QIcon& icon);
+    // A picture-only button at the right end of the tab row (About, Help), showing the
+    // command's action with its picture; text gives the key tip after a line feed.
+    QToolButton* AddTabRowButton(int command, const QString& text);
     const std::vector<QToolButton*>& TabRowButtons() const { return m_tabRowButtons; }
     QMenu* StyleMenu() const { return m_styleMenu; }
 
@@ -56,10 +59,6 @@ public:
     void SetWindows7Mode(bool on);
     bool Windows7Mode() const { return m_windows7Mode; }
     void ApplyColors(const LookColors& colors);
-
-    // Where enabled and checked states come from; asked on every update.
-    void SetStateSource(std::function<CommandState(int)> stateOf);
-    void UpdateCommandStates();
 
     // Key tips of the first level: application button, quick-access toolbar, tabs, tab row.
     std::vector<KeyTipEntry> TopKeyTips();
@@ -73,19 +72,16 @@ public:
     void SetTitle(const QString& title);
     QString Title() const;
 
-    static QString TooltipText(const QString& title, const QString& description);
     static constexpr int kCaptionHeight = 22;
     static constexpr int kTabRowHeight = 24;
-
-signals:
-    void CommandTriggered(int command);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void UpdateMenu(QMenu* menu);
+    KeyTipEntry CommandKeyTip(QToolButton* button, int command);
 
+    CommandActions& m_actions;
     ApplicationButton* m_appButton = nullptr;
     ApplicationMenu* m_mainMenu = nullptr;
     QuickAccessBar* m_quickAccess = nullptr;
@@ -97,9 +93,7 @@ private:
     std::vector<QString> m_tabKeyTips;
     std::vector<QToolButton*> m_tabRowButtons;
     std::vector<QString> m_tabRowKeyTips;
-    std::vector<QMenu*> m_menus;
     QMenu* m_styleMenu = nullptr;
     bool m_windows7Mode = false;
     LookColors m_colors;
-    std::function<CommandState(int)> m_stateOf;
 };

@@ -3,7 +3,6 @@
 #include "ApplicationButton.h"
 #include "ApplicationMenu.h"
 #include "IconFactory.h"
-#include "QuickAccessBar.h"
 #include "Ribbon.h"
 #include "RibbonTables.h"
 
@@ -25,21 +24,16 @@ void Build(Ribbon& ribbon)
     ribbon.AddCategory(RibbonTables::HomeCategory());
     ribbon.AddCategory(RibbonTables::FormatCategory());
 
-    ribbon.AddTabRowMenu(RibbonTables::StyleMenuText(), ribbon.MakeCommandMenu(RibbonTables::kStyleMenu, true),
+    ribbon.AddTabRowMenu(RibbonTables::StyleMenuText(), ribbon.MakeCommandMenu(RibbonTables::kStyleMenu),
                          RibbonTables::StyleMenuTooltip(), RibbonTables::StyleMenuDescription());
 
-    // The quick-access buttons are the File menu's own commands, with their small pictures.
-    for (const int command : RibbonTables::QuickAccessCommands()) {
-        for (const MainMenuItemDef& item : RibbonTables::FileMenu()) {
-            if (item.command != command)
-                continue;
-            ribbon.QuickAccess()->AddCommand(command, item.text, IconFactory::Icon(Strip::FileSmall, item.smallImage));
-            break;
-        }
-    }
+    // The quick-access buttons show their commands' small pictures: those of the File menu
+    // and, for Undo and Redo, those of the Home category.
+    for (const int command : RibbonTables::QuickAccessCommands())
+        ribbon.AddQuickAccessCommand(command);
 
     for (const RibbonTables::TabButtonDef& b : RibbonTables::TabRowButtons())
-        ribbon.AddTabRowButton(b.command, b.text, IconFactory::Icon(Strip::Panel, b.panelIcon));
+        ribbon.AddTabRowButton(b.command, b.text);
 
     ribbon.AssignMissingKeyTips();
 }

@@ -22,6 +22,8 @@ CommandPrompt PromptFor(int command)
         {cmd::EditCut, QStringLiteral("Cut the selection and put it on the Clipboard\nCut")},
         {cmd::EditPaste, QStringLiteral("Insert the Clipboard contents\nPaste")},
         {cmd::EditSelectAll, QStringLiteral("Select every element of the card\nSelect All")},
+        {cmd::EditUndo, QStringLiteral("Undo the last change to the design\nUndo")},
+        {cmd::EditRedo, QStringLiteral("Redo the change that was undone last\nRedo")},
         {cmd::AppAbout, QStringLiteral("Display program information, version number and copyright\nAbout")},
         {cmd::AppExit, QStringLiteral("Quit the application; prompts to save the design\nExit")},
         {cmd::ReportBug, QStringLiteral("Send an Error Report vis Email\nReport a Bug")},
@@ -77,6 +79,13 @@ const RibbonCategoryDef& HomeCategory()
     static const RibbonCategoryDef home = {
         QStringLiteral("&Home"), Strip::HomeSmall, Strip::HomeLarge,
         {
+            // Our own panel: the design's history, before everything that changes it. Both
+            // buttons are always large; their pictures are drawn sharp at 32 pixels.
+            {QStringLiteral("Undo\nu"), 0,
+             {
+                 {cmd::EditUndo, QStringLiteral("Undo\nz"), 3, -1, true},
+                 {cmd::EditRedo, QStringLiteral("Redo\ny"), 4, -1, true},
+             }},
             {QStringLiteral("Clipboard\nd"), 27,
              {
                  {cmd::EditPaste, QStringLiteral("Paste\nv"), 0, 0},
@@ -165,17 +174,28 @@ const std::vector<MenuEntryDef>& Menu(int id)
         {cmd::LookWindows7, QStringLiteral("Windows 7")},
         {cmd::LookWindows10, QStringLiteral("Office 365")},
     };
+    static const std::vector<MenuEntryDef> frameLooks = {
+        {cmd::LookWindows2000, QStringLiteral("Windows &2000")},
+        {cmd::LookOfficeXP, QStringLiteral("Office &XP")},
+        {cmd::LookWindowsXP, QStringLiteral("&Windows XP")},
+        {cmd::LookOffice2003, QStringLiteral("Office 200&3")},
+        {cmd::LookVS2005, QStringLiteral("Visual Studio.NET 200&5")},
+    };
     static const std::vector<MenuEntryDef> none;
     if (id == kQsoFieldMenu)
         return qsoFields;
     if (id == kStyleMenu)
         return styles;
+    if (id == kFrameLookMenu)
+        return frameLooks;
     return none;
 }
 
 const std::vector<int>& QuickAccessCommands()
 {
-    static const std::vector<int> commands = {cmd::FileNew, cmd::FileOpen, cmd::FileSave, cmd::FilePrintDirect};
+    // Undo and Redo come last, so the first four keep their key tips 1 to 4.
+    static const std::vector<int> commands = {cmd::FileNew,         cmd::FileOpen, cmd::FileSave,
+                                              cmd::FilePrintDirect, cmd::EditUndo, cmd::EditRedo};
     return commands;
 }
 
@@ -204,6 +224,8 @@ const std::vector<AcceleratorDef>& Accelerators()
         {Qt::ShiftModifier | Qt::Key_Insert, cmd::EditPaste},
         {Qt::AltModifier | Qt::Key_Backspace, cmd::EditUndo},
         {Qt::ControlModifier | Qt::Key_Z, cmd::EditUndo},
+        {Qt::ControlModifier | Qt::Key_Y, cmd::EditRedo},
+        {Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z, cmd::EditRedo},
         {QKeyCombination(Qt::Key_F6), cmd::NextPane},
         {Qt::ShiftModifier | Qt::Key_F6, cmd::PrevPane},
     };

@@ -80,13 +80,16 @@ struct AcceleratorDef {
 namespace RibbonTables {
 inline constexpr int kQsoFieldMenu = 320;
 inline constexpr int kStyleMenu = 200;
+// The frame's own menu of looks 210 to 214, which is never shown: a look the settings choose
+// still has its command, text and radio mark like those of the Style menu.
+inline constexpr int kFrameLookMenu = 128;
 
 QString FileMenuName();                 // "File", also the application button's tooltip
 QString ApplicationButtonText();        // "\nf"
 const std::vector<MainMenuItemDef>& FileMenu();
 const RibbonCategoryDef& HomeCategory();
 const RibbonCategoryDef& FormatCategory();
-const std::vector<MenuEntryDef>& Menu(int id);   // 320 or 200
+const std::vector<MenuEntryDef>& Menu(int id);   // 320, 200 or 128
 const std::vector<int>& QuickAccessCommands();
 
 // The tab row, right end: the "Style" menu, then About and Help.

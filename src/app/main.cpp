@@ -19,7 +19,7 @@ int main(int argc, char* argv[])
         view->SetDocumentsFolder(app.Documents().Path());
         if (auto* frame = qobject_cast<CMainFrame*>(parent)) {
             QObject::connect(view, &CChildView::statusMessage, frame, &CMainFrame::ShowStatusMessage);
-            QObject::connect(view, &CChildView::commandStatesChanged, frame, &CMainFrame::UpdateCommandUI);
+            QObject::connect(view, &CChildView::commandStatesChanged, frame, &CMainFrame::ScheduleCommandUIUpdate);
         }
         return CanvasParts{area, view};
     });

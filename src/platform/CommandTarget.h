@@ -10,8 +10,8 @@
 struct CommandState {
     bool enabled = true;
     bool checked = false;
-    // A label that replaces the command's own while this state holds ("Undo Move"); empty
-    // keeps the command's own.
+    // What the command's action calls itself just now, when a handler names the step it would
+    // take ("Undo Move"); empty keeps the command's own text.
     QString text;
 };
 

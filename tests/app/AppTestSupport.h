@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QWidget>
+#include <map>
 #include <memory>
 #include <set>
 #include <vector>
@@ -23,8 +24,9 @@ public:
     std::vector<QUrl> opened;
 };
 
-// A plain widget standing in for the canvas. It handles the commands it is told to and
-// records every command it runs.
+// A plain widget standing in for the canvas. It handles the commands it is told to, answers
+// their states as told (disabled, checked, named after a step like "Undo Move") and records
+// every command it runs.
 class StandInCanvas : public QWidget, public CommandTarget {
 public:
     explicit StandInCanvas(QWidget* parent, std::set<int> handled = {}) : QWidget(parent), handled(std::move(handled))
@@ -40,11 +42,14 @@ public:
             state.enabled = false;
         if (checked.count(id))
             state.checked = true;
+        if (const auto it = texts.find(id); it != texts.end())
+            state.text = it->second;
     }
 
     std::set<int> handled;
     std::set<int> disabled;
     std::set<int> checked;
+    std::map<int, QString> texts;
     std::vector<int> received;
 };
 

@@ -10,6 +10,7 @@
 #include "app/RibbonButton.h"
 #include "app/SupportLinks.h"
 
+#include <QEnterEvent>
 #include <QLabel>
 #include <QStatusBar>
 #include <QTest>
@@ -25,6 +26,8 @@ private slots:
     void routesCanvasThenFrameThenApplication();
     void accelerators_data();
     void accelerators();
+    void disabledCommandRunsNothing_data();
+    void disabledCommandRunsNothing();
     void buttonsFollowTheCanvasUpdates();
     void canvasKeepsTheKeyboardFocus();
     void statusBarAlwaysReadsTheProductName();
@@ -42,6 +45,16 @@ private:
     {
         QTest::simulateEvent(w, true, Qt::Key_Alt, Qt::NoModifier, QString(), false);
         QTest::simulateEvent(w, false, Qt::Key_Alt, Qt::NoModifier, QString(), false);
+    }
+    // Alt, then the key tips one by one; each level opens once the key that asked for it is done.
+    static void TypeKeyTips(QWidget* w, const QString& tips)
+    {
+        PressAlt(w);
+        for (const QChar c : tips) {
+            QTest::keyClick(w, c.toLatin1());
+            QCoreApplication::processEvents();
+        }
+        QCoreApplication::processEvents();
     }
 };
 
@@ -91,6 +104,8 @@ void TestFrame::accelerators_data()
     QTest::newRow("Shift+Insert") << (Qt::ShiftModifier | Qt::Key_Insert) << 57637;
     QTest::newRow("Alt+Backspace") << (Qt::AltModifier | Qt::Key_Backspace) << 57643;
     QTest::newRow("Ctrl+Z") << (Qt::ControlModifier | Qt::Key_Z) << 57643;
+    QTest::newRow("Ctrl+Y") << (Qt::ControlModifier | Qt::Key_Y) << 57644;
+    QTest::newRow("Ctrl+Shift+Z") << (Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z) << 57644;
     QTest::newRow("F6") << QKeyCombination(Qt::Key_F6) << 57680;
     QTest::newRow("Shift+F6") << (Qt::ShiftModifier | Qt::Key_F6) << 57681;
 }
@@ -100,11 +115,69 @@ void TestFrame::accelerators()
     QFETCH(QKeyCombination, keys);
     QFETCH(int, command);
     // A canvas that handles every accelerator command shows where each key goes.
-    StartedApp s({57634, 57635, 32795, 57637, 57643, 57680, 57681});
+    StartedApp s({57634, 57635, 32795, 57637, 57643, 57644, 57680, 57681});
     s.Frame()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(s.Frame()));
     QTest::keyClick(s.canvas, keys.key(), keys.keyboardModifiers());
     QCOMPARE(s.canvas->received, std::vector<int>{command});
+}
+
+void TestFrame::disabledCommandRunsNothing_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QKeyCombination>("accelerator"); // or the key tips below
+    QTest::addColumn<QString>("keyTips");
+    // False: the handler disabled the command after the last refresh, so its buttons still
+    // look usable when the key comes.
+    QTest::addColumn<bool>("refreshed");
+
+    const QKeyCombination none;
+    QTest::newRow("Delete key") << int(cmd::Delete) << QKeyCombination(Qt::Key_Delete) << "" << true;
+    QTest::newRow("Delete key, before the refresh") << int(cmd::Delete) << QKeyCombination(Qt::Key_Delete) << "" << false;
+    QTest::newRow("Ctrl+Y") << int(cmd::EditRedo) << (Qt::ControlModifier | Qt::Key_Y) << "" << true;
+    QTest::newRow("quick-access key tip") << int(cmd::FileNew) << none << "1" << true;
+    QTest::newRow("Home panel key tip") << int(cmd::EditUndo) << none << "HZ" << true;
+    QTest::newRow("File menu key tip") << int(cmd::FileSave) << none << "FS" << true;
+}
+
+void TestFrame::disabledCommandRunsNothing()
+{
+    QFETCH(int, command);
+    QFETCH(QKeyCombination, accelerator);
+    QFETCH(QString, keyTips);
+    QFETCH(bool, refreshed);
+    std::set<int> handled = CanvasCommands();
+    handled.insert({cmd::EditUndo, cmd::EditRedo});
+    StartedApp s(handled);
+    CMainFrame* frame = s.Frame();
+    frame->resize(1400, 900);
+    frame->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(frame));
+    auto press = [&] {
+        if (keyTips.isEmpty())
+            QTest::keyClick(s.canvas, accelerator.key(), accelerator.keyboardModifiers());
+        else
+            TypeKeyTips(s.canvas, keyTips);
+        QCoreApplication::processEvents();
+        frame->GetKeyTips()->Hide();
+        frame->GetRibbon()->MainMenu()->hide();
+    };
+
+    s.canvas->disabled.insert(command);
+    if (refreshed) {
+        frame->UpdateCommandUI();
+        QVERIFY(!frame->Actions()->Action(command)->isEnabled());
+    } else {
+        QVERIFY(frame->Actions()->Action(command)->isEnabled());
+    }
+    press();
+    QVERIFY(s.canvas->received.empty());
+
+    // The same keys reach the command once it is enabled again.
+    s.canvas->disabled.clear();
+    frame->UpdateCommandUI();
+    press();
+    QTRY_COMPARE(s.canvas->received, std::vector<int>{command});
 }
 
 void TestFrame::buttonsFollowTheCanvasUpdates()
@@ -166,6 +239,18 @@ void TestFrame::statusBarAlwaysReadsTheProductName()
     s.Frame()->OnApplicationLook(215);
     QVERIFY(pane->isVisible());
     QCOMPARE(pane->text(), QStringLiteral("Mev QSL Print"));
+
+    // Resting on a command shows its description beside the pane, never instead of it; the
+    // passing message comes back when the pointer leaves.
+    auto* message = bar->findChild<QLabel*>(QStringLiteral("StatusMessage"));
+    QToolButton* about = s.Frame()->GetRibbon()->TabRowButtons()[1];
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+    QCoreApplication::sendEvent(about, &enter);
+    QVERIFY(message->text().startsWith(QStringLiteral("Display program information")));
+    QVERIFY(pane->isVisible());
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(about, &leave);
+    QCOMPARE(message->text(), QStringLiteral("The design could not be read."));
 }
 
 void TestFrame::keyTipsWalkTheRibbon()
@@ -180,13 +265,13 @@ void TestFrame::keyTipsWalkTheRibbon()
     QVERIFY(tips->IsShown());
     const QStringList top = tips->ShownTips();
     // Application button, quick-access toolbar, tabs, Style, About and Help.
-    QCOMPARE(top.size(), 10);
-    QCOMPARE(top.mid(0, 6), (QStringList{"F", "1", "2", "3", "4", "H"}));
-    QCOMPARE(top.mid(8), (QStringList{"A", "A"}));
-    QCOMPARE(QSet<QString>(top.begin(), top.begin() + 8).size(), 8);
+    QCOMPARE(top.size(), 12);
+    QCOMPARE(top.mid(0, 8), (QStringList{"F", "1", "2", "3", "4", "5", "6", "H"}));
+    QCOMPARE(top.mid(10), (QStringList{"A", "A"}));
+    QCOMPARE(QSet<QString>(top.begin(), top.begin() + 10).size(), 10);
 
     // Format, then back to the first level with Escape, then Home and one of its buttons.
-    QTest::keyClick(s.canvas, top[6].at(0).toLatin1());
+    QTest::keyClick(s.canvas, top[8].at(0).toLatin1());
     QTRY_COMPARE(tips->Depth(), 2);
     QCOMPARE(ribbon->ActiveCategory(), 1);
     QTest::keyClick(s.canvas, Qt::Key_Escape);
@@ -195,7 +280,7 @@ void TestFrame::keyTipsWalkTheRibbon()
     QTRY_COMPARE(tips->Depth(), 2);
     QCOMPARE(ribbon->ActiveCategory(), 0);
     const QStringList home = tips->ShownTips();
-    for (const char* letter : {"V", "X", "C", "A"})
+    for (const char* letter : {"Z", "Y", "V", "X", "C", "A"})
         QVERIFY2(home.contains(QString::fromLatin1(letter)), letter);
     QCOMPARE(QSet<QString>(home.begin(), home.end()).size(), home.size());
 

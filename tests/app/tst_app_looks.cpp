@@ -8,6 +8,7 @@
 #include "app/LookManager.h"
 #include "app/Ribbon.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QTest>
@@ -136,8 +137,8 @@ void TestLooks::styleMenuMarksTheCurrentLook()
     menu->hide();
     QCOMPARE(s.app->AppLook(), 217);
     QCOMPARE(checkedEntries(), QList<int>{217});
-    QVERIFY(s.Frame()->CommandStateOf(217).checked);
-    QVERIFY(!s.Frame()->CommandStateOf(220).checked);
+    QVERIFY(s.Frame()->Actions()->Action(217)->isChecked());
+    QVERIFY(!s.Frame()->Actions()->Action(220)->isChecked());
 
     // Looks that only the settings can choose mark no entry.
     s.Frame()->OnApplicationLook(212);

@@ -1,10 +1,12 @@
 // The ribbon as built: every element, in order, with the numbers, texts and pictures of the
-// ribbon tables; which commands are live; and how the panels give way in a narrow window.
+// ribbon tables; which commands are live, shown alike wherever a command appears; and how the
+// panels give way in a narrow window.
 
 #include "AppTestSupport.h"
 
 #include "app/ApplicationButton.h"
 #include "app/ApplicationMenu.h"
+#include "app/CommandActions.h"
 #include "app/IconFactory.h"
 #include "app/QuickAccessBar.h"
 #include "app/Ribbon.h"
@@ -12,6 +14,7 @@
 #include "app/RibbonCategory.h"
 #include "app/RibbonPanel.h"
 
+#include <QAction>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -29,6 +32,23 @@ QImage Expected(Strip strip, int index)
     return IconFactory::Image(strip, index).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
+// Every button that stands for the command: on a panel, in the File menu, on the quick-access
+// toolbar and in the tab row.
+std::vector<QAbstractButton*> PlacesOf(Ribbon* ribbon, int command)
+{
+    std::vector<QAbstractButton*> places;
+    if (RibbonButton* b = ribbon->FindButton(command))
+        places.push_back(b);
+    if (QToolButton* b = ribbon->MainMenu()->ButtonFor(command))
+        places.push_back(b);
+    for (QToolButton* b : ribbon->QuickAccess()->Buttons())
+        if (b->property("command").toInt() == command)
+            places.push_back(b);
+    for (QToolButton* b : ribbon->TabRowButtons())
+        if (b->property("command").toInt() == command)
+            places.push_back(b);
+    return places;
+}
 
 }
 
@@ -51,6 +71,9 @@ private slots:
     void dropDownMenus();
     void commandsNothingHandlesAreDisabled_data();
     void commandsNothingHandlesAreDisabled();
+    void handlerStateShowsEverywhereAfterOneRefresh_data();
+    void handlerStateShowsEverywhereAfterOneRefresh();
+    void undoAndRedoNameTheStep();
     void qsoFieldButtonOnlyOpensItsMenu();
     void narrowWindowCollapsesPanelsFromTheRight();
 
@@ -64,9 +87,9 @@ void TestRibbon::categoriesAndPanelsInOrder()
     QCOMPARE(ribbon()->CategoryCount(), 2);
     QCOMPARE(ribbon()->Tab(0)->text(), QStringLiteral("&Home"));
     QCOMPARE(ribbon()->Tab(1)->text(), QStringLiteral("Format"));
-    const QStringList home = {"Clipboard", "Insert", "QSOs"};
+    const QStringList home = {"Undo", "Clipboard", "Insert", "QSOs"};
     const QStringList format = {"Arrange", "Align", "Make Same Size", "Space Evenly", "Center in Page"};
-    const std::vector<int> homeIcons = {27, 7, 7};
+    const std::vector<int> homeIcons = {0, 27, 7, 7};
     for (int c = 0; c < 2; ++c) {
         const QStringList& names = c == 0 ? home : format;
         const auto& panels = ribbon()->Category(c)->Panels();
@@ -77,7 +100,8 @@ void TestRibbon::categoriesAndPanelsInOrder()
             QCOMPARE(Shown(panels[p]->CollapsedButton()->icon(), 16), Expected(Strip::Panel, icon));
         }
     }
-    QCOMPARE(ribbon()->Category(0)->Panels()[0]->KeyTip(), QStringLiteral("D"));
+    QCOMPARE(ribbon()->Category(0)->Panels()[0]->KeyTip(), QStringLiteral("U"));
+    QCOMPARE(ribbon()->Category(0)->Panels()[1]->KeyTip(), QStringLiteral("D"));
 }
 
 void TestRibbon::categoryButtons_data()
@@ -93,16 +117,17 @@ void TestRibbon::categoryButtons_data()
 
     struct Row { int c, p, pos, command; const char* label; const char* tip; int small, large; };
     const Row rows[] = {
-        {0, 0, 0, 57637, "Paste", "V", 0, 0},        {0, 0, 1, 57635, "Cut", "X", 1, -1},
-        {0, 0, 2, 57634, "Copy", "C", 2, -1},        {0, 0, 3, 57642, "Select All", "A", 20, -1},
-        {0, 0, 4, 32795, "Delete", "", 19, -1},      {0, 0, 5, 32797, "ZoomIn", "", 27, -1},
-        {0, 0, 6, 32798, "ZoomOut", "", 28, -1},     {0, 0, 7, 32799, "Properties", "", 29, -1},
-        {0, 1, 0, 32796, "Select", "", 7, 11},       {0, 1, 1, 32771, "Picture", "", 21, 10},
-        {0, 1, 2, 32800, "Text Art", "", 35, 17},    {0, 1, 3, 32772, "Text Box", "", 22, 12},
-        {0, 1, 4, 32775, "Date", "", 23, 13},        {0, 1, 5, 32801, "Qso Grid", "", 36, 18},
-        {0, 1, 6, 32776, "QSO Field", "", 26, 16},   {0, 1, 7, 32773, "Line", "", 25, 15},
-        {0, 1, 8, 32774, "Rect", "", 24, 14},        {0, 2, 0, 32811, "Load QSOs ADIF", "", 37, 19},
-        {0, 2, 1, 32812, "Print Qsos to QSLs", "", 38, 20},
+        {0, 0, 0, 57643, "Undo", "Z", 3, -1},        {0, 0, 1, 57644, "Redo", "Y", 4, -1},
+        {0, 1, 0, 57637, "Paste", "V", 0, 0},        {0, 1, 1, 57635, "Cut", "X", 1, -1},
+        {0, 1, 2, 57634, "Copy", "C", 2, -1},        {0, 1, 3, 57642, "Select All", "A", 20, -1},
+        {0, 1, 4, 32795, "Delete", "", 19, -1},      {0, 1, 5, 32797, "ZoomIn", "", 27, -1},
+        {0, 1, 6, 32798, "ZoomOut", "", 28, -1},     {0, 1, 7, 32799, "Properties", "", 29, -1},
+        {0, 2, 0, 32796, "Select", "", 7, 11},       {0, 2, 1, 32771, "Picture", "", 21, 10},
+        {0, 2, 2, 32800, "Text Art", "", 35, 17},    {0, 2, 3, 32772, "Text Box", "", 22, 12},
+        {0, 2, 4, 32775, "Date", "", 23, 13},        {0, 2, 5, 32801, "Qso Grid", "", 36, 18},
+        {0, 2, 6, 32776, "QSO Field", "", 26, 16},   {0, 2, 7, 32773, "Line", "", 25, 15},
+        {0, 2, 8, 32774, "Rect", "", 24, 14},        {0, 3, 0, 32811, "Load QSOs ADIF", "", 37, 19},
+        {0, 3, 1, 32812, "Print Qsos to QSLs", "", 38, 20},
         {1, 0, 0, 32783, "Send To Back", "", 17, 8}, {1, 0, 1, 32782, "Bring To Front", "", 18, 9},
         {1, 1, 0, 32777, "Left", "", 11, 2},         {1, 1, 1, 32781, "Right", "", 12, 3},
         {1, 1, 2, 32779, "Top", "", 13, 4},          {1, 1, 3, 32780, "Bottom", "", 14, 5},
@@ -140,7 +165,15 @@ void TestRibbon::categoryButtons()
     QCOMPARE(b->HasLarge(), large >= 0);
     if (large >= 0)
         QCOMPARE(Shown(b->LargeIcon(), 32), Expected(Strip::HomeLarge, large));
-    QCOMPARE(int(p->Buttons().size()) > position, true);
+    // Undo and Redo are drawn large from their small pictures, sharp at 32 pixels.
+    const bool undoOrRedo = command == cmd::EditUndo || command == cmd::EditRedo;
+    if (undoOrRedo) {
+        QVERIFY(b->AlwaysLarge());
+        QCOMPARE(b->CurrentDisplay(), RibbonButton::Display::Large);
+        QImage drawnLarge = IconFactory::Image(Strip::HomeSmall, small, 2.0).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        drawnLarge.setDevicePixelRatio(1.0);
+        QCOMPARE(Shown(b->icon(), 32), drawnLarge);
+    }
 }
 
 void TestRibbon::fileMenuItems_data()
@@ -229,10 +262,11 @@ void TestRibbon::applicationButton()
 void TestRibbon::quickAccessToolbar()
 {
     const QuickAccessBar* bar = ribbon()->QuickAccess();
-    QCOMPARE(bar->Commands(), (std::vector<int>{57600, 57601, 57603, 57608}));
-    const int pictures[] = {0, 1, 2, 7};
-    for (int i = 0; i < 4; ++i)
-        QCOMPARE(Shown(bar->Buttons()[i]->icon(), 16), Expected(Strip::FileSmall, pictures[i]));
+    QCOMPARE(bar->Commands(), (std::vector<int>{57600, 57601, 57603, 57608, 57643, 57644}));
+    const std::pair<Strip, int> pictures[] = {{Strip::FileSmall, 0}, {Strip::FileSmall, 1}, {Strip::FileSmall, 2},
+                                              {Strip::FileSmall, 7}, {Strip::HomeSmall, 3}, {Strip::HomeSmall, 4}};
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(Shown(bar->Buttons()[i]->icon(), 16), Expected(pictures[i].first, pictures[i].second));
     QTest::mouseClick(bar->Buttons()[3], Qt::LeftButton);
     QCOMPARE(m_app->canvas->received, std::vector<int>{cmd::FilePrintDirect});
 }
@@ -290,7 +324,7 @@ void TestRibbon::commandsNothingHandlesAreDisabled_data()
 {
     QTest::addColumn<int>("command");
     QTest::addColumn<bool>("enabled");
-    for (const int id : {57602, 57634, 57635, 57637, 57642, 32784, 32785, 32786})
+    for (const int id : {57602, 57634, 57635, 57637, 57642, 32784, 32785, 32786, 57643, 57644})
         QTest::addRow("nothing %d", id) << id << false;
     for (const int id : {57600, 57601, 57603, 57604, 57607, 57608, 57609, 32795, 32797, 32811, 32812, 32777, 32790,
                          57606, 57664, 57665, 32828, 32820, 32821, 32822})
@@ -303,31 +337,87 @@ void TestRibbon::commandsNothingHandlesAreDisabled()
     QFETCH(bool, enabled);
     CMainFrame* frame = m_app->Frame();
     frame->UpdateCommandUI();
-    QCOMPARE(frame->CommandStateOf(command).enabled, enabled);
+    QCOMPARE(frame->Actions()->Action(command)->isEnabled(), enabled);
 
     // Every place the command appears shows the same state.
-    int places = 0;
-    if (RibbonButton* b = ribbon()->FindButton(command)) {
+    const std::vector<QAbstractButton*> places = PlacesOf(ribbon(), command);
+    QVERIFY(!places.empty());
+    for (QAbstractButton* b : places)
         QCOMPARE(b->isEnabled(), enabled);
-        ++places;
+}
+
+void TestRibbon::handlerStateShowsEverywhereAfterOneRefresh_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<int>("places");
+    QTest::newRow("Save: File menu and quick access") << int(cmd::FileSave) << 2;
+    QTest::newRow("Quick Print: Print sub-menu and quick access") << int(cmd::FilePrintDirect) << 2;
+    QTest::newRow("Undo: panel and quick access") << int(cmd::EditUndo) << 2;
+    QTest::newRow("Redo: panel and quick access") << int(cmd::EditRedo) << 2;
+    QTest::newRow("About: tab row") << int(cmd::AppAbout) << 1;
+}
+
+void TestRibbon::handlerStateShowsEverywhereAfterOneRefresh()
+{
+    QFETCH(int, command);
+    QFETCH(int, places);
+    std::set<int> handled = CanvasCommands();
+    handled.insert({cmd::EditUndo, cmd::EditRedo, cmd::AppAbout});
+    m_app = std::make_unique<StartedApp>(handled);
+    CMainFrame* frame = m_app->Frame();
+    const std::vector<QAbstractButton*> buttons = PlacesOf(ribbon(), command);
+    QCOMPARE(int(buttons.size()), places);
+    for (QAbstractButton* b : buttons)
+        QVERIFY(b->isEnabled());
+
+    // The File menu is closed: its items follow all the same.
+    QVERIFY(!ribbon()->MainMenu()->isVisible());
+    m_app->canvas->disabled.insert(command);
+    frame->UpdateCommandUI();
+    QVERIFY(!frame->Actions()->Action(command)->isEnabled());
+    for (QAbstractButton* b : buttons)
+        QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
+
+    m_app->canvas->disabled.clear();
+    m_app->canvas->checked.insert(command);
+    frame->UpdateCommandUI();
+    for (QAbstractButton* b : buttons) {
+        QVERIFY(b->isEnabled());
+        QVERIFY2(b->isChecked(), qPrintable(b->objectName()));
     }
-    ribbon()->ShowMainMenu();
-    if (QToolButton* b = ribbon()->MainMenu()->ButtonFor(command)) {
-        QCOMPARE(b->isEnabled(), enabled);
-        ++places;
-    }
-    ribbon()->MainMenu()->hide();
-    for (QToolButton* b : ribbon()->QuickAccess()->Buttons())
-        if (b->property("command").toInt() == command) {
-            QCOMPARE(b->isEnabled(), enabled);
-            ++places;
-        }
-    for (QToolButton* b : ribbon()->TabRowButtons())
-        if (b->property("command").toInt() == command) {
-            QCOMPARE(b->isEnabled(), enabled);
-            ++places;
-        }
-    QVERIFY(places > 0);
+}
+
+void TestRibbon::undoAndRedoNameTheStep()
+{
+    std::set<int> handled = CanvasCommands();
+    handled.insert({cmd::EditUndo, cmd::EditRedo});
+    m_app = std::make_unique<StartedApp>(handled);
+    CMainFrame* frame = m_app->Frame();
+    QAction* undo = frame->Actions()->Action(cmd::EditUndo);
+    QAction* redo = frame->Actions()->Action(cmd::EditRedo);
+    QToolButton* quickUndo = ribbon()->QuickAccess()->Buttons()[4];
+    RibbonButton* panelUndo = ribbon()->FindButton(cmd::EditUndo);
+
+    m_app->canvas->texts[cmd::EditUndo] = QStringLiteral("Undo Move");
+    frame->UpdateCommandUI();
+    QCOMPARE(undo->text(), QStringLiteral("Undo Move"));
+    QVERIFY(undo->toolTip().startsWith(QStringLiteral("<b>Undo Move</b>")));
+    // The description stays under the step's name.
+    QVERIFY(undo->toolTip().contains(QStringLiteral("Undo the last change to the design")));
+    QCOMPARE(quickUndo->toolTip(), undo->toolTip());
+    QCOMPARE(panelUndo->toolTip(), undo->toolTip());
+    // The panel keeps its label, so the ribbon does not change its layout with every step.
+    QCOMPARE(panelUndo->Label(), QStringLiteral("Undo"));
+    QCOMPARE(redo->text(), QStringLiteral("Redo"));
+    QVERIFY(redo->toolTip().startsWith(QStringLiteral("<b>Redo</b>")));
+
+    // Nothing left to undo: the handler names no step and the command's own text returns.
+    m_app->canvas->texts.erase(cmd::EditUndo);
+    m_app->canvas->disabled.insert(cmd::EditUndo);
+    frame->UpdateCommandUI();
+    QCOMPARE(undo->text(), QStringLiteral("Undo"));
+    QVERIFY(quickUndo->toolTip().startsWith(QStringLiteral("<b>Undo</b>")));
+    QVERIFY(!quickUndo->isEnabled());
 }
 
 void TestRibbon::qsoFieldButtonOnlyOpensItsMenu()

@@ -1,0 +1,58 @@
+#pragma once
+// One QAction per command number: its text, picture, shortcuts, tooltip and status tip, and
+// its enabled and checked state. The ribbon, the File menu, the quick-access toolbar, the
+// drop-down menus, the tab row, the key tips and the accelerators all show and trigger these
+// actions, so the state a handler gives a command is asked here and nowhere else.
+//
+// The actions are made from the ribbon tables, in table order; a command that appears in
+// several tables takes its text and picture from the first.
+
+#include "RibbonTables.h"
+
+#include <QObject>
+#include <map>
+#include <memory>
+
+class CommandRouter;
+class QAction;
+class QActionGroup;
+struct CommandState;
+
+class CommandActions : public QObject {
+    Q_OBJECT
+public:
+    // The router is not owned and must outlive the actions.
+    explicit CommandActions(const CommandRouter& router, QObject* parent = nullptr);
+    ~CommandActions() override;
+
+    // The command's action; null for a number no table names.
+    QAction* Action(int command) const;
+    // Every action, by command number.
+    QList<QAction*> All() const;
+
+    // Asks every command's handler for its state and shows it. Only what changed is set, so
+    // a refresh with nothing new costs a few calls per command and repaints nothing.
+    void Refresh();
+    // Runs the command as its buttons would. The handler is asked once more first: a key
+    // press or key tip can come before the refresh that would have disabled the command.
+    // Every action is refreshed after it ran. False when nothing ran.
+    bool Trigger(int command);
+
+    // A bold title, a separating line and the description, which wraps at 200 pixels.
+    static QString TooltipText(const QString& title, const QString& description);
+
+private:
+    struct Entry {
+        QString text;            // the table's text, "&New"
+        CommandPrompt prompt;
+        std::unique_ptr<QAction> action;
+    };
+
+    QAction* Add(int command, const QString& text, const QIcon& icon);
+    void Show(Entry& entry, const CommandState& state);
+
+    const CommandRouter& m_router;
+    // Looks are marked like radio buttons; declared before the actions so that it outlives them.
+    std::unique_ptr<QActionGroup> m_looks;
+    std::map<int, Entry> m_entries;
+};
