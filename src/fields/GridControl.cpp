@@ -1,16 +1,16 @@
 #include "GridControl.h"
 
 #include "platform/Archive.h"
+#include "platform/LogFontCodec.h"
 
 #include <QtEndian>
-#include <cstring>
+#include <span>
 
 namespace {
 // Offsets within the stored block.
 constexpr int kTextColor = 4;
 constexpr int kBackColor = 8;
 constexpr int kLogFont = 12;
-constexpr int kFaceName = kLogFont + 28;
 constexpr int kTextFormat = 104;
 constexpr int kBorder = 116;
 constexpr int kOriginalSize = 136;
@@ -21,6 +21,14 @@ constexpr int kImageInts = 216;
 
 std::int32_t GetInt(const char* block, int at) { return qFromLittleEndian<std::int32_t>(block + at); }
 void PutInt(char* block, int at, std::int32_t value) { qToLittleEndian(value, block + at); }
+
+// The block holds a UTF-16 font record from kLogFont up to the text format.
+static_assert(kLogFont + LogFontBytes(LogFontForm::Utf16) == kTextFormat);
+template <typename Byte>
+std::span<Byte> LogFontRecord(Byte* block)
+{
+    return {block + kLogFont, std::size_t(LogFontBytes(LogFontForm::Utf16))};
+}
 }  // namespace
 
 void GridControl::DecodeBlock()
@@ -33,23 +41,7 @@ void GridControl::DecodeBlock()
     p.TextColor = COLORREF(GetInt(b, kTextColor));
     p.BackColor = COLORREF(GetInt(b, kBackColor));
 
-    LogFont& lf = p.lf;
-    lf.lfHeight = GetInt(b, kLogFont);
-    lf.lfWidth = GetInt(b, kLogFont + 4);
-    lf.lfEscapement = GetInt(b, kLogFont + 8);
-    lf.lfOrientation = GetInt(b, kLogFont + 12);
-    lf.lfWeight = GetInt(b, kLogFont + 16);
-    std::uint8_t* bytes[] = {&lf.lfItalic, &lf.lfUnderline, &lf.lfStrikeOut, &lf.lfCharSet,
-                             &lf.lfOutPrecision, &lf.lfClipPrecision, &lf.lfQuality, &lf.lfPitchAndFamily};
-    for (int i = 0; i < 8; ++i)
-        *bytes[i] = std::uint8_t(b[kLogFont + 20 + i]);
-    lf.lfFaceName.clear();
-    for (int i = 0; i < LogFont::kFaceNameCapacity - 1; ++i) {
-        const char16_t unit = qFromLittleEndian<char16_t>(b + kFaceName + 2 * i);
-        if (unit == 0)
-            break;
-        lf.lfFaceName.append(QChar(unit));
-    }
+    DecodeLogFont(LogFontRecord(b), LogFontForm::Utf16, p.lf);
 
     p.TextFormat = std::uint32_t(GetInt(b, kTextFormat));
     p.BorderType = GetInt(b, kBorder);
@@ -73,7 +65,6 @@ void GridControl::DecodeBlock()
     p.iImageSizeInBytes = GetInt(b, kImageInts);
     p.iTransparency = GetInt(b, kImageInts + 4);
     p.bMonochrome = GetInt(b, kImageInts + 8);
-
 }
 
 std::array<char, GridControl::kBlockSize> GridControl::EncodeBlock() const
@@ -84,19 +75,8 @@ std::array<char, GridControl::kBlockSize> GridControl::EncodeBlock() const
     PutInt(b, kTextColor, std::int32_t(p.TextColor));
     PutInt(b, kBackColor, std::int32_t(p.BackColor));
 
-    const LogFont& lf = p.lf;
-    const std::int32_t fontInts[] = {lf.lfHeight, lf.lfWidth, lf.lfEscapement, lf.lfOrientation, lf.lfWeight};
-    for (int i = 0; i < 5; ++i)
-        PutInt(b, kLogFont + 4 * i, fontInts[i]);
-    const std::uint8_t fontBytes[] = {lf.lfItalic,       lf.lfUnderline,     lf.lfStrikeOut, lf.lfCharSet,
-                                      lf.lfOutPrecision, lf.lfClipPrecision, lf.lfQuality,   lf.lfPitchAndFamily};
-    for (int i = 0; i < 8; ++i)
-        b[kLogFont + 20 + i] = char(fontBytes[i]);
-    // The name and its terminator; units after the terminator stay as they were.
-    const QString name = lf.lfFaceName.left(LogFont::kFaceNameCapacity - 1);
-    for (int i = 0; i < name.size(); ++i)
-        qToLittleEndian(name[i].unicode(), b + kFaceName + 2 * i);
-    qToLittleEndian(char16_t(0), b + kFaceName + 2 * name.size());
+    // Units after the face name's terminator stay as they were read.
+    EncodeLogFont(p.lf, LogFontForm::Utf16, LogFontRecord(b));
 
     PutInt(b, kTextFormat, std::int32_t(p.TextFormat));
     const std::int32_t border[] = {p.BorderType, std::int32_t(p.LineColor), std::int32_t(p.FillColor), p.LineSize};

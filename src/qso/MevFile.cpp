@@ -1,73 +1,25 @@
 #include "MevFile.h"
 
 #include "platform/CodePage.h"
+#include "platform/LogFontCodec.h"
 
 #include <QFile>
 #include <QtEndian>
 
-#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace MEV_CLASS {
 
 namespace {
 
-constexpr int kUnicodeLogFontBytes = 92;
-constexpr int kAnsiLogFontBytes = 60;
-constexpr int kLogFontFixedBytes = 28;  // five 32-bit fields and eight bytes
 constexpr int kOemLineBytes = 1024;
 
-void PutInt32(char* at, std::int32_t value) { qToLittleEndian(value, at); }
-std::int32_t GetInt32(const char* at) { return qFromLittleEndian<std::int32_t>(at); }
-
-void PutLogFontFixed(char* at, const LogFont& f)
+LogFontForm FormOf(bool ansi)
 {
-    PutInt32(at, f.lfHeight);
-    PutInt32(at + 4, f.lfWidth);
-    PutInt32(at + 8, f.lfEscapement);
-    PutInt32(at + 12, f.lfOrientation);
-    PutInt32(at + 16, f.lfWeight);
-    const std::uint8_t bytes[8] = {f.lfItalic,       f.lfUnderline,     f.lfStrikeOut, f.lfCharSet,
-                                   f.lfOutPrecision, f.lfClipPrecision, f.lfQuality,   f.lfPitchAndFamily};
-    std::memcpy(at + 20, bytes, sizeof bytes);
-}
-
-void GetLogFontFixed(const char* at, LogFont& f)
-{
-    f.lfHeight = GetInt32(at);
-    f.lfWidth = GetInt32(at + 4);
-    f.lfEscapement = GetInt32(at + 8);
-    f.lfOrientation = GetInt32(at + 12);
-    f.lfWeight = GetInt32(at + 16);
-    const auto* b = reinterpret_cast<const std::uint8_t*>(at + 20);
-    f.lfItalic = b[0];
-    f.lfUnderline = b[1];
-    f.lfStrikeOut = b[2];
-    f.lfCharSet = b[3];
-    f.lfOutPrecision = b[4];
-    f.lfClipPrecision = b[5];
-    f.lfQuality = b[6];
-    f.lfPitchAndFamily = b[7];
-}
-
-// A face name has room for 31 bytes and its terminator; a cut never splits a UTF-8 sequence.
-QByteArray AnsiFaceName(const QString& name)
-{
-    QByteArray bytes = EncodeAnsiText(name);
-    const qsizetype room = LogFont::kFaceNameCapacity - 1;
-    if (bytes.size() > room) {
-        qsizetype cut = room;
-        while (cut > 0 && (static_cast<unsigned char>(bytes[cut]) & 0xC0) == 0x80)
-            --cut;
-        bytes.truncate(cut);
-    }
-    return bytes;
+    return ansi ? LogFontForm::Ansi : LogFontForm::Utf16;
 }
 
 } // namespace
@@ -85,46 +37,39 @@ bool MevFile::Open(const QString& path, unsigned access, unsigned /*share*/, Dis
     Close();
     const bool read = access & AccessRead;
     const bool write = access & AccessWrite;
-    int mode = O_CLOEXEC;
-    if (read && write)
-        mode |= O_RDWR;
-    else if (write)
-        mode |= O_WRONLY;
-    else if (read)
-        mode |= O_RDONLY;
-    else
+    if (!read && !write)
         return false;
 
+    QIODevice::OpenMode creation;
     switch (disposition) {
-    case Disposition::CreateNew: mode |= O_CREAT | O_EXCL; break;
-    case Disposition::CreateAlways: mode |= O_CREAT | O_TRUNC; break;
-    case Disposition::OpenExisting: break;
-    case Disposition::OpenAlways: mode |= O_CREAT; break;
-    case Disposition::TruncateExisting: mode |= O_TRUNC; break;
-    }
-    // The system refuses to truncate through a handle that may not write; Windows truncates
-    // anyway, so a read-only "create always" truncates in its own step.
-    if ((mode & O_TRUNC) && !write) {
-        const int truncating = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CLOEXEC |
-                                      (mode & (O_CREAT | O_EXCL)) | O_TRUNC, 0666);
-        if (truncating < 0)
-            return false;
-        ::close(truncating);
-        mode &= ~(O_TRUNC | O_CREAT | O_EXCL);
+    case Disposition::CreateNew: creation = QIODevice::NewOnly; break;
+    case Disposition::CreateAlways: creation = QIODevice::Truncate; break;
+    case Disposition::OpenExisting: creation = QIODevice::ExistingOnly; break;
+    case Disposition::OpenAlways: break;
+    case Disposition::TruncateExisting: creation = QIODevice::ExistingOnly | QIODevice::Truncate; break;
     }
 
-    int fd;
-    do {
-        fd = ::open(QFile::encodeName(path).constData(), mode, 0666);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0)
-        return false;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
-        ::close(fd);
-        return false;
+    auto file = std::make_unique<QFile>(path);
+    QIODevice::OpenMode mode = QIODevice::Unbuffered | creation;
+    if (write) {
+        // Qt truncates a file it opens write-only; only reading as well keeps the content.
+        const bool keeps = !(creation & (QIODevice::Truncate | QIODevice::NewOnly));
+        mode |= read || keeps ? QIODevice::ReadWrite : QIODevice::WriteOnly;
+    } else if (disposition == Disposition::OpenExisting) {
+        mode |= QIODevice::ReadOnly;
+    } else {
+        // A handle that may only read creates and truncates nothing here; Windows does both
+        // anyway, so the file is made ready through a handle that may write, then opened.
+        if (disposition != Disposition::OpenAlways || !QFile::exists(path)) {
+            QFile prepare(path);
+            if (!prepare.open(QIODevice::WriteOnly | creation) && disposition != Disposition::OpenAlways)
+                return false;
+        }
+        mode = QIODevice::Unbuffered | QIODevice::ReadOnly | QIODevice::ExistingOnly;
     }
-    m_hFile = fd;
+    if (!file->open(mode))
+        return false;
+    m_hFile = std::move(file);
     m_bCanRead = read;
     m_bCanWrite = write;
     return true;
@@ -154,10 +99,7 @@ qint64 MevFile::SystemRead(void* buffer, qint64 count)
 {
     if (!m_bCanRead)
         return -1;
-    ssize_t n;
-    do {
-        n = ::read(m_hFile, buffer, static_cast<size_t>(count));
-    } while (n < 0 && errno == EINTR);
+    const qint64 n = m_hFile->read(static_cast<char*>(buffer), count);
     if (n == 0)
         m_bEof = true;
     return n;
@@ -167,10 +109,8 @@ bool MevFile::Refill()
 {
     if (!m_readAhead)
         m_readAhead = std::make_unique<char[]>(kReadAhead);
-    const off_t at = ::lseek(m_hFile, 0, SEEK_CUR);
+    const qint64 at = m_hFile->pos();
     m_readAheadPos = m_readAheadLen = 0;
-    if (at < 0)
-        return false;
     const qint64 n = SystemRead(m_readAhead.get(), kReadAhead);
     if (n <= 0)
         return false;
@@ -183,14 +123,12 @@ bool MevFile::DropReadAhead()
 {
     const int unread = m_readAheadLen - m_readAheadPos;
     m_readAheadPos = m_readAheadLen = 0;
-    if (unread > 0 && ::lseek(m_hFile, -static_cast<off_t>(unread), SEEK_CUR) < 0)
-        return false;
-    return true;
+    return unread == 0 || m_hFile->seek(m_hFile->pos() - unread);
 }
 
 int MevFile::GetChar()
 {
-    if (m_hFile < 0)
+    if (!m_hFile)
         return -1;
     if (m_readAheadPos == m_readAheadLen && !Refill())
         return -1;
@@ -207,7 +145,7 @@ int MevFile::GetWChar()
 
 qint64 MevFile::Read(void* buffer, qint64 count)
 {
-    if (m_hFile < 0 || !buffer || count <= 0)
+    if (!m_hFile || !buffer || count <= 0)
         return 0;
     auto* out = static_cast<char*>(buffer);
     qint64 done = 0;
@@ -290,45 +228,21 @@ int MevFile::ReadLineRaw(char* buffer, int max)
 
 qint64 MevFile::ReadLogFont(LogFont& font, bool ansi)
 {
-    char record[kUnicodeLogFontBytes] = {};
-    const int size = ansi ? kAnsiLogFontBytes : kUnicodeLogFontBytes;
+    char record[LogFontBytes(LogFontForm::Utf16)] = {};
+    const qint64 size = LogFontBytes(FormOf(ansi));
     const qint64 n = Read(record, size);
-    if (n != size)
-        return n;
-    GetLogFontFixed(record, font);
-    const char* name = record + kLogFontFixedBytes;
-    if (ansi) {
-        font.lfFaceName = DecodeAnsiText(QByteArrayView(name, qstrnlen(name, LogFont::kFaceNameCapacity)));
-    } else {
-        QString face;
-        for (int i = 0; i < LogFont::kFaceNameCapacity; ++i) {
-            const auto unit = qFromLittleEndian<quint16>(name + 2 * i);
-            if (unit == 0)
-                break;
-            face.append(QChar(unit));
-        }
-        font.lfFaceName = face;
-    }
+    if (n == size)
+        DecodeLogFont(std::span<const char>(record, size), FormOf(ansi), font);
     return n;
 }
 
 qint64 MevFile::Write(const void* buffer, qint64 count)
 {
-    if (m_hFile < 0 || !buffer || count <= 0 || !m_bCanWrite)
+    if (!m_hFile || !buffer || count <= 0 || !m_bCanWrite)
         return 0;
     if (!DropReadAhead())
         return 0;
-    const auto* in = static_cast<const char*>(buffer);
-    qint64 done = 0;
-    while (done < count) {
-        const ssize_t n = ::write(m_hFile, in + done, static_cast<size_t>(count - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        done += n;
-    }
-    return done;
+    return qMax<qint64>(m_hFile->write(static_cast<const char*>(buffer), count), 0);
 }
 
 qint64 MevFile::PrintfW(const char* format, ...)
@@ -364,18 +278,9 @@ qint64 MevFile::Printf(const char* format, ...)
 
 qint64 MevFile::WriteLogFont(const LogFont& font, bool ansi)
 {
-    char record[kUnicodeLogFontBytes] = {};
-    PutLogFontFixed(record, font);
-    char* name = record + kLogFontFixedBytes;
-    if (ansi) {
-        const QByteArray face = AnsiFaceName(font.lfFaceName);
-        std::memcpy(name, face.constData(), static_cast<size_t>(face.size()));
-        return Write(record, kAnsiLogFontBytes);
-    }
-    const qsizetype units = qMin<qsizetype>(font.lfFaceName.size(), LogFont::kFaceNameCapacity - 1);
-    for (qsizetype i = 0; i < units; ++i)
-        qToLittleEndian<quint16>(font.lfFaceName[i].unicode(), name + 2 * i);
-    return Write(record, kUnicodeLogFontBytes);
+    char record[LogFontBytes(LogFontForm::Utf16)] = {};
+    EncodeLogFont(font, FormOf(ansi), record);
+    return Write(record, LogFontBytes(FormOf(ansi)));
 }
 
 qint64 MevFile::WriteUnicodeMark()
@@ -473,17 +378,16 @@ int MevFile::ReadOemLine(QString& text)
 
 bool MevFile::Flush()
 {
-    // Writes go straight to the system; there is nothing of ours to push out.
-    return m_hFile >= 0;
+    return m_hFile && m_hFile->flush();
 }
 
 bool MevFile::Close()
 {
-    if (m_hFile >= 0) {
+    if (m_hFile) {
         Flush();
-        ::close(m_hFile);
+        m_hFile->close();
     }
-    m_hFile = -1;
+    m_hFile.reset();
     m_bEof = false;
     m_bCanRead = m_bCanWrite = false;
     m_readAheadPos = m_readAheadLen = 0;
@@ -493,31 +397,19 @@ bool MevFile::Close()
 
 qint64 MevFile::Seek(qint64 distance, SeekMethod method)
 {
-    if (m_hFile < 0)
+    if (!m_hFile)
         return 0;
-    qint64 target;
+    qint64 base = 0;
     switch (method) {
-    case SeekMethod::Begin: target = distance; break;
-    case SeekMethod::Current: {
-        qint64 here = m_readAheadStart + m_readAheadPos;
-        if (m_readAheadLen == 0) {
-            here = ::lseek(m_hFile, 0, SEEK_CUR);
-            if (here < 0)
-                return -1;
-        }
-        if (__builtin_add_overflow(here, distance, &target))
-            return -1;
+    case SeekMethod::Begin: break;
+    case SeekMethod::Current:
+        base = m_readAheadLen > 0 ? m_readAheadStart + m_readAheadPos : m_hFile->pos();
         break;
-    }
-    case SeekMethod::End: {
-        struct stat info {};
-        if (::fstat(m_hFile, &info) != 0 || __builtin_add_overflow(qint64(info.st_size), distance, &target))
-            return -1;
-        break;
-    }
+    case SeekMethod::End: base = m_hFile->size(); break;
     default: return -1;
     }
-    if (target < 0)
+    qint64 target;
+    if (__builtin_add_overflow(base, distance, &target) || target < 0)
         return -1;
     // Giving back a byte, the reader's everyday move, stays inside the block already read.
     if (m_readAheadLen > 0 && target >= m_readAheadStart && target <= m_readAheadStart + m_readAheadLen) {
@@ -525,14 +417,14 @@ qint64 MevFile::Seek(qint64 distance, SeekMethod method)
         return target;
     }
     m_readAheadPos = m_readAheadLen = 0;
-    if (::lseek(m_hFile, static_cast<off_t>(target), SEEK_SET) < 0)
+    if (!m_hFile->seek(target))
         return -1;
     return target;
 }
 
 bool MevFile::IsOpen() const
 {
-    return m_hFile >= 0;
+    return m_hFile != nullptr;
 }
 
 bool MevFile::IsEof() const

@@ -1,12 +1,13 @@
 #pragma once
-// A small wrapper around one operating-system file: opening in four fixed modes, byte and line
-// reading, block reading and writing, formatted writing, length-prefixed strings and font
-// records. The ADIF reader is its only user in this program.
+// A small wrapper around one file: opening in four fixed modes, byte and line reading, block
+// reading and writing, formatted writing, length-prefixed strings and font records. The ADIF
+// reader is its only user in this program.
 //
 // Callers see every read as if it went to the system byte by byte (a Seek of -1 from the
 // current position gives the last byte back, a write lands where the reads left off), but the
 // wrapper reads ahead in blocks: a log of many megabytes would otherwise cost one system call
-// per byte.
+// per byte. The file itself is an unbuffered QFile, so that read-ahead is the only buffer and
+// positions never disagree.
 
 #include "platform/LogFont.h"
 
@@ -14,6 +15,8 @@
 #include <QtGlobal>
 
 #include <memory>
+
+class QFile;
 
 namespace MEV_CLASS {
 
@@ -31,7 +34,9 @@ public:
 
     // Share modes are accepted for the callers' sake: Linux has no mandatory sharing, and an
     // advisory lock would not keep any other program away from the file. flags and reserved
-    // are not used.
+    // are not used. A write-only handle on a file that must not be truncated is opened for
+    // reading and writing (and still refuses reads), as Qt truncates whatever it opens
+    // write-only; such a file must therefore be readable.
     virtual bool Open(const QString& path, unsigned access, unsigned share, Disposition disposition,
                       unsigned flags = 0, quintptr reserved = 0);
     virtual bool OpenRead(const QString& path);
@@ -86,7 +91,7 @@ private:
     bool DropReadAhead();
     qint64 SystemRead(void* buffer, qint64 count);
 
-    int m_hFile = -1;
+    std::unique_ptr<QFile> m_hFile;  // null while no file is open
     bool m_bEof = false;
     bool m_bCanRead = false;
     bool m_bCanWrite = false;

@@ -9,6 +9,8 @@
 
 using namespace MEV_CLASS;
 
+Q_DECLARE_METATYPE(MEV_CLASS::Disposition)
+
 namespace {
 
 // Peak resident memory of this process in MB.
@@ -195,6 +197,62 @@ private slots:
             opened = file.OpenAlways(path);
         QCOMPARE(opened, opens);
         QCOMPARE(file.IsOpen(), opens);
+        file.Close();
+        QCOMPARE(ReadBack(path), contentAfter);
+    }
+
+    // The general Open: every disposition with a handle that may only read or only write,
+    // which the file system itself would not create or truncate through.
+    void openDispositions_data()
+    {
+        QTest::addColumn<unsigned>("access");
+        QTest::addColumn<Disposition>("disposition");
+        QTest::addColumn<bool>("existsBefore");
+        QTest::addColumn<bool>("opens");
+        // Existing files hold "oldest"; a handle that may write writes "new" at the start.
+        QTest::addColumn<QByteArray>("contentAfter");
+
+        const unsigned r = AccessRead;
+        const unsigned w = AccessWrite;
+        QTest::newRow("read, create new, missing") << r << Disposition::CreateNew << false << true << QByteArray();
+        QTest::newRow("read, create new, existing") << r << Disposition::CreateNew << true << false
+                                                    << QByteArray("oldest");
+        QTest::newRow("read, create always") << r << Disposition::CreateAlways << true << true << QByteArray();
+        QTest::newRow("read, open always, missing") << r << Disposition::OpenAlways << false << true << QByteArray();
+        QTest::newRow("read, open always, existing") << r << Disposition::OpenAlways << true << true
+                                                     << QByteArray("oldest");
+        QTest::newRow("read, truncate existing") << r << Disposition::TruncateExisting << true << true << QByteArray();
+        QTest::newRow("read, truncate missing") << r << Disposition::TruncateExisting << false << false
+                                                << QByteArray("<missing>");
+        QTest::newRow("write, open existing") << w << Disposition::OpenExisting << true << true
+                                              << QByteArray("newest");
+        QTest::newRow("write, open always, existing") << w << Disposition::OpenAlways << true << true
+                                                      << QByteArray("newest");
+        QTest::newRow("write, create new, existing") << w << Disposition::CreateNew << true << false
+                                                     << QByteArray("oldest");
+        QTest::newRow("write, truncate existing") << w << Disposition::TruncateExisting << true << true
+                                                  << QByteArray("new");
+        QTest::newRow("neither") << 0u << Disposition::OpenExisting << true << false << QByteArray("oldest");
+    }
+
+    void openDispositions()
+    {
+        QFETCH(unsigned, access);
+        QFETCH(Disposition, disposition);
+        QFETCH(bool, existsBefore);
+        QFETCH(bool, opens);
+        QFETCH(QByteArray, contentAfter);
+
+        const QString path = m_dir.filePath("disposition " + QString::fromLatin1(QTest::currentDataTag()));
+        QFile::remove(path);
+        if (existsBefore)
+            WriteFile(QFileInfo(path).fileName(), "oldest");
+        MevFile file;
+        QCOMPARE(file.Open(path, access, ShareRead | ShareWrite, disposition), opens);
+        if (opens && (access & AccessWrite)) {
+            QCOMPARE(file.Write("new", 3), qint64(3));
+            QCOMPARE(file.GetChar(), -1);  // write-only stays write-only
+        }
         file.Close();
         QCOMPARE(ReadBack(path), contentAfter);
     }

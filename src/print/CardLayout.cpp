@@ -1,0 +1,22 @@
+#include "CardLayout.h"
+
+#include "platform/Saturate.h"
+
+#include <cstdint>
+
+std::vector<Rect> CardPositions(const PageMetrics& page)
+{
+    if (page.horzRes <= 0 || page.vertRes <= 0 || page.horzSizeMm <= 0 || page.vertSizeMm <= 0)
+        return {};
+
+    // A driver reporting a tiny size in millimetres must not overflow the products.
+    const std::int64_t w140 = std::int64_t(page.horzRes) * 140 / page.horzSizeMm;
+    const std::int64_t h90 = std::int64_t(page.vertRes) * 90 / page.vertSizeMm;
+    const std::int64_t right = h90 + kCardGapPixels;
+    const std::int64_t bottom = w140 + kCardGapPixels;
+
+    const auto card = [&](std::int64_t left, std::int64_t top) {
+        return Rect{Saturate(left), Saturate(top), Saturate(left + h90), Saturate(top + w140)};
+    };
+    return {card(0, 0), card(right, 0), card(0, bottom), card(right, bottom)};
+}

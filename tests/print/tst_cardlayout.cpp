@@ -1,0 +1,73 @@
+#include "print/CardLayout.h"
+
+#include <QTest>
+
+#include <climits>
+
+Q_DECLARE_METATYPE(PageMetrics)
+
+namespace {
+
+// The four cards of a page whose cards are `width` by `height` pixels.
+std::vector<Rect> FourCards(int width, int height)
+{
+    const int right = width + kCardGapPixels;
+    const int bottom = height + kCardGapPixels;
+    return {{0, 0, width, height},
+            {right, 0, right + width, height},
+            {0, bottom, width, bottom + height},
+            {right, bottom, right + width, bottom + height}};
+}
+
+} // namespace
+
+namespace QTest {
+template <>
+char* toString(const std::vector<Rect>& rects)
+{
+    QByteArray text = "{";
+    for (const Rect& r : rects)
+        text += QString::asprintf(" (%d,%d,%d,%d)", r.left, r.top, r.right, r.bottom).toLatin1();
+    return qstrdup(text + " }");
+}
+} // namespace QTest
+
+class TestCardLayout : public QObject {
+    Q_OBJECT
+
+private slots:
+    void positions_data()
+    {
+        QTest::addColumn<PageMetrics>("page");
+        QTest::addColumn<std::vector<Rect>>("cards");
+
+        // W140 = 4800 * 140 / 203 = 3310, H90 = 6800 * 90 / 288 = 2125: the 140 mm follow the
+        // horizontal density although they stand vertically on the page.
+        QTest::newRow("4800 x 6800 px, 203 x 288 mm")
+            << PageMetrics{4800, 6800, 203, 288}
+            << std::vector<Rect>{{0, 0, 2125, 3310}, {2130, 0, 4255, 3310}, {0, 3315, 2125, 6625},
+                                 {2130, 3315, 4255, 6625}};
+        // A4 at 600 dpi: W140 = 3307.3 and H90 = 2126.06, truncated.
+        QTest::newRow("A4 at 600 dpi") << PageMetrics{4961, 7016, 210, 297} << FourCards(2126, 3307);
+        QTest::newRow("no width in mm") << PageMetrics{4800, 6800, 0, 288} << std::vector<Rect>{};
+        QTest::newRow("no height in mm") << PageMetrics{4800, 6800, 203, 0} << std::vector<Rect>{};
+        QTest::newRow("negative size in mm") << PageMetrics{4800, 6800, -203, 288} << std::vector<Rect>{};
+        QTest::newRow("no pixels") << PageMetrics{0, 6800, 203, 288} << std::vector<Rect>{};
+        // A driver claiming one millimetre for the whole width: 140 mm are 300 billion pixels,
+        // which stop at the end of the coordinate range instead of wrapping round.
+        QTest::newRow("huge density")
+            << PageMetrics{INT_MAX, 6800, 1, 288}
+            << std::vector<Rect>{{0, 0, 2125, INT_MAX}, {2130, 0, 4255, INT_MAX}, {0, INT_MAX, 2125, INT_MAX},
+                                 {2130, INT_MAX, 4255, INT_MAX}};
+    }
+
+    void positions()
+    {
+        QFETCH(PageMetrics, page);
+        QFETCH(std::vector<Rect>, cards);
+        QCOMPARE(CardPositions(page), cards);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCardLayout)
+#include "tst_cardlayout.moc"
