@@ -63,7 +63,7 @@ void PropField::ShowFieldsOfSelectedQuery()
     m_field->clear();
     if (m_query->currentIndex() < 0)
         return;
-    const QUERY& query = (*m_queries)[m_query->currentData().toUInt()];
+    const QUERY& query = (*m_queries)[std::size_t(m_query->currentData().toInt())];
     m_field->addItems(query.fields);
     m_field->model()->sort(0);
     m_field->setCurrentIndex(-1);

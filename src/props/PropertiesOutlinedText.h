@@ -12,7 +12,6 @@ class IntegerBox;
 class PropDialogs;
 class QCheckBox;
 class QComboBox;
-class QLabel;
 class QLineEdit;
 struct ControlProperties;
 

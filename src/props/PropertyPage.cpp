@@ -7,8 +7,16 @@
 #include <algorithm>
 
 namespace {
+
 constexpr int kLabelGap = 3;  // dialog units between a label and its control
-}
+
+// Every control carries the page font itself. A font it merely inherited would not survive
+// the page's move into the sheet once the control was measured: under an application style
+// sheet (the program's looks) Qt then falls back to the application font, larger than the
+// one the page was laid out with, and captions get clipped.
+void GiveFont(QWidget* control, const QFont& font) { control->setFont(font); }
+
+} // namespace
 
 PropertyPage::PropertyPage(const QString& caption, int widthUnits, int heightUnits)
     : m_caption(caption), m_units(QFontMetrics(PageFont()))
@@ -41,6 +49,7 @@ IntegerBox* PropertyPage::FirstInvalidIntegerBox() const
 
 void PropertyPage::Place(QWidget* control, int x, int y, int cx, int cy)
 {
+    GiveFont(control, font());
     QRect area = m_units.Rect(x, y, cx, cy);
     if (cy == 0)
         area.setHeight(control->sizeHint().height());
@@ -49,6 +58,7 @@ void PropertyPage::Place(QWidget* control, int x, int y, int cx, int cy)
 
 void PropertyPage::PlaceCaptioned(QWidget* control, int x, int y, int cx, int cy)
 {
+    GiveFont(control, font());
     QRect area = m_units.Rect(x, y, cx, cy);
     const QSize needed = control->sizeHint();
     area.setWidth(std::max(area.width(), needed.width()));
@@ -59,6 +69,7 @@ void PropertyPage::PlaceCaptioned(QWidget* control, int x, int y, int cx, int cy
 QLabel* PropertyPage::AddLabelFor(QWidget* control, const QString& text)
 {
     auto* label = new QLabel(text, this);
+    GiveFont(label, font());
     label->setBuddy(control);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     const QRect of = control->geometry();

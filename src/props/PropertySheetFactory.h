@@ -15,8 +15,8 @@
 // The pages write the record only when the sheet is confirmed (exec() returns
 // QDialog::Accepted), with two exceptions that take effect at once, even if the sheet is then
 // cancelled: a font picked with a Font button (lf), and a file picked with the Image page's
-// browse button (ImagePath). A caller that keeps the change as one undo step therefore copies
-// the record before exec() and compares after it, whatever exec() returns.
+// browse button (ImagePath). A copy of the record taken before exec() can therefore differ from
+// the record after a cancelled sheet; that difference is the caller's to keep or undo.
 //
 // What the caller does after OK, per kind, before repainting the whole canvas:
 //   text, QSO fields, QSO grid  nothing more (the font is rebuilt from lf when drawn)
