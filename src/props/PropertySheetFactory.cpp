@@ -1,0 +1,57 @@
+#include "PropertySheetFactory.h"
+
+#include "PropBorder.h"
+#include "PropComputed.h"
+#include "PropField.h"
+#include "PropImage.h"
+#include "PropQSOField.h"
+#include "PropText.h"
+#include "PropertiesOutlinedText.h"
+#include "PropertySheet.h"
+
+#include "model/ControlType.h"
+
+namespace {
+
+// The kind's own page; null for kinds whose only page is the border page or that have none.
+std::unique_ptr<PropertyPage> OwnPage(std::int32_t elementType, ControlProperties& record,
+                                      const std::vector<QUERY>& queries, PropDialogs& dialogs, UserPrompts& prompts)
+{
+    switch (elementType) {
+    case enmText: return std::make_unique<PropText>(record, dialogs);
+    case enumImage: return std::make_unique<PropImage>(record, dialogs, prompts);
+    case enumField: return std::make_unique<PropField>(record, queries, dialogs);
+    case enumComputed: return std::make_unique<PropComputed>(record, dialogs);
+    case enumOutlinedText: return std::make_unique<PropertiesOutlinedText>(record, dialogs);
+    case enumQSOGRID: return std::make_unique<PropQSOField>(record, dialogs);
+    default:
+        if (IsQsoFieldType(elementType))
+            return std::make_unique<PropQSOField>(record, dialogs);
+        return nullptr;
+    }
+}
+
+bool HasSheet(std::int32_t elementType)
+{
+    return elementType >= enmText && elementType <= enumQSOFieldTnxPseQSL && elementType != enumGrid &&
+           elementType != enumLine;
+}
+
+// The QSO grid's sheet is its text page alone.
+bool HasBorderPage(std::int32_t elementType) { return elementType != enumQSOGRID; }
+
+} // namespace
+
+std::unique_ptr<PropertySheet> MakePropertySheet(std::int32_t elementType, ControlProperties& record,
+                                                 const std::vector<QUERY>& queries, PropDialogs& dialogs,
+                                                 UserPrompts& prompts, QWidget* parent)
+{
+    if (!HasSheet(elementType))
+        return nullptr;
+    auto sheet = std::make_unique<PropertySheet>(prompts, parent);
+    if (auto own = OwnPage(elementType, record, queries, dialogs, prompts))
+        sheet->AddPage(std::move(own));
+    if (HasBorderPage(elementType))
+        sheet->AddPage(std::make_unique<PropBorder>(record, dialogs));
+    return sheet;
+}

@@ -1,0 +1,876 @@
+// Each page against the settings record: what it shows when first opened, and what OK stores,
+// driven through the real widgets with the dialogs answered as a user would.
+
+#include "SheetDriver.h"
+
+#include "model/ControlType.h"
+#include "props/ArtColors.h"
+#include "props/PropertiesOutlinedText.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
+
+class TestPages : public QObject {
+    Q_OBJECT
+
+private slots:
+    void textPageShowsAndRebuildsTheFormat_data();
+    void textPageShowsAndRebuildsTheFormat();
+    void textPageStoresChosenAlignment_data();
+    void textPageStoresChosenAlignment();
+    void textPageReadsTransparencyLikeAtoi_data();
+    void textPageReadsTransparencyLikeAtoi();
+    void textPageKeepsLineBreaks();
+    void textPageStoresPickedColours();
+    void pointFontButton_data();
+    void pointFontButton();
+    void pointFontStaysAfterCancelledSheet();
+    void pixelFontButton_data();
+    void pixelFontButton();
+    void qsoFieldPageHasNoTextBox_data();
+    void qsoFieldPageHasNoTextBox();
+    void borderPageChecksTheKind_data();
+    void borderPageChecksTheKind();
+    void borderPageStoresTheClickedKind_data();
+    void borderPageStoresTheClickedKind();
+    void borderPageLineSizeAlone();
+    void imagePageStartsWithBackgroundOff();
+    void imagePageStoresSwitches();
+    void imagePagePathRules_data();
+    void imagePagePathRules();
+    void imageBrowseWritesAtOnce();
+    void imageBrowseCancelledChangesNothing();
+    void computedPageEntries();
+    void computedPageStores_data();
+    void computedPageStores();
+    void fieldPageWithoutQueries();
+    void fieldPageOffersTheChosenQuerysFields();
+    void fieldPageTypedText_data();
+    void fieldPageTypedText();
+    void textArtShowsArgbAsOpaque();
+    void textArtBackColour_data();
+    void textArtBackColour();
+    void textArtEffect_data();
+    void textArtEffect();
+    void textArtEnableShadow_data();
+    void textArtEnableShadow();
+    void textArtStoresMeasuresAndSwitches();
+};
+
+// ---- Text page ----
+
+void TestPages::textPageShowsAndRebuildsTheFormat_data()
+{
+    QTest::addColumn<uint>("stored");
+    QTest::addColumn<QString>("horz");
+    QTest::addColumn<QString>("vert");
+    QTest::addColumn<bool>("singleLine");
+    QTest::addColumn<uint>("afterOk");
+
+    QTest::newRow("0x25 centred single line") << 0x25u << "Center" << "Center" << true << 0x25u;
+    QTest::newRow("0x825 drops other bits") << 0x825u << "Center" << "Center" << true << 0x25u;
+    QTest::newRow("0x20 new element") << 0x20u << "Left" << "Top" << true << 0x20u;
+    QTest::newRow("right bottom word break") << 0x1Au << "Right" << "Bottom" << false << 0x1Au;
+    QTest::newRow("both horizontal bits: Right wins") << 0x03u << "Right" << "Top" << false << 0x12u;
+    QTest::newRow("both vertical bits: Bottom wins") << 0x0Cu << "Left" << "Bottom" << false << 0x18u;
+    QTest::newRow("nothing set") << 0x00u << "Left" << "Top" << false << 0x10u;
+}
+
+void TestPages::textPageShowsAndRebuildsTheFormat()
+{
+    QFETCH(uint, stored);
+    QFETCH(QString, horz);
+    QFETCH(QString, vert);
+    QFETCH(bool, singleLine);
+    QFETCH(uint, afterOk);
+
+    SheetDriver d;
+    d.record.TextFormat = stored;
+    QVERIFY(d.Open(enmText));
+    QCOMPARE(d.Find<QComboBox>("horzAlign")->currentText(), horz);
+    QCOMPARE(d.Find<QComboBox>("vertAlign")->currentText(), vert);
+    QCOMPARE(d.Find<QCheckBox>("singleLine")->isChecked(), singleLine);
+    QCOMPARE(SheetDriver::Entries(d.Find<QComboBox>("horzAlign")), QStringList({"Left", "Center", "Right"}));
+    QCOMPARE(SheetDriver::Entries(d.Find<QComboBox>("vertAlign")), QStringList({"Top", "Center", "Bottom"}));
+
+    d.ClickOk();
+    QVERIFY(d.Accepted());
+    QCOMPARE(d.record.TextFormat, afterOk);
+}
+
+void TestPages::textPageStoresChosenAlignment_data()
+{
+    QTest::addColumn<QString>("horz");
+    QTest::addColumn<QString>("vert");
+    QTest::addColumn<bool>("toggleSingleLine");
+    QTest::addColumn<uint>("afterOk");
+
+    // Starting from 0x25 (centred, single line).
+    QTest::newRow("SingleLine off gives word break") << "Center" << "Center" << true << 0x15u;
+    QTest::newRow("right bottom") << "Right" << "Bottom" << false << 0x2Au;
+    QTest::newRow("left top word break") << "Left" << "Top" << true << 0x10u;
+}
+
+void TestPages::textPageStoresChosenAlignment()
+{
+    QFETCH(QString, horz);
+    QFETCH(QString, vert);
+    QFETCH(bool, toggleSingleLine);
+    QFETCH(uint, afterOk);
+
+    SheetDriver d;
+    d.record.TextFormat = 0x25;
+    QVERIFY(d.Open(enmText));
+    QVERIFY(SheetDriver::Choose(d.Find<QComboBox>("horzAlign"), horz));
+    QVERIFY(SheetDriver::Choose(d.Find<QComboBox>("vertAlign"), vert));
+    if (toggleSingleLine)
+        SheetDriver::Toggle(d.Find<QCheckBox>("singleLine"));
+    d.ClickOk();
+    QVERIFY(d.Accepted());
+    QCOMPARE(d.record.TextFormat, afterOk);
+}
+
+void TestPages::textPageReadsTransparencyLikeAtoi_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("stored");
+
+    QTest::newRow("300, no range check") << "300" << 300;
+    QTest::newRow("-5") << "-5" << -5;
+    QTest::newRow("12 then letters") << "12abc" << 12;
+    QTest::newRow("letters alone") << "abc" << 0;
+    QTest::newRow("leading blanks and sign") << "  +7" << 7;
+    QTest::newRow("empty") << "" << 0;
+}
+
+void TestPages::textPageReadsTransparencyLikeAtoi()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, stored);
+
+    SheetDriver d;
+    d.record.iTransparency = 10;
+    QVERIFY(d.Open(enmText));
+    auto* box = d.Find<QLineEdit>("transparency");
+    QCOMPARE(box->text(), QStringLiteral("10"));
+    SheetDriver::Type(box, typed);
+    d.ClickOk();
+    QVERIFY2(d.Accepted(), "the transparency box never refuses a text");
+    QCOMPARE(d.record.iTransparency, stored);
+    QVERIFY(d.prompts.messages.isEmpty());
+}
+
+void TestPages::textPageKeepsLineBreaks()
+{
+    SheetDriver typed;
+    typed.record.Text = QStringLiteral("old");
+    QVERIFY(typed.Open(enmText));
+    auto* box = typed.Find<QPlainTextEdit>("text");
+    QCOMPARE(box->toPlainText(), QStringLiteral("old"));
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, QStringLiteral("Line1"));
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClicks(box, QStringLiteral("Line2"));
+    QVERIFY2(typed.StillOpen(), "Return in the text box starts a line, it does not confirm");
+    typed.ClickOk();
+    QVERIFY(typed.Accepted());
+    QCOMPARE(typed.record.Text, QStringLiteral("Line1\r\nLine2"));
+
+    // A text nobody edited goes back exactly, whatever form its line breaks have.
+    SheetDriver untouched;
+    untouched.record.Text = QStringLiteral("a\r\nb\nc");
+    QVERIFY(untouched.Open(enmText));
+    QCOMPARE(untouched.Find<QPlainTextEdit>("text")->toPlainText(), QStringLiteral("a\nb\nc"));
+    untouched.ClickOk();
+    QCOMPARE(untouched.record.Text, QStringLiteral("a\r\nb\nc"));
+}
+
+void TestPages::textPageStoresPickedColours()
+{
+    SheetDriver d;
+    d.record.TextColor = RGB(1, 2, 3);
+    d.record.BackColor = RGB(4, 5, 6);
+    QVERIFY(d.Open(enmText));
+    auto* text = d.Find<ColorButton>("textColor");
+    auto* back = d.Find<ColorButton>("backColor");
+    QCOMPARE(text->Color(), RGB(1, 2, 3));
+    QCOMPARE(back->Color(), RGB(4, 5, 6));
+
+    QVERIFY(SheetDriver::PickFromPalette(text, QStringLiteral("Red")));
+    d.dialogs.colorToPick = QColor(10, 20, 30);
+    QVERIFY(SheetDriver::PickFromPalette(back, QStringLiteral("Other...")));
+    QCOMPARE(d.dialogs.colorShown, QColor(4, 5, 6));
+    QCOMPARE(d.record.TextColor, RGB(1, 2, 3));  // nothing is written before OK
+
+    d.ClickOk();
+    QVERIFY(d.Accepted());
+    QCOMPARE(d.record.TextColor, RGB(255, 0, 0));
+    QCOMPARE(d.record.BackColor, RGB(10, 20, 30));
+}
+
+// ---- Font buttons ----
+
+void TestPages::pointFontButton_data()
+{
+    QTest::addColumn<int>("elementType");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<int>("pixelsShown");
+    QTest::addColumn<bool>("pick");
+    QTest::addColumn<int>("afterwards");
+
+    QTest::newRow("cancelled turns -13 into 13") << int(enmText) << -13 << 96 << 17 << false << 13;
+    QTest::newRow("cancelled keeps 13") << int(enmText) << 13 << 96 << 17 << false << 13;
+    QTest::newRow("cancelled at 120 dpi") << int(enmText) << -13 << 120 << 22 << false << 13;
+    QTest::newRow("cancelled 11 at 120 dpi rounds") << int(enmText) << 11 << 120 << 18 << false << 11;
+    QTest::newRow("20 pt picked") << int(enmText) << -13 << 96 << 17 << true << 20;
+    QTest::newRow("20 pt picked at 120 dpi") << int(enmText) << 8 << 120 << 13 << true << 20;
+    QTest::newRow("QSO field page") << int(enumQSOFieldCall) << -13 << 96 << 17 << true << 20;
+    QTest::newRow("text art page") << int(enumOutlinedText) << -48 << 96 << 64 << false << 48;
+}
+
+void TestPages::pointFontButton()
+{
+    QFETCH(int, elementType);
+    QFETCH(int, stored);
+    QFETCH(int, dpi);
+    QFETCH(int, pixelsShown);
+    QFETCH(bool, pick);
+    QFETCH(int, afterwards);
+
+    SheetDriver d;
+    d.record.lf.lfHeight = stored;
+    d.record.lf.lfFaceName = QStringLiteral("DejaVu Serif");
+    d.dialogs.logPixelsY = dpi;
+    if (pick) {
+        QFont chosen(QStringLiteral("DejaVu Sans"));
+        chosen.setPointSize(20);
+        chosen.setWeight(QFont::Bold);
+        chosen.setItalic(true);
+        chosen.setUnderline(true);
+        d.dialogs.fontToPick = chosen;
+    }
+    QVERIFY(d.Open(elementType));
+    SheetDriver::Click(d.Find<QPushButton>("font"));
+
+    QCOMPARE(d.dialogs.fontDialogs, 1);
+    QCOMPARE(d.dialogs.fontShown.family(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(d.dialogs.fontShown.pixelSize(), pixelsShown);
+    QCOMPARE(d.record.lf.lfHeight, afterwards);
+    if (pick) {
+        QCOMPARE(d.record.lf.lfFaceName, QStringLiteral("DejaVu Sans"));
+        QCOMPARE(d.record.lf.lfWeight, 700);
+        QCOMPARE(d.record.lf.lfItalic, 1);
+        QCOMPARE(d.record.lf.lfUnderline, 1);
+        QCOMPARE(d.record.lf.lfStrikeOut, 0);
+    } else {
+        QCOMPARE(d.record.lf.lfFaceName, QStringLiteral("DejaVu Serif"));
+    }
+}
+
+void TestPages::pointFontStaysAfterCancelledSheet()
+{
+    SheetDriver d;
+    QFont chosen(QStringLiteral("DejaVu Sans Mono"));
+    chosen.setPointSize(16);
+    d.dialogs.fontToPick = chosen;
+    QVERIFY(d.Open(enmText));
+    SheetDriver::Click(d.Find<QPushButton>("font"));
+    d.ClickCancel();
+    QVERIFY(!d.StillOpen());
+    QCOMPARE(d.record.lf.lfFaceName, QStringLiteral("DejaVu Sans Mono"));
+    QCOMPARE(d.record.lf.lfHeight, 16);
+    QCOMPARE(d.record.lf.lfCharSet, std::uint8_t(161));  // what the dialog does not choose stays
+}
+
+void TestPages::pixelFontButton_data()
+{
+    QTest::addColumn<int>("elementType");
+    QTest::addColumn<bool>("pick");
+    QTest::addColumn<int>("afterwards");
+
+    QTest::newRow("field, picked 12 pt") << int(enumField) << true << -16;
+    QTest::newRow("field, cancelled") << int(enumField) << false << -13;
+    QTest::newRow("computed, picked 12 pt") << int(enumComputed) << true << -16;
+    QTest::newRow("computed, cancelled") << int(enumComputed) << false << -13;
+}
+
+void TestPages::pixelFontButton()
+{
+    QFETCH(int, elementType);
+    QFETCH(bool, pick);
+    QFETCH(int, afterwards);
+
+    SheetDriver d;
+    if (pick) {
+        QFont chosen(QStringLiteral("DejaVu Sans"));
+        chosen.setPointSize(12);
+        chosen.setStrikeOut(true);
+        d.dialogs.fontToPick = chosen;
+    }
+    QVERIFY(d.Open(elementType));
+    SheetDriver::Click(d.Find<QPushButton>("font"));
+    QCOMPARE(d.dialogs.fontDialogs, 1);
+    QCOMPARE(d.dialogs.fontShown.pixelSize(), 13);  // the stored character height, as drawn
+    QCOMPARE(d.record.lf.lfHeight, afterwards);
+    QCOMPARE(d.record.lf.lfStrikeOut, std::uint8_t(pick ? 1 : 0));
+}
+
+// ---- QSO field page ----
+
+void TestPages::qsoFieldPageHasNoTextBox_data()
+{
+    QTest::addColumn<int>("elementType");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("pages");
+
+    QTest::newRow("call") << int(enumQSOFieldCall) << "CALL" << 2;
+    QTest::newRow("tnx/pse") << int(enumQSOFieldTnxPseQSL) << "TNX QSL" << 2;
+    QTest::newRow("QSO grid") << int(enumQSOGRID) << "QSOGrid" << 1;
+}
+
+void TestPages::qsoFieldPageHasNoTextBox()
+{
+    QFETCH(int, elementType);
+    QFETCH(QString, text);
+    QFETCH(int, pages);
+
+    SheetDriver d;
+    d.record.Text = text;
+    d.record.TextFormat = 0x825;
+    d.record.iTransparency = 10;
+    QVERIFY(d.Open(elementType));
+    QCOMPARE(d.sheet->PageCount(), pages);
+    QCOMPARE(d.Current()->Caption(), QStringLiteral("Text"));
+    auto* box = d.Find<QPlainTextEdit>("text");
+    QVERIFY(!box->isVisible());
+    QVERIFY(!box->isEnabled());
+
+    SheetDriver::Type(d.Find<QLineEdit>("transparency"), QStringLiteral("128"));
+    d.ClickOk();
+    QVERIFY(d.Accepted());
+    QCOMPARE(d.record.Text, text);
+    QCOMPARE(d.record.TextFormat, 0x25u);
+    QCOMPARE(d.record.iTransparency, 128);
+}
+
+// ---- Border page ----
+
+namespace {
+const char* const kKindNames[] = {"noBorder", "singleLine", "doubleLine", "sunken", "raised", "roundRect"};
+}
+
+void TestPages::borderPageChecksTheKind_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("checked");
+
+    QTest::newRow("0") << 0 << "noBorder";
+    QTest::newRow("1") << 1 << "singleLine";
+    QTest::newRow("2") << 2 << "doubleLine";
+    QTest::newRow("3") << 3 << "sunken";
+    QTest::newRow("4") << 4 << "raised";
+    QTest::newRow("5") << 5 << "roundRect";
+    QTest::newRow("7 checks nothing") << 7 << "";
+    QTest::newRow("-1 checks nothing") << -1 << "";
+}
+
+void TestPages::borderPageChecksTheKind()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, checked);
+
+    SheetDriver d;
+    d.record.BorderType = kind;
+    QVERIFY(d.Open(enumRect));
+    QCOMPARE(d.Current()->Caption(), QStringLiteral("Border"));
+    for (const char* name : kKindNames)
+        QCOMPARE(d.Find<QRadioButton>(name)->isChecked(), checked == QLatin1String(name));
+    d.ClickOk();
+    QVERIFY(d.Accepted());
+    QCOMPARE(d.record.BorderType, kind);  // kept when nothing was clicked
+}
+
+void TestPages::borderPageStoresTheClickedKind_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QString>("click");
+    QTest::addColumn<int>("stored");
+
+    QTest::newRow("raised") << 0 << "raised" << 4;
+    QTest::newRow("no border") << 5 << "noBorder" << 0;
+    QTest::newRow("double line") << 7 << "doubleLine" << 2;
+    QTest::newRow("sunken") << 1 << "sunken" << 3;
+    QTest::newRow("single line") << 2 << "singleLine" << 1;
+    QTest::newRow("round rect") << 3 << "roundRect" << 5;
+}
+
+void TestPages::borderPageStoresTheClickedKind()
+{
+    QFETCH(int, from);
+    QFETCH(QString, click);
+    QFETCH(int, stored);
+
+    SheetDriver d;
+    d.record.BorderType = from;
+    QVERIFY(d.Open(enumRect));
+    SheetDriver::Toggle(d.Find<QRadioButton>(click.toLatin1().constData()));
+    int checkedCount = 0;
+    for (const char* name : kKindNames)
+        checkedCount += d.Find<QRadioButton>(name)->isChecked() ? 1 : 0;
+    QCOMPARE(checkedCount, 1);
+    d.ClickOk();
+    QVERIFY(d.Accepted());
+    QCOMPARE(d.record.BorderType, stored);
+}
+
+void TestPages::borderPageLineSizeAlone()
+{
+    SheetDriver d;
+    d.record.BorderType = BorderDoubleLine;
+    d.record.LineSize = 1;
+    d.record.LineColor = RGB(10, 0, 0);
+    d.record.FillColor = RGB(0, 20, 0);
+    QVERIFY(d.Open(enumRect));
+    QCOMPARE(d.Find<ColorButton>("lineColor")->Color(), RGB(10, 0, 0));
+    QCOMPARE(d.Find<ColorButton>("fillColor")->Color(), RGB(0, 20, 0));
+    auto* size = d.Find<QLineEdit>("lineSize");
+    QCOMPARE(size->text(), QStringLiteral("1"));
+    SheetDriver::Type(size, QStringLiteral("-3"));  // no range is enforced
+    d.ClickOk();
+    QVERIFY(d.Accepted());
+    QCOMPARE(d.record.LineSize, -3);
+    QCOMPARE(d.record.LineColor, RGB(10, 0, 0));
+    QCOMPARE(d.record.FillColor, RGB(0, 20, 0));
+    QCOMPARE(d.record.BorderType, 2);
+}
+
+// ---- Image page ----
+
+void TestPages::imagePageStartsWithBackgroundOff()
+{
+    SheetDriver d;
+    d.record.ImagePath = QStringLiteral("/pictures/card.png");
+    d.record.bSetAsBackground = true;
+    d.record.bOriginalSize = 1;
+    d.record.bMonochrome = 0;
+    QVERIFY(d.Open(enumImage));
+    QCOMPARE(d.Current()->Caption(), QStringLiteral("Image"));
+    QCOMPARE(d.Find<QLineEdit>("imagePath")->text(), QStringLiteral("/pictures/card.png"));
+    QVERIFY(!d.Find<QCheckBox>("setAsBackground")->isChecked());
+    QVERIFY(d.Find<QCheckBox>("originalSize")->isChecked());
+    QVERIFY(!d.Find<QCheckBox>("monochrome")->isChecked());
+    d.ClickOk();
+    QVERIFY(d.Accepted());
+    QCOMPARE(d.record.bSetAsBackground, false);
+    QCOMPARE(d.record.bOriginalSize, 1);
+}
+
+void TestPages::imagePageStoresSwitches()
+{
+    // Toggling, then browsing, then OK: the switches keep the state they were toggled to.
+    SheetDriver d;
+    d.record.ImagePath = QStringLiteral("/pictures/old.bmp");
+    d.record.bMonochrome = 0;
+    d.record.bOriginalSize = 1;
+    d.dialogs.fileToPick = QStringLiteral("/pictures/new.jpg");
+    QVERIFY(d.Open(enumImage));
+    SheetDriver::Toggle(d.Find<QCheckBox>("monochrome"));
+    SheetDriver::Toggle(d.Find<QCheckBox>("originalSize"));
+    SheetDriver::Toggle(d.Find<QCheckBox>("setAsBackground"));
+    SheetDriver::Click(d.Find<QPushButton>("browse"));
+    QVERIFY(d.Find<QCheckBox>("monochrome")->isChecked());
+    d.ClickOk();
+    QVERIFY(d.Accepted());
+    QCOMPARE(d.record.ImagePath, QStringLiteral("/pictures/new.jpg"));
+    QCOMPARE(d.record.bMonochrome, 1);
+    QCOMPARE(d.record.bOriginalSize, 0);
+    QCOMPARE(d.record.bSetAsBackground, true);
+}
+
+void TestPages::imagePagePathRules_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("accepted");
+
+    QTest::newRow("empty fails") << "" << false;
+    QTest::newRow("blanks only are a path") << "   " << true;
+    QTest::newRow("a missing file is accepted here") << "/nowhere/x.png" << true;
+}
+
+void TestPages::imagePagePathRules()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, accepted);
+
+    SheetDriver d;
+    d.record.ImagePath = QStringLiteral("/pictures/old.bmp");
+    d.record.bMonochrome = 0;
+    d.record.BorderType = BorderNone;
+    QVERIFY(d.Open(enumImage));
+    SheetDriver::Type(d.Find<QLineEdit>("imagePath"), typed);
+    SheetDriver::Toggle(d.Find<QCheckBox>("monochrome"));
+    d.ClickTab(1);  // the failure brings the image page back to the front
+    SheetDriver::Toggle(d.Find<QRadioButton>("sunken"));
+    d.ClickOk();
+
+    if (accepted) {
+        QVERIFY(d.Accepted());
+        QCOMPARE(d.record.ImagePath, typed);
+        QCOMPARE(d.record.bMonochrome, 1);
+        QCOMPARE(d.record.BorderType, 3);
+        QVERIFY(d.prompts.messages.isEmpty());
+        return;
+    }
+    QVERIFY(d.StillOpen());
+    QCOMPARE(d.Current()->Caption(), QStringLiteral("Image"));
+    QCOMPARE(d.prompts.messages.size(), 1);
+    QCOMPARE(d.prompts.messages[0].text, QStringLiteral("FileName is Required!"));
+    QCOMPARE(d.prompts.messages[0].caption, QStringLiteral("MevQSLPrint"));
+    QCOMPARE(d.prompts.messages[0].icon, UserPrompts::Icon::Error);
+    QCOMPARE(d.record.ImagePath, QStringLiteral("/pictures/old.bmp"));
+    QCOMPARE(d.record.bMonochrome, 0);
+    QCOMPARE(d.record.BorderType, 0);  // the image page comes first, so nothing was applied
+
+    // The user can go on: browse a file and confirm.
+    d.dialogs.fileToPick = QStringLiteral("/pictures/new.png");
+    SheetDriver::Click(d.Find<QPushButton>("browse"));
+    d.ClickOk();
+    QVERIFY(d.Accepted());
+    QCOMPARE(d.record.ImagePath, QStringLiteral("/pictures/new.png"));
+    QCOMPARE(d.record.BorderType, 3);
+}
+
+void TestPages::imageBrowseWritesAtOnce()
+{
+    SheetDriver d;
+    d.record.ImagePath = QStringLiteral("/pictures/old.bmp");
+    d.dialogs.fileToPick = QStringLiteral("/pictures/new.gif");
+    QVERIFY(d.Open(enumImage));
+    SheetDriver::Click(d.Find<QPushButton>("browse"));
+    QCOMPARE(d.dialogs.fileDialogs, 1);
+    QCOMPARE(d.dialogs.filters, QStringLiteral("Images (*.bmp *.jpg *.gif *.png);;All Files (*)"));
+    QCOMPARE(d.dialogs.defaultSuffix, QStringLiteral("bmp"));
+    QCOMPARE(d.Find<QLineEdit>("imagePath")->text(), QStringLiteral("/pictures/new.gif"));
+    QCOMPARE(d.record.ImagePath, QStringLiteral("/pictures/new.gif"));
+    d.ClickCancel();
+    QVERIFY(!d.StillOpen());
+    QCOMPARE(d.record.ImagePath, QStringLiteral("/pictures/new.gif"));
+}
+
+void TestPages::imageBrowseCancelledChangesNothing()
+{
+    SheetDriver d;
+    d.record.ImagePath = QStringLiteral("/pictures/old.bmp");
+    QVERIFY(d.Open(enumImage));
+    SheetDriver::Type(d.Find<QLineEdit>("imagePath"), QStringLiteral("/typed.png"));
+    SheetDriver::Click(d.Find<QPushButton>("browse"));  // fileToPick is empty: cancelled
+    QCOMPARE(d.dialogs.fileDialogs, 1);
+    QCOMPARE(d.Find<QLineEdit>("imagePath")->text(), QStringLiteral("/typed.png"));
+    QCOMPARE(d.record.ImagePath, QStringLiteral("/pictures/old.bmp"));
+}
+
+// ---- Computed page ----
+
+void TestPages::computedPageEntries()
+{
+    SheetDriver d;
+    QVERIFY(d.Open(enumComputed));
+    QCOMPARE(d.Current()->Caption(), QStringLiteral("Computed"));
+    QCOMPARE(SheetDriver::Entries(d.Find<QComboBox>("expression")), QStringList({"Now()", "Today()"}));
+}
+
+void TestPages::computedPageStores_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<uint>("format");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("choose");
+    QTest::addColumn<QString>("storedText");
+    QTest::addColumn<uint>("storedFormat");
+
+    QTest::newRow("new element keeps its placeholder") << "<Computed>" << 0x20u << "" << "" << "<Computed>" << 0x10u;
+    QTest::newRow("Now() chosen") << "<Computed>" << 0x20u << "" << "Now()" << "Now()" << 0x10u;
+    QTest::newRow("Today() shown, bit 32 becomes 16") << "Today()" << 0x25u << "Today()" << "" << "Today()" << 0x15u;
+    QTest::newRow("case matters") << "now()" << 0x0u << "" << "" << "now()" << 0x10u;
+}
+
+void TestPages::computedPageStores()
+{
+    QFETCH(QString, text);
+    QFETCH(uint, format);
+    QFETCH(QString, shown);
+    QFETCH(QString, choose);
+    QFETCH(QString, storedText);
+    QFETCH(uint, storedFormat);
+
+    SheetDriver d;
+    d.record.Text = text;
+    d.record.TextFormat = format;
+    QVERIFY(d.Open(enumComputed));
+    auto* box = d.Find<QComboBox>("expression");
+    QCOMPARE(box->currentText(), shown);
+    QVERIFY(!d.Find<QCheckBox>("singleLine")->isChecked());
+    if (!choose.isEmpty())
+        QVERIFY(SheetDriver::Choose(box, choose));
+    d.ClickOk();
+    QVERIFY(d.Accepted());
+    QCOMPARE(d.record.Text, storedText);
+    QCOMPARE(d.record.TextFormat, storedFormat);
+}
+
+// ---- Query-field page ----
+
+void TestPages::fieldPageWithoutQueries()
+{
+    SheetDriver d;
+    d.record.Text = QStringLiteral("<Field>");
+    d.record.QueryName = QStringLiteral("Stations");
+    QVERIFY(d.Open(enumField));
+    QCOMPARE(d.Current()->Caption(), QStringLiteral("TableField"));
+    QCOMPARE(d.Find<QComboBox>("query")->count(), 0);
+    QCOMPARE(d.Find<QComboBox>("field")->count(), 0);
+    d.ClickOk();
+    QVERIFY(d.Accepted());
+    QCOMPARE(d.record.Text, QStringLiteral("<Field>"));
+    QCOMPARE(d.record.QueryName, QStringLiteral("Stations"));
+}
+
+void TestPages::fieldPageOffersTheChosenQuerysFields()
+{
+    SheetDriver d;
+    d.queries = {{QStringLiteral("Zulu"), {QStringLiteral("Name"), QStringLiteral("Call")}},
+                 {QStringLiteral("Alpha"), {QStringLiteral("Zone"), QStringLiteral("Band"), QStringLiteral("Age")}}};
+    d.record.QueryName = QStringLiteral("Zulu");
+    d.record.Text = QStringLiteral("Name");
+    QVERIFY(d.Open(enumField));
+    auto* query = d.Find<QComboBox>("query");
+    auto* field = d.Find<QComboBox>("field");
+    QCOMPARE(SheetDriver::Entries(query), QStringList({"Alpha", "Zulu"}));
+    QCOMPARE(query->currentText(), QStringLiteral("Zulu"));
+    QCOMPARE(SheetDriver::Entries(field), QStringList({"Call", "Name"}));
+    QCOMPARE(field->currentText(), QStringLiteral("Name"));
+
+    QVERIFY(SheetDriver::Choose(query, QStringLiteral("Alpha")));
+    QCOMPARE(SheetDriver::Entries(field), QStringList({"Age", "Band", "Zone"}));
+    QVERIFY(SheetDriver::Choose(query, QStringLiteral("Zulu")));
+    QCOMPARE(SheetDriver::Entries(field), QStringList({"Call", "Name"}));
+    QVERIFY(SheetDriver::Choose(query, QStringLiteral("Alpha")));
+    QVERIFY(SheetDriver::Choose(field, QStringLiteral("Band")));
+    d.ClickOk();
+    QVERIFY(d.Accepted());
+    QCOMPARE(d.record.QueryName, QStringLiteral("Alpha"));
+    QCOMPARE(d.record.Text, QStringLiteral("Band"));
+}
+
+void TestPages::fieldPageTypedText_data()
+{
+    QTest::addColumn<QString>("typedQuery");
+    QTest::addColumn<QString>("storedQuery");
+
+    QTest::newRow("no such query") << "Bravo" << "Zulu";
+    QTest::newRow("an entry's name") << "Alpha" << "Alpha";
+}
+
+void TestPages::fieldPageTypedText()
+{
+    QFETCH(QString, typedQuery);
+    QFETCH(QString, storedQuery);
+
+    SheetDriver d;
+    d.queries = {{QStringLiteral("Zulu"), {QStringLiteral("Call")}}, {QStringLiteral("Alpha"), {}}};
+    d.record.QueryName = QStringLiteral("Zulu");
+    d.record.Text = QStringLiteral("Call");
+    QVERIFY(d.Open(enumField));
+    SheetDriver::Type(d.Find<QComboBox>("query")->lineEdit(), typedQuery);
+    d.ClickOk();
+    QVERIFY(d.Accepted());
+    QCOMPARE(d.record.QueryName, storedQuery);
+    QCOMPARE(d.record.Text, QStringLiteral("Call"));
+}
+
+// ---- Text-art page ----
+
+void TestPages::textArtShowsArgbAsOpaque()
+{
+    SheetDriver d;
+    d.record.ArtTextColor1 = 0x80FF0000;  // half-transparent red
+    d.record.ArtTextColor2 = 0x0000FF00;
+    d.record.ArtOutlineColor1 = 0xFF0000FF;
+    d.record.ArtOutlineColor2 = 0x12345678;
+    d.record.ArtShadowColor = 0x7F808080;
+    QVERIFY(d.Open(enumOutlinedText));
+    QCOMPARE(d.Current()->Caption(), QStringLiteral("Text"));
+    QCOMPARE(d.Find<ColorButton>("textColor")->Color(), RGB(255, 0, 0));
+    QCOMPARE(d.Find<ColorButton>("textColor2")->Color(), RGB(0, 255, 0));
+    QCOMPARE(d.Find<ColorButton>("outlineColor1")->Color(), RGB(0, 0, 255));
+    QCOMPARE(d.Find<ColorButton>("outlineColor2")->Color(), RGB(0x34, 0x56, 0x78));
+    QCOMPARE(d.Find<ColorButton>("shadowColor")->Color(), RGB(128, 128, 128));
+    QVERIFY(SheetDriver::PickFromPalette(d.Find<ColorButton>("textColor2"), QStringLiteral("Blue")));
+
+    d.ClickOk();
+    QVERIFY(d.Accepted());
+    QCOMPARE(d.record.ArtTextColor1, 0xFFFF0000u);
+    QCOMPARE(d.record.ArtTextColor2, 0xFF0000FFu);
+    QCOMPARE(d.record.ArtOutlineColor1, 0xFF0000FFu);
+    QCOMPARE(d.record.ArtOutlineColor2, 0xFF345678u);
+    QCOMPARE(d.record.ArtShadowColor, 0xFF808080u);
+}
+
+void TestPages::textArtBackColour_data()
+{
+    QTest::addColumn<uint>("stored");
+    QTest::addColumn<QString>("pick");
+    QTest::addColumn<QColor>("swatchBefore");
+    QTest::addColumn<uint>("afterOk");
+
+    QTest::newRow("No Fill") << 0x00FFFFFFu << "No Fill" << QColor(255, 255, 255) << 0xFFFFFFFFu;
+    QTest::newRow("White") << 0xFFFFFFFFu << "White" << QColor(0xFF, 0xFF, 0xFE) << 0x00FFFFFFu;
+    QTest::newRow("No Fill kept") << 0xFFFFFFFFu << "" << QColor(0xFF, 0xFF, 0xFE) << 0xFFFFFFFFu;
+    QTest::newRow("stored as is, no alpha") << 0x00336699u << "" << QColor(0x99, 0x66, 0x33) << 0x00336699u;
+}
+
+void TestPages::textArtBackColour()
+{
+    QFETCH(uint, stored);
+    QFETCH(QString, pick);
+    QFETCH(QColor, swatchBefore);
+    QFETCH(uint, afterOk);
+
+    SheetDriver d;
+    d.record.BackColor = stored;
+    QVERIFY(d.Open(enumOutlinedText));
+    auto* back = d.Find<ColorButton>("backColor");
+    QCOMPARE(back->SwatchColor(), swatchBefore);
+    if (!pick.isEmpty())
+        QVERIFY(SheetDriver::PickFromPalette(back, pick));
+    d.ClickOk();
+    QVERIFY(d.Accepted());
+    QCOMPARE(d.record.BackColor, afterOk);
+}
+
+void TestPages::textArtEffect_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("choose");
+    QTest::addColumn<int>("afterOk");
+
+    QTest::newRow("9 shows nothing, stores -1") << 9 << "" << "" << -1;
+    QTest::newRow("-1 shows nothing") << -1 << "" << "" << -1;
+    QTest::newRow("0") << 0 << "Single Outline" << "" << 0;
+    QTest::newRow("6") << 6 << "Double Text Glow" << "" << 6;
+    QTest::newRow("choose Gradient Outline") << 9 << "" << "Gradient Outline" << 3;
+    QTest::newRow("choose No Outline") << 0 << "Single Outline" << "No Outline" << 5;
+}
+
+void TestPages::textArtEffect()
+{
+    QFETCH(int, stored);
+    QFETCH(QString, shown);
+    QFETCH(QString, choose);
+    QFETCH(int, afterOk);
+
+    SheetDriver d;
+    d.record.ArtEffect = stored;
+    QVERIFY(d.Open(enumOutlinedText));
+    auto* effect = d.Find<QComboBox>("effect");
+    QCOMPARE(SheetDriver::Entries(effect), PropertiesOutlinedText::EffectNames());
+    QCOMPARE(effect->currentText(), shown);
+    if (!choose.isEmpty())
+        QVERIFY(SheetDriver::Choose(effect, choose));
+    d.ClickOk();
+    QVERIFY(d.Accepted());
+    QCOMPARE(d.record.ArtEffect, afterOk);
+}
+
+void TestPages::textArtEnableShadow_data()
+{
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<bool>("click");
+    QTest::addColumn<bool>("enabled");
+
+    QTest::newRow("off") << false << false << false;
+    QTest::newRow("on") << true << false << true;
+    QTest::newRow("off, clicked on") << false << true << true;
+    QTest::newRow("on, clicked off") << true << true << false;
+}
+
+void TestPages::textArtEnableShadow()
+{
+    QFETCH(bool, stored);
+    QFETCH(bool, click);
+    QFETCH(bool, enabled);
+
+    SheetDriver d;
+    d.record.bArtShadow = stored;
+    d.record.bArtDiffusedShadow = true;
+    d.record.bArtExtruded = true;
+    d.record.bArtGradient = true;
+    d.record.ArtShadowColor = 0xFF112233;
+    d.record.ArtShadowThickness = 4;
+    d.record.ArtShadowOffsetX = -2;
+    d.record.ArtShadowOffsetY = 7;
+    QVERIFY(d.Open(enumOutlinedText));
+    if (click)
+        SheetDriver::Toggle(d.Find<QCheckBox>("enableShadow"));
+
+    const char* const switched[] = {"shadowColor",   "shadowThickness",  "shadowOffsetX",
+                                    "shadowOffsetY", "diffusedShadow",   "extrudedText",
+                                    "shadowColorLabel", "shadowThicknessLabel", "shadowOffsetXLabel",
+                                    "shadowOffsetYLabel"};
+    for (const char* name : switched)
+        QVERIFY2(d.Find<QWidget>(name)->isEnabled() == enabled, name);
+    const char* const always[] = {"text", "effect", "font", "textColor", "textColor2", "backColor",
+                                  "outlineColor1", "outlineThickness1", "outlineColor2", "outlineThickness2",
+                                  "enableShadow"};
+    for (const char* name : always)
+        QVERIFY2(d.Find<QWidget>(name)->isEnabled(), name);
+
+    d.ClickOk();
+    QVERIFY(d.Accepted());
+    QCOMPARE(d.record.bArtShadow, enabled);
+    QCOMPARE(d.record.bArtDiffusedShadow, true);
+    QCOMPARE(d.record.bArtExtruded, true);
+    QCOMPARE(d.record.bArtGradient, true);
+    QCOMPARE(d.record.ArtShadowColor, 0xFF112233u);
+    QCOMPARE(d.record.ArtShadowThickness, 4);
+    QCOMPARE(d.record.ArtShadowOffsetX, -2);
+    QCOMPARE(d.record.ArtShadowOffsetY, 7);
+}
+
+void TestPages::textArtStoresMeasuresAndSwitches()
+{
+    SheetDriver d;
+    d.record.Text = QStringLiteral("CQ");
+    d.record.bArtShadow = true;
+    d.record.bArtGradient = false;
+    d.record.ArtSpare = 77;
+    QVERIFY(d.Open(enumOutlinedText));
+    QCOMPARE(d.Find<QLineEdit>("text")->text(), QStringLiteral("CQ"));
+    SheetDriver::Type(d.Find<QLineEdit>("text"), QStringLiteral("DX de DL1ABC"));
+    SheetDriver::Type(d.Find<QLineEdit>("outlineThickness1"), QStringLiteral("0"));
+    SheetDriver::Type(d.Find<QLineEdit>("outlineThickness2"), QStringLiteral("-4"));
+    SheetDriver::Type(d.Find<QLineEdit>("shadowThickness"), QStringLiteral(" 12 "));
+    SheetDriver::Type(d.Find<QLineEdit>("shadowOffsetX"), QStringLiteral("+3"));
+    SheetDriver::Type(d.Find<QLineEdit>("shadowOffsetY"), QStringLiteral("-9"));
+    SheetDriver::Toggle(d.Find<QCheckBox>("diffusedShadow"));
+    SheetDriver::Toggle(d.Find<QCheckBox>("extrudedText"));
+    d.ClickOk();
+    QVERIFY(d.Accepted());
+    QCOMPARE(d.record.Text, QStringLiteral("DX de DL1ABC"));
+    QCOMPARE(d.record.ArtOutlineThickness1, 0);
+    QCOMPARE(d.record.ArtOutlineThickness2, -4);
+    QCOMPARE(d.record.ArtShadowThickness, 12);
+    QCOMPARE(d.record.ArtShadowOffsetX, 3);
+    QCOMPARE(d.record.ArtShadowOffsetY, -9);
+    QCOMPARE(d.record.bArtDiffusedShadow, true);
+    QCOMPARE(d.record.bArtExtruded, true);
+    QCOMPARE(d.record.bArtGradient, false);
+    QCOMPARE(d.record.ArtSpare, 77);
+}
+
+QTEST_MAIN(TestPages)
+#include "tst_props_pages.moc"

@@ -1,0 +1,372 @@
+// The pieces the pages are built from: the colour button and its palette, the LogFont/QFont
+// conversion the Font buttons use, the two number readers and the text-art colour forms.
+
+#include "FakePropDialogs.h"
+
+#include "props/ArtColors.h"
+#include "props/ColorButton.h"
+#include "props/ColorPalette.h"
+#include "props/FontConversion.h"
+#include "props/TextNumbers.h"
+
+#include <QSet>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+class TestWidgets : public QObject {
+    Q_OBJECT
+
+private slots:
+    void paletteHasTenColumns();
+    void paletteMarksTheCurrentColour();
+    void pickingFromThePalette();
+    void otherOpensTheColourDialog_data();
+    void otherOpensTheColourDialog();
+    void escapeClosesThePalette();
+    void automaticEntry();
+    void logFontRoundTrips_data();
+    void logFontRoundTrips();
+    void positiveHeightIsACellHeight();
+    void pointSizesBecomePixels_data();
+    void pointSizesBecomePixels();
+    void assignKeepsWhatAFontDoesNotChoose();
+    void integerBoxRule_data();
+    void integerBoxRule();
+    void atoiRule_data();
+    void atoiRule();
+    void artColourForms_data();
+    void artColourForms();
+
+private:
+    // A shown button of its own window, as on a page.
+    struct ButtonFixture {
+        FakePropDialogs dialogs;
+        QWidget window;
+        ColorButton* button = nullptr;
+
+        ButtonFixture()
+        {
+            button = new ColorButton(dialogs, &window);
+            button->setGeometry(10, 10, 75, 23);
+            window.resize(200, 100);
+            window.show();
+        }
+        ColorPalette* DropDown()
+        {
+            QTest::mouseClick(button, Qt::LeftButton);
+            return button->OpenPalette();
+        }
+    };
+};
+
+void TestWidgets::paletteHasTenColumns()
+{
+    ButtonFixture f;
+    ColorPalette* palette = f.DropDown();
+    QVERIFY(palette);
+    QVERIFY(palette->isVisible());
+    QVERIFY(palette->isWindow());
+
+    QSet<int> columns;
+    QSet<int> rows;
+    QStringList names;
+    for (const PaletteColor& entry : ColorPalette::StandardColors()) {
+        auto* swatch = palette->findChild<QToolButton*>(QString::fromLatin1(entry.name));
+        QVERIFY2(swatch, entry.name);
+        QVERIFY(swatch->isVisible());
+        columns << swatch->x();
+        rows << swatch->y();
+        names << QString::fromLatin1(entry.name);
+    }
+    QCOMPARE(columns.size(), ColorPalette::kColumns);
+    QCOMPARE(rows.size(), 4);
+    QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
+    QVERIFY(palette->findChild<QToolButton*>(QStringLiteral("Other...")));
+    QVERIFY(!palette->findChild<QToolButton*>(QStringLiteral("No Fill")));
+    QVERIFY(names.contains(QStringLiteral("Black")) && names.contains(QStringLiteral("White")));
+}
+
+void TestWidgets::paletteMarksTheCurrentColour()
+{
+    ButtonFixture f;
+    f.button->SetColor(RGB(255, 0, 0));
+    ColorPalette* palette = f.DropDown();
+    QVERIFY(palette);
+    QStringList marked;
+    for (QToolButton* entry : palette->findChildren<QToolButton*>()) {
+        if (entry->isChecked())
+            marked << entry->objectName();
+    }
+    QCOMPARE(marked, QStringList{"Red"});
+}
+
+void TestWidgets::pickingFromThePalette()
+{
+    ButtonFixture f;
+    f.button->SetColor(RGB(1, 1, 1));
+    QSignalSpy changed(f.button, &ColorButton::ColorChanged);
+    ColorPalette* palette = f.DropDown();
+    QVERIFY(palette);
+    QTest::mouseClick(palette->findChild<QToolButton*>(QStringLiteral("Sky Blue")), Qt::LeftButton);
+    QVERIFY(!palette->isVisible());
+    QCOMPARE(f.button->Color(), RGB(0x00, 0xCC, 0xFF));
+    QCOMPARE(f.button->SwatchColor(), QColor(0x00, 0xCC, 0xFF));
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(f.dialogs.colorDialogs, 0);
+}
+
+void TestWidgets::otherOpensTheColourDialog_data()
+{
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<uint>("after");
+
+    QTest::newRow("picked") << true << uint(RGB(10, 20, 30));
+    QTest::newRow("cancelled") << false << uint(RGB(200, 100, 50));
+}
+
+void TestWidgets::otherOpensTheColourDialog()
+{
+    QFETCH(bool, answer);
+    QFETCH(uint, after);
+
+    ButtonFixture f;
+    f.button->SetColor(RGB(200, 100, 50));
+    if (answer)
+        f.dialogs.colorToPick = QColor(10, 20, 30, 40);  // the dialog's alpha is not a COLORREF's
+    ColorPalette* palette = f.DropDown();
+    QVERIFY(palette);
+    QTest::mouseClick(palette->findChild<QToolButton*>(QStringLiteral("Other...")), Qt::LeftButton);
+    QCOMPARE(f.dialogs.colorDialogs, 1);
+    QCOMPARE(f.dialogs.colorShown, QColor(200, 100, 50));
+    QVERIFY(!palette->isVisible());
+    QCOMPARE(f.button->Color(), after);
+}
+
+void TestWidgets::escapeClosesThePalette()
+{
+    ButtonFixture f;
+    f.button->SetColor(RGB(1, 2, 3));
+    ColorPalette* palette = f.DropDown();
+    QVERIFY(palette);
+    QTest::keyClick(palette, Qt::Key_Escape);
+    QVERIFY(!palette->isVisible());
+    QCOMPARE(f.button->Color(), RGB(1, 2, 3));
+}
+
+void TestWidgets::automaticEntry()
+{
+    ButtonFixture f;
+    f.button->EnableAutomatic(QStringLiteral("No Fill"), 0xFEFFFF);
+    f.button->SetColor(RGB(0, 0, 0));
+    ColorPalette* palette = f.DropDown();
+    QVERIFY(palette);
+    auto* noFill = palette->findChild<QToolButton*>(QStringLiteral("No Fill"));
+    QVERIFY(noFill);
+    QCOMPARE(noFill->text(), QStringLiteral("No Fill"));
+    QVERIFY(noFill->y() < palette->findChild<QToolButton*>(QStringLiteral("Black"))->y());
+    QTest::mouseClick(noFill, Qt::LeftButton);
+    QCOMPARE(f.button->Color(), 0xFFFFFFFFu);
+    QCOMPARE(f.button->SwatchColor(), QColor(0xFF, 0xFF, 0xFE));
+
+    palette = f.DropDown();
+    QVERIFY(palette);
+    QVERIFY(palette->findChild<QToolButton*>(QStringLiteral("No Fill"))->isChecked());
+    QVERIFY(!palette->findChild<QToolButton*>(QStringLiteral("White"))->isChecked());
+    QTest::mouseClick(palette->findChild<QToolButton*>(QStringLiteral("White")), Qt::LeftButton);
+    QCOMPARE(f.button->Color(), 0x00FFFFFFu);
+}
+
+void TestWidgets::logFontRoundTrips_data()
+{
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("weight");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<bool>("underline");
+    QTest::addColumn<bool>("strikeOut");
+
+    QTest::newRow("default") << "Arial" << -13 << 400 << false << false << false;
+    QTest::newRow("bold italic") << "DejaVu Sans" << -24 << 700 << true << false << false;
+    QTest::newRow("underline and strike-out") << "Liberation Serif" << -9 << 400 << false << true << true;
+    QTest::newRow("light") << "DejaVu Sans" << -40 << 300 << false << false << false;
+    QTest::newRow("heavy") << "DejaVu Serif" << -100 << 900 << true << true << false;
+    QTest::newRow("face not installed") << "Arial Rounded MT" << -48 << 700 << false << false << false;
+}
+
+void TestWidgets::logFontRoundTrips()
+{
+    QFETCH(QString, face);
+    QFETCH(int, height);
+    QFETCH(int, weight);
+    QFETCH(bool, italic);
+    QFETCH(bool, underline);
+    QFETCH(bool, strikeOut);
+
+    LogFont lf;
+    lf.lfFaceName = face;
+    lf.lfHeight = height;
+    lf.lfWeight = weight;
+    lf.lfItalic = italic;
+    lf.lfUnderline = underline;
+    lf.lfStrikeOut = strikeOut;
+
+    const QFont font = FontFromLogFont(lf);
+    QCOMPARE(font.family(), face);
+    QCOMPARE(font.pixelSize(), -height);
+    QCOMPARE(font.weight(), weight);
+    QCOMPARE(font.italic(), italic);
+    QCOMPARE(font.underline(), underline);
+    QCOMPARE(font.strikeOut(), strikeOut);
+
+    LogFont back;
+    AssignFont(back, font, 96);
+    QCOMPARE(back, lf);
+}
+
+void TestWidgets::positiveHeightIsACellHeight()
+{
+    LogFont lf;
+    lf.lfFaceName = QStringLiteral("DejaVu Sans");
+    lf.lfHeight = 40;
+    const QFont font = FontFromLogFont(lf);
+    QVERIFY2(font.pixelSize() < 40 && font.pixelSize() > 25, "a cell holds the character height and more");
+}
+
+void TestWidgets::pointSizesBecomePixels_data()
+{
+    QTest::addColumn<double>("points");
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<int>("height");
+
+    QTest::newRow("10 pt at 96") << 10.0 << 96 << -13;
+    QTest::newRow("10 pt at 120") << 10.0 << 120 << -17;
+    QTest::newRow("7.5 pt at 96") << 7.5 << 96 << -10;
+    QTest::newRow("72 pt at 144") << 72.0 << 144 << -144;
+}
+
+void TestWidgets::pointSizesBecomePixels()
+{
+    QFETCH(double, points);
+    QFETCH(int, dpi);
+    QFETCH(int, height);
+
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSizeF(points);
+    LogFont lf;
+    AssignFont(lf, font, dpi);
+    QCOMPARE(lf.lfHeight, height);
+}
+
+void TestWidgets::assignKeepsWhatAFontDoesNotChoose()
+{
+    LogFont lf;
+    lf.lfWidth = 7;
+    lf.lfEscapement = 900;
+    lf.lfOrientation = 900;
+    lf.lfCharSet = 161;
+    lf.lfOutPrecision = 7;
+    lf.lfClipPrecision = 2;
+    lf.lfQuality = 1;
+    lf.lfPitchAndFamily = 0x22;
+
+    QFont font(QStringLiteral("An Extraordinarily Long Family Name Beyond Any Limit"));
+    font.setPixelSize(20);
+    AssignFont(lf, font, 96);
+    QCOMPARE(lf.lfFaceName, QStringLiteral("An Extraordinarily Long Family "));
+    QCOMPARE(lf.lfFaceName.size(), LogFont::kFaceNameCapacity - 1);
+    QCOMPARE(lf.lfHeight, -20);
+    QCOMPARE(lf.lfWidth, 0);
+    QCOMPARE(lf.lfEscapement, 0);
+    QCOMPARE(lf.lfOrientation, 0);
+    QCOMPARE(lf.lfCharSet, std::uint8_t(161));
+    QCOMPARE(lf.lfOutPrecision, std::uint8_t(7));
+    QCOMPARE(lf.lfClipPrecision, std::uint8_t(2));
+    QCOMPARE(lf.lfQuality, std::uint8_t(1));
+    QCOMPARE(lf.lfPitchAndFamily, std::uint8_t(0x22));
+}
+
+void TestWidgets::integerBoxRule_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<int>("value");
+
+    QTest::newRow("plain") << "17" << true << 17;
+    QTest::newRow("negative") << "-17" << true << -17;
+    QTest::newRow("plus") << "+17" << true << 17;
+    QTest::newRow("blanks and tabs around") << " \t17\t " << true << 17;
+    QTest::newRow("leading zeros") << "007" << true << 7;
+    QTest::newRow("int max") << "2147483647" << true << 2147483647;
+    QTest::newRow("int min") << "-2147483648" << true << int(-2147483647 - 1);
+    QTest::newRow("one beyond int max") << "2147483648" << false << 0;
+    QTest::newRow("many digits") << "123456789012345678901234567890" << false << 0;
+    QTest::newRow("empty") << "" << false << 0;
+    QTest::newRow("blanks only") << "   " << false << 0;
+    QTest::newRow("sign only") << "+" << false << 0;
+    QTest::newRow("trailing letters") << "12abc" << false << 0;
+    QTest::newRow("inner blank") << "1 2" << false << 0;
+    QTest::newRow("decimal") << "1.0" << false << 0;
+    QTest::newRow("blank after sign") << "- 1" << false << 0;
+    QTest::newRow("non-ASCII digit") << QString::fromUtf8("\u0661") << false << 0;
+}
+
+void TestWidgets::integerBoxRule()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    QFETCH(int, value);
+
+    const std::optional<int> parsed = ParseInteger(text);
+    QCOMPARE(parsed.has_value(), valid);
+    if (valid)
+        QCOMPARE(*parsed, value);
+}
+
+void TestWidgets::atoiRule_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("value");
+
+    QTest::newRow("300") << "300" << 300;
+    QTest::newRow("-5") << "-5" << -5;
+    QTest::newRow("12abc") << "12abc" << 12;
+    QTest::newRow("abc") << "abc" << 0;
+    QTest::newRow("empty") << "" << 0;
+    QTest::newRow("white space then sign") << "\n\t +8" << 8;
+    QTest::newRow("stops at a blank") << "1 2" << 1;
+    QTest::newRow("two signs") << "--3" << 0;
+    QTest::newRow("beyond 32 bits stops at the limit") << "99999999999" << 2147483647;
+    QTest::newRow("below 32 bits") << "-99999999999" << int(-2147483647 - 1);
+}
+
+void TestWidgets::atoiRule()
+{
+    QFETCH(QString, text);
+    QFETCH(int, value);
+    QCOMPARE(AtoiValue(text), value);
+}
+
+void TestWidgets::artColourForms_data()
+{
+    QTest::addColumn<uint>("argb");
+    QTest::addColumn<uint>("colorRef");
+    QTest::addColumn<uint>("storedBack");
+
+    QTest::newRow("opaque red") << 0xFFFF0000u << 0x000000FFu << 0xFFFF0000u;
+    QTest::newRow("half-transparent red") << 0x80FF0000u << 0x000000FFu << 0xFFFF0000u;
+    QTest::newRow("transparent blue") << 0x000000FFu << 0x00FF0000u << 0xFF0000FFu;
+    QTest::newRow("mixed") << 0x12345678u << 0x00785634u << 0xFF345678u;
+}
+
+void TestWidgets::artColourForms()
+{
+    QFETCH(uint, argb);
+    QFETCH(uint, colorRef);
+    QFETCH(uint, storedBack);
+    QCOMPARE(ColorRefFromArgb(argb), colorRef);
+    QCOMPARE(OpaqueArgbFromColorRef(ColorRefFromArgb(argb)), storedBack);
+}
+
+QTEST_MAIN(TestWidgets)
+#include "tst_props_widgets.moc"
