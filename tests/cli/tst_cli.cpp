@@ -153,6 +153,11 @@ private slots:
         QTest::newRow("bad zoom") << QStringList{QStringLiteral("render"), QStringLiteral("a"), QStringLiteral("b"),
                                                  QStringLiteral("--zoom"), QStringLiteral("3")}
                                   << 2 << QStringLiteral("usage");
+        QTest::newRow("unknown option") << QStringList{QStringLiteral("dump"), QStringLiteral("a"), QStringLiteral("--all")}
+                                        << 2 << QStringLiteral("Unknown option 'all'");
+        QTest::newRow("zoom for another command")
+            << QStringList{QStringLiteral("dump"), QStringLiteral("a"), QStringLiteral("--zoom"), QStringLiteral("2")} << 2
+            << QStringLiteral("usage");
     }
     void errorsAndUsage()
     {
