@@ -628,7 +628,9 @@ void Globe(const G& g)
 
 // ---- Application button ----------------------------------------------------------------
 
-// The program's logo on a grid of 26 cells: a QSL card under a station's radio waves.
+// The program's logo on a grid of 26 cells: a QSL card under a station's radio waves. The
+// scalable icons of the icon theme (desktop/icons) repeat this drawing and the design file's
+// below by hand; the install test holds them to it.
 void Logo(const G& g)
 {
     g.p.setRenderHint(QPainter::TextAntialiasing);
@@ -668,6 +670,18 @@ void Logo(const G& g)
         g.p.drawArc(arc, -35 * 16, 70 * 16);
         g.p.drawArc(arc, 145 * 16, 70 * 16);
     }
+}
+
+// A design file in the file manager: a sheet of paper with the logo on it, on the logo's
+// grid of 26 cells.
+void DesignDocument(const G& g)
+{
+    g.Page(3, 0, 20, 26, 6);
+    g.p.save();
+    g.p.translate(g.X(4.16), g.X(6.5));
+    g.p.scale(0.68, 0.68);
+    Logo(g);
+    g.p.restore();
 }
 
 struct StripInfo {
@@ -790,20 +804,25 @@ const Painter* PainterOf(Strip strip, int index)
     return it == table.end() ? nullptr : &it->second;
 }
 
-// Draws one picture into a square image of the given pixel size.
-QImage Render(Strip strip, int index, int pixels)
+// Draws a picture of `size` logical pixels on a grid of `grid` cells into a square image of
+// the given pixel size; an empty image when there is no painter.
+QImage Draw(const Painter* painter, int size, int grid, int pixels)
 {
     QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    const Painter* painter = PainterOf(strip, index);
     if (!painter || pixels <= 0)
         return image;
-    const StripInfo info = InfoOf(strip);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(qreal(pixels) / info.size, qreal(pixels) / info.size);
-    (*painter)(G{p, qreal(info.size) / info.grid});
+    p.scale(qreal(pixels) / size, qreal(pixels) / size);
+    (*painter)(G{p, qreal(size) / grid});
     return image;
+}
+
+QImage Render(Strip strip, int index, int pixels)
+{
+    const StripInfo info = InfoOf(strip);
+    return Draw(PainterOf(strip, index), info.size, info.grid, pixels);
 }
 
 // Disabled pictures: grey, lighter and half transparent, so they read as unavailable in
@@ -927,3 +946,9 @@ QImage IconFactory::StripImage(Strip strip, qreal devicePixelRatio)
 }
 
 QIcon IconFactory::ApplicationIcon() { return QIcon(new StripIconEngine(Strip::AppButton, 0)); }
+
+QImage IconFactory::DesignDocumentImage(int pixels)
+{
+    const Painter document = DesignDocument;
+    return Draw(&document, 26, 26, pixels);
+}

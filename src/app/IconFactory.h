@@ -29,4 +29,6 @@ public:
 
     // The application's own icon: the program's logo at every size.
     static QIcon ApplicationIcon();
+    // The icon of a design file, the logo on a sheet of paper, at the given pixel size.
+    static QImage DesignDocumentImage(int pixels);
 };

@@ -1,16 +1,97 @@
 #include "MevQSLPrintApp.h"
 
 #include "AboutDialog.h"
+#include "canvas/ChildView.h"
 #include "platform/AppInfo.h"
 #include "platform/CommandIds.h"
+#include "platform/UserPrompts.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QScreen>
 #include <QStyleFactory>
+#include <QTextStream>
+
+namespace {
+constexpr int kUsageError = 2;
+
+const QStringList kHelpNames{QStringLiteral("h"), QStringLiteral("help")};
+const QStringList kVersionNames{QStringLiteral("v"), QStringLiteral("version")};
+}
+
+void CMevQSLPrintApp::SetApplicationNames()
+{
+    QCoreApplication::setOrganizationName(QString::fromLatin1(AppInfo::kCompany));
+    QCoreApplication::setApplicationName(QString::fromLatin1(AppInfo::kAppName));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(AppInfo::kVersion));
+    // Lets the desktop match our windows with the installed entry and its icon.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(AppInfo::kDesktopId));
+}
+
+bool CMevQSLPrintApp::NeedsNoDisplay(int argc, char** argv)
+{
+    QStringList spellings;
+    for (const QString& name : kHelpNames + kVersionNames)
+        spellings << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+    for (int i = 1; i < argc; ++i)
+        if (spellings.contains(QString::fromLocal8Bit(argv[i])))
+            return true;
+    return false;
+}
+
+StartRequest CMevQSLPrintApp::ParseCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("%1: design QSL cards, load an ADIF log and print one card for every contact.")
+            .arg(QString::fromLatin1(AppInfo::kProductName)));
+    const QCommandLineOption help(kHelpNames, QStringLiteral("Show this help and exit."));
+    const QCommandLineOption version(kVersionNames, QStringLiteral("Show the program's version and exit."));
+    parser.addOption(help);
+    parser.addOption(version);
+    parser.addPositionalArgument(QStringLiteral("design"),
+                                 QStringLiteral("The design (.mevqsl) to open instead of the last one."),
+                                 QStringLiteral("[DESIGN.mevqsl]"));
+
+    const QString program = arguments.isEmpty() ? QString::fromLatin1(AppInfo::kAppName)
+                                                : QFileInfo(arguments.first()).fileName();
+    const bool parsed = parser.parse(arguments);
+    if (parsed && parser.isSet(help)) {
+        out << parser.helpText() << Qt::flush;
+        return {{}, 0};
+    }
+    if (parsed && parser.isSet(version)) {
+        out << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion() << Qt::endl;
+        return {{}, 0};
+    }
+    QString error = parser.errorText();
+    if (parsed && parser.positionalArguments().size() > 1)
+        error = QStringLiteral("Only one design can be opened at a time.");
+    if (!error.isEmpty()) {
+        err << program << ": " << error << '\n'
+            << QStringLiteral("Try '%1 --help' for more information.").arg(program) << Qt::endl;
+        return {{}, kUsageError};
+    }
+    return {parser.positionalArguments().value(0), std::nullopt};
+}
+
+void CMevQSLPrintApp::OpenStartDesign(CChildView& view, const QString& design, UserPrompts& prompts)
+{
+    if (design.isEmpty()) {
+        view.OpenLastDesign();
+        return;
+    }
+    // The design is remembered as the last one opened, so it must still be found when the
+    // program starts from another folder.
+    QString error;
+    if (!view.OpenDesign(QDir::current().absoluteFilePath(design), &error))
+        prompts.Message(error, QCoreApplication::applicationName(), UserPrompts::Buttons::Ok, UserPrompts::Icon::Warning);
+}
 
 CMevQSLPrintApp::CMevQSLPrintApp(UrlOpener& opener, QString documentsRoot)
     : m_opener(opener), m_documents(std::move(documentsRoot))
@@ -25,9 +106,7 @@ CMevQSLPrintApp::~CMevQSLPrintApp()
 
 bool CMevQSLPrintApp::InitInstance(const CanvasFactory& makeCanvas)
 {
-    QCoreApplication::setOrganizationName(QString::fromLatin1(AppInfo::kCompany));
-    QCoreApplication::setApplicationName(QString::fromLatin1(AppInfo::kAppName));
-    QCoreApplication::setApplicationVersion(QString::fromLatin1(AppInfo::kVersion));
+    SetApplicationNames();
     // Every look is a palette and style sheet over the same base style, so the looks differ
     // only where we want them to.
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))

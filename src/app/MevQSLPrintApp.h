@@ -10,14 +10,41 @@
 #include "platform/CommandTarget.h"
 
 #include <memory>
+#include <optional>
 
+class CChildView;
 class QPrinter;
+class QTextStream;
+class UserPrompts;
+
+// What the command line asks of a start.
+struct StartRequest {
+    // The design to open in place of the last one; empty for the last one.
+    QString design;
+    // Set when the program ends at once with this status: --help or --version was answered,
+    // or the command line was wrong.
+    std::optional<int> exitCode;
+};
 
 class CMevQSLPrintApp : public CommandTarget {
 public:
     // documentsRoot: the user's Documents folder (tests give a temporary one).
     explicit CMevQSLPrintApp(UrlOpener& opener, QString documentsRoot = DocumentsFolder::UserDocumentsRoot());
     ~CMevQSLPrintApp() override;
+
+    // The names and version the settings store, --version and the desktop know the program by.
+    static void SetApplicationNames();
+    // True when the arguments ask for --help or --version: the program then prints and ends
+    // without a window, so it needs no display and must work over a plain terminal.
+    static bool NeedsNoDisplay(int argc, char** argv);
+    // Reads the program's arguments (the first names the program), as the running application
+    // has them after taking its own options. Help and version go to out, a wrong command line
+    // is explained on err.
+    static StartRequest ParseCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err);
+    // Opens the design the program starts with: the one named on the command line (relative to
+    // the current folder), else the last one opened. A named design that cannot be opened is
+    // reported through prompts and leaves the empty card.
+    static void OpenStartDesign(CChildView& view, const QString& design, UserPrompts& prompts);
 
     // Start-up: true when the main frame was created and shown.
     bool InitInstance(const CanvasFactory& makeCanvas);

@@ -1,15 +1,25 @@
 // MevQSLPrint: design QSL cards, load an ADIF log, print a card for every contact.
 
 #include "platform/AppInfo.h"
+#include "platform/DialogPrompts.h"
 #include "MevQSLPrintApp.h"
 #include "canvas/CanvasArea.h"
 #include "canvas/ChildView.h"
 
 #include <QApplication>
+#include <QTextStream>
 
 int main(int argc, char* argv[])
 {
+    if (CMevQSLPrintApp::NeedsNoDisplay(argc, argv))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    CMevQSLPrintApp::SetApplicationNames();
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const StartRequest request = CMevQSLPrintApp::ParseCommandLine(QApplication::arguments(), out, err);
+    if (request.exitCode)
+        return *request.exitCode;
 
     DesktopUrlOpener opener;
     CMevQSLPrintApp app(opener);
@@ -25,10 +35,12 @@ int main(int argc, char* argv[])
     });
     if (!started)
         return 1;
-    // The view opens the last design once its window exists, so a design that cannot be read
-    // is reported on the status bar of a frame the user can already see.
-    if (auto* area = qobject_cast<CanvasArea*>(app.MainFrame()->View()))
-        area->View()->OpenLastDesign();
+    // The design opens once the frame is on screen, so a design that cannot be read is
+    // reported over a window the user can already see.
+    if (auto* area = qobject_cast<CanvasArea*>(app.MainFrame()->View())) {
+        DialogPrompts prompts(app.MainFrame());
+        CMevQSLPrintApp::OpenStartDesign(*area->View(), request.design, prompts);
+    }
     const int code = QApplication::exec();
     app.ExitInstance();
     return code;

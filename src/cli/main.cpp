@@ -2,7 +2,9 @@
 
 #include "CliAdif.h"
 #include "CliDesign.h"
+#include "platform/AppInfo.h"
 
+#include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QStringList>
 #include <QTextStream>
@@ -22,14 +24,36 @@ void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& m
         std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
-int Usage(QTextStream& err)
+const char* const kCommands = "usage: mevqslprint-cli dump DESIGN.mevqsl\n"
+                              "       mevqslprint-cli render DESIGN.mevqsl OUT.png [--zoom 1|2] [--dpi 24..1200]\n"
+                              "       mevqslprint-cli resave DESIGN.mevqsl OUT.mevqsl\n"
+                              "       mevqslprint-cli adif LOG.adi";
+
+int Usage(QTextStream& err, const QString& error = {})
 {
-    err << "usage: mevqslprint-cli dump DESIGN.mevqsl\n"
-           "       mevqslprint-cli render DESIGN.mevqsl OUT.png [--zoom 1|2] [--dpi 24..1200]\n"
-           "       mevqslprint-cli resave DESIGN.mevqsl OUT.mevqsl\n"
-           "       mevqslprint-cli adif LOG.adi"
-        << Qt::endl;
+    if (!error.isEmpty())
+        err << "mevqslprint-cli: " << error << '\n';
+    err << kCommands << '\n' << "Try 'mevqslprint-cli --help' for more information." << Qt::endl;
     return kUsageError;
+}
+
+QString Description()
+{
+    return QStringLiteral(
+        "Mev QSL Print's card work from a script; needs no display.\n"
+        "\n"
+        "Commands:\n"
+        "  dump DESIGN.mevqsl              the design's version, zoom and element count, then\n"
+        "                                  every element with its type, class, rectangle and\n"
+        "                                  all of its settings\n"
+        "  render DESIGN.mevqsl OUT.png    the card as it prints, 550 by 350 pixels (twice that\n"
+        "                                  with --zoom 2, three times that at --dpi 288)\n"
+        "  resave DESIGN.mevqsl OUT.mevqsl reads the design and writes it back\n"
+        "  adif LOG.adi                    the log's contacts as the cards will show them, one\n"
+        "                                  tab-separated line each\n"
+        "\n"
+        "Exit status: 0 when the command worked, 1 when a file cannot be read or written,\n"
+        "2 for a wrong command line.");
 }
 }  // namespace
 
@@ -40,34 +64,57 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(QuietQtMessages);
     QGuiApplication app(argc, argv);
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(AppInfo::kVersion));
     QTextStream out(stdout);
     QTextStream err(stderr);
 
-    QStringList args = app.arguments().mid(1);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(Description());
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and exit."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Show the tool's version and exit."));
+    const QCommandLineOption zoomOption(QStringLiteral("zoom"), QStringLiteral("render only: the zoom, 1 or 2 (default 1)."),
+                                        QStringLiteral("1|2"));
+    const QCommandLineOption dpiOption(QStringLiteral("dpi"),
+                                       QStringLiteral("render only: dots per inch, 24 to 1200 (default 96, the card's own size)."),
+                                       QStringLiteral("N"));
+    parser.addOptions({help, version, zoomOption, dpiOption});
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("dump, render, resave or adif."));
+    parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("the command's files."), QStringLiteral("FILE..."));
+    if (!parser.parse(app.arguments()))
+        return Usage(err, parser.errorText());
+    if (parser.isSet(help)) {
+        out << parser.helpText() << Qt::flush;
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        out << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion() << Qt::endl;
+        return 0;
+    }
+
+    QStringList args = parser.positionalArguments();
     if (args.isEmpty())
         return Usage(err);
     const QString command = args.takeFirst();
+    const bool renderOptions = parser.isSet(zoomOption) || parser.isSet(dpiOption);
 
+    if (command == QLatin1String("render") && args.size() == 2) {
+        const QString zoom = parser.isSet(zoomOption) ? parser.value(zoomOption) : QStringLiteral("1");
+        if (zoom != QLatin1String("1") && zoom != QLatin1String("2"))
+            return Usage(err, QStringLiteral("the zoom is 1 or 2."));
+        bool ok = true;
+        const int dpi = parser.isSet(dpiOption) ? parser.value(dpiOption).toInt(&ok) : 96;
+        if (!ok || dpi < kMinDpi || dpi > kMaxDpi)
+            return Usage(err, QStringLiteral("the dpi is a whole number from %1 to %2.").arg(kMinDpi).arg(kMaxDpi));
+        return RunRenderCommand(args[0], args[1], zoom.toInt(), dpi, err);
+    }
+    if (renderOptions)
+        return Usage(err);
     if (command == QLatin1String("dump") && args.size() == 1)
         return RunDumpCommand(args[0], out, err);
     if (command == QLatin1String("resave") && args.size() == 2)
         return RunResaveCommand(args[0], args[1], err);
     if (command == QLatin1String("adif") && args.size() == 1)
         return RunAdifCommand(args[0], out, err);
-    if (command == QLatin1String("render") && args.size() >= 2 && args.size() % 2 == 0) {
-        int zoom = 1;
-        int dpi = 96;
-        for (int i = 2; i < args.size(); i += 2) {
-            bool ok = false;
-            const int value = args[i + 1].toInt(&ok);
-            if (args[i] == QLatin1String("--zoom") && ok && (value == 1 || value == 2))
-                zoom = value;
-            else if (args[i] == QLatin1String("--dpi") && ok && value >= kMinDpi && value <= kMaxDpi)
-                dpi = value;
-            else
-                return Usage(err);
-        }
-        return RunRenderCommand(args[0], args[1], zoom, dpi, err);
-    }
     return Usage(err);
 }

@@ -163,6 +163,11 @@ private slots:
         QTest::newRow("dpi without value") << QStringList{QStringLiteral("render"), QStringLiteral("a"),
                                                           QStringLiteral("b"), QStringLiteral("--dpi")}
                                            << 2 << QStringLiteral("usage");
+        QTest::newRow("unknown option") << QStringList{QStringLiteral("dump"), QStringLiteral("a"), QStringLiteral("--all")}
+                                        << 2 << QStringLiteral("Unknown option 'all'");
+        QTest::newRow("zoom for another command")
+            << QStringList{QStringLiteral("dump"), QStringLiteral("a"), QStringLiteral("--zoom"), QStringLiteral("2")} << 2
+            << QStringLiteral("usage");
     }
     void errorsAndUsage()
     {
