@@ -2,6 +2,7 @@
 
 #include <QPaintDevice>
 #include <QPainterPath>
+#include <algorithm>
 
 namespace {
 // The system colours of a button face.
@@ -11,12 +12,19 @@ constexpr COLORREF k3dLight = 0xE3E3E3;
 constexpr COLORREF k3dShadow = 0xA0A0A0;
 constexpr COLORREF k3dDarkShadow = 0x696969;
 
+// Qt refuses wider pens (it warns and keeps the old width); a pen this wide covers any card.
+constexpr int kMaxPenWidth = (1 << 15) - 1;
+
 // GDI's cosmetic pen patterns, in pixels.
 const QList<qreal> kDashPattern = {18, 6};
 const QList<qreal> kDotPattern = {3, 3};
 
 // The outline of a GDI rectangle runs through the centres of its outermost pixels.
-QRect OutlineRect(const Rect& r) { return QRect(r.left, r.top, r.Width() - 1, r.Height() - 1); }
+QRect OutlineRect(const Rect& rect)
+{
+    const Rect r = rect.ClampedForQt();
+    return QRect(QPoint(r.left, r.top), QPoint(r.right - 2, r.bottom - 2));
+}
 
 QString ToQtLineBreaks(const QString& text)
 {
@@ -51,7 +59,7 @@ QPen Dc::QtPen() const
     if (m_pen.style == PS_NULL)
         return Qt::NoPen;
     QPen pen(ColorFromRef(m_pen.color));
-    pen.setWidth(std::max(1, m_pen.width));
+    pen.setWidth(std::clamp(m_pen.width, 1, kMaxPenWidth));
     pen.setJoinStyle(Qt::MiterJoin);
     pen.setCapStyle(Qt::SquareCap);
     // Like GDI, only one-pixel pens keep their dots and dashes.
@@ -182,8 +190,8 @@ int Dc::DrawText(const QString& text, Rect* rect, unsigned format)
     const QRect used = m_painter.boundingRect(box, flags, shown);
 
     if (format & DT_CALCRECT) {
-        rect->right = rect->left + used.width();
-        rect->bottom = rect->top + used.height();
+        rect->right = SaturatedAdd(rect->left, used.width());
+        rect->bottom = SaturatedAdd(rect->top, used.height());
         return used.height();
     }
 

@@ -36,24 +36,25 @@ QFont GdiFont::ToQFont() const
     font.setStrikeOut(lf.lfStrikeOut != 0);
     font.setStyleStrategy(QFont::PreferAntialias);
 
-    int pixels = kDefaultPixelHeight;
+    double pixels = kDefaultPixelHeight;
     if (lf.lfHeight < 0) {
-        pixels = -lf.lfHeight;
+        pixels = -double(lf.lfHeight);
     } else if (lf.lfHeight > 0) {
         // Cell height: scale the em so that ascent + descent come out at the asked height.
         QFont probe(font);
         probe.setPixelSize(100);
         const QFontMetricsF metrics(probe);
         const qreal cell = metrics.ascent() + metrics.descent();
-        pixels = cell > 0 ? int(std::lround(lf.lfHeight * 100.0 / cell)) : lf.lfHeight;
+        pixels = cell > 0 ? std::round(lf.lfHeight * 100.0 / cell) : lf.lfHeight;
     }
-    font.setPixelSize(std::max(1, pixels));
+    // Held before it becomes an int: a damaged design's height can be anything.
+    font.setPixelSize(int(std::clamp(pixels, 1.0, double(kMaxFontPixelHeight))));
 
     if (lf.lfWidth > 0) {
         const QFontMetricsF metrics(font);
         const qreal average = metrics.averageCharWidth();
         if (average > 0)
-            font.setStretch(std::clamp(int(std::lround(lf.lfWidth * 100.0 / average)), 1, 4000));
+            font.setStretch(int(std::lround(std::clamp(lf.lfWidth * 100.0 / average, 1.0, 4000.0))));
     }
     m_resolved = font;
     return font;

@@ -26,5 +26,10 @@ struct LogFont {
     friend bool operator==(const LogFont&, const LogFont&) = default;
 };
 
+// No text anybody prints is taller than a few cards. Font heights from a damaged design are held
+// to this many pixels, so that Qt never lays out glyphs millions of pixels tall and every
+// measured extent stays far inside the integer range.
+constexpr int kMaxFontPixelHeight = 4096;
+
 constexpr int FW_NORMAL = 400;
 constexpr int FW_BOLD = 700;

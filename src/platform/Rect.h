@@ -35,8 +35,28 @@ struct Rect {
     }
     constexpr bool Contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
 
-    QRect ToQRect() const { return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)); }
-    static Rect FromQRect(const QRect& r) { return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
+    // Qt keeps a QRect's width and height as int and lays text out in floating point, and its
+    // painting works in a fixed-point range much narrower than int32. A rectangle from a damaged
+    // design may span the whole int32 range, so on its way to Qt each edge is held inside
+    // +-kQtLimit pixels, far beyond anything a card, a page or a screen shows. Rectangles inside
+    // that range convert exactly.
+    static constexpr int kQtLimit = 1 << 24;
+    constexpr Rect ClampedForQt() const
+    {
+        auto clamp = [](std::int32_t v) { return v < -kQtLimit ? -kQtLimit : v > kQtLimit ? kQtLimit : v; };
+        return {clamp(left), clamp(top), clamp(right), clamp(bottom)};
+    }
+    QRect ToQRect() const
+    {
+        const Rect r = ClampedForQt();
+        return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
+    }
+    // Read from the inclusive corners: QRect::width() overflows for rectangles that Qt itself
+    // can hold.
+    static Rect FromQRect(const QRect& r)
+    {
+        return {r.left(), r.top(), SaturatedAdd(r.right(), 1), SaturatedAdd(r.bottom(), 1)};
+    }
 
     friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };

@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QTest>
 
+Q_DECLARE_METATYPE(Rect)
+
 namespace {
 QImage WhiteImage(int w = 120, int h = 80)
 {
@@ -171,6 +173,107 @@ private slots:
                 yellow += (image.pixel(x, y) & 0xFFFFFF) == 0xFFFF00u;
         QCOMPARE(yellow > 20, filled);
         QCOMPARE(image.pixel(100, 8) & 0xFFFFFF, 0x00FF00u);  // past the end of the text
+    }
+
+    // Rectangles from a damaged design reach the int32 limits; on their way to Qt they keep their
+    // width and height representable, and Qt's rectangles come back without wrapping around.
+    void extremeRectanglesStaySaturated_data()
+    {
+        constexpr int L = Rect::kQtLimit;
+        QTest::addColumn<Rect>("rect");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QRect>("qt");
+        QTest::newRow("ordinary") << Rect{10, 20, 110, 70} << 100 << 50 << QRect(10, 20, 100, 50);
+        QTest::newRow("empty") << Rect{5, 5, 5, 5} << 0 << 0 << QRect(5, 5, 0, 0);
+        QTest::newRow("right and bottom at int32 minimum")
+            << Rect{5, 7, INT32_MIN, INT32_MIN} << INT32_MIN << INT32_MIN << QRect(QPoint(5, 7), QPoint(-L - 1, -L - 1));
+        QTest::newRow("whole int32 range")
+            << Rect{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX} << INT32_MAX << INT32_MAX
+            << QRect(QPoint(-L, -L), QPoint(L - 1, L - 1));
+        QTest::newRow("inverted, far out")
+            << Rect{570621952, 0, 16711936, -16711680} << 16711936 - 570621952 << -16711680
+            << QRect(QPoint(L, 0), QPoint(16711935, -16711681));
+        QTest::newRow("at zoom 2 from a damaged file")
+            << Rect{46, 10395294, -1644167168, 0} << -1644167214 << -10395294
+            << QRect(QPoint(46, 10395294), QPoint(-L - 1, -1));
+    }
+    void extremeRectanglesStaySaturated()
+    {
+        QFETCH(Rect, rect);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(QRect, qt);
+        QCOMPARE(rect.Width(), width);
+        QCOMPARE(rect.Height(), height);
+        const QRect converted = rect.ToQRect();
+        QCOMPARE(converted.topLeft(), qt.topLeft());
+        QCOMPARE(converted.bottomRight(), qt.bottomRight());
+        // Inside Qt's range the conversion is exact both ways.
+        QCOMPARE(Rect::FromQRect(converted), rect.ClampedForQt());
+    }
+
+    void qtRectanglesWiderThanInt32ComeBackWhole()
+    {
+        // QRect::width() of this rectangle is not representable; its corners are.
+        const QRect wide(QPoint(-2000000000, -5), QPoint(2000000000, INT32_MAX));
+        QCOMPARE(Rect::FromQRect(wide), (Rect{-2000000000, -5, 2000000001, INT32_MAX}));
+    }
+
+    void shapesAndTextOfExtremeRectanglesDrawWithinTheImage_data()
+    {
+        QTest::addColumn<Rect>("rect");
+        QTest::newRow("whole int32 range") << Rect{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX};
+        QTest::newRow("left at int32 maximum") << Rect{INT32_MAX - 5, 0, INT32_MAX, 40};
+        QTest::newRow("right at int32 minimum") << Rect{5, 7, INT32_MIN, 40};
+    }
+    void shapesAndTextOfExtremeRectanglesDrawWithinTheImage()
+    {
+        QFETCH(Rect, rect);
+        QImage image = WhiteImage();
+        QPainter painter(&image);
+        Dc dc(painter);
+        dc.SelectPen({PS_SOLID, 3, RGB(255, 0, 0)});
+        dc.SelectBrush({BS_SOLID, RGB(0, 0, 255)});
+        dc.Rectangle(rect);
+        dc.RoundRect(rect, 10, 10);
+        Rect box = rect;
+        dc.DrawText(QStringLiteral("QSL"), &box, DT_SINGLELINE | DT_VCENTER);
+        // Measuring never moves the left and top edges, and the edges it sets stop at the limits.
+        box = rect;
+        dc.DrawText(QStringLiteral("QSL"), &box, DT_SINGLELINE | DT_CALCRECT);
+        QCOMPARE(box.left, rect.left);
+        QCOMPARE(box.top, rect.top);
+        QVERIFY(box.right >= rect.left);
+        QVERIFY(box.bottom >= rect.top);
+    }
+
+    // Heights and widths of a damaged font record are held before they become Qt's ints.
+    void fontOfDamagedRecordIsBounded_data()
+    {
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<int>("stretch");
+        QTest::newRow("ordinary") << -17 << 0 << 17 << int(QFont::AnyStretch);
+        QTest::newRow("int32 minimum height") << INT32_MIN << 0 << kMaxFontPixelHeight << int(QFont::AnyStretch);
+        QTest::newRow("huge cell height") << INT32_MAX << 0 << kMaxFontPixelHeight << int(QFont::AnyStretch);
+        QTest::newRow("huge width") << -17 << INT32_MAX << 17 << 4000;
+    }
+    void fontOfDamagedRecordIsBounded()
+    {
+        QFETCH(int, height);
+        QFETCH(int, width);
+        QFETCH(int, pixels);
+        QFETCH(int, stretch);
+        LogFont lf;
+        lf.lfFaceName = QStringLiteral("Arial");
+        lf.lfHeight = height;
+        lf.lfWidth = width;
+        GdiFont font;
+        font.CreateFontIndirect(lf);
+        QCOMPARE(font.ToQFont().pixelSize(), pixels);
+        QCOMPARE(font.ToQFont().stretch(), stretch);
     }
 
     void deviceCapsOfImagesAre96Dpi()
