@@ -279,7 +279,7 @@ std::optional<LogFontFace> ResolveLogFont(const LogFont& lf)
         const QFontMetricsF wm(font);
         const double natural = wm.averageCharWidth() * face.scale;
         if (natural > 0)
-            font.setStretch(std::clamp(int(std::lround(100.0 * lf.lfWidth / natural)), 1, 4000));
+            font.setStretch(int(std::lround(std::clamp(100.0 * lf.lfWidth / natural, 1.0, 4000.0))));
     }
 
     const QFontMetricsF fm(font);

@@ -19,9 +19,6 @@ constexpr std::uint8_t OUT_TT_ONLY_PRECIS = 7;
 // for the stored values, before the zoom doubles them; a negative thickness draws nothing.
 constexpr int kMaxThickness = 255;
 constexpr int kMaxShadowOffset = 550;
-// Glyphs taller than a few cards are no text anybody can print; bounding them keeps every
-// measured extent far inside the integer range.
-constexpr int kMaxFontHeight = 4096;
 
 int ZoomedThickness(int thickness, int zoom) { return std::clamp(thickness, 0, kMaxThickness) * zoom; }
 int ZoomedOffset(int offset, int zoom) { return std::clamp(offset, -kMaxShadowOffset, kMaxShadowOffset) * zoom; }
@@ -119,7 +116,7 @@ LogFont OutlinedText::ZoomedLogFont(int zoom) const
     // A positive height is taken as the cell height, so the stored character height comes out a
     // little smaller; the drawing has always been sized this way.
     LogFont font = _Properties.lf;
-    font.lfHeight = std::clamp(SaturatedNeg(_Properties.lf.lfHeight), -kMaxFontHeight, kMaxFontHeight) * zoom;
+    font.lfHeight = std::clamp(SaturatedNeg(_Properties.lf.lfHeight), -kMaxFontPixelHeight, kMaxFontPixelHeight) * zoom;
     return font;
 }
 
@@ -194,6 +191,6 @@ Rect* OutlinedText::Draw(Rect* pInner, Dc* pDC, bool bSelected, const PaintConte
 
     const Rect& layout = measure.layout;
     *pInner = layout;
-    renderer.DrawInRectLogFont(&graphics, &font, p.Text, QRect(layout.left, layout.top, layout.Width(), layout.Height()));
+    renderer.DrawInRectLogFont(&graphics, &font, p.Text, layout.ToQRect());
     return pInner;
 }
