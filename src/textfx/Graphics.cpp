@@ -159,7 +159,9 @@ bool Graphics::CanLayerStroke(bool roundJoin, QTransform* toDevice) const
     if (!engine || engine->type() != QPaintEngine::Raster)
         return false;
     *toDevice = PageTransform() * m_painter->deviceTransform();
-    return toDevice->type() <= QTransform::TxTranslate;
+    // A uniform scale (a card printed at 300 or 600 dpi) maps round strokes onto round strokes.
+    return toDevice->type() <= QTransform::TxTranslate
+           || (toDevice->type() == QTransform::TxScale && toDevice->m11() > 0 && toDevice->m11() == toDevice->m22());
 }
 
 bool Graphics::StrokePath(const QPainterPath& path, ARGB color, float width, bool roundJoin)
@@ -172,13 +174,13 @@ bool Graphics::StrokePath(const QPainterPath& path, ARGB color, float width, boo
         return false;
     QTransform toDevice;
     if (CanLayerStroke(roundJoin, &toDevice)) {
-        const QPainterPath devicePath = path.translated(toDevice.dx(), toDevice.dy());
+        const QPainterPath devicePath = toDevice.map(path);
         if (StrokeLayer::Accepts(devicePath)) {
             if (!m_strokes) {
                 const QPaintDevice* device = m_painter->device();
                 m_strokes = std::make_unique<StrokeLayer>(QRect(0, 0, device->width(), device->height()));
             }
-            m_strokes->Add(devicePath, color, width);
+            m_strokes->Add(devicePath, color, width * float(toDevice.m11()));
             return true;
         }
     }

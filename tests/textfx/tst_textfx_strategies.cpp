@@ -584,10 +584,14 @@ void TestTextStrategies::layeredStrokesMatchPainterStrokes_data()
 {
     QTest::addColumn<QString>("strategy");
     QTest::addColumn<QPoint>("painterOffset");
-    QTest::newRow("translucent glow piles up") << "glow6" << QPoint(0, 0);
-    QTest::newRow("gradient outline, painter moved") << "grad4" << QPoint(13, -7);
-    QTest::newRow("double glow") << "dblglow2" << QPoint(0, 0);
-    QTest::newRow("extrusion reuses one outline moved") << "extrude" << QPoint(5, 5);
+    QTest::addColumn<double>("painterScale");
+    QTest::newRow("translucent glow piles up") << "glow6" << QPoint(0, 0) << 1.0;
+    QTest::newRow("gradient outline, painter moved") << "grad4" << QPoint(13, -7) << 1.0;
+    QTest::newRow("double glow") << "dblglow2" << QPoint(0, 0) << 1.0;
+    QTest::newRow("extrusion reuses one outline moved") << "extrude" << QPoint(5, 5) << 1.0;
+    // A card printed at 300 dpi: the painter scales card pixels onto the device.
+    QTest::newRow("glow at 300 dpi") << "glow6" << QPoint(0, 0) << 300.0 / 96;
+    QTest::newRow("extrusion at 300 dpi, painter moved") << "extrude" << QPoint(3, 2) << 300.0 / 96;
 }
 
 void TestTextStrategies::layeredStrokesMatchPainterStrokes()
@@ -596,6 +600,7 @@ void TestTextStrategies::layeredStrokesMatchPainterStrokes()
     // the painter's own strokes of the same widths, drawn one after the other.
     QFETCH(QString, strategy);
     QFETCH(QPoint, painterOffset);
+    QFETCH(double, painterScale);
     const LogFont font = BoldFont(-60);
     const QString text = QStringLiteral("Rg8");
 
@@ -608,11 +613,12 @@ void TestTextStrategies::layeredStrokesMatchPainterStrokes()
         s = MakeStrategy(strategy);
     }
 
-    QImage fast(260, 120, QImage::Format_ARGB32_Premultiplied);
+    QImage fast(QSize(260, 120) * painterScale, QImage::Format_ARGB32_Premultiplied);
     fast.fill(Qt::white);
     {
         QPainter painter(&fast);
         painter.translate(painterOffset);
+        painter.scale(painterScale, painterScale);
         Graphics g(&painter);
         g.SetSmoothingMode(SmoothingModeAntiAlias);
         QVERIFY(s->DrawAtPointLogFont(&g, &font, text, 10, 10));
@@ -627,6 +633,7 @@ void TestTextStrategies::layeredStrokesMatchPainterStrokes()
         QPainter painter(&reference);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.translate(painterOffset);
+        painter.scale(painterScale, painterScale);
         std::optional<QPainterPath> path = BuildLogFontPathAtPoint(&font, text, 10, 10);
         const QRectF home = path->controlPointRect();
         for (const DrawOp& op : record.ops) {
