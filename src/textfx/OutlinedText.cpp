@@ -126,18 +126,21 @@ OutlinedText::Measure OutlinedText::MeasureText(TextEffects::Graphics& graphics,
     Measure result{m_rect, QRectF()};
     if (!_Properties.bArtGradient)
         return result;
+    // The engine works in Qt's coordinates; text art from a damaged design that lies beyond
+    // them is measured, laid out and drawn from the nearest point Qt can hold.
+    const Rect origin = m_rect.ClampedForQt();
     float sx = 0, sy = 0, w = 0, h = 0;
-    const bool measured = renderer.MeasureAtPointLogFont(&graphics, &font, _Properties.Text, m_rect.left, m_rect.top,
+    const bool measured = renderer.MeasureAtPointLogFont(&graphics, &font, _Properties.Text, origin.left, origin.top,
                                                          &sx, &sy, &w, &h);
     // Text that measures nothing (no text, only spaces, no effect and no shadow) would shrink the
     // element to a point that can no longer be clicked; it keeps its rectangle then.
     if (measured && w > 0 && h > 0) {
-        result.layout.right = SaturatedFromReal(double(m_rect.left) + double(w));
-        result.layout.bottom = SaturatedFromReal(double(m_rect.top) + double(h));
+        result.layout = {origin.left, origin.top, SaturatedFromReal(double(origin.left) + double(w)),
+                         SaturatedFromReal(double(origin.top) + double(h))};
     }
     // The gradient spans the text itself, from where its glyphs start.
-    const double gw = double(SaturatedFromReal(double(w) - (double(sx) - m_rect.left)));
-    const double gh = double(SaturatedFromReal(double(h) - (double(sy) - m_rect.top)));
+    const double gw = double(SaturatedFromReal(double(w) - (double(sx) - origin.left)));
+    const double gh = double(SaturatedFromReal(double(h) - (double(sy) - origin.top)));
     if (gw > 0 && gh > 0)
         result.gradient = QRectF(SaturatedFromReal(sx), SaturatedFromReal(sy), gw, gh);
     return result;
