@@ -1,0 +1,45 @@
+// A design file as the reader takes it, then the card drawn the ways the program draws it: on the
+// canvas at zoom 1 with every element selected, at zoom 2, and printed at 300 dpi with the QSO
+// fields bound to a contact. Whatever the reader accepts must draw, in bounded time, without
+// undefined behaviour.
+
+#include "FuzzApp.h"
+#include "FuzzTarget.h"
+#include "document/Design.h"
+#include "document/RenderCard.h"
+#include "qso/Qso.h"
+
+#include <QByteArray>
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    StartFuzzGuiApplication(argc, argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    Design design;
+    if (design.LoadBytes(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size))))
+        return 0;
+
+    for (const auto& element : design.Elements().Elements())
+        design.Elements().Select(element.get());
+    RenderCardImage(design, 96, RenderOptions{});
+    design.Elements().ClearSelection();
+
+    design.SetZoom(2);
+    RenderCardImage(design, 96, RenderOptions{});
+
+    design.SetZoom(1);
+    QSO contact;
+    contact.Call = QStringLiteral("DL1ABC");
+    contact.Date = QStringLiteral("15Mar2024");
+    contact.QslRcvd = true;
+    RenderOptions printing;
+    printing.printing = true;
+    printing.bindContact = true;
+    printing.contact = &contact;
+    RenderCardImage(design, 300, printing);
+    return 0;
+}

@@ -1,0 +1,72 @@
+// The bytes a picture element stores, decoded as the element decodes them when a design is read,
+// and the decoded picture drawn into a card-sized element.
+
+#include "FuzzApp.h"
+#include "FuzzTarget.h"
+#include "model/ImageControl.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+#include <array>
+#include <bit>
+#include <utility>
+
+namespace {
+// Qt's decoders are not built with coverage instrumentation, so libFuzzer sees nothing of what
+// happens inside them. Reaching one of these functions tells it which decoder took an input and
+// what kind of picture came out, so that it keeps an input for each kind.
+template <std::size_t N>
+[[gnu::noinline]] void Reached()
+{
+    asm volatile("");
+}
+template <std::size_t... N>
+constexpr auto MakeReachedTable(std::index_sequence<N...>)
+{
+    return std::array<void (*)(), sizeof...(N)>{&Reached<N>...};
+}
+constexpr auto kReached = MakeReachedTable(std::make_index_sequence<128>());
+
+void NoteKind(const QByteArray& bytes, const QImage* picture)
+{
+    static const std::array<QByteArray, 11> kFormats = {"bmp", "cur", "gif", "ico", "jpeg", "pbm",
+                                                        "pgm", "png", "ppm", "xbm", "xpm"};
+    QBuffer buffer;
+    buffer.setData(bytes);
+    const QByteArray format = QImageReader::imageFormat(&buffer);
+    std::size_t decoder = kFormats.size();
+    for (std::size_t i = 0; i < kFormats.size(); ++i)
+        if (format == kFormats[i])
+            decoder = i;
+    kReached[decoder]();
+    if (!picture)
+        return;
+    kReached[16 + std::min<std::size_t>(std::size_t(picture->format()), 47)]();
+    kReached[64 + std::min<std::size_t>(std::bit_width(unsigned(picture->width())), 31)]();
+    kReached[96 + std::min<std::size_t>(std::bit_width(unsigned(picture->height())), 31)]();
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    StartFuzzGuiApplication(argc, argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    ImageControl element;
+    element.SetPictureBytes(bytes);
+    const QImage* picture = element.DecodedPicture();
+    if (picture) {
+        QImage card(96, 96, QImage::Format_RGB32);
+        QPainter painter(&card);
+        painter.drawImage(QRect(0, 0, 96, 96), *picture);
+    }
+    NoteKind(bytes, picture);
+    return 0;
+}
