@@ -119,6 +119,16 @@ QTransform Graphics::PageTransform() const
     return QTransform::fromScale(fx * m_pageScale, fy * m_pageScale);
 }
 
+QPointF Graphics::WholeDevicePixelMove(QPointF move) const
+{
+    if (!IsValid())
+        return move;
+    const QTransform toDevice = PageTransform() * m_painter->deviceTransform();
+    if (toDevice.type() > QTransform::TxScale || toDevice.m11() <= 0 || toDevice.m22() <= 0)
+        return move;
+    return {std::round(move.x() * toDevice.m11()) / toDevice.m11(), std::round(move.y() * toDevice.m22()) / toDevice.m22()};
+}
+
 bool Graphics::BeginDraw()
 {
     if (!IsValid())

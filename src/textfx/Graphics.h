@@ -118,6 +118,10 @@ public:
 
     // Page units to device pixels (the painter's own transform comes on top).
     QTransform PageTransform() const;
+    // The move in page units nearest to `move` that shifts by whole device pixels, where the
+    // device is only moved or uniformly scaled against the page; else `move` itself. Copies of
+    // one outline moved so share the stroke layer's distance field.
+    QPointF WholeDevicePixelMove(QPointF move) const;
 
     // A pen of the colour and width in page units; round joins or the default miter join.
     virtual bool StrokePath(const QPainterPath& path, ARGB color, float width, bool roundJoin);

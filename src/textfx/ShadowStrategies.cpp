@@ -25,14 +25,16 @@ bool ExtrudeStrategy::DrawGlyphs(Graphics* g, const GlyphRequest& request)
     if (steps == 0)
         return true;
     // Text lays out the same wherever its origin is, so the copies are one outline moved by
-    // whole pixels rather than a fresh glyph layout per step.
+    // whole pixels rather than a fresh glyph layout per step. On a scaled device (a card printed
+    // at 300 dpi) they go to the nearest whole device pixel, so that they share one distance
+    // field instead of building one per copy.
     const std::optional<QPainterPath> path = request.Build();
     if (!path)
         return false;
     for (int i = 0; i < steps; ++i) {
         const int dx = -(offsetX * i) / steps;
         const int dy = -(offsetY * i) / steps;
-        DrawPath(g, path->translated(dx, dy));
+        DrawPath(g, path->translated(g->WholeDevicePixelMove(QPointF(dx, dy))));
     }
     g->Flush();
     return true;
