@@ -24,8 +24,8 @@ if(MEV_SANITIZE OR MEV_FUZZ)
   # -O1 keeps a sanitized test run quick and the reports' stacks and lines exact.
   add_compile_options(${mev_sanitizers} -O1 -fno-omit-frame-pointer)
   add_link_options(${mev_sanitizers})
-  # Qt and the font libraries are not built with the sanitizers; their own caches live until the
-  # process ends, which LeakSanitizer would report. Only leaks allocated inside them are ignored.
+  # Qt's font database keeps fontconfig's caches until the process ends, which LeakSanitizer
+  # would report; lsan.supp ignores leaks allocated inside fontconfig and nothing else.
   list(APPEND MEV_TEST_ENVIRONMENT
     "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0"
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPaintEngine>
 #include <QPen>
+#include <cmath>
 
 namespace TextEffects {
 
@@ -126,7 +127,8 @@ QPointF Graphics::WholeDevicePixelMove(QPointF move) const
     const QTransform toDevice = PageTransform() * m_painter->deviceTransform();
     if (toDevice.type() > QTransform::TxScale || toDevice.m11() <= 0 || toDevice.m22() <= 0)
         return move;
-    return {std::round(move.x() * toDevice.m11()) / toDevice.m11(), std::round(move.y() * toDevice.m22()) / toDevice.m22()};
+    return {std::round(move.x() * toDevice.m11()) / toDevice.m11(),
+            std::round(move.y() * toDevice.m22()) / toDevice.m22()};
 }
 
 bool Graphics::BeginDraw()
