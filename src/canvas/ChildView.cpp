@@ -5,11 +5,15 @@
 #include "MevMemDC.h"
 #include "document/ElementFactory.h"
 #include "document/RenderCard.h"
+#include "document/commands/ChangePropertiesCommand.h"
 #include "document/commands/InsertElementsCommand.h"
 #include "document/commands/SetRectsCommand.h"
 #include "model/ControlRect.h"
 #include "platform/Dc.h"
 #include "platform/DialogPrompts.h"
+#include "props/PropDialogs.h"
+#include "props/PropertySheet.h"
+#include "props/PropertySheetFactory.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -50,7 +54,9 @@ Qt::CursorShape SizingCursor(int hit)
 }  // namespace
 
 CChildView::CChildView(QWidget* parent)
-    : QWidget(parent), m_dialogPrompts(std::make_unique<DialogPrompts>(this)), m_prompts(m_dialogPrompts.get())
+    : QWidget(parent), m_dialogPrompts(std::make_unique<DialogPrompts>(this)), m_prompts(m_dialogPrompts.get()),
+      m_qtPropDialogs(std::make_unique<QtPropDialogs>()), m_propDialogs(m_qtPropDialogs.get()),
+      m_runSheet([](PropertySheet& sheet) { return sheet.exec() == QDialog::Accepted; })
 {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -312,7 +318,38 @@ void CChildView::mouseDoubleClickEvent(QMouseEvent* event)
     ShowProperties(target);
 }
 
-void CChildView::ShowProperties(CControlRect* /*element*/)
+void CChildView::ShowProperties(CControlRect* element)
 {
-    // The property sheets are connected when the kinds' sheets are; until then nothing opens.
+    if (!element)
+        return;
+    // The sheet edits a copy; the element changes only through a command, so the change is one
+    // step of the history.
+    static const std::vector<QUERY> kNoQueries;
+    ControlProperties edited = element->_Properties;
+    std::unique_ptr<PropertySheet> sheet =
+        MakePropertySheet(element->_nType, edited, kNoQueries, *m_propDialogs, *m_prompts, this);
+    if (!sheet)
+        return;
+    const bool confirmed = m_runSheet(*sheet);
+    sheet.reset();
+
+    using State = ChangePropertiesCommand::State;
+    const State before = State::Of(*element);
+    std::optional<QString> problem;
+    if (confirmed) {
+        element->_Properties = edited;
+        problem = element->PropertiesConfirmed(m_design.CardSize());
+    } else if (edited.lf != before.record.lf || edited.ImagePath != before.record.ImagePath) {
+        // A font chosen with a Font button and a picture chosen with the browse button are taken
+        // at once, even when the sheet is then cancelled; they still are a change to save.
+        element->_Properties.lf = edited.lf;
+        element->_Properties.ImagePath = edited.ImagePath;
+    } else {
+        return;
+    }
+    m_design.UndoStack().push(new ChangePropertiesCommand(m_design, element, before, State::Of(*element),
+                                                          tr("Properties")));
+    if (problem)
+        m_prompts->Message(*problem, QCoreApplication::applicationName(), UserPrompts::Buttons::Ok,
+                           UserPrompts::Icon::Warning);
 }

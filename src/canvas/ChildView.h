@@ -12,9 +12,12 @@
 #include <QImage>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class Dc;
+class PropDialogs;
+class PropertySheet;
 class UserPrompts;
 struct RectChange;
 
@@ -45,8 +48,14 @@ public:
     void OnDraw(QPainter& target, const QRect& clip);
     void DrawCardGrid(Dc& dc) const;
 
-    // Opens the element's property sheet; a confirmed sheet is one step of the history.
+    // Opens the element's property sheet (nothing for kinds without one); a confirmed sheet is
+    // one step of the history.
     void ShowProperties(CControlRect* element);
+    // How a sheet runs: shown modally, true when confirmed. Tests answer it as a user would.
+    using SheetRunner = std::function<bool(PropertySheet&)>;
+    void SetSheetRunner(SheetRunner runner) { m_runSheet = std::move(runner); }
+    // The colour, font and file dialogs the sheets open.
+    void SetPropDialogs(PropDialogs* dialogs) { m_propDialogs = dialogs; }
 
     // Message boxes and file dialogs go through these; tests answer them in place of a user.
     void SetPrompts(UserPrompts* prompts) { m_prompts = prompts; }
@@ -114,5 +123,8 @@ private:
     CControlRect* m_propertiesAfterDrag = nullptr;
     std::unique_ptr<UserPrompts> m_dialogPrompts;
     UserPrompts* m_prompts;
+    std::unique_ptr<PropDialogs> m_qtPropDialogs;
+    PropDialogs* m_propDialogs;
+    SheetRunner m_runSheet;
     QString m_documentsFolder;
 };

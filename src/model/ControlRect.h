@@ -8,7 +8,9 @@
 #include "PaintContext.h"
 #include "platform/GdiFont.h"
 
+#include <QSize>
 #include <memory>
+#include <optional>
 
 class Archive;
 class Dc;
@@ -32,6 +34,12 @@ public:
     // Sizes the element to its content, for the kinds that do (text art). Runs after the
     // element was read, created or had its properties changed, never while painting.
     virtual void Layout() {}
+
+    // What the element does after its property sheet was confirmed with a new record, on a card
+    // of the given size at the element's zoom: a rectangle keeps a visible border, a picture
+    // loads its file and takes its size, text art is laid out again. Returns what the user must
+    // be told (a picture file that could not be loaded), if anything.
+    virtual std::optional<QString> PropertiesConfirmed(QSize /*card*/) { return std::nullopt; }
 
     // The design-file record: Store writes the type code first; Load reads what follows it.
     virtual void Store(Archive& ar) const;
