@@ -20,9 +20,16 @@ struct Canvas {
     CChildView view;
     FakePrompts prompts;
 
+    int sheets = 0;
+
     explicit Canvas(int zoom = 1)
     {
         view.SetPrompts(&prompts);
+        // Property sheets are somebody else's test: here they are only counted and cancelled.
+        view.SetSheetRunner([this](PropertySheet&) {
+            ++sheets;
+            return false;
+        });
         view.GetDesign().SetZoom(zoom);
         view.resize(1200, 800);
         view.show();
@@ -265,8 +272,10 @@ private slots:
         c.SelectIndices({0, 1, 2});
         doubleClick(QPoint(150, 80));  // the first click keeps the group, the double click does not
         QCOMPARE(c.Selected(), Indices{1});
+        QCOMPARE(c.sheets, 1);
         doubleClick(QPoint(600, 400));
         QCOMPARE(c.Selected(), Indices{});
+        QCOMPARE(c.sheets, 1);
     }
 
     void deleteRemovesTheFirstSelectedInListOrder_data()
