@@ -324,10 +324,9 @@ void CChildView::ShowProperties(CControlRect* element)
         return;
     // The sheet edits a copy; the element changes only through a command, so the change is one
     // step of the history.
-    static const std::vector<QUERY> kNoQueries;
     ControlProperties edited = element->_Properties;
     std::unique_ptr<PropertySheet> sheet =
-        MakePropertySheet(element->_nType, edited, kNoQueries, *m_propDialogs, *m_prompts, this);
+        MakePropertySheet(element->_nType, edited, m_design.Queries(), *m_propDialogs, *m_prompts, this);
     if (!sheet)
         return;
     const bool confirmed = m_runSheet(*sheet);

@@ -3,6 +3,7 @@
 // its grid and the design's elements through an off-screen buffer, turns mouse clicks into
 // selections, drags and new elements, and is the first to receive every command.
 
+#include "GridWidgets.h"
 #include "document/Design.h"
 #include "model/MevTracker.h"
 #include "platform/Color.h"
@@ -112,6 +113,7 @@ private:
     void OnLoadQsosAdif();
 
     Design m_design;
+    GridWidgets m_gridWidgets{m_design, *this};
     int m_nTool = 0;
     QPoint m_mousePosition;
     // While a drag runs: the card as it was when the drag began (without the elements a move

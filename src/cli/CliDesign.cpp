@@ -127,7 +127,8 @@ int RunDumpCommand(const QString& designPath, QTextStream& out, QTextStream& err
     return 0;
 }
 
-int RunRenderCommand(const QString& designPath, const QString& pngPath, int zoom, int dpi, QTextStream& err)
+int RunRenderCommand(const QString& designPath, const QString& pngPath, int zoom, int dpi, const QSO* contact,
+                     QTextStream& err)
 {
     const auto loaded = Load(designPath, err);
     if (!loaded)
@@ -135,6 +136,8 @@ int RunRenderCommand(const QString& designPath, const QString& pngPath, int zoom
     loaded->design.SetZoom(zoom);
     RenderOptions options;
     options.printing = true;
+    options.bindContact = contact != nullptr;
+    options.contact = contact;
     const QImage card = RenderCardImage(loaded->design, dpi, options);
     if (!card.save(pngPath, "PNG")) {
         err << pngPath << ": cannot write the picture" << Qt::endl;

@@ -11,6 +11,7 @@
 // again, so fonts are never scaled twice and a card looks the same, only sharper, at any
 // resolution.
 
+#include <QDateTime>
 #include <QImage>
 
 class Design;
@@ -26,6 +27,8 @@ struct RenderOptions {
     // When set, the QSO fields show this contact (empty fields for a null contact).
     bool bindContact = false;
     const QSO* contact = nullptr;
+    // The moment the date and time expressions of a printed card show; unset means now (UTC).
+    QDateTime printTime;
     Elements elements = Elements::All;
 };
 

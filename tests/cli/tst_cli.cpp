@@ -24,17 +24,13 @@ Result Run(const QStringList& args)
             QString::fromUtf8(process.readAllStandardError())};
 }
 
-// A rectangle record as another program might write it: an 8-bit text, a red fill, a 2-pixel
+// An element record as another program might write it: an 8-bit text, a red fill, a 2-pixel
 // border, everything else zero.
-QByteArray HandWrittenDesign()
+void WriteElement(Archive& ar, std::int32_t type, const QByteArray& text, const Rect& rect)
 {
-    Archive ar;
-    ar.WriteInt32(12);
-    ar.WriteInt32(1);
-    ar.WriteInt32(2);
-    ar.WriteInt32(6);                     // rectangle
-    ar.WriteByte(3);
-    ar.WriteRaw("Box", 3);                // Text, 8-bit form
+    ar.WriteInt32(type);
+    ar.WriteByte(std::uint8_t(text.size()));
+    ar.WriteRaw(text.constData(), text.size());  // Text, 8-bit form
     ar.WriteInt32(0);                     // TextColor
     ar.WriteInt32(0xFFFFFF);              // BackColor
     ar.WriteByte(0);
@@ -64,8 +60,33 @@ QByteArray HandWrittenDesign()
     ar.WriteInt32(0);                     // iImageSizeInBytes
     ar.WriteInt32(255);                   // iTransparency
     ar.WriteInt32(0);                     // bMonochrome
-    ar.WriteRect({100, 50, 300, 150});
-    ar.WriteInt32(17);                    // an unknown kind: the code alone
+    ar.WriteRect(rect);
+}
+
+void WriteHeader(Archive& ar, std::int32_t count)
+{
+    ar.WriteInt32(12);
+    ar.WriteInt32(1);
+    ar.WriteInt32(count);
+}
+
+// A rectangle "Box" and an element of a kind this program does not know (the code alone).
+QByteArray HandWrittenDesign()
+{
+    Archive ar;
+    WriteHeader(ar, 2);
+    WriteElement(ar, 6, "Box", {100, 50, 300, 150});
+    ar.WriteInt32(17);
+    return ar.Data();
+}
+
+// A QSO Call field and a TNX/PSE QSL field holding these texts.
+QByteArray QsoFieldsDesign(const QByteArray& call, const QByteArray& qsl)
+{
+    Archive ar;
+    WriteHeader(ar, 2);
+    WriteElement(ar, 10, call, {50, 100, 350, 160});
+    WriteElement(ar, 16, qsl, {50, 200, 350, 260});
     return ar.Data();
 }
 
@@ -142,6 +163,41 @@ private slots:
         QCOMPARE(bytes.size(), 12 + 195 - 2);  // "Box" is one unit shorter than "None"; the unknown code is gone
     }
 
+    void renderShowsAContactOfTheLog_data()
+    {
+        QTest::addColumn<QStringList>("indexArgs");
+        QTest::addColumn<QByteArray>("call");
+        QTest::addColumn<QByteArray>("qsl");
+        QTest::newRow("the first contact by default") << QStringList{} << QByteArray("ZZ9ABC") << QByteArray("TNX QSL");
+        QTest::newRow("index 1") << QStringList{QStringLiteral("--index"), QStringLiteral("1")} << QByteArray("ZZ8XY")
+                                 << QByteArray("PSE QSL");
+    }
+    void renderShowsAContactOfTheLog()
+    {
+        QFETCH(QStringList, indexArgs);
+        QFETCH(QByteArray, call);
+        QFETCH(QByteArray, qsl);
+        QTemporaryDir dir;
+        const QString log = QStringLiteral(MEV_TEST_DATA "/adif/lotw-report.adi");
+        const QString bound = dir.filePath(QStringLiteral("bound.png"));
+        const Result r = Run(QStringList{QStringLiteral("render"),
+                                         Save(dir, QStringLiteral("d.mevqsl"), QsoFieldsDesign("CALL", "TnxQSL")), bound,
+                                         QStringLiteral("--qso"), log} +
+                             indexArgs);
+        QCOMPARE(r.status, 0);
+        QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
+
+        // The card is the one whose fields hold the contact's values as their own texts.
+        const QString expected = dir.filePath(QStringLiteral("expected.png"));
+        QCOMPARE(Run({QStringLiteral("render"), Save(dir, QStringLiteral("e.mevqsl"), QsoFieldsDesign(call, qsl)), expected})
+                     .status,
+                 0);
+        QVERIFY(QImage(bound) == QImage(expected));
+        const QString unbound = dir.filePath(QStringLiteral("unbound.png"));
+        QCOMPARE(Run({QStringLiteral("render"), dir.filePath(QStringLiteral("d.mevqsl")), unbound}).status, 0);
+        QVERIFY(QImage(bound) != QImage(unbound));
+    }
+
     void errorsAndUsage_data()
     {
         QTest::addColumn<QStringList>("args");
@@ -165,6 +221,25 @@ private slots:
                                            << 2 << QStringLiteral("usage");
         QTest::newRow("unknown option") << QStringList{QStringLiteral("dump"), QStringLiteral("a"), QStringLiteral("--all")}
                                         << 2 << QStringLiteral("Unknown option 'all'");
+        QTest::newRow("contact past the log's end")
+            << QStringList{QStringLiteral("render"), QStringLiteral("@design"), QStringLiteral("@png"), QStringLiteral("--qso"),
+                           QStringLiteral("@log"), QStringLiteral("--index"), QStringLiteral("2")}
+            << 1 << QStringLiteral("has 2 contacts, so no contact 2");
+        QTest::newRow("missing log")
+            << QStringList{QStringLiteral("render"), QStringLiteral("@design"), QStringLiteral("@png"), QStringLiteral("--qso"),
+                           QStringLiteral("/nonexistent/log.adi")}
+            << 1 << QStringLiteral("/nonexistent/log.adi: no such file");
+        QTest::newRow("negative index")
+            << QStringList{QStringLiteral("render"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("--qso"),
+                           QStringLiteral("@log"), QStringLiteral("--index"), QStringLiteral("-1")}
+            << 2 << QStringLiteral("the index is a whole number from 0");
+        QTest::newRow("index without a log")
+            << QStringList{QStringLiteral("render"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("--index"),
+                           QStringLiteral("1")}
+            << 2 << QStringLiteral("--index names a contact of the --qso log");
+        QTest::newRow("log for another command")
+            << QStringList{QStringLiteral("dump"), QStringLiteral("a"), QStringLiteral("--qso"), QStringLiteral("@log")} << 2
+            << QStringLiteral("usage");
         QTest::newRow("zoom for another command")
             << QStringList{QStringLiteral("dump"), QStringLiteral("a"), QStringLiteral("--zoom"), QStringLiteral("2")} << 2
             << QStringLiteral("usage");
@@ -178,6 +253,12 @@ private slots:
         for (QString& arg : args)
             if (arg == QLatin1String("@cut"))
                 arg = Save(dir, QStringLiteral("cut.mevqsl"), HandWrittenDesign().left(70));
+            else if (arg == QLatin1String("@design"))
+                arg = Save(dir, QStringLiteral("d.mevqsl"), QsoFieldsDesign("CALL", "TnxQSL"));
+            else if (arg == QLatin1String("@png"))
+                arg = dir.filePath(QStringLiteral("card.png"));
+            else if (arg == QLatin1String("@log"))
+                arg = QStringLiteral(MEV_TEST_DATA "/adif/lotw-report.adi");
         const Result r = Run(args);
         QCOMPARE(r.status, status);
         QVERIFY(r.out.isEmpty());
