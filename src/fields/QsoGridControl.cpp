@@ -3,6 +3,7 @@
 #include "platform/Dc.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 // DT_CENTER | DT_VCENTER | DT_SINGLELINE.
@@ -10,6 +11,8 @@ constexpr unsigned kCaptionFormat = 37;
 // The captions start this far below the grid's top, the vertical rules this far inside it.
 constexpr int kCaptionInset = 4;
 constexpr int kRuleInset = 2;
+// Captions shrunk to fit their column stay readable.
+constexpr int kMinCaptionPixels = 6;
 
 const char* const kCaptions[] = {"Confirming QSO with", "Date", "UTC", "Frequency", "RST", "Mode"};
 }  // namespace
@@ -42,6 +45,7 @@ Rect* QSOGridControl::Draw(Rect* pInner, Dc* pDC, bool bSelected, const PaintCon
     const Rect inner = *pInner;
     DrawFrameAndTint(*pDC, inner);
 
+    const LogFont captionFont = ZoomedLogFont(*pDC, paint);
     const GdiFont oldFont = pDC->SelectFont(ZoomedFont(*pDC, paint));
     const int oldMode = pDC->SetBkMode(TRANSPARENT);
     const COLORREF oldColor = pDC->SetTextColor(_Properties.TextColor);
@@ -60,13 +64,38 @@ Rect* QSOGridControl::Draw(Rect* pInner, Dc* pDC, bool bSelected, const PaintCon
     const int captionTop = SaturatedAdd(inner.top, kCaptionInset);
     for (int i = 0; i < 6; ++i) {
         Rect band{x[i], captionTop, i == 5 ? rightInside : x[i + 1], captionBottom};
-        pDC->DrawText(QString::fromLatin1(kCaptions[i]), &band, kCaptionFormat);
+        DrawCaption(*pDC, QString::fromLatin1(kCaptions[i]), band, captionFont);
     }
 
     pDC->SetTextColor(oldColor);
     pDC->SetBkMode(oldMode);
     pDC->SelectFont(oldFont);
     return pInner;
+}
+
+void QSOGridControl::DrawCaption(Dc& dc, const QString& caption, Rect band, const LogFont& font)
+{
+    // A caption wider than its column (at the default 13 points "Confirming QSO with" needs about
+    // 160 pixels of a 135 pixel column) is drawn in a font just small enough to fit, rather than
+    // cut off at both ends.
+    Rect measured{band.left, band.top, band.left, band.top};
+    dc.DrawText(caption, &measured, kCaptionFormat | DT_CALCRECT);
+    const std::int64_t room = std::int64_t(band.right) - band.left;
+    const std::int64_t needed = std::int64_t(measured.right) - measured.left;
+    GdiFont fitted;
+    GdiFont previous;
+    const bool shrink = needed > room && room > 0 && font.lfHeight != 0;
+    if (shrink) {
+        LogFont smaller = font;
+        const std::int64_t height = std::llabs(std::int64_t(font.lfHeight));
+        const int pixels = int(std::max<std::int64_t>(kMinCaptionPixels, height * room / needed));
+        smaller.lfHeight = font.lfHeight < 0 ? -pixels : pixels;
+        fitted.CreateFontIndirect(smaller);
+        previous = dc.SelectFont(fitted);
+    }
+    dc.DrawText(caption, &band, kCaptionFormat);
+    if (shrink)
+        dc.SelectFont(previous);
 }
 
 void QSOGridControl::DrawFrameAndTint(Dc& dc, const Rect& inner) const

@@ -25,4 +25,5 @@ public:
 private:
     // The frame in TextColor, then BackColor at the transparency's alpha over it.
     void DrawFrameAndTint(Dc& dc, const Rect& inner) const;
+    static void DrawCaption(Dc& dc, const QString& caption, Rect band, const LogFont& font);
 };

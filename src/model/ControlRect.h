@@ -58,6 +58,7 @@ protected:
     // The font of the text kinds for this paint: |lfHeight| is a size in points, scaled by the
     // target's pixels per inch and the canvas's zoom. The record keeps its points.
     GdiFont ZoomedFont(const Dc& dc, const PaintContext& paint) const;
+    LogFont ZoomedLogFont(const Dc& dc, const PaintContext& paint) const;
     // The text the element shows on this paint; data-bound kinds replace the stored text.
     virtual QString ShownText(const PaintContext& paint) const;
     // Draws the shown text with the font, the record's colours and format into the rectangle.
