@@ -16,7 +16,7 @@ void RenderCard(const Design& design, QPainter& painter, const RenderOptions& op
     paint.contact = options.contact;
     Dc dc(painter, Dc::kCardPixelsPerInch);
     if (options.elements == RenderOptions::Elements::All) {
-        design.Elements().Draw(dc, paint);
+        design.Elements().Draw(dc, paint, options.from, options.to);
         return;
     }
     const bool selected = options.elements == RenderOptions::Elements::Selected;

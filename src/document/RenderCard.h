@@ -13,6 +13,8 @@
 
 #include <QImage>
 
+#include <climits>
+
 class Design;
 class QPainter;
 struct QSO;
@@ -27,6 +29,11 @@ struct RenderOptions {
     bool bindContact = false;
     const QSO* contact = nullptr;
     Elements elements = Elements::All;
+    // With Elements::All, only the elements whose list index lies from `from` up to, not
+    // including, `to`: printing draws the parts of a card that change from card to card apart
+    // from those that do not.
+    int from = 0;
+    int to = INT_MAX;
 };
 
 // Draws every element of the design in list order, at the design's zoom, through the painter's
