@@ -15,6 +15,7 @@
 #include <memory>
 
 class Dc;
+class PrinterAccess;
 class UserPrompts;
 struct RectChange;
 
@@ -51,6 +52,8 @@ public:
     // Message boxes and file dialogs go through these; tests answer them in place of a user.
     void SetPrompts(UserPrompts* prompts) { m_prompts = prompts; }
     UserPrompts& Prompts() { return *m_prompts; }
+    // The printers the print commands use; they print nothing until one is set.
+    void SetPrinterAccess(PrinterAccess* printers) { m_printers = printers; }
     // The program's folder in the user's Documents, where file dialogs start.
     void SetDocumentsFolder(const QString& folder) { m_documentsFolder = folder; }
 
@@ -101,6 +104,7 @@ private:
     void OnArrangeOrder(int command);
     void OnCenter(int command);
     void OnLoadQsosAdif();
+    void OnPrintCommand(int command);
 
     Design m_design;
     int m_nTool = 0;
@@ -114,5 +118,6 @@ private:
     CControlRect* m_propertiesAfterDrag = nullptr;
     std::unique_ptr<UserPrompts> m_dialogPrompts;
     UserPrompts* m_prompts;
+    PrinterAccess* m_printers = nullptr;
     QString m_documentsFolder;
 };
