@@ -1,6 +1,7 @@
 // The command-line tool on design files written by hand from the byte format: listing,
 // rendering, writing back, and its answers to broken files and wrong usage.
 
+#include "PdfText.h"
 #include "platform/Archive.h"
 
 #include <QImage>
@@ -24,17 +25,13 @@ Result Run(const QStringList& args)
             QString::fromUtf8(process.readAllStandardError())};
 }
 
-// A rectangle record as another program might write it: an 8-bit text, a red fill, a 2-pixel
-// border, everything else zero.
-QByteArray HandWrittenDesign()
+// One element record as another program might write it: an 8-bit text, a 2-pixel border in
+// the given style, the fill colour, everything else zero.
+void WriteRecord(Archive& ar, int type, const QByteArray& text, int border, std::uint32_t fill, const Rect& rect)
 {
-    Archive ar;
-    ar.WriteInt32(12);
-    ar.WriteInt32(1);
-    ar.WriteInt32(2);
-    ar.WriteInt32(6);                     // rectangle
-    ar.WriteByte(3);
-    ar.WriteRaw("Box", 3);                // Text, 8-bit form
+    ar.WriteInt32(type);
+    ar.WriteByte(std::uint8_t(text.size()));
+    ar.WriteRaw(text.constData(), text.size());  // Text, 8-bit form
     ar.WriteInt32(0);                     // TextColor
     ar.WriteInt32(0xFFFFFF);              // BackColor
     ar.WriteByte(0);
@@ -49,9 +46,9 @@ QByteArray HandWrittenDesign()
     ar.WriteInt32(400);                   // lfWeight
     ar.WriteInt32(0);                     // lfWidth
     ar.WriteInt32(0x20);                  // TextFormat
-    ar.WriteInt32(1);                     // BorderType single
+    ar.WriteInt32(border);                // BorderType
     ar.WriteInt32(0x000000);              // LineColor
-    ar.WriteInt32(0x0000FF);              // FillColor red
+    ar.WriteInt32(std::int32_t(fill));    // FillColor
     ar.WriteInt32(2);                     // LineSize
     ar.WriteString(QString());            // ImagePath
     ar.WriteInt32(0);                     // bOriginalSize
@@ -64,10 +61,37 @@ QByteArray HandWrittenDesign()
     ar.WriteInt32(0);                     // iImageSizeInBytes
     ar.WriteInt32(255);                   // iTransparency
     ar.WriteInt32(0);                     // bMonochrome
-    ar.WriteRect({100, 50, 300, 150});
-    ar.WriteInt32(17);                    // an unknown kind: the code alone
+    ar.WriteRect(rect);
+}
+
+// A rectangle with a red fill and a single border, then an element kind this program does not
+// know: the code alone.
+QByteArray HandWrittenDesign()
+{
+    Archive ar;
+    ar.WriteInt32(12);
+    ar.WriteInt32(1);
+    ar.WriteInt32(2);
+    WriteRecord(ar, 6, "Box", 1, 0x0000FF, {100, 50, 300, 150});
+    ar.WriteInt32(17);
     return ar.Data();
 }
+
+// A text "QSL" and a call-sign field, as cards to print.
+QByteArray CardDesign()
+{
+    Archive ar;
+    ar.WriteInt32(12);
+    ar.WriteInt32(1);
+    ar.WriteInt32(2);
+    WriteRecord(ar, 1, "QSL", 0, 0xFFFFFF, {20, 20, 150, 60});
+    WriteRecord(ar, 10, "CALL", 0, 0xFFFFFF, {150, 150, 400, 200});
+    return ar.Data();
+}
+
+const QByteArray kFiveContacts = "<EOH>\n"
+                                 "<CALL:4>DX1A<EOR><CALL:4>DX2B<EOR><CALL:4>DX3C<EOR>\n"
+                                 "<CALL:4>DX4D<EOR><CALL:4>DX5E<EOR>\n";
 
 QString Save(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
 {
@@ -142,6 +166,44 @@ private slots:
         QCOMPARE(bytes.size(), 12 + 195 - 2);  // "Box" is one unit shorter than "None"; the unknown code is gone
     }
 
+    void printMakesAPdfOfCards_data()
+    {
+        QTest::addColumn<bool>("withLog");
+        QTest::addColumn<QStringList>("dpiArgs");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("a log, 300 dpi") << true << QStringList{} << 2;
+        QTest::newRow("a log, 600 dpi") << true << QStringList{QStringLiteral("--dpi"), QStringLiteral("600")} << 2;
+        QTest::newRow("no log: blank cards") << false << QStringList{} << 1;
+    }
+    void printMakesAPdfOfCards()
+    {
+        QFETCH(bool, withLog);
+        QFETCH(QStringList, dpiArgs);
+        QFETCH(int, pages);
+        if (!HavePdfToText())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("cards.pdf"));
+        QStringList args{QStringLiteral("print"), Save(dir, QStringLiteral("cards.mevqsl"), CardDesign())};
+        if (withLog)
+            args << Save(dir, QStringLiteral("log.adi"), kFiveContacts);
+        const Result r = Run(args << pdf << dpiArgs);
+        QCOMPARE(r.status, 0);
+        QVERIFY(r.err.isEmpty());
+        QVERIFY(r.out.contains(pdf));
+
+        const PdfText text = ReadPdf(pdf);
+        QVERIFY(text.read);
+        QCOMPARE(text.pages, pages);
+        QCOMPARE(text.Count(QStringLiteral("QSL")), 4 * pages);
+        QCOMPARE(text.Count(QStringLiteral("CALL")), 0);
+        QCOMPARE(text.Count(QStringLiteral("DX1A")), withLog ? 1 : 0);
+        const auto fifth = std::find_if(text.words.begin(), text.words.end(), [](const PdfWord& w) { return w.text == "DX5E"; });
+        QCOMPARE(fifth != text.words.end(), withLog);
+        if (withLog)
+            QCOMPARE(fifth->page, 1);
+    }
+
     void errorsAndUsage_data()
     {
         QTest::addColumn<QStringList>("args");
@@ -153,7 +215,32 @@ private slots:
                                                      QStringLiteral("/tmp/x.png")}
                                       << 1 << QStringLiteral("cannot open");
         QTest::newRow("no command") << QStringList{} << 2 << QStringLiteral("usage");
-        QTest::newRow("unknown command") << QStringList{QStringLiteral("print")} << 2 << QStringLiteral("usage");
+        QTest::newRow("unknown command") << QStringList{QStringLiteral("frame"), QStringLiteral("a")} << 2
+                                         << QStringLiteral("usage");
+        QTest::newRow("print without files") << QStringList{QStringLiteral("print"), QStringLiteral("@design")} << 2
+                                             << QStringLiteral("usage");
+        QTest::newRow("print with too many files")
+            << QStringList{QStringLiteral("print"), QStringLiteral("@design"), QStringLiteral("@log"), QStringLiteral("@log"),
+                           QStringLiteral("@out")}
+            << 2 << QStringLiteral("usage");
+        QTest::newRow("print dpi too low") << QStringList{QStringLiteral("print"), QStringLiteral("@design"),
+                                                          QStringLiteral("@out"), QStringLiteral("--dpi"), QStringLiteral("50")}
+                                           << 2 << QStringLiteral("from 72 to 600");
+        QTest::newRow("print with a zoom") << QStringList{QStringLiteral("print"), QStringLiteral("@design"),
+                                                          QStringLiteral("@out"), QStringLiteral("--zoom"), QStringLiteral("2")}
+                                           << 2 << QStringLiteral("usage");
+        QTest::newRow("print, output first") << QStringList{QStringLiteral("print"), QStringLiteral("/nonexistent/x.mevqsl"),
+                                                            QStringLiteral("@unwritable")}
+                                             << 1 << QStringLiteral("cannot be written");
+        QTest::newRow("print, unreadable design")
+            << QStringList{QStringLiteral("print"), QStringLiteral("@cut"), QStringLiteral("@out")} << 1
+            << QStringLiteral("at byte 70");
+        QTest::newRow("print, unreadable log")
+            << QStringList{QStringLiteral("print"), QStringLiteral("@design"), QStringLiteral("@design"), QStringLiteral("@out")}
+            << 1 << QStringLiteral("not an ADIF log");
+        QTest::newRow("print, log without contacts")
+            << QStringList{QStringLiteral("print"), QStringLiteral("@design"), QStringLiteral("@emptylog"), QStringLiteral("@out")}
+            << 1 << QStringLiteral("no contacts");
         QTest::newRow("bad zoom") << QStringList{QStringLiteral("render"), QStringLiteral("a"), QStringLiteral("b"),
                                                  QStringLiteral("--zoom"), QStringLiteral("3")}
                                   << 2 << QStringLiteral("usage");
@@ -175,15 +262,23 @@ private slots:
         QFETCH(int, status);
         QFETCH(QString, message);
         QTemporaryDir dir;
+        const QMap<QString, QString> files{
+            {QStringLiteral("@cut"), Save(dir, QStringLiteral("cut.mevqsl"), HandWrittenDesign().left(70))},
+            {QStringLiteral("@design"), Save(dir, QStringLiteral("cards.mevqsl"), CardDesign())},
+            {QStringLiteral("@log"), Save(dir, QStringLiteral("log.adi"), kFiveContacts)},
+            {QStringLiteral("@emptylog"), Save(dir, QStringLiteral("empty.adi"), "<EOH>\n")},
+            {QStringLiteral("@out"), dir.filePath(QStringLiteral("cards.pdf"))},
+            {QStringLiteral("@unwritable"), dir.filePath(QStringLiteral("no folder/cards.pdf"))}};
         for (QString& arg : args)
-            if (arg == QLatin1String("@cut"))
-                arg = Save(dir, QStringLiteral("cut.mevqsl"), HandWrittenDesign().left(70));
+            arg = files.value(arg, arg);
         const Result r = Run(args);
         QCOMPARE(r.status, status);
         QVERIFY(r.out.isEmpty());
         QVERIFY2(r.err.contains(message), qPrintable(r.err));
         if (status == 1)
             QCOMPARE(r.err.count(QLatin1Char('\n')), 1);
+        // A print that fails leaves no PDF behind.
+        QVERIFY(!QFile::exists(files[QStringLiteral("@out")]));
     }
 };
 
