@@ -5,6 +5,7 @@
 #include "MevQSLPrintApp.h"
 #include "canvas/CanvasArea.h"
 #include "canvas/ChildView.h"
+#include "canvas/DialogPrinterAccess.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -23,10 +24,13 @@ int main(int argc, char* argv[])
 
     DesktopUrlOpener opener;
     CMevQSLPrintApp app(opener);
-    const bool started = app.InitInstance([&app](QWidget* parent) {
+    // Every print command uses the application's one printer, so that Print Setup's choice holds.
+    DialogPrinterAccess printers([&app]() -> QPrinter& { return app.Printer(); });
+    const bool started = app.InitInstance([&app, &printers](QWidget* parent) {
         auto* view = new CChildView;
         auto* area = new CanvasArea(view, parent);
         view->SetDocumentsFolder(app.Documents().Path());
+        view->SetPrinterAccess(&printers);
         if (auto* frame = qobject_cast<CMainFrame*>(parent)) {
             QObject::connect(view, &CChildView::statusMessage, frame, &CMainFrame::ShowStatusMessage);
             QObject::connect(view, &CChildView::commandStatesChanged, frame, &CMainFrame::ScheduleCommandUIUpdate);

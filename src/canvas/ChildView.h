@@ -19,6 +19,7 @@
 class Dc;
 class PropDialogs;
 class PropertySheet;
+class PrinterAccess;
 class UserPrompts;
 struct RectChange;
 
@@ -61,6 +62,8 @@ public:
     // Message boxes and file dialogs go through these; tests answer them in place of a user.
     void SetPrompts(UserPrompts* prompts) { m_prompts = prompts; }
     UserPrompts& Prompts() { return *m_prompts; }
+    // The printers the print commands use; they print nothing until one is set.
+    void SetPrinterAccess(PrinterAccess* printers) { m_printers = printers; }
     // The program's folder in the user's Documents, where file dialogs start.
     void SetDocumentsFolder(const QString& folder) { m_documentsFolder = folder; }
 
@@ -111,6 +114,7 @@ private:
     void OnArrangeOrder(int command);
     void OnCenter(int command);
     void OnLoadQsosAdif();
+    void OnPrintCommand(int command);
 
     Design m_design;
     GridWidgets m_gridWidgets{m_design, *this};
@@ -128,5 +132,6 @@ private:
     std::unique_ptr<PropDialogs> m_qtPropDialogs;
     PropDialogs* m_propDialogs;
     SheetRunner m_runSheet;
+    PrinterAccess* m_printers = nullptr;
     QString m_documentsFolder;
 };

@@ -3,6 +3,7 @@
 #include "ChildView.h"
 
 #include "InsertTools.h"
+#include "PrintCommands.h"
 #include "document/Arrange.h"
 #include "document/commands/DeleteElementsCommand.h"
 #include "document/commands/ReorderCommand.h"
@@ -21,8 +22,9 @@ constexpr int kNeedTwo[] = {cmd::AlignLeft, cmd::AlignRight, cmd::AlignTop, cmd:
                             cmd::SpaceDown};
 constexpr int kNeedOne[] = {cmd::Delete,         cmd::Properties,       cmd::BringToFront,
                             cmd::SendToBack,     cmd::CenterHorizontal, cmd::CenterVertical};
-constexpr int kOwnCommands[] = {cmd::ZoomIn, cmd::ZoomOut, cmd::EditUndo, cmd::EditRedo, cmd::LoadQsosAdif,
-                                cmd::PrintQsos};
+constexpr int kOwnCommands[] = {cmd::ZoomIn,       cmd::ZoomOut,   cmd::EditUndo,        cmd::EditRedo,
+                                cmd::LoadQsosAdif, cmd::PrintQsos, cmd::FilePrint,       cmd::FilePrintDirect,
+                                cmd::FilePrintPreview};
 
 template <std::size_t N>
 bool In(const int (&list)[N], int id)
@@ -66,6 +68,10 @@ void CChildView::OnCommand(int id)
     case cmd::CenterHorizontal:
     case cmd::CenterVertical: OnCenter(id); break;
     case cmd::LoadQsosAdif: OnLoadQsosAdif(); break;
+    case cmd::PrintQsos:
+    case cmd::FilePrint:
+    case cmd::FilePrintDirect:
+    case cmd::FilePrintPreview: OnPrintCommand(id); break;
     default: break;
     }
 }
@@ -164,5 +170,20 @@ void CChildView::OnLoadQsosAdif()
     QGuiApplication::restoreOverrideCursor();
     m_prompts->Message(result.message, AppName(), UserPrompts::Buttons::Ok,
                        result.ok ? UserPrompts::Icon::Information : UserPrompts::Icon::Error);
+    emit commandStatesChanged();
+}
+
+void CChildView::OnPrintCommand(int command)
+{
+    if (!m_printers)
+        return;
+    PrintCommands printing(m_design, m_Qsos, *m_prompts, *m_printers, *this);
+    switch (command) {
+    case cmd::PrintQsos: printing.PrintQsos(); break;
+    case cmd::FilePrint: printing.PrintDesign(true); break;
+    case cmd::FilePrintDirect: printing.PrintDesign(false); break;
+    case cmd::FilePrintPreview: printing.PreviewDesign(); break;
+    default: break;
+    }
     emit commandStatesChanged();
 }

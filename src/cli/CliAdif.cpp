@@ -18,7 +18,7 @@ QString Cell(QString value)
 
 } // namespace
 
-bool LoadLog(const QString& logPath, Qsos& qsos, QTextStream& err)
+bool ReadLogFile(const QString& logPath, Qsos& qsos, QTextStream& err)
 {
     try {
         if (qsos.ReadAdif(logPath))
@@ -40,7 +40,7 @@ bool LoadLog(const QString& logPath, Qsos& qsos, QTextStream& err)
 int RunAdifCommand(const QString& logPath, QTextStream& out, QTextStream& err)
 {
     Qsos qsos;
-    if (!LoadLog(logPath, qsos, err))
+    if (!ReadLogFile(logPath, qsos, err))
         return 1;
 
     out << "CALL\tDATE\tTIME\tFREQ\tMODE\tRST_SENT\tQSL_RCVD\n";

@@ -9,6 +9,23 @@
 #include <QImage>
 #include <QSaveFile>
 
+bool ReadDesignFile(const QString& path, Design& design, QTextStream& err, QByteArray* bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        err << path << ": cannot open: " << file.errorString() << Qt::endl;
+        return false;
+    }
+    const QByteArray read = file.readAll();
+    if (auto error = design.LoadBytes(read)) {
+        err << path << ": not a readable design: " << *error << Qt::endl;
+        return false;
+    }
+    if (bytes)
+        *bytes = read;
+    return true;
+}
+
 namespace {
 
 struct LoadedDesign {
@@ -19,20 +36,12 @@ struct LoadedDesign {
     std::int32_t count = 0;
 };
 
-// Reads a design; on failure writes one line saying what is wrong and where, and returns null.
 std::unique_ptr<LoadedDesign> Load(const QString& path, QTextStream& err)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        err << path << ": cannot open: " << file.errorString() << Qt::endl;
-        return nullptr;
-    }
-    const QByteArray bytes = file.readAll();
     auto loaded = std::make_unique<LoadedDesign>();
-    if (auto error = loaded->design.LoadBytes(bytes)) {
-        err << path << ": not a readable design: " << *error << Qt::endl;
+    QByteArray bytes;
+    if (!ReadDesignFile(path, loaded->design, err, &bytes))
         return nullptr;
-    }
     Archive header(bytes);
     loaded->version = header.ReadInt32();
     loaded->zoom = header.ReadInt32();

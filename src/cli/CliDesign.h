@@ -5,6 +5,12 @@
 #include <QString>
 #include <QTextStream>
 
+class Design;
+
+// Reads the design file into design (and its bytes into *bytes); on failure writes one line on
+// err saying what is wrong and where, and returns false.
+bool ReadDesignFile(const QString& path, Design& design, QTextStream& err, QByteArray* bytes = nullptr);
+
 int RunDumpCommand(const QString& designPath, QTextStream& out, QTextStream& err);
 struct QSO;
 

@@ -2,6 +2,7 @@
 
 #include "CliAdif.h"
 #include "CliDesign.h"
+#include "CliPrint.h"
 #include "platform/AppInfo.h"
 #include "qso/Qsos.h"
 
@@ -16,6 +17,11 @@ constexpr int kUsageError = 2;
 // A card at 1200 dpi is already 6875 by 4375 pixels.
 constexpr int kMinDpi = 24;
 constexpr int kMaxDpi = 1200;
+// Printed pages: a card holds no picture finer than 600 dpi (CardArtCache), and below 72 dpi the
+// 5-pixel gaps between cards grow to almost 2 mm.
+constexpr int kMinPrintDpi = 72;
+constexpr int kMaxPrintDpi = 600;
+constexpr int kDefaultPrintDpi = 300;
 
 // Only the tool's own messages reach the terminal: scripts read stderr, and Qt's notes about
 // the session (no runtime folder, no screen) are not about the card.
@@ -29,6 +35,7 @@ const char* const kCommands = "usage: mevqslprint-cli dump DESIGN.mevqsl\n"
                               "       mevqslprint-cli render DESIGN.mevqsl OUT.png [--zoom 1|2] [--dpi 24..1200]\n"
                               "                              [--qso LOG.adi [--index N]]\n"
                               "       mevqslprint-cli resave DESIGN.mevqsl OUT.mevqsl\n"
+                              "       mevqslprint-cli print DESIGN.mevqsl [LOG.adi] OUT.pdf [--dpi 72..600]\n"
                               "       mevqslprint-cli adif LOG.adi";
 
 int Usage(QTextStream& err, const QString& error = {})
@@ -52,6 +59,10 @@ QString Description()
         "                                  with --zoom 2, three times that at --dpi 288); with\n"
         "                                  --qso, its QSO fields show one contact of the log\n"
         "  resave DESIGN.mevqsl OUT.mevqsl reads the design and writes it back\n"
+        "  print DESIGN.mevqsl [LOG.adi] OUT.pdf\n"
+        "                                  a card for every contact of the log, four to an A4\n"
+        "                                  page, into a PDF file; without a log, the design's\n"
+        "                                  page of four blank cards\n"
         "  adif LOG.adi                    the log's contacts as the cards will show them, one\n"
         "                                  tab-separated line each\n"
         "\n"
@@ -79,7 +90,9 @@ int main(int argc, char** argv)
     const QCommandLineOption zoomOption(QStringLiteral("zoom"), QStringLiteral("render only: the zoom, 1 or 2 (default 1)."),
                                         QStringLiteral("1|2"));
     const QCommandLineOption dpiOption(QStringLiteral("dpi"),
-                                       QStringLiteral("render only: dots per inch, 24 to 1200 (default 96, the card's own size)."),
+                                       QStringLiteral("render: dots per inch, 24 to 1200 (default 96, the card's own size); "
+                                                      "print: dots per inch of what is drawn as pixels, 72 to 600 "
+                                                      "(default 300)."),
                                        QStringLiteral("N"));
     const QCommandLineOption qsoOption(QStringLiteral("qso"),
                                        QStringLiteral("render only: fill the QSO fields from a contact of this ADIF log."),
@@ -89,7 +102,7 @@ int main(int argc, char** argv)
                                                         "log's order (default 0)."),
                                          QStringLiteral("N"));
     parser.addOptions({help, version, zoomOption, dpiOption, qsoOption, indexOption});
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("dump, render, resave or adif."));
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("dump, render, resave, print or adif."));
     parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("the command's files."), QStringLiteral("FILE..."));
     if (!parser.parse(app.arguments()))
         return Usage(err, parser.errorText());
@@ -126,7 +139,7 @@ int main(int argc, char** argv)
             return RunRenderCommand(args[0], args[1], zoom.toInt(), dpi, nullptr, err);
         const QString logPath = parser.value(qsoOption);
         Qsos qsos;
-        if (!LoadLog(logPath, qsos, err))
+        if (!ReadLogFile(logPath, qsos, err))
             return 1;
         if (index >= qsos.GetCount()) {
             err << "mevqslprint-cli: " << logPath << ": has " << qsos.GetCount() << " contacts, so no contact "
@@ -134,6 +147,15 @@ int main(int argc, char** argv)
             return 1;
         }
         return RunRenderCommand(args[0], args[1], zoom.toInt(), dpi, &qsos.GetAt(index), err);
+    }
+    const bool renderOnly = parser.isSet(zoomOption) || parser.isSet(qsoOption) || parser.isSet(indexOption);
+    if (command == QLatin1String("print") && (args.size() == 2 || args.size() == 3) && !renderOnly) {
+        bool ok = true;
+        const int dpi = parser.isSet(dpiOption) ? parser.value(dpiOption).toInt(&ok) : kDefaultPrintDpi;
+        if (!ok || dpi < kMinPrintDpi || dpi > kMaxPrintDpi)
+            return Usage(err, QStringLiteral("the dpi of print is a whole number from %1 to %2.").arg(kMinPrintDpi).arg(kMaxPrintDpi));
+        const QString log = args.size() == 3 ? args[1] : QString();
+        return RunPrintCommand(args[0], log, args.last(), dpi, out, err);
     }
     if (renderOptions)
         return Usage(err);

@@ -17,7 +17,7 @@ void RenderCard(const Design& design, QPainter& painter, const RenderOptions& op
     paint.printTime = options.printTime;
     Dc dc(painter, Dc::kCardPixelsPerInch);
     if (options.elements == RenderOptions::Elements::All) {
-        design.Elements().Draw(dc, paint);
+        design.Elements().Draw(dc, paint, options.from, options.to);
         return;
     }
     const bool selected = options.elements == RenderOptions::Elements::Selected;

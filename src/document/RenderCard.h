@@ -14,6 +14,8 @@
 #include <QDateTime>
 #include <QImage>
 
+#include <climits>
+
 class Design;
 class QPainter;
 struct QSO;
@@ -30,6 +32,11 @@ struct RenderOptions {
     // The moment the date and time expressions of a printed card show; unset means now (UTC).
     QDateTime printTime;
     Elements elements = Elements::All;
+    // With Elements::All, only the elements whose list index lies from `from` up to, not
+    // including, `to`: printing draws the parts of a card that change from card to card apart
+    // from those that do not.
+    int from = 0;
+    int to = INT_MAX;
 };
 
 // Draws every element of the design in list order, at the design's zoom, through the painter's

@@ -282,11 +282,13 @@ void CControlTracker::SetZoomFactor(int zoom)
         ScaleToZoom(*element, zoom);
 }
 
-void CControlTracker::Draw(Dc& dc, const PaintContext& paint) const
+void CControlTracker::Draw(Dc& dc, const PaintContext& paint, int from, int to) const
 {
-    for (const auto& element : m_arrRectangles) {
+    const int end = std::min(to, Count());
+    for (int i = std::max(from, 0); i < end; ++i) {
+        const CControlRect& element = *m_arrRectangles[size_t(i)];
         Rect inner;
-        element->Draw(&inner, &dc, element->_bSelected != 0, paint);
+        element.Draw(&inner, &dc, element._bSelected != 0, paint);
     }
 }
 

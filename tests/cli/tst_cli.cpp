@@ -1,6 +1,7 @@
 // The command-line tool on design files written by hand from the byte format: listing,
 // rendering, writing back, and its answers to broken files and wrong usage.
 
+#include "PdfText.h"
 #include "platform/Archive.h"
 
 #include <QImage>
@@ -89,6 +90,20 @@ QByteArray QsoFieldsDesign(const QByteArray& call, const QByteArray& qsl)
     WriteElement(ar, 16, qsl, {50, 200, 350, 260});
     return ar.Data();
 }
+
+// A text "QSL" and a call-sign field, as cards to print.
+QByteArray CardDesign()
+{
+    Archive ar;
+    WriteHeader(ar, 2);
+    WriteElement(ar, 1, "QSL", {20, 20, 150, 60});
+    WriteElement(ar, 10, "CALL", {150, 150, 400, 200});
+    return ar.Data();
+}
+
+const QByteArray kFiveContacts = "<EOH>\n"
+                                 "<CALL:4>DX1A<EOR><CALL:4>DX2B<EOR><CALL:4>DX3C<EOR>\n"
+                                 "<CALL:4>DX4D<EOR><CALL:4>DX5E<EOR>\n";
 
 QString Save(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
 {
@@ -198,6 +213,44 @@ private slots:
         QVERIFY(QImage(bound) != QImage(unbound));
     }
 
+    void printMakesAPdfOfCards_data()
+    {
+        QTest::addColumn<bool>("withLog");
+        QTest::addColumn<QStringList>("dpiArgs");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("a log, 300 dpi") << true << QStringList{} << 2;
+        QTest::newRow("a log, 600 dpi") << true << QStringList{QStringLiteral("--dpi"), QStringLiteral("600")} << 2;
+        QTest::newRow("no log: blank cards") << false << QStringList{} << 1;
+    }
+    void printMakesAPdfOfCards()
+    {
+        QFETCH(bool, withLog);
+        QFETCH(QStringList, dpiArgs);
+        QFETCH(int, pages);
+        if (!HavePdfToText())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("cards.pdf"));
+        QStringList args{QStringLiteral("print"), Save(dir, QStringLiteral("cards.mevqsl"), CardDesign())};
+        if (withLog)
+            args << Save(dir, QStringLiteral("log.adi"), kFiveContacts);
+        const Result r = Run(args << pdf << dpiArgs);
+        QCOMPARE(r.status, 0);
+        QVERIFY(r.err.isEmpty());
+        QVERIFY(r.out.contains(pdf));
+
+        const PdfText text = ReadPdf(pdf);
+        QVERIFY(text.read);
+        QCOMPARE(text.pages, pages);
+        QCOMPARE(text.Count(QStringLiteral("QSL")), 4 * pages);
+        QCOMPARE(text.Count(QStringLiteral("CALL")), 0);
+        QCOMPARE(text.Count(QStringLiteral("DX1A")), withLog ? 1 : 0);
+        const auto fifth = std::find_if(text.words.begin(), text.words.end(), [](const PdfWord& w) { return w.text == "DX5E"; });
+        QCOMPARE(fifth != text.words.end(), withLog);
+        if (withLog)
+            QCOMPARE(fifth->page, 1);
+    }
+
     void errorsAndUsage_data()
     {
         QTest::addColumn<QStringList>("args");
@@ -210,6 +263,30 @@ private slots:
                                       << 1 << QStringLiteral("cannot open");
         QTest::newRow("no command") << QStringList{} << 2 << QStringLiteral("usage");
         QTest::newRow("unknown command") << QStringList{QStringLiteral("print")} << 2 << QStringLiteral("usage");
+        QTest::newRow("print without files") << QStringList{QStringLiteral("print"), QStringLiteral("@design")} << 2
+                                             << QStringLiteral("usage");
+        QTest::newRow("print with too many files")
+            << QStringList{QStringLiteral("print"), QStringLiteral("@design"), QStringLiteral("@log"), QStringLiteral("@log"),
+                           QStringLiteral("@out")}
+            << 2 << QStringLiteral("usage");
+        QTest::newRow("print dpi too low") << QStringList{QStringLiteral("print"), QStringLiteral("@design"),
+                                                          QStringLiteral("@out"), QStringLiteral("--dpi"), QStringLiteral("50")}
+                                           << 2 << QStringLiteral("from 72 to 600");
+        QTest::newRow("print with a zoom") << QStringList{QStringLiteral("print"), QStringLiteral("@design"),
+                                                          QStringLiteral("@out"), QStringLiteral("--zoom"), QStringLiteral("2")}
+                                           << 2 << QStringLiteral("usage");
+        QTest::newRow("print, output first") << QStringList{QStringLiteral("print"), QStringLiteral("/nonexistent/x.mevqsl"),
+                                                            QStringLiteral("@unwritable")}
+                                             << 1 << QStringLiteral("cannot be written");
+        QTest::newRow("print, unreadable design")
+            << QStringList{QStringLiteral("print"), QStringLiteral("@cut"), QStringLiteral("@out")} << 1
+            << QStringLiteral("at byte 70");
+        QTest::newRow("print, unreadable log")
+            << QStringList{QStringLiteral("print"), QStringLiteral("@design"), QStringLiteral("@design"), QStringLiteral("@out")}
+            << 1 << QStringLiteral("not an ADIF log");
+        QTest::newRow("print, log without contacts")
+            << QStringList{QStringLiteral("print"), QStringLiteral("@design"), QStringLiteral("@emptylog"), QStringLiteral("@out")}
+            << 1 << QStringLiteral("no contacts");
         QTest::newRow("bad zoom") << QStringList{QStringLiteral("render"), QStringLiteral("a"), QStringLiteral("b"),
                                                  QStringLiteral("--zoom"), QStringLiteral("3")}
                                   << 2 << QStringLiteral("usage");
@@ -259,12 +336,20 @@ private slots:
                 arg = dir.filePath(QStringLiteral("card.png"));
             else if (arg == QLatin1String("@log"))
                 arg = QStringLiteral(MEV_TEST_DATA "/adif/lotw-report.adi");
+            else if (arg == QLatin1String("@emptylog"))
+                arg = Save(dir, QStringLiteral("empty.adi"), "<EOH>\n");
+            else if (arg == QLatin1String("@out"))
+                arg = dir.filePath(QStringLiteral("cards.pdf"));
+            else if (arg == QLatin1String("@unwritable"))
+                arg = dir.filePath(QStringLiteral("no folder/cards.pdf"));
         const Result r = Run(args);
         QCOMPARE(r.status, status);
         QVERIFY(r.out.isEmpty());
         QVERIFY2(r.err.contains(message), qPrintable(r.err));
         if (status == 1)
             QCOMPARE(r.err.count(QLatin1Char('\n')), 1);
+        // A print that fails leaves no PDF behind.
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("cards.pdf"))));
     }
 };
 

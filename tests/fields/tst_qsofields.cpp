@@ -129,19 +129,9 @@ private slots:
         QVERIFY(card == Printed(design));
     }
 
-    void printJobsLeaveTheirTextsAsOneStep_data()
+    void aQsoPrintJobLeavesThePlaceholdersAsOneStep()
     {
-        QTest::addColumn<bool>("afterQsoPrint");
-        QTest::addColumn<QStringList>("texts");
-        QTest::newRow("after a QSO print job")
-            << true << QStringList{"CALL", "DATE", "UTC", "Frequency", "RST", "MODE", "PSE QSL", "CALL", "73 de ZZ1AA"};
-        QTest::newRow("after printing the design")
-            << false << QStringList{"", "", "", "", "", "", "", "", "73 de ZZ1AA"};
-    }
-    void printJobsLeaveTheirTextsAsOneStep()
-    {
-        QFETCH(bool, afterQsoPrint);
-        QFETCH(QStringList, texts);
+        const QStringList texts{"CALL", "DATE", "UTC", "Frequency", "RST", "MODE", "PSE QSL", "CALL", "73 de ZZ1AA"};
         Design design;
         AddFields(design);
         const QStringList created = Texts(design);
@@ -149,11 +139,12 @@ private slots:
         int changes = 0;
         connect(&design, &Design::changed, [&changes] { ++changes; });
 
-        auto run = [&] { afterQsoPrint ? RestoreQsoPlaceholders(design) : ClearQsoFields(design); };
+        auto run = [&] { RestoreQsoPlaceholders(design, QStringLiteral("Print QSOs")); };
         run();
         QCOMPARE(Texts(design), texts);
         QVERIFY(changes > 0);
         QCOMPARE(design.UndoStack().count(), 1);
+        QCOMPARE(design.UndoStack().undoText(), QStringLiteral("Print QSOs"));
         QVERIFY(design.IsModified());
         // A second run finds nothing to change and adds no step.
         run();
