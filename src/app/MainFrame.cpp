@@ -37,6 +37,7 @@ bool CMainFrame::Create(const CanvasFactory& makeCanvas)
     if (!canvas.widget)
         return false;
     m_view = canvas.widget;
+    m_mayClose = canvas.mayClose;
     setCentralWidget(m_view);
     // The canvas takes every key: the frame hands its focus on, and nothing on the ribbon
     // takes focus when clicked.
@@ -154,6 +155,10 @@ void CMainFrame::focusInEvent(QFocusEvent* event)
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
+    if (m_mayClose && !m_mayClose()) {
+        event->ignore();
+        return;
+    }
     if (m_keyTips)
         m_keyTips->Hide();
     m_app.Settings().WriteWindowGeometry(saveGeometry());

@@ -22,8 +22,16 @@ class Ribbon;
 // What the frame needs of the canvas: the widget, created as the frame's child, and its
 // command handlers.
 struct CanvasParts {
+    CanvasParts() = default;
+    CanvasParts(QWidget* w, CommandTarget* t, std::function<bool()> close = {})
+        : widget(w), target(t), mayClose(std::move(close))
+    {
+    }
+
     QWidget* widget = nullptr;
     CommandTarget* target = nullptr;
+    // Asked before the window closes; false keeps it open (the user cancelled saving).
+    std::function<bool()> mayClose;
 };
 using CanvasFactory = std::function<CanvasParts(QWidget* parent)>;
 
@@ -76,6 +84,7 @@ private:
     void ShowStatusText();
 
     CMevQSLPrintApp& m_app;
+    std::function<bool()> m_mayClose;
     CommandRouter m_router;
     std::unique_ptr<CommandActions> m_actions;
     LookManager m_looks;

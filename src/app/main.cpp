@@ -34,8 +34,10 @@ int main(int argc, char* argv[])
         if (auto* frame = qobject_cast<CMainFrame*>(parent)) {
             QObject::connect(view, &CChildView::statusMessage, frame, &CMainFrame::ShowStatusMessage);
             QObject::connect(view, &CChildView::commandStatesChanged, frame, &CMainFrame::ScheduleCommandUIUpdate);
+            QObject::connect(view, &CChildView::titleChanged, frame, &QWidget::setWindowTitle);
+            frame->setWindowTitle(view->Title());
         }
-        return CanvasParts{area, view};
+        return CanvasParts{area, view, [view] { return view->MaySaveChanges(); }};
     });
     if (!started)
         return 1;

@@ -1,5 +1,6 @@
 #include "ChildView.h"
 
+#include "DesignFiles.h"
 #include "DesignSettings.h"
 #include "InsertTools.h"
 #include "MevMemDC.h"
@@ -15,7 +16,10 @@
 #include "props/PropertySheet.h"
 #include "props/PropertySheetFactory.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -62,6 +66,7 @@ CChildView::CChildView(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     // Every pixel is painted from the off-screen buffer; no background erase.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAcceptDrops(true);
     connect(&m_design, &Design::changed, this, &CChildView::OnDesignChanged);
     OnDesignChanged();
 }
@@ -74,7 +79,21 @@ void CChildView::OnDesignChanged()
     setMinimumSize(sizeHint());
     update();
     emit commandStatesChanged();
+    if (const QString title = Title(); title != m_title) {
+        m_title = title;
+        emit titleChanged(title);
+    }
 }
+
+QString CChildView::Title() const
+{
+    const QString mark = m_design.IsModified() ? QStringLiteral("*") : QString();
+    return QStringLiteral("%1%2 - %3").arg(mark, DesignFiles::DisplayName(m_design), QCoreApplication::applicationName());
+}
+
+DesignFiles CChildView::Files() { return DesignFiles(m_design, *m_prompts, m_documentsFolder); }
+
+bool CChildView::MaySaveChanges() { return Files().MaySaveChanges(); }
 
 QSize CChildView::sizeHint() const { return m_design.CardSize() + QSize(kMargin, kMargin); }
 
@@ -88,18 +107,7 @@ void CChildView::OpenLastDesign()
         emit statusMessage(error);
 }
 
-bool CChildView::OpenDesign(const QString& path, QString* error)
-{
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const std::optional<QString> failure = m_design.Load(path);
-    QGuiApplication::restoreOverrideCursor();
-    if (failure) {
-        *error = *failure;
-        return false;
-    }
-    DesignSettings::SetLastFileOpened(path);
-    return true;
-}
+bool CChildView::OpenDesign(const QString& path, QString* error) { return Files().OpenDesign(path, error); }
 
 void CChildView::paintEvent(QPaintEvent* event)
 {
@@ -278,6 +286,22 @@ void CChildView::focusOutEvent(QFocusEvent* event)
     if (m_design.Elements().Dragging() != CControlTracker::DragKind::None)
         EndDrag(true);
     QWidget::focusOutEvent(event);
+}
+
+void CChildView::dragEnterEvent(QDragEnterEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() == 1 && urls.front().isLocalFile())
+        event->acceptProposedAction();
+}
+
+void CChildView::dropEvent(QDropEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() != 1 || !urls.front().isLocalFile())
+        return;
+    event->acceptProposedAction();
+    Files().Drop(urls.front().toLocalFile(), event->position().toPoint());
 }
 
 void CChildView::EndDrag(bool cancelled)

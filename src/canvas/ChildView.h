@@ -46,6 +46,11 @@ public:
     // wrong with the file.
     bool OpenDesign(const QString& path, QString* error);
 
+    // Before the window closes: asks to save a changed design. False when the user cancelled.
+    bool MaySaveChanges();
+    // "card.mevqsl - MevQSLPrint", with a star before the name while there are unsaved changes.
+    QString Title() const;
+
     // Paints the area `clip` of the canvas (background, grid, elements) onto `target`.
     void OnDraw(QPainter& target, const QRect& clip);
     void DrawCardGrid(Dc& dc) const;
@@ -88,6 +93,8 @@ signals:
     void statusMessage(const QString& text);
     // Something a command's enabled or checked state or its text depends on has changed.
     void commandStatesChanged();
+    // The window's title changed: another file, or unsaved changes made or saved.
+    void titleChanged(const QString& title);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -97,6 +104,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void OnDesignChanged();
@@ -114,6 +123,7 @@ private:
     void OnArrangeOrder(int command);
     void OnCenter(int command);
     void OnLoadQsosAdif();
+    class DesignFiles Files();
     void OnPrintCommand(int command);
 
     Design m_design;
@@ -134,4 +144,5 @@ private:
     SheetRunner m_runSheet;
     PrinterAccess* m_printers = nullptr;
     QString m_documentsFolder;
+    QString m_title;
 };

@@ -2,6 +2,8 @@
 
 #include "ChildView.h"
 
+#include "DesignFiles.h"
+#include "DesignSettings.h"
 #include "InsertTools.h"
 #include "PrintCommands.h"
 #include "document/Arrange.h"
@@ -14,6 +16,7 @@
 #include "qso/AdifLoad.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 
 namespace {
@@ -33,11 +36,13 @@ bool In(const int (&list)[N], int id)
 }
 
 QString AppName() { return QCoreApplication::applicationName(); }
+
+bool IsRecentDesign(int id) { return id >= cmd::FileMruFirst && id <= cmd::FileMruLast; }
 }  // namespace
 
 bool CChildView::HandlesCommand(int id) const
 {
-    return InsertToolOf(id) || In(kNeedTwo, id) || In(kNeedOne, id) || In(kOwnCommands, id);
+    return InsertToolOf(id) || In(kNeedTwo, id) || In(kNeedOne, id) || In(kOwnCommands, id) || IsRecentDesign(id);
 }
 
 void CChildView::OnCommand(int id)
@@ -47,7 +52,15 @@ void CChildView::OnCommand(int id)
         emit commandStatesChanged();
         return;
     }
+    if (IsRecentDesign(id)) {
+        Files().OpenRecent(id - cmd::FileMruFirst);
+        return;
+    }
     switch (id) {
+    case cmd::FileNew: Files().New(); break;
+    case cmd::FileOpen: Files().Open(); break;
+    case cmd::FileSave: Files().Save(); break;
+    case cmd::FileSaveAs: Files().SaveAs(); break;
     case cmd::ZoomIn: m_design.SetZoom(2); break;
     case cmd::ZoomOut: m_design.SetZoom(1); break;
     case cmd::EditUndo: m_design.UndoStack().undo(); break;
@@ -89,6 +102,14 @@ void CChildView::UpdateCommand(int id, CommandState& state) const
     }
     if (In(kNeedOne, id)) {
         state.enabled = selected >= 1;
+        return;
+    }
+    if (IsRecentDesign(id)) {
+        const QStringList recent = DesignSettings::RecentDesigns();
+        const int index = id - cmd::FileMruFirst;
+        state.enabled = index < recent.size();
+        if (state.enabled)
+            state.text = QStringLiteral("&%1 %2").arg(index + 1).arg(QFileInfo(recent[index]).fileName());
         return;
     }
     const QUndoStack& history = m_design.UndoStack();

@@ -17,7 +17,9 @@ Design::Design(QObject* parent)
 
 Design::~Design()
 {
-    // Commands may own elements; they go before the element list does.
+    // Commands may own elements; they go before the element list does. Whoever listens to the
+    // design may be going away itself: a design being destroyed reports no change.
+    blockSignals(true);
     m_undo.clear();
 }
 

@@ -13,6 +13,9 @@ inline constexpr int FilePrintSetup = 57606;
 inline constexpr int FilePrint = 57607;
 inline constexpr int FilePrintDirect = 57608; // Quick Print
 inline constexpr int FilePrintPreview = 57609;
+// The designs opened most recently, as the File menu lists them.
+inline constexpr int FileMruFirst = 57616;
+inline constexpr int FileMruLast = 57623;
 
 // Clipboard and editing
 inline constexpr int EditCopy = 57634;
