@@ -4,6 +4,7 @@
 #include "ActionButton.h"
 #include "CommandActions.h"
 #include "IconFactory.h"
+#include "IconLabel.h"
 
 #include <QAction>
 #include <QEvent>
@@ -70,8 +71,7 @@ ApplicationMenu::ApplicationMenu(CommandActions& actions, QWidget* parent)
     auto* about = new QWidget(m_side);
     auto* aboutLayout = new QVBoxLayout(about);
     aboutLayout->setContentsMargins(16, 16, 16, 16);
-    auto* logo = new QLabel(about);
-    logo->setPixmap(IconFactory::ApplicationIcon().pixmap(QSize(52, 52)));
+    auto* logo = new IconLabel(IconFactory::ApplicationIcon(), QSize(52, 52), about);
     auto* name = new QLabel(QStringLiteral("<b>%1</b><br>Version %2<br><br>%3.")
                                 .arg(QString::fromLatin1(AppInfo::kProductName), QString::fromLatin1(AppInfo::kVersion),
                                      QString::fromLatin1(AppInfo::kDescription)),
@@ -137,10 +137,9 @@ QWidget* ApplicationMenu::MakeSubItem(const MainMenuItemDef& def)
     auto* row = new QHBoxLayout(button);
     row->setContentsMargins(6, 4, 6, 4);
     row->setSpacing(8);
-    auto* icon = new QLabel(button);
-    icon->setPixmap(IconFactory::Icon(Strip::FileLarge, def.largeImage).pixmap(QSize(32, 32)));
-    icon->setAlignment(Qt::AlignTop);
-    row->addWidget(icon);
+    auto* icon = new IconLabel(IconFactory::Icon(Strip::FileLarge, def.largeImage), QSize(32, 32), button);
+    icon->setAttribute(Qt::WA_TransparentForMouseEvents);
+    row->addWidget(icon, 0, Qt::AlignTop);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(1);
     auto* title = new QLabel(QStringLiteral("<b>%1</b>").arg(RichLabel(def.text)), button);
