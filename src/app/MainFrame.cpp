@@ -51,8 +51,6 @@ bool CMainFrame::Create(const CanvasFactory& makeCanvas)
     m_ribbon = new Ribbon(*m_actions, this);
     RibbonBuilder::Build(*m_ribbon);
     setMenuWidget(m_ribbon);
-    m_ribbon->SetTitle(windowTitle());
-    connect(this, &QWidget::windowTitleChanged, m_ribbon, &Ribbon::SetTitle);
 
     CreateStatusBar();
     m_keyTips = std::make_unique<KeyTips>(this, [this] { return m_ribbon->TopKeyTips(); });

@@ -18,7 +18,6 @@
 #include <QPainter>
 #include <QStackedWidget>
 #include <QToolButton>
-#include <QLabel>
 #include <algorithm>
 
 namespace {
@@ -36,21 +35,15 @@ Ribbon::Ribbon(CommandActions& actions, QWidget* parent) : QWidget(parent), m_ac
     m_appButton->SetMenuName(RibbonTables::FileMenuName());
     grid->addWidget(m_appButton, 0, 0, 2, 1, Qt::AlignLeft | Qt::AlignBottom);
 
-    auto* caption = new QWidget(this);
-    caption->setObjectName(QStringLiteral("RibbonCaption"));
-    caption->setFixedHeight(kCaptionHeight);
-    auto* captionRow = new QHBoxLayout(caption);
+    m_caption = new QWidget(this);
+    m_caption->setObjectName(QStringLiteral("RibbonCaption"));
+    m_caption->setFixedHeight(kCaptionHeight);
+    auto* captionRow = new QHBoxLayout(m_caption);
     captionRow->setContentsMargins(2, 0, 2, 0);
-    m_quickAccess = new QuickAccessBar(caption);
+    m_quickAccess = new QuickAccessBar(m_caption);
     captionRow->addWidget(m_quickAccess);
     captionRow->addStretch(1);
-    m_title = new QLabel(caption);
-    m_title->setObjectName(QStringLiteral("RibbonTitle"));
-    captionRow->addWidget(m_title);
-    captionRow->addStretch(1);
-    // Balances the toolbar so that the title sits in the middle of the caption row.
-    captionRow->addSpacing(m_quickAccess->sizeHint().width());
-    grid->addWidget(caption, 0, 1);
+    PlaceCaptionRow();
 
     m_tabRow = new QWidget(this);
     m_tabRow->setObjectName(QStringLiteral("RibbonTabRow"));
@@ -75,9 +68,19 @@ Ribbon::Ribbon(CommandActions& actions, QWidget* parent) : QWidget(parent), m_ac
 
 Ribbon::~Ribbon() = default;
 
-void Ribbon::SetTitle(const QString& title) { m_title->setText(title); }
-
-QString Ribbon::Title() const { return m_title->text(); }
+// The round button of the classic looks spans the caption and tab rows, so the toolbar starts
+// beside it. In the Windows 7 mode the button is a tab of the tab row and the toolbar takes the
+// whole row above it, from the left edge, where it covers the button's undrawn upper part.
+void Ribbon::PlaceCaptionRow()
+{
+    auto* grid = static_cast<QGridLayout*>(layout());
+    grid->removeWidget(m_caption);
+    if (m_windows7Mode)
+        grid->addWidget(m_caption, 0, 0, 1, 2);
+    else
+        grid->addWidget(m_caption, 0, 1);
+    m_caption->raise();
+}
 
 RibbonCategory* Ribbon::AddCategory(const RibbonCategoryDef& def)
 {
@@ -221,6 +224,7 @@ void Ribbon::SetWindows7Mode(bool on)
         return;
     m_windows7Mode = on;
     m_appButton->SetWindows7Mode(on);
+    PlaceCaptionRow();
     updateGeometry();
     update();
 }

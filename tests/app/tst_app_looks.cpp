@@ -106,6 +106,11 @@ void TestLooks::applyingALook()
     QCOMPARE(button->Label(), QStringLiteral("f"));
     QCOMPARE(button->KeyTip(), QStringLiteral("f"));
     QCOMPARE(frame->GetRibbon()->Windows7Mode(), windows7);
+    // The quick-access toolbar starts at the left edge above a tab-shaped button, and beside
+    // the round one.
+    QWidget* caption = frame->GetRibbon()->CaptionRow();
+    QTRY_COMPARE(caption->x() == 0, windows7);
+    QTRY_COMPARE(caption->geometry().right(), frame->GetRibbon()->width() - 1);
     QCOMPARE(int(frame->Looks().CurrentVisual()), visual);
     QCOMPARE(s.app->AppLook(), look);
     QCOMPARE(TempEnvironment::Value(QStringLiteral("Workspace/ApplicationLook")).toInt(), look);

@@ -57,7 +57,9 @@ void TestStartup::firstStart()
     CMainFrame* frame = s.Frame();
     QVERIFY(frame->isVisible());
     QCOMPARE(frame->windowTitle(), QStringLiteral("MevQSLPrint"));
-    QCOMPARE(frame->GetRibbon()->Title(), QStringLiteral("MevQSLPrint"));
+    // The window manager's title bar carries the title; the ribbon does not draw it again.
+    for (const QLabel* label : frame->GetRibbon()->findChildren<QLabel*>())
+        QVERIFY2(!label->text().contains(frame->windowTitle()), qPrintable(label->text()));
     QVERIFY(!frame->windowIcon().isNull());
     QCOMPARE(frame->centralWidget(), static_cast<QWidget*>(s.canvas));
     QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("MevSoft"));
