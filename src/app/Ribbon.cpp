@@ -5,6 +5,7 @@
 #include "ApplicationMenu.h"
 #include "CommandActions.h"
 #include "IconFactory.h"
+#include "MenuButtonHover.h"
 #include "QuickAccessBar.h"
 #include "RibbonButton.h"
 #include "RibbonCategory.h"
@@ -104,6 +105,7 @@ RibbonCategory* Ribbon::AddCategory(const RibbonCategoryDef& def)
             QMenu* menu = MakeCommandMenu(b.menu);
             button->setMenu(menu);
             button->setPopupMode(QToolButton::InstantPopup);
+            ReleaseHoverWhenMenuCloses(button);
             button->setToolTip(CommandActions::TooltipText(text.label, QString()));
             auto follow = [button, menu] {
                 const QList<QAction*> entries = menu->actions();
@@ -167,6 +169,7 @@ QToolButton* Ribbon::AddTabRowMenu(const QString& text, QMenu* menu, const QStri
     button->setText(text + QStringLiteral(" \u25BE"));
     button->setMenu(menu);
     button->setPopupMode(QToolButton::InstantPopup);
+    ReleaseHoverWhenMenuCloses(button);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     button->setFixedHeight(kTabRowHeight - 2);
     button->setToolTip(CommandActions::TooltipText(tooltip, description));

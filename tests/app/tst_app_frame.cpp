@@ -18,6 +18,26 @@
 
 Q_DECLARE_METATYPE(QKeyCombination)
 
+namespace {
+// Counts the events of one type that reach an object.
+class EventCounter : public QObject {
+public:
+    EventCounter(QObject* watched, QEvent::Type type, int& count) : m_type(type), m_count(count)
+    {
+        watched->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        m_count += event->type() == m_type;
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    int& m_count;
+};
+}
+
 class TestFrame : public QObject {
     Q_OBJECT
 
@@ -203,9 +223,17 @@ void TestFrame::buttonsFollowTheCanvasUpdates()
     QVERIFY(!s.Frame()->RouteCommand(cmd::Delete));
     QVERIFY(s.canvas->received.empty());
 
+    // The tool's button loses its mark on the screen too, not only in its state.
+    QVERIFY(QTest::qWaitForWindowExposed(s.Frame()));
+    RibbonButton* zoomIn = ribbon->FindButton(cmd::ZoomIn);
+    int paints = 0;
+    EventCounter counter(zoomIn, QEvent::Paint, paints);
+    QTest::qWait(50);
+    paints = 0;
     s.canvas->checked.clear();
     s.Frame()->UpdateCommandUI();
-    QVERIFY(!ribbon->FindButton(cmd::ZoomIn)->isChecked());
+    QVERIFY(!zoomIn->isChecked());
+    QTRY_VERIFY(paints > 0);
 }
 
 void TestFrame::canvasKeepsTheKeyboardFocus()
