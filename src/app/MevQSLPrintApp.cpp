@@ -1,6 +1,7 @@
 #include "MevQSLPrintApp.h"
 
 #include "AboutDialog.h"
+#include "WindowFit.h"
 #include "canvas/ChildView.h"
 #include "platform/AppInfo.h"
 #include "platform/CommandIds.h"
@@ -131,6 +132,7 @@ bool CMevQSLPrintApp::InitInstance(const CanvasFactory& makeCanvas)
             size = size.boundedTo(screen->availableGeometry().size() * 0.95);
         m_frame->resize(size);
     }
+    WindowFit::KeepOnScreen(*m_frame);
     m_frame->show();
     return true;
 }
