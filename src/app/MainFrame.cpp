@@ -172,9 +172,9 @@ void CMainFrame::OnCommand(int id)
     }
     const AppSettings& settings = m_app.Settings();
     switch (id) {
-    case cmd::WebLocation: m_app.Opener().Open(QUrl(settings.WebLocation())); break;
-    case cmd::TechnicalSupport: m_app.Opener().Open(QUrl(settings.SupportGroup())); break;
-    case cmd::ReportBug: m_app.Opener().Open(SupportLinks::ErrorReportUrl(settings.SupportMailbox())); break;
+    case cmd::WebLocation: m_app.OpenUrl(QUrl(settings.WebLocation())); break;
+    case cmd::TechnicalSupport: m_app.OpenUrl(QUrl(settings.SupportGroup())); break;
+    case cmd::ReportBug: m_app.OpenUrl(SupportLinks::ErrorReportUrl(settings.SupportMailbox())); break;
     default: break;
     }
 }

@@ -5,6 +5,7 @@
 #include "canvas/ChildView.h"
 #include "platform/AppInfo.h"
 #include "platform/CommandIds.h"
+#include "platform/DialogPrompts.h"
 #include "platform/UserPrompts.h"
 
 #include <QApplication>
@@ -179,7 +180,17 @@ void CMevQSLPrintApp::OnHelpFinder()
     const QString page = m_documents.HelpPagePath();
     if (page.isEmpty() || !QFileInfo::exists(page))
         return;
-    m_opener.Open(QUrl::fromLocalFile(page));
+    OpenUrl(QUrl::fromLocalFile(page));
+}
+
+void CMevQSLPrintApp::OpenUrl(const QUrl& url)
+{
+    if (m_opener.Open(url))
+        return;
+    DialogPrompts dialogs(m_frame.get());
+    UserPrompts& prompts = m_prompts ? *m_prompts : dialogs;
+    prompts.Message(CannotOpenText(url), QCoreApplication::applicationName(), UserPrompts::Buttons::Ok,
+                    UserPrompts::Icon::Warning);
 }
 
 void CMevQSLPrintApp::OnFilePrintSetup()
