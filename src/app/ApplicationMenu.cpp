@@ -2,10 +2,10 @@
 
 #include "platform/CommandIds.h"
 
-#include "platform/AppInfo.h"
 #include "ActionButton.h"
 #include "CommandActions.h"
 #include "IconFactory.h"
+#include "IconLabel.h"
 
 #include <QAction>
 #include <QEvent>
@@ -156,10 +156,9 @@ QWidget* ApplicationMenu::MakeSubItem(const MainMenuItemDef& def)
     auto* row = new QHBoxLayout(button);
     row->setContentsMargins(6, 4, 6, 4);
     row->setSpacing(8);
-    auto* icon = new QLabel(button);
-    icon->setPixmap(IconFactory::Icon(Strip::FileLarge, def.largeImage).pixmap(QSize(32, 32)));
-    icon->setAlignment(Qt::AlignTop);
-    row->addWidget(icon);
+    auto* icon = new IconLabel(IconFactory::Icon(Strip::FileLarge, def.largeImage), QSize(32, 32), button);
+    icon->setAttribute(Qt::WA_TransparentForMouseEvents);
+    row->addWidget(icon, 0, Qt::AlignTop);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(1);
     auto* title = new QLabel(QStringLiteral("<b>%1</b>").arg(RichLabel(def.text)), button);

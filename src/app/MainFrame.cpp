@@ -52,8 +52,6 @@ bool CMainFrame::Create(const CanvasFactory& makeCanvas)
     m_ribbon = new Ribbon(*m_actions, this);
     RibbonBuilder::Build(*m_ribbon);
     setMenuWidget(m_ribbon);
-    m_ribbon->SetTitle(windowTitle());
-    connect(this, &QWidget::windowTitleChanged, m_ribbon, &Ribbon::SetTitle);
 
     CreateStatusBar();
     m_keyTips = std::make_unique<KeyTips>(this, [this] { return m_ribbon->TopKeyTips(); });
@@ -179,9 +177,9 @@ void CMainFrame::OnCommand(int id)
     }
     const AppSettings& settings = m_app.Settings();
     switch (id) {
-    case cmd::WebLocation: m_app.Opener().Open(QUrl(settings.WebLocation())); break;
-    case cmd::TechnicalSupport: m_app.Opener().Open(QUrl(settings.SupportGroup())); break;
-    case cmd::ReportBug: m_app.Opener().Open(SupportLinks::ErrorReportUrl(settings.SupportMailbox())); break;
+    case cmd::WebLocation: m_app.OpenUrl(QUrl(settings.WebLocation())); break;
+    case cmd::TechnicalSupport: m_app.OpenUrl(QUrl(settings.SupportGroup())); break;
+    case cmd::ReportBug: m_app.OpenUrl(SupportLinks::ErrorReportUrl(settings.SupportMailbox())); break;
     default: break;
     }
 }
