@@ -183,7 +183,7 @@ void DesignFiles::Drop(const QString& path, QPoint point)
     // The picture at its own size, made smaller (keeping its proportions) when the card is too
     // small for it.
     const QSize card = m_design.CardSize();
-    const QSize size = picture.DecodedPicture()->size() * m_design.Zoom();
+    const QSize size = picture.PictureSize() * m_design.Zoom();
     const QSize shown = size.scaled(size.boundedTo(card), Qt::KeepAspectRatio).expandedTo({1, 1});
     picture.m_rect = {point.x(), point.y(), point.x() + shown.width(), point.y() + shown.height()};
     m_design.UndoStack().push(new InsertElementsCommand(m_design, std::move(made), tr("Insert Picture")));

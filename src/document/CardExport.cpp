@@ -65,7 +65,7 @@ std::optional<QString> ExportCardPicture(const Design& design, const QString& pa
     // Written next to the target and moved into place: a picture that fails half way leaves
     // whatever file had the name before.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return Tr("The picture could not be written as %1: %2.").arg(path, file.errorString());
     QImageWriter writer(&file, format);
     // BMP and JPEG keep no transparency, and the picture has none: its paper is white.

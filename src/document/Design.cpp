@@ -73,8 +73,10 @@ std::optional<QString> Design::Save(const QString& path)
 {
     SetZoom(1);
     const QByteArray bytes = ToBytes();
+    // Unbuffered, so that a disk that fills up half way shows as a short write here instead of
+    // going unnoticed in a buffer; the file then never replaces the old one.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return tr("The design could not be saved as %1: %2.").arg(path, file.errorString());
     if (file.write(bytes) != bytes.size() || !file.commit())
         return tr("The design could not be saved as %1: %2.").arg(path, file.errorString());

@@ -11,23 +11,43 @@
 #include <cmath>
 
 namespace {
-// Beyond this many device pixels a side the picture is drawn from its decoded pixels by the
-// painter instead of through a scaled copy: only a damaged design's rectangle gets there.
+// Beyond this many device pixels a side the picture is drawn from a copy at most this large,
+// stretched by the painter: only a damaged design's rectangle gets there.
 constexpr int kMaxScaledSide = 8192;
 
-QImage Decode(const QByteArray& bytes)
+// The size of the picture the bytes hold, read from their header; invalid when they hold none,
+// or one that would take more memory than a card picture may.
+QSize SizeOf(const QByteArray& bytes)
 {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     const QSize size = reader.size();
-    if (size.isValid() && qint64(size.width()) * size.height() * 4 > ImageControl::kMaxDecodedBytes)
+    if (!reader.canRead() || !size.isValid() || size.isEmpty() ||
+        qint64(size.width()) * size.height() * 4 > ImageControl::kMaxDecodedBytes)
         return {};
+    return size;
+}
+
+// The picture decoded straight to the size it is drawn at: JPEG decoders skip the detail the
+// size cannot show, and every format comes out smoothly scaled.
+QImage DecodeAt(const QByteArray& bytes, QSize size)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setScaledSize(size);
+    reader.setQuality(100);
     QImage image = reader.read();
     if (image.isNull())
         return {};
-    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (image.size() != size)
+        image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32_Premultiplied)
+        return image;
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
 }
 }  // namespace
 
@@ -47,13 +67,14 @@ QImage MonochromePicture(const QImage& picture)
 
 void ImageControl::SetPictureBytes(QByteArray bytes)
 {
-    QImage decoded = Decode(bytes);
-    SetPictureState({std::move(bytes), std::move(decoded)});
+    const QSize size = SizeOf(bytes);
+    SetPictureState({std::move(bytes), size});
 }
 
 void ImageControl::SetPictureState(Picture picture)
 {
     m_picture = std::move(picture);
+    ++m_generation;
     _Properties.iImageSizeInBytes = std::int32_t(m_picture.bytes.size());
 }
 
@@ -61,7 +82,8 @@ std::optional<QString> ImageControl::LoadImageFile(const QString& path)
 {
     if (path.isEmpty())
         return std::nullopt;
-    m_picture.decoded = QImage();
+    m_picture.size = QSize();
+    ++m_generation;
     const QString name = QFileInfo(path).fileName();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -70,7 +92,7 @@ std::optional<QString> ImageControl::LoadImageFile(const QString& path)
     if (file.error() != QFileDevice::NoError)
         return QObject::tr("The picture %1 could not be read: %2.").arg(name, file.errorString());
     SetPictureBytes(std::move(bytes));
-    if (!DecodedPicture())
+    if (!m_picture.size.isValid())
         return QObject::tr("%1 is no picture this program can show, or it is too large.").arg(name);
     return std::nullopt;
 }
@@ -78,12 +100,12 @@ std::optional<QString> ImageControl::LoadImageFile(const QString& path)
 std::optional<QString> ImageControl::PropertiesConfirmed(QSize card)
 {
     std::optional<QString> problem = LoadImageFile(_Properties.ImagePath);
-    const QImage* picture = DecodedPicture();
-    if (!picture)
+    const QSize picture = m_picture.size;
+    if (!picture.isValid())
         return problem;
     if (_Properties.bOriginalSize) {
-        m_rect.right = SaturatedAdd(m_rect.left, std::int64_t(picture->width()) * _nZoom);
-        m_rect.bottom = SaturatedAdd(m_rect.top, std::int64_t(picture->height()) * _nZoom);
+        m_rect.right = SaturatedAdd(m_rect.left, std::int64_t(picture.width()) * _nZoom);
+        m_rect.bottom = SaturatedAdd(m_rect.top, std::int64_t(picture.height()) * _nZoom);
     }
     if (_Properties.bSetAsBackground)
         m_rect = {0, 0, card.width(), card.height()};
@@ -93,11 +115,9 @@ std::optional<QString> ImageControl::PropertiesConfirmed(QSize card)
 const QImage& ImageControl::ScaledFor(QSize deviceSize) const
 {
     const bool mono = _Properties.bMonochrome != 0;
-    const qint64 source = m_picture.decoded.cacheKey();
-    if (m_scaled.source != source || m_scaled.size != deviceSize || m_scaled.monochrome != mono) {
-        const QImage shown = mono ? MonochromePicture(m_picture.decoded) : m_picture.decoded;
-        m_scaled = {source, deviceSize, mono,
-                    shown.scaled(deviceSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)};
+    if (m_scaled.generation != m_generation || m_scaled.size != deviceSize || m_scaled.monochrome != mono) {
+        const QImage decoded = DecodeAt(m_picture.bytes, deviceSize);
+        m_scaled = {m_generation, deviceSize, mono, mono ? MonochromePicture(decoded) : decoded};
     }
     return m_scaled.image;
 }
@@ -106,18 +126,22 @@ Rect* ImageControl::Draw(Rect* pInner, Dc* pDC, bool bSelected, const PaintConte
 {
     CControlRect::Draw(pInner, pDC, bSelected, paint);
     const Rect inner = *pInner;
-    if (m_picture.decoded.isNull() || inner.IsEmpty())
+    if (!m_picture.size.isValid() || inner.IsEmpty())
         return pInner;
     QPainter& painter = pDC->Painter();
     const QRectF target(inner.left, inner.top, double(inner.Width()), double(inner.Height()));
-    const QRectF device = painter.transform().mapRect(target);
-    const QSize size(int(std::ceil(device.width())), int(std::ceil(device.height())));
+    // The picture's own pixels along the element's width and height on the device, also when the
+    // painter turns the card (a printed card lies sideways on the page).
+    const QTransform& t = painter.transform();
+    const double across = std::hypot(t.m11(), t.m12()) * target.width();
+    const double down = std::hypot(t.m21(), t.m22()) * target.height();
+    const QSize size(int(std::min<double>(std::ceil(across), kMaxScaledSide)),
+                     int(std::min<double>(std::ceil(down), kMaxScaledSide)));
+    if (size.isEmpty())
+        return pInner;
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    if (size.width() > 0 && size.height() > 0 && size.width() <= kMaxScaledSide && size.height() <= kMaxScaledSide)
-        painter.drawImage(target, ScaledFor(size));
-    else
-        painter.drawImage(target, _Properties.bMonochrome ? MonochromePicture(m_picture.decoded) : m_picture.decoded);
+    painter.drawImage(target, ScaledFor(size));
     painter.restore();
     return pInner;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // A picture on the card. The picture file's bytes are kept as read and stored inside the design,
-// so a design never depends on the file after the picture was chosen. The bytes are decoded once,
-// when they arrive, and the picture is scaled for a target only when that target's size changes,
-// so a repaint never decodes or rescales.
+// so a design never depends on the file after the picture was chosen. When the bytes arrive only
+// the picture's size is read; the picture is decoded at the size it is drawn at (a photo of many
+// megapixels decodes far faster at the size of a card on the screen) and kept for the next
+// paint, so a repaint never decodes; a new size, or new bytes, decode again.
 
 #include "ControlRect.h"
 
@@ -12,11 +13,11 @@
 
 class ImageControl : public CControlRect {
 public:
-    // What the element holds of its picture: the bytes it stores and what they decoded to (null
-    // when there is none to show).
+    // What the element holds of its picture: the bytes it stores and the size of the picture
+    // they hold (invalid when there is none to show: no bytes, no picture, or one too large).
     struct Picture {
         QByteArray bytes;
-        QImage decoded;
+        QSize size;
     };
 
     Rect* Draw(Rect* pInner, Dc* pDC, bool bSelected, const PaintContext& paint) const override;
@@ -33,10 +34,10 @@ public:
     std::optional<QString> LoadImageFile(const QString& path);
 
     const QByteArray& PictureBytes() const { return m_picture.bytes; }
-    // Keeps the bytes and decodes them.
+    // Keeps the bytes and reads the size of the picture they hold.
     void SetPictureBytes(QByteArray bytes);
-    // The decoded picture; null when the element shows none.
-    const QImage* DecodedPicture() const { return m_picture.decoded.isNull() ? nullptr : &m_picture.decoded; }
+    // The picture's own size in pixels; invalid when the element shows no picture.
+    QSize PictureSize() const { return m_picture.size; }
 
     const Picture& PictureState() const { return m_picture; }
     void SetPictureState(Picture picture);
@@ -50,8 +51,10 @@ private:
     const QImage& ScaledFor(QSize deviceSize) const;
 
     Picture m_picture;
+    // Counts the pictures the element has held, so that a picture drawn before is told apart.
+    quint64 m_generation = 0;
     struct Scaled {
-        qint64 source = 0;
+        quint64 generation = 0;
         QSize size;
         bool monochrome = false;
         QImage image;

@@ -263,11 +263,10 @@ private slots:
             return true;
         };
         c.Open(picture);
-        QVERIFY(picture->DecodedPicture());
-        QCOMPARE(picture->DecodedPicture()->size(), QSize(300, 100));
+                QCOMPARE(picture->PictureSize(), QSize(300, 100));
         QCOMPARE(picture->m_rect, rect);
         c.design().UndoStack().undo();
-        QVERIFY(!picture->DecodedPicture());
+        QVERIFY(!picture->PictureSize().isValid());
         QCOMPARE(picture->m_rect, (Rect{30, 40, 78, 88}));
     }
 
@@ -290,7 +289,7 @@ private slots:
         c.user = [](PropertySheet&) { return true; };
         c.Open(picture);
         QCOMPARE(picture->PictureBytes(), bytes);
-        QVERIFY(!picture->DecodedPicture());
+        QVERIFY(!picture->PictureSize().isValid());
         QCOMPARE(c.prompts.messages.size(), 1);
         QVERIFY(c.prompts.messages[0].text.contains(QStringLiteral("picture.png")));
     }

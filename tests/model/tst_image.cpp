@@ -119,14 +119,14 @@ private slots:
         QVERIFY(!element.LoadImageFile(path));
         QCOMPARE(element.PictureBytes(), jpeg);
         QCOMPARE(element._Properties.iImageSizeInBytes, jpeg.size());
-        QCOMPARE(element.DecodedPicture()->size(), QSize(30, 20));
+        QCOMPARE(element.PictureSize(), QSize(30, 20));
 
         // The file goes; the element keeps its bytes but shows nothing until it is read again.
         QFile::remove(path);
         const std::optional<QString> problem = element.LoadImageFile(path);
         QVERIFY(problem && problem->contains(QStringLiteral("logo.jpg")));
         QCOMPARE(element.PictureBytes(), jpeg);
-        QVERIFY(!element.DecodedPicture());
+        QVERIFY(!element.PictureSize().isValid());
         QVERIFY(!element.LoadImageFile(QString()));  // no path: nothing happens
     }
 
@@ -142,7 +142,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         ImageControl element;
         element.SetPictureBytes(bytes);
-        QVERIFY(!element.DecodedPicture());
+        QVERIFY(!element.PictureSize().isValid());
         QCOMPARE(element.PictureBytes(), bytes);  // kept, and stored with the design
         element.m_rect = {0, 0, 100, 100};
         QCOMPARE(Draw(element).pixel(50, 50) & 0xFFFFFF, 0xFFFFFFu);
