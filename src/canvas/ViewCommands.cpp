@@ -25,7 +25,8 @@ constexpr int kNeedTwo[] = {cmd::AlignLeft, cmd::AlignRight, cmd::AlignTop, cmd:
                             cmd::SpaceDown};
 constexpr int kNeedOne[] = {cmd::Delete,         cmd::Properties,       cmd::BringToFront,
                             cmd::SendToBack,     cmd::CenterHorizontal, cmd::CenterVertical};
-constexpr int kOwnCommands[] = {cmd::ZoomIn,       cmd::ZoomOut,   cmd::EditUndo,        cmd::EditRedo,
+constexpr int kOwnCommands[] = {cmd::FileNew,      cmd::FileOpen,  cmd::FileSave,        cmd::FileSaveAs,
+                                cmd::ZoomIn,       cmd::ZoomOut,   cmd::EditUndo,        cmd::EditRedo,
                                 cmd::LoadQsosAdif, cmd::PrintQsos, cmd::FilePrint,       cmd::FilePrintDirect,
                                 cmd::FilePrintPreview};
 
