@@ -8,6 +8,8 @@
 #include "document/RenderCard.h"
 #include "document/commands/ChangePropertiesCommand.h"
 #include "document/commands/InsertElementsCommand.h"
+#include "document/commands/NudgeCommand.h"
+#include "document/Arrange.h"
 #include "document/commands/SetRectsCommand.h"
 #include "model/ControlRect.h"
 #include "platform/Dc.h"
@@ -16,6 +18,7 @@
 #include "props/PropertySheet.h"
 #include "props/PropertySheetFactory.h"
 
+#include <QClipboard>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
@@ -68,6 +71,8 @@ CChildView::CChildView(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAcceptDrops(true);
     connect(&m_design, &Design::changed, this, &CChildView::OnDesignChanged);
+    // Paste follows what the clipboard holds, from this program or any other.
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &CChildView::commandStatesChanged);
     OnDesignChanged();
 }
 
@@ -182,6 +187,18 @@ void CChildView::DrawCardGrid(Dc& dc) const
 
 void CChildView::mousePressEvent(QMouseEvent* event)
 {
+    if (event->button() == Qt::RightButton) {
+        // The right-click menu acts on what was clicked: an element outside the selection
+        // becomes the selection.
+        CControlTracker& list = m_design.Elements();
+        CControlRect* hit = list.HitElement(event->position().toPoint());
+        if (hit && !list.IsSelected(hit)) {
+            list.ClearSelection();
+            list.Select(hit);
+            m_design.NotifyChanged();
+        }
+        return;
+    }
     if (event->button() != Qt::LeftButton)
         return;
     m_mousePosition = event->position().toPoint();
@@ -273,11 +290,30 @@ void CChildView::mouseReleaseEvent(QMouseEvent* event)
 
 void CChildView::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape && m_design.Elements().Dragging() != CControlTracker::DragKind::None) {
-        EndDrag(true);
+    CControlTracker& list = m_design.Elements();
+    if (list.Dragging() != CControlTracker::DragKind::None) {
+        if (event->key() == Qt::Key_Escape)
+            EndDrag(true);
         return;
     }
-    QWidget::keyPressEvent(event);
+    // The arrow keys move the selection by one canvas pixel, with Shift by ten; a burst of
+    // presses is one step of the history. With nothing selected they scroll the window.
+    const int step = (event->modifiers() & Qt::ShiftModifier) ? kNudgeFar : kNudgeNear;
+    QPoint by;
+    switch (event->key()) {
+    case Qt::Key_Left: by = {-step, 0}; break;
+    case Qt::Key_Right: by = {step, 0}; break;
+    case Qt::Key_Up: by = {0, -step}; break;
+    case Qt::Key_Down: by = {0, step}; break;
+    default: break;
+    }
+    if (by.isNull() || list.Selection().empty()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    std::vector<RectChange> changes = MoveSelection(list, by.x(), by.y());
+    if (!changes.empty())
+        m_design.UndoStack().push(new NudgeCommand(m_design, std::move(changes)));
 }
 
 void CChildView::focusOutEvent(QFocusEvent* event)

@@ -4,6 +4,7 @@
 // selections, drags and new elements, and is the first to receive every command.
 
 #include "GridWidgets.h"
+#include "DesignClipboard.h"
 #include "document/Design.h"
 #include "model/MevTracker.h"
 #include "platform/Color.h"
@@ -31,6 +32,9 @@ public:
     static constexpr COLORREF kGridColor = 0xFA8080;
     // Room around the card inside the window.
     static constexpr int kMargin = 20;
+    // How far the arrow keys move the selection, and with Shift.
+    static constexpr int kNudgeNear = 1;
+    static constexpr int kNudgeFar = 10;
 
     explicit CChildView(QWidget* parent = nullptr);
     ~CChildView() override;
@@ -123,7 +127,9 @@ private:
     void OnArrangeOrder(int command);
     void OnCenter(int command);
     void OnLoadQsosAdif();
+    void OnSelectAll();
     class DesignFiles Files();
+    class DesignClipboard Clipboard();
     void OnPrintCommand(int command);
 
     Design m_design;
@@ -145,4 +151,5 @@ private:
     PrinterAccess* m_printers = nullptr;
     QString m_documentsFolder;
     QString m_title;
+    DesignClipboard::PasteTrail m_pasteTrail;
 };

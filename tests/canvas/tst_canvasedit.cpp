@@ -353,29 +353,29 @@ private slots:
         QCOMPARE(c.design().ToBytes(), before);
     }
 
-    void acrossAndDownAreNotImplemented()
+    void spacingTwoElementsDoesNothingAndSaysNothing()
     {
         Canvas c;
         c.AddThree();
         c.SelectIndices({0, 1});
         const QByteArray before = c.design().ToBytes();
-        c.view.OnCommand(cmd::SpaceAcross);
-        QCOMPARE(c.prompts.messages.size(), 1);
-        QCOMPARE(c.prompts.messages[0].text, QStringLiteral("Not Implemented"));
+        for (int command : {cmd::SpaceAcross, cmd::SpaceDown})
+            c.view.OnCommand(command);
+        QVERIFY(c.prompts.messages.isEmpty());
         QCOMPARE(c.design().ToBytes(), before);
+        QVERIFY(!c.design().UndoStack().canUndo());
     }
 
     void enablingFollowsTheSelection_data()
     {
         QTest::addColumn<int>("command");
         QTest::addColumn<int>("needs");
-        for (int id : {cmd::AlignLeft, cmd::AlignRight, cmd::AlignTop, cmd::AlignBottom, cmd::SpaceAcross, cmd::SpaceDown})
+        for (int id : {cmd::AlignLeft, cmd::AlignRight, cmd::AlignTop, cmd::AlignBottom, cmd::SpaceAcross, cmd::SpaceDown,
+                       cmd::SameHeight, cmd::SameWidth, cmd::SameBoth})
             QTest::addRow("%d needs two", id) << id << 2;
         for (int id : {cmd::Delete, cmd::Properties, cmd::BringToFront, cmd::SendToBack, cmd::CenterHorizontal,
-                       cmd::CenterVertical})
+                       cmd::CenterVertical, cmd::EditCopy, cmd::EditCut, cmd::EditDuplicate})
             QTest::addRow("%d needs one", id) << id << 1;
-        for (int id : {cmd::SameHeight, cmd::SameWidth, cmd::SameBoth})
-            QTest::addRow("%d never", id) << id << 99;
     }
     void enablingFollowsTheSelection()
     {
