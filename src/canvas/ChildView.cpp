@@ -123,14 +123,8 @@ void CChildView::paintEvent(QPaintEvent* event)
         return;
     }
     painter.drawImage(QPoint(0, 0), m_dragBackground);
-    if (list.Dragging() == CControlTracker::DragKind::MoveGroup) {
-        painter.save();
-        painter.translate(list.DragOffset());
-        RenderOptions moving;
-        moving.elements = RenderOptions::Elements::Selected;
-        RenderCard(m_design, painter, moving);
-        painter.restore();
-    }
+    if (list.Dragging() == CControlTracker::DragKind::MoveGroup)
+        painter.drawImage(m_dragLayerAt + list.DragOffset(), m_dragLayer);
     // The frame the drag leaves when the button is released, dotted black on white so that it
     // shows on any card.
     const Rect outline = list.DragOutline();
@@ -252,9 +246,31 @@ void CChildView::BeginDragFeedback()
         DrawCardGrid(dc);
     }
     RenderOptions still;
-    if (list.Dragging() == CControlTracker::DragKind::MoveGroup)
+    if (list.Dragging() == CControlTracker::DragKind::MoveGroup) {
         still.elements = RenderOptions::Elements::Unselected;
+        DrawMovingLayer();
+    }
     RenderCard(m_design, buffer.Painter(), still);
+}
+
+void CChildView::DrawMovingLayer()
+{
+    // The moving elements, with their selection marks, drawn once on a clear layer that every
+    // step of the drag only shifts: a group of hundreds of elements follows the mouse at once.
+    // The layer holds the window and a good way around it, where the group may come from.
+    const Rect frame = m_design.Elements().DragOutline();
+    QRect area = QRect(QPoint(frame.left, frame.top), QSize(frame.Width(), frame.Height())).normalized();
+    area = area.intersected(rect().adjusted(-kDragReach, -kDragReach, kDragReach, kDragReach));
+    const qreal ratio = devicePixelRatioF();
+    m_dragLayerAt = area.topLeft();
+    m_dragLayer = QImage(area.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    m_dragLayer.setDevicePixelRatio(ratio);
+    m_dragLayer.fill(Qt::transparent);
+    QPainter painter(&m_dragLayer);
+    painter.translate(-area.topLeft());
+    RenderOptions moving;
+    moving.elements = RenderOptions::Elements::Selected;
+    RenderCard(m_design, painter, moving);
 }
 
 void CChildView::mouseMoveEvent(QMouseEvent* event)
@@ -350,6 +366,7 @@ void CChildView::EndDrag(bool cancelled)
         PushRectChanges(list.FinishDrag(), moving ? tr("Move") : tr("Resize"));
     }
     m_dragBackground = QImage();
+    m_dragLayer = QImage();
     UpdateHoverCursor();
     if (CControlRect* created = std::exchange(m_propertiesAfterDrag, nullptr))
         ShowProperties(created);
