@@ -1,9 +1,9 @@
 #include "DesignClipboard.h"
 
+#include "document/CardExport.h"
 #include "document/Design.h"
 #include "document/ElementFactory.h"
 #include "document/ElementRecords.h"
-#include "document/RenderCard.h"
 #include "document/commands/DeleteElementsCommand.h"
 #include "document/commands/InsertElementsCommand.h"
 #include "model/ImageControl.h"
@@ -12,7 +12,6 @@
 #include <QClipboard>
 #include <QImage>
 #include <QMimeData>
-#include <QPainter>
 
 namespace {
 const QString kMime = QString::fromLatin1(DesignClipboard::kMimeType);
@@ -25,29 +24,6 @@ std::vector<CControlRect*> SelectedInListOrder(const CControlTracker& list)
         if (list.IsSelected(element.get()))
             selected.push_back(element.get());
     return selected;
-}
-
-// The selection as a picture, on white, as it prints.
-QImage SelectionPicture(const Design& design)
-{
-    Rect u{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
-    for (const CControlRect* element : design.Elements().Selection()) {
-        const Rect& r = element->m_rect;
-        u = {std::min(u.left, r.left), std::min(u.top, r.top), std::max(u.right, r.right), std::max(u.bottom, r.bottom)};
-    }
-    const std::int64_t width = std::int64_t(u.right) - u.left;
-    const std::int64_t height = std::int64_t(u.bottom) - u.top;
-    if (width <= 0 || height <= 0 || width > 8192 || height > 8192)
-        return {};
-    QImage picture(int(width), int(height), QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    painter.translate(-u.left, -u.top);
-    RenderOptions options;
-    options.printing = true;
-    options.elements = RenderOptions::Elements::Selected;
-    RenderCard(design, painter, options);
-    return picture;
 }
 
 // The picture on the clipboard as the bytes of a picture file: the copying program's own PNG or
@@ -85,7 +61,7 @@ void DesignClipboard::Copy()
         return;
     auto data = std::make_unique<QMimeData>();
     data->setData(kMime, Records(m_design, selected));
-    const QImage picture = SelectionPicture(m_design);
+    const QImage picture = CardPicture(m_design, RenderOptions::Elements::Selected);
     if (!picture.isNull())
         data->setImageData(picture);
     m_clipboard.setMimeData(data.release());

@@ -2,10 +2,8 @@
 // arrow keys, same size and even spacing. Each is one step of the history that undo and redo
 // take back and forth exactly; clipboard data that is no card pastes nothing.
 
-#include "FakePrompts.h"
-#include "canvas/ChildView.h"
+#include "CanvasFixture.h"
 #include "canvas/DesignClipboard.h"
-#include "document/ElementFactory.h"
 #include "fields/GridControl.h"
 #include "model/ImageControl.h"
 #include "platform/Archive.h"
@@ -24,36 +22,9 @@ Q_DECLARE_METATYPE(Rect)
 namespace {
 using Indices = QList<int>;
 
-struct Canvas {
-    CChildView view;
-    FakePrompts prompts;
+struct Canvas : CanvasFixture {
+    using CanvasFixture::CanvasFixture;
 
-    explicit Canvas(int zoom = 1)
-    {
-        view.SetPrompts(&prompts);
-        view.GetDesign().SetZoom(zoom);
-        view.resize(1200, 800);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
-        view.setFocus();
-    }
-    Design& design() { return view.GetDesign(); }
-    CControlTracker& list() { return design().Elements(); }
-    CControlRect* Add(int type, const Rect& rect)
-    {
-        auto element = design().Factory().Create(type);
-        element->m_rect = rect;
-        element->_nZoom = design().Zoom();
-        CControlRect* added = element.get();
-        list().Add(std::move(element));
-        return added;
-    }
-    void Select(const Indices& indices)
-    {
-        list().ClearSelection();
-        for (int i : indices)
-            list().Select(list().At(i));
-    }
     // A record's bytes with its rectangle, as design files end every record.
     static QByteArray Record(const CControlRect& element)
     {
