@@ -2,7 +2,7 @@
 // move (the move and the repaint it causes). Target: at most 8 ms a step.
 
 #include "canvas/ChildView.h"
-#include "document/ElementFactory.h"
+#include "BusyCard.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -31,18 +31,7 @@ int main(int argc, char** argv)
     while (!view.windowHandle() || !view.windowHandle()->isExposed())
         QApplication::processEvents();
     CControlTracker& list = view.GetDesign().Elements();
-    const int kinds[] = {enmText, enumRect, enumLine, enumQSOFieldCall};
-    for (int i = 0; i < 200; ++i) {
-        auto element = ElementFactory::Instance().Create(kinds[i % 4]);
-        element->_nZoom = 2;
-        const int x = (i * 37) % 900, y = (i * 53) % 600;
-        element->m_rect = {x, y, x + 140, y + 32};
-        element->_Properties.Text = QStringLiteral("CQ DX %1").arg(i);
-        element->_Properties.BorderType = i % 6;
-        CControlRect* added = element.get();
-        list.Add(std::move(element));
-        list.Select(added);
-    }
+    FillBusyCard(view.GetDesign(), 1);
     const CControlRect* grip = list.At(199);
     const QPoint start(grip->m_rect.left + 20, grip->m_rect.top + 10);
 
