@@ -2,6 +2,7 @@
 
 #include "platform/AppInfo.h"
 #include "IconFactory.h"
+#include "IconLabel.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -39,11 +40,10 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
     setModal(true);
     const DialogUnits du = UnitsOf(font());
 
-    auto* icon = new QLabel(this);
     const QRect iconRect = du.Rect(14, 14, 21, 20);
     const int side = std::max(32, std::min(iconRect.width(), iconRect.height()));
-    icon->setPixmap(IconFactory::ApplicationIcon().pixmap(QSize(side, side)));
-    icon->setGeometry(QRect(iconRect.topLeft(), QSize(side, side)));
+    auto* icon = new IconLabel(IconFactory::ApplicationIcon(), QSize(side, side), this);
+    icon->move(iconRect.topLeft());
 
     // The texts get at least the room they need, so a wide font never cuts them off.
     auto place = [](QLabel* label, QRect r) {

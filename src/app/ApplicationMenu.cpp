@@ -1,9 +1,11 @@
 #include "ApplicationMenu.h"
 
-#include "platform/AppInfo.h"
+#include "platform/CommandIds.h"
+
 #include "ActionButton.h"
 #include "CommandActions.h"
 #include "IconFactory.h"
+#include "IconLabel.h"
 
 #include <QAction>
 #include <QEvent>
@@ -66,22 +68,39 @@ ApplicationMenu::ApplicationMenu(CommandActions& actions, QWidget* parent)
     m_side->setFixedWidth(kSideWidth);
     body->addWidget(m_side);
 
-    // The pane beside the items shows what the program is until the Print sub-menu opens.
-    auto* about = new QWidget(m_side);
-    auto* aboutLayout = new QVBoxLayout(about);
-    aboutLayout->setContentsMargins(16, 16, 16, 16);
-    auto* logo = new QLabel(about);
-    logo->setPixmap(IconFactory::ApplicationIcon().pixmap(QSize(52, 52)));
-    auto* name = new QLabel(QStringLiteral("<b>%1</b><br>Version %2<br><br>%3.")
-                                .arg(QString::fromLatin1(AppInfo::kProductName), QString::fromLatin1(AppInfo::kVersion),
-                                     QString::fromLatin1(AppInfo::kDescription)),
-                            about);
-    name->setObjectName(QStringLiteral("ApplicationMenuAbout"));
-    name->setWordWrap(true);
-    aboutLayout->addWidget(logo);
-    aboutLayout->addWidget(name);
-    aboutLayout->addStretch(1);
-    m_side->addWidget(about);
+    // The pane beside the items lists the designs opened last until the Print sub-menu opens; a
+    // design that fell out of the list hides its entry.
+    auto* recent = new QWidget(m_side);
+    recent->setObjectName(QStringLiteral("ApplicationMenuRecent"));
+    auto* recentLayout = new QVBoxLayout(recent);
+    recentLayout->setContentsMargins(8, 8, 8, 8);
+    recentLayout->setSpacing(1);
+    auto* caption = new QLabel(QStringLiteral("<b>%1</b>").arg(tr("Recent Designs")), recent);
+    caption->setObjectName(QStringLiteral("ApplicationMenuRecentCaption"));
+    recentLayout->addWidget(caption);
+    auto* line = new QFrame(recent);
+    line->setFrameShape(QFrame::HLine);
+    recentLayout->addWidget(line);
+    for (int command = cmd::FileMruFirst; command <= cmd::FileMruLast; ++command) {
+        QAction* action = m_actions.Action(command);
+        auto* entry = new QToolButton(recent);
+        entry->setObjectName(QStringLiteral("ApplicationMenuRecentDesign"));
+        entry->setFocusPolicy(Qt::NoFocus);
+        entry->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        entry->setAutoRaise(true);
+        entry->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        entry->setProperty("command", command);
+        ShowItemAction(entry, command, false);
+        auto showEntry = [entry, action] {
+            entry->setText(action->text());
+            entry->setVisible(action->isEnabled());
+        };
+        connect(action, &QAction::changed, entry, showEntry);
+        showEntry();
+        recentLayout->addWidget(entry);
+    }
+    recentLayout->addStretch(1);
+    m_side->addWidget(recent);
 
     m_subPage = new QWidget(m_side);
     auto* subLayout = new QVBoxLayout(m_subPage);
@@ -137,10 +156,9 @@ QWidget* ApplicationMenu::MakeSubItem(const MainMenuItemDef& def)
     auto* row = new QHBoxLayout(button);
     row->setContentsMargins(6, 4, 6, 4);
     row->setSpacing(8);
-    auto* icon = new QLabel(button);
-    icon->setPixmap(IconFactory::Icon(Strip::FileLarge, def.largeImage).pixmap(QSize(32, 32)));
-    icon->setAlignment(Qt::AlignTop);
-    row->addWidget(icon);
+    auto* icon = new IconLabel(IconFactory::Icon(Strip::FileLarge, def.largeImage), QSize(32, 32), button);
+    icon->setAttribute(Qt::WA_TransparentForMouseEvents);
+    row->addWidget(icon, 0, Qt::AlignTop);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(1);
     auto* title = new QLabel(QStringLiteral("<b>%1</b>").arg(RichLabel(def.text)), button);

@@ -2,6 +2,7 @@
 
 #include "CommandRouter.h"
 #include "IconFactory.h"
+#include "platform/CommandIds.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -36,6 +37,9 @@ CommandActions::CommandActions(const CommandRouter& router, QObject* parent)
             action->setCheckable(true);
             m_looks->addAction(action);
         }
+    // The recent designs take their names from the canvas, which lists them.
+    for (int command = cmd::FileMruFirst; command <= cmd::FileMruLast; ++command)
+        Add(command, QString(), {});
     for (const RibbonTables::TabButtonDef& b : RibbonTables::TabRowButtons())
         Add(b.command, SplitElementText(b.text).label, IconFactory::Icon(Strip::Panel, b.panelIcon));
 

@@ -846,52 +846,60 @@ QImage Disabled(QImage image)
     return image;
 }
 
+// The sizes a desktop looks for in an application's icon: menus, panels, task switchers and
+// title bars ask for these, and a size on the list is drawn for them rather than scaled.
+const QList<QSize> kApplicationIconSizes{{16, 16}, {22, 22}, {24, 24},   {32, 32},
+                                         {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+
 class StripIconEngine final : public QIconEngine {
 public:
-    StripIconEngine(Strip strip, int index) : m_strip(strip), m_index(index) {}
+    StripIconEngine(Strip strip, int index, QList<QSize> sizes) : m_strip(strip), m_index(index), m_sizes(std::move(sizes)) {}
 
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    // Drawn for the pixels it will cover, so a button on a 150 % or 200 % screen gets a
+    // picture made for it rather than a small one blown up. The painter's device transform
+    // holds the device's pixel ratio as well as any scaling of the painter.
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override
     {
-        const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-        QPixmap pm = scaledPixmap(rect.size(), mode, state, dpr);
-        painter->drawPixmap(rect, pm);
+        const QTransform& t = painter->deviceTransform();
+        const qreal ratio = std::hypot(t.m11(), t.m12());
+        painter->drawPixmap(rect, Drawn(qRound(qMin(rect.width(), rect.height()) * ratio), mode, ratio));
     }
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    // QIcon asks for the size in device pixels here and sets the pixel ratio on the result
+    // itself, so the ratio is left to it.
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
     {
-        return scaledPixmap(size, mode, state, 1.0);
-    }
-    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override
-    {
-        const int pixels = qRound(qMin(size.width(), size.height()) * scale);
-        const bool disabled = mode == QIcon::Disabled;
-        // Buttons ask for their picture at every repaint; each size is drawn once.
-        const quint64 key = (quint64(pixels) << 8) | (disabled ? 1 : 0) | (quint64(qRound(scale * 100)) << 40);
-        if (const auto it = m_cache.constFind(key); it != m_cache.constEnd())
-            return *it;
-        QImage image = Render(m_strip, m_index, pixels);
-        if (disabled)
-            image = Disabled(std::move(image));
-        QPixmap pm = QPixmap::fromImage(image);
-        pm.setDevicePixelRatio(scale);
-        m_cache.insert(key, pm);
-        return pm;
+        return Drawn(qMin(size.width(), size.height()), mode, 1.0);
     }
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
     {
         const int side = qMin(size.width(), size.height());
         return {side, side};
     }
-    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
-    {
-        const int s = InfoOf(m_strip).size;
-        return {QSize(s, s), QSize(2 * s, 2 * s)};
-    }
-    QIconEngine* clone() const override { return new StripIconEngine(m_strip, m_index); }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return m_sizes; }
+    QIconEngine* clone() const override { return new StripIconEngine(m_strip, m_index, m_sizes); }
     QString key() const override { return QStringLiteral("MevStripIcon"); }
 
 private:
+    // The picture `pixels` wide and high, for a device of the given pixel ratio. Buttons ask
+    // for their picture at every repaint; each size is drawn once.
+    QPixmap Drawn(int pixels, QIcon::Mode mode, qreal ratio)
+    {
+        const bool disabled = mode == QIcon::Disabled;
+        const quint64 key = (quint64(pixels) << 1) | (disabled ? 1 : 0) | (quint64(qRound(ratio * 100)) << 32);
+        if (const auto it = m_cache.constFind(key); it != m_cache.constEnd())
+            return *it;
+        QImage image = Render(m_strip, m_index, pixels);
+        if (disabled)
+            image = Disabled(std::move(image));
+        QPixmap pm = QPixmap::fromImage(image);
+        pm.setDevicePixelRatio(ratio);
+        m_cache.insert(key, pm);
+        return pm;
+    }
+
     Strip m_strip;
     int m_index;
+    QList<QSize> m_sizes;
     QHash<quint64, QPixmap> m_cache;
 };
 
@@ -928,7 +936,8 @@ QIcon IconFactory::Icon(Strip strip, int index)
 {
     if (!HasPicture(strip, index))
         return {};
-    return QIcon(new StripIconEngine(strip, index));
+    const int side = InfoOf(strip).size;
+    return QIcon(new StripIconEngine(strip, index, {QSize(side, side), QSize(2 * side, 2 * side)}));
 }
 
 QImage IconFactory::StripImage(Strip strip, qreal devicePixelRatio)
@@ -945,7 +954,9 @@ QImage IconFactory::StripImage(Strip strip, qreal devicePixelRatio)
     return strip_;
 }
 
-QIcon IconFactory::ApplicationIcon() { return QIcon(new StripIconEngine(Strip::AppButton, 0)); }
+QIcon IconFactory::ApplicationIcon() { return QIcon(new StripIconEngine(Strip::AppButton, 0, kApplicationIconSizes)); }
+
+QList<QSize> IconFactory::ApplicationIconSizes() { return kApplicationIconSizes; }
 
 QImage IconFactory::DesignDocumentImage(int pixels)
 {

@@ -7,6 +7,7 @@
 #include "RibbonTables.h"
 
 #include <QIcon>
+#include <QList>
 #include <QImage>
 #include <QPixmap>
 #include <QSize>
@@ -27,8 +28,10 @@ public:
     // The whole strip, pictures side by side, as the bitmap lays them out.
     static QImage StripImage(Strip strip, qreal devicePixelRatio = 1.0);
 
-    // The application's own icon: the program's logo at every size.
+    // The application's own icon: the program's logo at every size, drawn afresh for each;
+    // it offers the sizes desktops ask for.
     static QIcon ApplicationIcon();
+    static QList<QSize> ApplicationIconSizes();
     // The icon of a design file, the logo on a sheet of paper, at the given pixel size.
     static QImage DesignDocumentImage(int pixels);
 };

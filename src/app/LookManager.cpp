@@ -172,8 +172,6 @@ QString LookManager::StyleSheetFor(const LookColors& c)
 CMainFrame { background: @window; }
 Ribbon { background: @tabRow; }
 #RibbonCaption { background: @caption; }
-#RibbonCaption QLabel { color: @captionText; }
-QLabel#RibbonTitle { color: @captionText; }
 #RibbonTabRow { background: @tabRow; }
 QToolButton#RibbonTab {
     color: @tabText; background: transparent; border: 1px solid transparent; border-bottom: none;

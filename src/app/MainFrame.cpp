@@ -11,6 +11,7 @@
 #include "SupportLinks.h"
 #include "platform/CommandIds.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -37,6 +38,7 @@ bool CMainFrame::Create(const CanvasFactory& makeCanvas)
     if (!canvas.widget)
         return false;
     m_view = canvas.widget;
+    m_mayClose = canvas.mayClose;
     setCentralWidget(m_view);
     // The canvas takes every key: the frame hands its focus on, and nothing on the ribbon
     // takes focus when clicked.
@@ -51,8 +53,6 @@ bool CMainFrame::Create(const CanvasFactory& makeCanvas)
     m_ribbon = new Ribbon(*m_actions, this);
     RibbonBuilder::Build(*m_ribbon);
     setMenuWidget(m_ribbon);
-    m_ribbon->SetTitle(windowTitle());
-    connect(this, &QWidget::windowTitleChanged, m_ribbon, &Ribbon::SetTitle);
 
     CreateStatusBar();
     m_keyTips = std::make_unique<KeyTips>(this, [this] { return m_ribbon->TopKeyTips(); });
@@ -79,6 +79,23 @@ void CMainFrame::CreateStatusBar()
     m_statusMessage = new QLabel(bar);
     m_statusMessage->setObjectName(QStringLiteral("StatusMessage"));
     bar->addWidget(m_statusMessage, 1);
+}
+
+void CMainFrame::AddCanvasMenu(QWidget* canvas)
+{
+    static constexpr int kCommands[] = {cmd::EditCut,      cmd::EditCopy,     cmd::EditPaste, cmd::EditDuplicate,
+                                        cmd::Delete,       0,                 cmd::BringToFront, cmd::SendToBack,
+                                        0,                 cmd::EditSelectAll, cmd::Properties};
+    for (const int command : kCommands) {
+        if (command == 0) {
+            auto* separator = new QAction(canvas);
+            separator->setSeparator(true);
+            canvas->addAction(separator);
+        } else if (QAction* action = m_actions->Action(command)) {
+            canvas->addAction(action);
+        }
+    }
+    canvas->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 void CMainFrame::ShowStatusMessage(const QString& text)
@@ -154,6 +171,10 @@ void CMainFrame::focusInEvent(QFocusEvent* event)
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
+    if (m_mayClose && !m_mayClose()) {
+        event->ignore();
+        return;
+    }
     if (m_keyTips)
         m_keyTips->Hide();
     m_app.Settings().WriteWindowGeometry(saveGeometry());
@@ -174,9 +195,9 @@ void CMainFrame::OnCommand(int id)
     }
     const AppSettings& settings = m_app.Settings();
     switch (id) {
-    case cmd::WebLocation: m_app.Opener().Open(QUrl(settings.WebLocation())); break;
-    case cmd::TechnicalSupport: m_app.Opener().Open(QUrl(settings.SupportGroup())); break;
-    case cmd::ReportBug: m_app.Opener().Open(SupportLinks::ErrorReportUrl(settings.SupportMailbox())); break;
+    case cmd::WebLocation: m_app.OpenUrl(QUrl(settings.WebLocation())); break;
+    case cmd::TechnicalSupport: m_app.OpenUrl(QUrl(settings.SupportGroup())); break;
+    case cmd::ReportBug: m_app.OpenUrl(SupportLinks::ErrorReportUrl(settings.SupportMailbox())); break;
     default: break;
     }
 }

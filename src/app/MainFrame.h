@@ -22,8 +22,16 @@ class Ribbon;
 // What the frame needs of the canvas: the widget, created as the frame's child, and its
 // command handlers.
 struct CanvasParts {
+    CanvasParts() = default;
+    CanvasParts(QWidget* w, CommandTarget* t, std::function<bool()> close = {})
+        : widget(w), target(t), mayClose(std::move(close))
+    {
+    }
+
     QWidget* widget = nullptr;
     CommandTarget* target = nullptr;
+    // Asked before the window closes; false keeps it open (the user cancelled saving).
+    std::function<bool()> mayClose;
 };
 using CanvasFactory = std::function<CanvasParts(QWidget* parent)>;
 
@@ -62,6 +70,9 @@ public slots:
     // The same once the current event is done; many calls before then make one refresh. For
     // whoever changes what the handlers answer (the canvas after a change of the design).
     void ScheduleCommandUIUpdate();
+    // The canvas's right-click menu: the editing commands' actions.
+    void AddCanvasMenu(QWidget* canvas);
+
     // A passing message on the status bar beside the product pane.
     void ShowStatusMessage(const QString& text);
 
@@ -76,6 +87,7 @@ private:
     void ShowStatusText();
 
     CMevQSLPrintApp& m_app;
+    std::function<bool()> m_mayClose;
     CommandRouter m_router;
     std::unique_ptr<CommandActions> m_actions;
     LookManager m_looks;

@@ -1,9 +1,11 @@
 #include "MevQSLPrintApp.h"
 
 #include "AboutDialog.h"
+#include "WindowFit.h"
 #include "canvas/ChildView.h"
 #include "platform/AppInfo.h"
 #include "platform/CommandIds.h"
+#include "platform/DialogPrompts.h"
 #include "platform/UserPrompts.h"
 
 #include <QApplication>
@@ -131,6 +133,7 @@ bool CMevQSLPrintApp::InitInstance(const CanvasFactory& makeCanvas)
             size = size.boundedTo(screen->availableGeometry().size() * 0.95);
         m_frame->resize(size);
     }
+    WindowFit::KeepOnScreen(*m_frame);
     m_frame->show();
     return true;
 }
@@ -177,7 +180,17 @@ void CMevQSLPrintApp::OnHelpFinder()
     const QString page = m_documents.HelpPagePath();
     if (page.isEmpty() || !QFileInfo::exists(page))
         return;
-    m_opener.Open(QUrl::fromLocalFile(page));
+    OpenUrl(QUrl::fromLocalFile(page));
+}
+
+void CMevQSLPrintApp::OpenUrl(const QUrl& url)
+{
+    if (m_opener.Open(url))
+        return;
+    DialogPrompts dialogs(m_frame.get());
+    UserPrompts& prompts = m_prompts ? *m_prompts : dialogs;
+    prompts.Message(CannotOpenText(url), QCoreApplication::applicationName(), UserPrompts::Buttons::Ok,
+                    UserPrompts::Icon::Warning);
 }
 
 void CMevQSLPrintApp::OnFilePrintSetup()

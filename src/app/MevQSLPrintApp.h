@@ -55,7 +55,11 @@ public:
     void SetAppLook(int look) { m_nAppLook = look; }
 
     AppSettings& Settings() { return m_settings; }
-    UrlOpener& Opener() { return m_opener; }
+    // Hands the link to the desktop; when no program takes it, a message names the page's
+    // path or the address so that the user can open it by hand.
+    void OpenUrl(const QUrl& url);
+    // Where messages go; the real message boxes until a test puts its own in (not owned).
+    void SetPrompts(UserPrompts* prompts) { m_prompts = prompts; }
     const DocumentsFolder& Documents() const { return m_documents; }
     CMainFrame* MainFrame() const { return m_frame.get(); }
     // The printer that Print Setup configures and printing uses; made on first use, since
@@ -73,6 +77,7 @@ public:
 
 private:
     UrlOpener& m_opener;
+    UserPrompts* m_prompts = nullptr;
     DocumentsFolder m_documents;
     AppSettings m_settings;
     int m_nAppLook = AppSettings::kDefaultLook;

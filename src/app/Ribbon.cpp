@@ -5,6 +5,7 @@
 #include "ApplicationMenu.h"
 #include "CommandActions.h"
 #include "IconFactory.h"
+#include "MenuButtonHover.h"
 #include "QuickAccessBar.h"
 #include "RibbonButton.h"
 #include "RibbonCategory.h"
@@ -18,7 +19,6 @@
 #include <QPainter>
 #include <QStackedWidget>
 #include <QToolButton>
-#include <QLabel>
 #include <algorithm>
 
 namespace {
@@ -36,21 +36,15 @@ Ribbon::Ribbon(CommandActions& actions, QWidget* parent) : QWidget(parent), m_ac
     m_appButton->SetMenuName(RibbonTables::FileMenuName());
     grid->addWidget(m_appButton, 0, 0, 2, 1, Qt::AlignLeft | Qt::AlignBottom);
 
-    auto* caption = new QWidget(this);
-    caption->setObjectName(QStringLiteral("RibbonCaption"));
-    caption->setFixedHeight(kCaptionHeight);
-    auto* captionRow = new QHBoxLayout(caption);
+    m_caption = new QWidget(this);
+    m_caption->setObjectName(QStringLiteral("RibbonCaption"));
+    m_caption->setFixedHeight(kCaptionHeight);
+    auto* captionRow = new QHBoxLayout(m_caption);
     captionRow->setContentsMargins(2, 0, 2, 0);
-    m_quickAccess = new QuickAccessBar(caption);
+    m_quickAccess = new QuickAccessBar(m_caption);
     captionRow->addWidget(m_quickAccess);
     captionRow->addStretch(1);
-    m_title = new QLabel(caption);
-    m_title->setObjectName(QStringLiteral("RibbonTitle"));
-    captionRow->addWidget(m_title);
-    captionRow->addStretch(1);
-    // Balances the toolbar so that the title sits in the middle of the caption row.
-    captionRow->addSpacing(m_quickAccess->sizeHint().width());
-    grid->addWidget(caption, 0, 1);
+    PlaceCaptionRow();
 
     m_tabRow = new QWidget(this);
     m_tabRow->setObjectName(QStringLiteral("RibbonTabRow"));
@@ -75,9 +69,19 @@ Ribbon::Ribbon(CommandActions& actions, QWidget* parent) : QWidget(parent), m_ac
 
 Ribbon::~Ribbon() = default;
 
-void Ribbon::SetTitle(const QString& title) { m_title->setText(title); }
-
-QString Ribbon::Title() const { return m_title->text(); }
+// The round button of the classic looks spans the caption and tab rows, so the toolbar starts
+// beside it. In the Windows 7 mode the button is a tab of the tab row and the toolbar takes the
+// whole row above it, from the left edge, where it covers the button's undrawn upper part.
+void Ribbon::PlaceCaptionRow()
+{
+    auto* grid = static_cast<QGridLayout*>(layout());
+    grid->removeWidget(m_caption);
+    if (m_windows7Mode)
+        grid->addWidget(m_caption, 0, 0, 1, 2);
+    else
+        grid->addWidget(m_caption, 0, 1);
+    m_caption->raise();
+}
 
 RibbonCategory* Ribbon::AddCategory(const RibbonCategoryDef& def)
 {
@@ -101,6 +105,7 @@ RibbonCategory* Ribbon::AddCategory(const RibbonCategoryDef& def)
             QMenu* menu = MakeCommandMenu(b.menu);
             button->setMenu(menu);
             button->setPopupMode(QToolButton::InstantPopup);
+            ReleaseHoverWhenMenuCloses(button);
             button->setToolTip(CommandActions::TooltipText(text.label, QString()));
             auto follow = [button, menu] {
                 const QList<QAction*> entries = menu->actions();
@@ -164,6 +169,7 @@ QToolButton* Ribbon::AddTabRowMenu(const QString& text, QMenu* menu, const QStri
     button->setText(text + QStringLiteral(" \u25BE"));
     button->setMenu(menu);
     button->setPopupMode(QToolButton::InstantPopup);
+    ReleaseHoverWhenMenuCloses(button);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     button->setFixedHeight(kTabRowHeight - 2);
     button->setToolTip(CommandActions::TooltipText(tooltip, description));
@@ -221,6 +227,7 @@ void Ribbon::SetWindows7Mode(bool on)
         return;
     m_windows7Mode = on;
     m_appButton->SetWindows7Mode(on);
+    PlaceCaptionRow();
     updateGeometry();
     update();
 }

@@ -4,6 +4,9 @@
 // Help buttons, and under them the panels of the selected category. Every element that
 // stands for a command shows that command's action and triggers it; what a command does and
 // whether it is enabled is none of the ribbon's business.
+//
+// The window manager draws the window's title bar, so the caption row carries no title of its
+// own: it is a compact row for the quick-access toolbar beside the application button.
 
 #include "KeyTips.h"
 #include "LookManager.h"
@@ -14,7 +17,6 @@
 class ApplicationButton;
 class ApplicationMenu;
 class CommandActions;
-class QLabel;
 class QMenu;
 class QStackedWidget;
 class QToolButton;
@@ -68,9 +70,8 @@ public:
     void AssignMissingKeyTips();
 
     void ShowMainMenu();
-    // The window title, shown in the caption row as the ribbon's caption area carries it.
-    void SetTitle(const QString& title);
-    QString Title() const;
+    // The row that holds the quick-access toolbar.
+    QWidget* CaptionRow() const { return m_caption; }
 
     static constexpr int kCaptionHeight = 22;
     static constexpr int kTabRowHeight = 24;
@@ -80,12 +81,13 @@ protected:
 
 private:
     KeyTipEntry CommandKeyTip(QToolButton* button, int command);
+    void PlaceCaptionRow();
 
     CommandActions& m_actions;
     ApplicationButton* m_appButton = nullptr;
     ApplicationMenu* m_mainMenu = nullptr;
     QuickAccessBar* m_quickAccess = nullptr;
-    QLabel* m_title = nullptr;
+    QWidget* m_caption = nullptr;
     QWidget* m_tabRow = nullptr;
     QStackedWidget* m_stack = nullptr;
     std::vector<RibbonCategory*> m_categories;

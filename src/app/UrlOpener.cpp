@@ -1,5 +1,23 @@
 #include "UrlOpener.h"
 
 #include <QDesktopServices>
+#include <QDir>
+#include <QUrlQuery>
 
-void DesktopUrlOpener::Open(const QUrl& url) { QDesktopServices::openUrl(url); }
+bool DesktopUrlOpener::Open(const QUrl& url) { return QDesktopServices::openUrl(url); }
+
+QString CannotOpenText(const QUrl& url)
+{
+    if (url.isLocalFile())
+        return QStringLiteral("No program to show this page was found.\n\nOpen it in a web browser:\n%1")
+            .arg(QDir::toNativeSeparators(url.toLocalFile()));
+    if (url.scheme() == QLatin1String("mailto")) {
+        const QString subject = QUrlQuery(url).queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded);
+        QString text = QStringLiteral("No mail program could be started.\n\nPlease write to:\n%1").arg(url.path());
+        if (!subject.isEmpty())
+            text += QStringLiteral("\nwith the subject \"%1\".").arg(subject);
+        return text;
+    }
+    return QStringLiteral("No web browser could be started.\n\nOpen this address in a web browser:\n%1")
+        .arg(url.toDisplayString());
+}

@@ -5,6 +5,7 @@
 #include "MevQSLPrintApp.h"
 #include "canvas/CanvasArea.h"
 #include "canvas/ChildView.h"
+#include "canvas/DialogPrinterAccess.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -23,18 +24,25 @@ int main(int argc, char* argv[])
 
     DesktopUrlOpener opener;
     CMevQSLPrintApp app(opener);
-    const bool started = app.InitInstance([&app](QWidget* parent) {
+    // Every print command uses the application's one printer, so that Print Setup's choice holds.
+    DialogPrinterAccess printers([&app]() -> QPrinter& { return app.Printer(); });
+    const bool started = app.InitInstance([&app, &printers](QWidget* parent) {
         auto* view = new CChildView;
         auto* area = new CanvasArea(view, parent);
         view->SetDocumentsFolder(app.Documents().Path());
+        view->SetPrinterAccess(&printers);
         if (auto* frame = qobject_cast<CMainFrame*>(parent)) {
             QObject::connect(view, &CChildView::statusMessage, frame, &CMainFrame::ShowStatusMessage);
             QObject::connect(view, &CChildView::commandStatesChanged, frame, &CMainFrame::ScheduleCommandUIUpdate);
+            QObject::connect(view, &CChildView::titleChanged, frame, &QWidget::setWindowTitle);
+            frame->setWindowTitle(view->Title());
         }
-        return CanvasParts{area, view};
+        return CanvasParts{area, view, [view] { return view->MaySaveChanges(); }};
     });
     if (!started)
         return 1;
+    if (auto* area = qobject_cast<CanvasArea*>(app.MainFrame()->View()))
+        app.MainFrame()->AddCanvasMenu(area->View());
     // The design opens once the frame is on screen, so a design that cannot be read is
     // reported over a window the user can already see.
     if (auto* area = qobject_cast<CanvasArea*>(app.MainFrame()->View())) {

@@ -1,17 +1,28 @@
 #include "ChildView.h"
 
+#include "DesignFiles.h"
 #include "DesignSettings.h"
 #include "InsertTools.h"
 #include "MevMemDC.h"
 #include "document/ElementFactory.h"
 #include "document/RenderCard.h"
+#include "document/commands/ChangePropertiesCommand.h"
 #include "document/commands/InsertElementsCommand.h"
+#include "document/commands/NudgeCommand.h"
+#include "document/Arrange.h"
 #include "document/commands/SetRectsCommand.h"
 #include "model/ControlRect.h"
 #include "platform/Dc.h"
 #include "platform/DialogPrompts.h"
+#include "props/PropDialogs.h"
+#include "props/PropertySheet.h"
+#include "props/PropertySheetFactory.h"
 
+#include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -50,13 +61,18 @@ Qt::CursorShape SizingCursor(int hit)
 }  // namespace
 
 CChildView::CChildView(QWidget* parent)
-    : QWidget(parent), m_dialogPrompts(std::make_unique<DialogPrompts>(this)), m_prompts(m_dialogPrompts.get())
+    : QWidget(parent), m_dialogPrompts(std::make_unique<DialogPrompts>(this)), m_prompts(m_dialogPrompts.get()),
+      m_qtPropDialogs(std::make_unique<QtPropDialogs>()), m_propDialogs(m_qtPropDialogs.get()),
+      m_runSheet([](PropertySheet& sheet) { return sheet.exec() == QDialog::Accepted; })
 {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     // Every pixel is painted from the off-screen buffer; no background erase.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAcceptDrops(true);
     connect(&m_design, &Design::changed, this, &CChildView::OnDesignChanged);
+    // Paste follows what the clipboard holds, from this program or any other.
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &CChildView::commandStatesChanged);
     OnDesignChanged();
 }
 
@@ -68,7 +84,21 @@ void CChildView::OnDesignChanged()
     setMinimumSize(sizeHint());
     update();
     emit commandStatesChanged();
+    if (const QString title = Title(); title != m_title) {
+        m_title = title;
+        emit titleChanged(title);
+    }
 }
+
+QString CChildView::Title() const
+{
+    const QString mark = m_design.IsModified() ? QStringLiteral("*") : QString();
+    return QStringLiteral("%1%2 - %3").arg(mark, DesignFiles::DisplayName(m_design), QCoreApplication::applicationName());
+}
+
+DesignFiles CChildView::Files() { return DesignFiles(m_design, *m_prompts, m_documentsFolder); }
+
+bool CChildView::MaySaveChanges() { return Files().MaySaveChanges(); }
 
 QSize CChildView::sizeHint() const { return m_design.CardSize() + QSize(kMargin, kMargin); }
 
@@ -82,18 +112,7 @@ void CChildView::OpenLastDesign()
         emit statusMessage(error);
 }
 
-bool CChildView::OpenDesign(const QString& path, QString* error)
-{
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const std::optional<QString> failure = m_design.Load(path);
-    QGuiApplication::restoreOverrideCursor();
-    if (failure) {
-        *error = *failure;
-        return false;
-    }
-    DesignSettings::SetLastFileOpened(path);
-    return true;
-}
+bool CChildView::OpenDesign(const QString& path, QString* error) { return Files().OpenDesign(path, error); }
 
 void CChildView::paintEvent(QPaintEvent* event)
 {
@@ -104,14 +123,8 @@ void CChildView::paintEvent(QPaintEvent* event)
         return;
     }
     painter.drawImage(QPoint(0, 0), m_dragBackground);
-    if (list.Dragging() == CControlTracker::DragKind::MoveGroup) {
-        painter.save();
-        painter.translate(list.DragOffset());
-        RenderOptions moving;
-        moving.elements = RenderOptions::Elements::Selected;
-        RenderCard(m_design, painter, moving);
-        painter.restore();
-    }
+    if (list.Dragging() == CControlTracker::DragKind::MoveGroup)
+        painter.drawImage(m_dragLayerAt + list.DragOffset(), m_dragLayer);
     // The frame the drag leaves when the button is released, dotted black on white so that it
     // shows on any card.
     const Rect outline = list.DragOutline();
@@ -168,6 +181,18 @@ void CChildView::DrawCardGrid(Dc& dc) const
 
 void CChildView::mousePressEvent(QMouseEvent* event)
 {
+    if (event->button() == Qt::RightButton) {
+        // The right-click menu acts on what was clicked: an element outside the selection
+        // becomes the selection.
+        CControlTracker& list = m_design.Elements();
+        CControlRect* hit = list.HitElement(event->position().toPoint());
+        if (hit && !list.IsSelected(hit)) {
+            list.ClearSelection();
+            list.Select(hit);
+            m_design.NotifyChanged();
+        }
+        return;
+    }
     if (event->button() != Qt::LeftButton)
         return;
     m_mousePosition = event->position().toPoint();
@@ -221,9 +246,31 @@ void CChildView::BeginDragFeedback()
         DrawCardGrid(dc);
     }
     RenderOptions still;
-    if (list.Dragging() == CControlTracker::DragKind::MoveGroup)
+    if (list.Dragging() == CControlTracker::DragKind::MoveGroup) {
         still.elements = RenderOptions::Elements::Unselected;
+        DrawMovingLayer();
+    }
     RenderCard(m_design, buffer.Painter(), still);
+}
+
+void CChildView::DrawMovingLayer()
+{
+    // The moving elements, with their selection marks, drawn once on a clear layer that every
+    // step of the drag only shifts: a group of hundreds of elements follows the mouse at once.
+    // The layer holds the window and a good way around it, where the group may come from.
+    const Rect frame = m_design.Elements().DragOutline();
+    QRect area = QRect(QPoint(frame.left, frame.top), QSize(frame.Width(), frame.Height())).normalized();
+    area = area.intersected(rect().adjusted(-kDragReach, -kDragReach, kDragReach, kDragReach));
+    const qreal ratio = devicePixelRatioF();
+    m_dragLayerAt = area.topLeft();
+    m_dragLayer = QImage(area.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    m_dragLayer.setDevicePixelRatio(ratio);
+    m_dragLayer.fill(Qt::transparent);
+    QPainter painter(&m_dragLayer);
+    painter.translate(-area.topLeft());
+    RenderOptions moving;
+    moving.elements = RenderOptions::Elements::Selected;
+    RenderCard(m_design, painter, moving);
 }
 
 void CChildView::mouseMoveEvent(QMouseEvent* event)
@@ -259,11 +306,30 @@ void CChildView::mouseReleaseEvent(QMouseEvent* event)
 
 void CChildView::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape && m_design.Elements().Dragging() != CControlTracker::DragKind::None) {
-        EndDrag(true);
+    CControlTracker& list = m_design.Elements();
+    if (list.Dragging() != CControlTracker::DragKind::None) {
+        if (event->key() == Qt::Key_Escape)
+            EndDrag(true);
         return;
     }
-    QWidget::keyPressEvent(event);
+    // The arrow keys move the selection by one canvas pixel, with Shift by ten; a burst of
+    // presses is one step of the history. With nothing selected they scroll the window.
+    const int step = (event->modifiers() & Qt::ShiftModifier) ? kNudgeFar : kNudgeNear;
+    QPoint by;
+    switch (event->key()) {
+    case Qt::Key_Left: by = {-step, 0}; break;
+    case Qt::Key_Right: by = {step, 0}; break;
+    case Qt::Key_Up: by = {0, -step}; break;
+    case Qt::Key_Down: by = {0, step}; break;
+    default: break;
+    }
+    if (by.isNull() || list.Selection().empty()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    std::vector<RectChange> changes = MoveSelection(list, by.x(), by.y());
+    if (!changes.empty())
+        m_design.UndoStack().push(new NudgeCommand(m_design, std::move(changes)));
 }
 
 void CChildView::focusOutEvent(QFocusEvent* event)
@@ -272,6 +338,22 @@ void CChildView::focusOutEvent(QFocusEvent* event)
     if (m_design.Elements().Dragging() != CControlTracker::DragKind::None)
         EndDrag(true);
     QWidget::focusOutEvent(event);
+}
+
+void CChildView::dragEnterEvent(QDragEnterEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() == 1 && urls.front().isLocalFile())
+        event->acceptProposedAction();
+}
+
+void CChildView::dropEvent(QDropEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() != 1 || !urls.front().isLocalFile())
+        return;
+    event->acceptProposedAction();
+    Files().Drop(urls.front().toLocalFile(), event->position().toPoint());
 }
 
 void CChildView::EndDrag(bool cancelled)
@@ -284,6 +366,7 @@ void CChildView::EndDrag(bool cancelled)
         PushRectChanges(list.FinishDrag(), moving ? tr("Move") : tr("Resize"));
     }
     m_dragBackground = QImage();
+    m_dragLayer = QImage();
     UpdateHoverCursor();
     if (CControlRect* created = std::exchange(m_propertiesAfterDrag, nullptr))
         ShowProperties(created);
@@ -312,7 +395,37 @@ void CChildView::mouseDoubleClickEvent(QMouseEvent* event)
     ShowProperties(target);
 }
 
-void CChildView::ShowProperties(CControlRect* /*element*/)
+void CChildView::ShowProperties(CControlRect* element)
 {
-    // The property sheets are connected when the kinds' sheets are; until then nothing opens.
+    if (!element)
+        return;
+    // The sheet edits a copy; the element changes only through a command, so the change is one
+    // step of the history.
+    ControlProperties edited = element->_Properties;
+    std::unique_ptr<PropertySheet> sheet =
+        MakePropertySheet(element->_nType, edited, m_design.Queries(), *m_propDialogs, *m_prompts, this);
+    if (!sheet)
+        return;
+    const bool confirmed = m_runSheet(*sheet);
+    sheet.reset();
+
+    using State = ChangePropertiesCommand::State;
+    const State before = State::Of(*element);
+    std::optional<QString> problem;
+    if (confirmed) {
+        element->_Properties = edited;
+        problem = element->PropertiesConfirmed(m_design.CardSize());
+    } else if (edited.lf != before.record.lf || edited.ImagePath != before.record.ImagePath) {
+        // A font chosen with a Font button and a picture chosen with the browse button are taken
+        // at once, even when the sheet is then cancelled; they still are a change to save.
+        element->_Properties.lf = edited.lf;
+        element->_Properties.ImagePath = edited.ImagePath;
+    } else {
+        return;
+    }
+    m_design.UndoStack().push(new ChangePropertiesCommand(m_design, element, before, State::Of(*element),
+                                                          tr("Properties")));
+    if (problem)
+        m_prompts->Message(*problem, QCoreApplication::applicationName(), UserPrompts::Buttons::Ok,
+                           UserPrompts::Icon::Warning);
 }

@@ -3,6 +3,8 @@
 // its grid and the design's elements through an off-screen buffer, turns mouse clicks into
 // selections, drags and new elements, and is the first to receive every command.
 
+#include "GridWidgets.h"
+#include "DesignClipboard.h"
 #include "document/Design.h"
 #include "model/MevTracker.h"
 #include "platform/Color.h"
@@ -12,9 +14,13 @@
 #include <QImage>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class Dc;
+class PropDialogs;
+class PropertySheet;
+class PrinterAccess;
 class UserPrompts;
 struct RectChange;
 
@@ -26,6 +32,11 @@ public:
     static constexpr COLORREF kGridColor = 0xFA8080;
     // Room around the card inside the window.
     static constexpr int kMargin = 20;
+    // How far the arrow keys move the selection, and with Shift.
+    static constexpr int kNudgeNear = 1;
+    static constexpr int kNudgeFar = 10;
+    // How far beyond the window a moving group is drawn ahead.
+    static constexpr int kDragReach = 2000;
 
     explicit CChildView(QWidget* parent = nullptr);
     ~CChildView() override;
@@ -41,16 +52,29 @@ public:
     // wrong with the file.
     bool OpenDesign(const QString& path, QString* error);
 
+    // Before the window closes: asks to save a changed design. False when the user cancelled.
+    bool MaySaveChanges();
+    // "card.mevqsl - MevQSLPrint", with a star before the name while there are unsaved changes.
+    QString Title() const;
+
     // Paints the area `clip` of the canvas (background, grid, elements) onto `target`.
     void OnDraw(QPainter& target, const QRect& clip);
     void DrawCardGrid(Dc& dc) const;
 
-    // Opens the element's property sheet; a confirmed sheet is one step of the history.
+    // Opens the element's property sheet (nothing for kinds without one); a confirmed sheet is
+    // one step of the history.
     void ShowProperties(CControlRect* element);
+    // How a sheet runs: shown modally, true when confirmed. Tests answer it as a user would.
+    using SheetRunner = std::function<bool(PropertySheet&)>;
+    void SetSheetRunner(SheetRunner runner) { m_runSheet = std::move(runner); }
+    // The colour, font and file dialogs the sheets open.
+    void SetPropDialogs(PropDialogs* dialogs) { m_propDialogs = dialogs; }
 
     // Message boxes and file dialogs go through these; tests answer them in place of a user.
     void SetPrompts(UserPrompts* prompts) { m_prompts = prompts; }
     UserPrompts& Prompts() { return *m_prompts; }
+    // The printers the print commands use; they print nothing until one is set.
+    void SetPrinterAccess(PrinterAccess* printers) { m_printers = printers; }
     // The program's folder in the user's Documents, where file dialogs start.
     void SetDocumentsFolder(const QString& folder) { m_documentsFolder = folder; }
 
@@ -75,6 +99,8 @@ signals:
     void statusMessage(const QString& text);
     // Something a command's enabled or checked state or its text depends on has changed.
     void commandStatesChanged();
+    // The window's title changed: another file, or unsaved changes made or saved.
+    void titleChanged(const QString& title);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -84,6 +110,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void OnDesignChanged();
@@ -91,6 +119,7 @@ private:
     // click goes on to the element list so that it can be dragged before the button is released.
     void InsertAt(QPoint point, unsigned flags);
     void BeginDragFeedback();
+    void DrawMovingLayer();
     void EndDrag(bool cancelled);
     void PushRectChanges(std::vector<RectChange> changes, const QString& text);
     void UpdateHoverCursor();
@@ -101,18 +130,32 @@ private:
     void OnArrangeOrder(int command);
     void OnCenter(int command);
     void OnLoadQsosAdif();
+    void OnSelectAll();
+    class DesignFiles Files();
+    class DesignClipboard Clipboard();
+    void OnPrintCommand(int command);
 
     Design m_design;
+    GridWidgets m_gridWidgets{m_design, *this};
     int m_nTool = 0;
     QPoint m_mousePosition;
     // While a drag runs: the card as it was when the drag began (without the elements a move
     // carries along), painted under the moving elements and the drag's frame.
     QImage m_dragBackground;
+    // While a group moves: the moving elements on a clear layer, and where it lay at the start.
+    QImage m_dragLayer;
+    QPoint m_dragLayerAt;
     // A click with a tool is one step of the history together with the drag and the property
     // sheet that follow it; the element whose sheet opens when the button is released.
     bool m_insertStepOpen = false;
     CControlRect* m_propertiesAfterDrag = nullptr;
     std::unique_ptr<UserPrompts> m_dialogPrompts;
     UserPrompts* m_prompts;
+    std::unique_ptr<PropDialogs> m_qtPropDialogs;
+    PropDialogs* m_propDialogs;
+    SheetRunner m_runSheet;
+    PrinterAccess* m_printers = nullptr;
     QString m_documentsFolder;
+    QString m_title;
+    DesignClipboard::PasteTrail m_pasteTrail;
 };

@@ -1,9 +1,17 @@
 #pragma once
-// The setting that remembers the last design opened, so that the next start shows it again.
+// The settings that remember designs: the last one opened, which the next start shows again, and
+// the few opened most recently, which the File menu lists.
 
 #include <QString>
+#include <QStringList>
 
 namespace DesignSettings {
 QString LastFileOpened();
 void SetLastFileOpened(const QString& path);
-}
+
+// The designs opened or saved most recently, the latest first.
+QStringList RecentDesigns();
+void AddRecentDesign(const QString& path);
+void RemoveRecentDesign(const QString& path);
+inline constexpr int kRecentDesigns = 8;
+}  // namespace DesignSettings

@@ -2,7 +2,11 @@
 
 #include "ChildView.h"
 
+#include "DesignClipboard.h"
+#include "DesignFiles.h"
+#include "DesignSettings.h"
 #include "InsertTools.h"
+#include "PrintCommands.h"
 #include "document/Arrange.h"
 #include "document/commands/DeleteElementsCommand.h"
 #include "document/commands/ReorderCommand.h"
@@ -13,16 +17,21 @@
 #include "qso/AdifLoad.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 
 namespace {
 // Commands that need at least two selected elements, and those that need one.
-constexpr int kNeedTwo[] = {cmd::AlignLeft, cmd::AlignRight, cmd::AlignTop, cmd::AlignBottom, cmd::SpaceAcross,
-                            cmd::SpaceDown};
-constexpr int kNeedOne[] = {cmd::Delete,         cmd::Properties,       cmd::BringToFront,
-                            cmd::SendToBack,     cmd::CenterHorizontal, cmd::CenterVertical};
-constexpr int kOwnCommands[] = {cmd::ZoomIn, cmd::ZoomOut, cmd::EditUndo, cmd::EditRedo, cmd::LoadQsosAdif,
-                                cmd::PrintQsos};
+constexpr int kNeedTwo[] = {cmd::AlignLeft, cmd::AlignRight, cmd::AlignTop,   cmd::AlignBottom, cmd::SpaceAcross,
+                            cmd::SpaceDown, cmd::SameHeight, cmd::SameWidth, cmd::SameBoth};
+constexpr int kNeedOne[] = {cmd::Delete,     cmd::Properties,       cmd::BringToFront, cmd::SendToBack,
+                            cmd::CenterHorizontal, cmd::CenterVertical, cmd::EditCopy, cmd::EditCut,
+                            cmd::EditDuplicate};
+constexpr int kOwnCommands[] = {cmd::EditPaste,    cmd::EditSelectAll,
+                                cmd::FileNew,      cmd::FileOpen,  cmd::FileSave,        cmd::FileSaveAs,
+                                cmd::ZoomIn,       cmd::ZoomOut,   cmd::EditUndo,        cmd::EditRedo,
+                                cmd::LoadQsosAdif, cmd::PrintQsos, cmd::FilePrint,       cmd::FilePrintDirect,
+                                cmd::FilePrintPreview};
 
 template <std::size_t N>
 bool In(const int (&list)[N], int id)
@@ -31,11 +40,13 @@ bool In(const int (&list)[N], int id)
 }
 
 QString AppName() { return QCoreApplication::applicationName(); }
+
+bool IsRecentDesign(int id) { return id >= cmd::FileMruFirst && id <= cmd::FileMruLast; }
 }  // namespace
 
 bool CChildView::HandlesCommand(int id) const
 {
-    return InsertToolOf(id) || In(kNeedTwo, id) || In(kNeedOne, id) || In(kOwnCommands, id);
+    return InsertToolOf(id) || In(kNeedTwo, id) || In(kNeedOne, id) || In(kOwnCommands, id) || IsRecentDesign(id);
 }
 
 void CChildView::OnCommand(int id)
@@ -45,7 +56,15 @@ void CChildView::OnCommand(int id)
         emit commandStatesChanged();
         return;
     }
+    if (IsRecentDesign(id)) {
+        Files().OpenRecent(id - cmd::FileMruFirst);
+        return;
+    }
     switch (id) {
+    case cmd::FileNew: Files().New(); break;
+    case cmd::FileOpen: Files().Open(); break;
+    case cmd::FileSave: Files().Save(); break;
+    case cmd::FileSaveAs: Files().SaveAs(); break;
     case cmd::ZoomIn: m_design.SetZoom(2); break;
     case cmd::ZoomOut: m_design.SetZoom(1); break;
     case cmd::EditUndo: m_design.UndoStack().undo(); break;
@@ -57,15 +76,31 @@ void CChildView::OnCommand(int id)
     case cmd::AlignTop:
     case cmd::AlignBottom: OnAlign(id); break;
     case cmd::SpaceAcross:
-    case cmd::SpaceDown:
-        m_prompts->Message(tr("Not Implemented"), AppName(), UserPrompts::Buttons::Ok);
-        update();
+        PushRectChanges(SpaceEvenly(m_design.Elements(), Qt::Horizontal), tr("Space Across"));
         break;
+    case cmd::SpaceDown: PushRectChanges(SpaceEvenly(m_design.Elements(), Qt::Vertical), tr("Space Down")); break;
+    case cmd::SameWidth: PushRectChanges(MakeSameSize(m_design.Elements(), SizeSide::Width), tr("Same Width")); break;
+    case cmd::SameHeight:
+        PushRectChanges(MakeSameSize(m_design.Elements(), SizeSide::Height), tr("Same Height"));
+        break;
+    case cmd::SameBoth: PushRectChanges(MakeSameSize(m_design.Elements(), SizeSide::Both), tr("Same Size")); break;
+    case cmd::EditCopy: Clipboard().Copy(); break;
+    case cmd::EditCut: Clipboard().Cut(); break;
+    case cmd::EditDuplicate: Clipboard().Duplicate(); break;
+    case cmd::EditPaste:
+        if (const std::optional<QString> problem = Clipboard().Paste())
+            emit statusMessage(*problem);
+        break;
+    case cmd::EditSelectAll: OnSelectAll(); break;
     case cmd::BringToFront:
     case cmd::SendToBack: OnArrangeOrder(id); break;
     case cmd::CenterHorizontal:
     case cmd::CenterVertical: OnCenter(id); break;
     case cmd::LoadQsosAdif: OnLoadQsosAdif(); break;
+    case cmd::PrintQsos:
+    case cmd::FilePrint:
+    case cmd::FilePrintDirect:
+    case cmd::FilePrintPreview: OnPrintCommand(id); break;
     default: break;
     }
 }
@@ -85,6 +120,14 @@ void CChildView::UpdateCommand(int id, CommandState& state) const
         state.enabled = selected >= 1;
         return;
     }
+    if (IsRecentDesign(id)) {
+        const QStringList recent = DesignSettings::RecentDesigns();
+        const int index = id - cmd::FileMruFirst;
+        state.enabled = index < recent.size();
+        if (state.enabled)
+            state.text = QStringLiteral("&%1 %2").arg(index + 1).arg(QFileInfo(recent[index]).fileName());
+        return;
+    }
     const QUndoStack& history = m_design.UndoStack();
     switch (id) {
     case cmd::EditUndo:
@@ -96,8 +139,20 @@ void CChildView::UpdateCommand(int id, CommandState& state) const
         state.text = state.enabled ? tr("Redo %1").arg(history.redoText()) : tr("Redo");
         break;
     case cmd::PrintQsos: state.enabled = m_Qsos.GetCount() > 0; break;
+    case cmd::EditPaste: state.enabled = DesignClipboard::CanPaste(*QGuiApplication::clipboard()); break;
+    case cmd::EditSelectAll: state.enabled = m_design.Elements().Count() > 0; break;
     default: break;
     }
+}
+
+DesignClipboard CChildView::Clipboard() { return DesignClipboard(m_design, *QGuiApplication::clipboard(), m_pasteTrail); }
+
+void CChildView::OnSelectAll()
+{
+    CControlTracker& list = m_design.Elements();
+    for (const auto& element : list.Elements())
+        list.Select(element.get());
+    m_design.NotifyChanged();
 }
 
 void CChildView::OnDelete()
@@ -164,5 +219,20 @@ void CChildView::OnLoadQsosAdif()
     QGuiApplication::restoreOverrideCursor();
     m_prompts->Message(result.message, AppName(), UserPrompts::Buttons::Ok,
                        result.ok ? UserPrompts::Icon::Information : UserPrompts::Icon::Error);
+    emit commandStatesChanged();
+}
+
+void CChildView::OnPrintCommand(int command)
+{
+    if (!m_printers)
+        return;
+    PrintCommands printing(m_design, m_Qsos, *m_prompts, *m_printers, *this);
+    switch (command) {
+    case cmd::PrintQsos: printing.PrintQsos(); break;
+    case cmd::FilePrint: printing.PrintDesign(true); break;
+    case cmd::FilePrintDirect: printing.PrintDesign(false); break;
+    case cmd::FilePrintPreview: printing.PreviewDesign(); break;
+    default: break;
+    }
     emit commandStatesChanged();
 }

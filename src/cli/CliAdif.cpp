@@ -18,26 +18,30 @@ QString Cell(QString value)
 
 } // namespace
 
+bool ReadLogFile(const QString& logPath, Qsos& qsos, QTextStream& err)
+{
+    try {
+        if (qsos.ReadAdif(logPath))
+            return true;
+        const QFileInfo info(logPath);
+        if (!info.exists())
+            err << "mevqslprint-cli: " << logPath << ": no such file\n";
+        else if (!info.isFile() || !info.isReadable())
+            err << "mevqslprint-cli: " << logPath << ": cannot be opened for reading\n";
+        else
+            err << "mevqslprint-cli: " << logPath << ": not an ADIF log (no <EOH> and no field)\n";
+    } catch (const AdifError& error) {
+        err << "mevqslprint-cli: " << logPath << ": " << QString(error.Message()).replace(u'\n', u' ') << '\n';
+    }
+    err.flush();
+    return false;
+}
+
 int RunAdifCommand(const QString& logPath, QTextStream& out, QTextStream& err)
 {
     Qsos qsos;
-    try {
-        if (!qsos.ReadAdif(logPath)) {
-            const QFileInfo info(logPath);
-            if (!info.exists())
-                err << "mevqslprint-cli: " << logPath << ": no such file\n";
-            else if (!info.isFile() || !info.isReadable())
-                err << "mevqslprint-cli: " << logPath << ": cannot be opened for reading\n";
-            else
-                err << "mevqslprint-cli: " << logPath << ": not an ADIF log (no <EOH> and no field)\n";
-            err.flush();
-            return 1;
-        }
-    } catch (const AdifError& error) {
-        err << "mevqslprint-cli: " << logPath << ": " << QString(error.Message()).replace(u'\n', u' ') << '\n';
-        err.flush();
+    if (!ReadLogFile(logPath, qsos, err))
         return 1;
-    }
 
     out << "CALL\tDATE\tTIME\tFREQ\tMODE\tRST_SENT\tQSL_RCVD\n";
     for (int i = 0; i < qsos.GetCount(); ++i) {

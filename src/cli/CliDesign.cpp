@@ -9,6 +9,23 @@
 #include <QImage>
 #include <QSaveFile>
 
+bool ReadDesignFile(const QString& path, Design& design, QTextStream& err, QByteArray* bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        err << path << ": cannot open: " << file.errorString() << Qt::endl;
+        return false;
+    }
+    const QByteArray read = file.readAll();
+    if (auto error = design.LoadBytes(read)) {
+        err << path << ": not a readable design: " << *error << Qt::endl;
+        return false;
+    }
+    if (bytes)
+        *bytes = read;
+    return true;
+}
+
 namespace {
 
 struct LoadedDesign {
@@ -19,20 +36,12 @@ struct LoadedDesign {
     std::int32_t count = 0;
 };
 
-// Reads a design; on failure writes one line saying what is wrong and where, and returns null.
 std::unique_ptr<LoadedDesign> Load(const QString& path, QTextStream& err)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        err << path << ": cannot open: " << file.errorString() << Qt::endl;
-        return nullptr;
-    }
-    const QByteArray bytes = file.readAll();
     auto loaded = std::make_unique<LoadedDesign>();
-    if (auto error = loaded->design.LoadBytes(bytes)) {
-        err << path << ": not a readable design: " << *error << Qt::endl;
+    QByteArray bytes;
+    if (!ReadDesignFile(path, loaded->design, err, &bytes))
         return nullptr;
-    }
     Archive header(bytes);
     loaded->version = header.ReadInt32();
     loaded->zoom = header.ReadInt32();
@@ -127,7 +136,8 @@ int RunDumpCommand(const QString& designPath, QTextStream& out, QTextStream& err
     return 0;
 }
 
-int RunRenderCommand(const QString& designPath, const QString& pngPath, int zoom, int dpi, QTextStream& err)
+int RunRenderCommand(const QString& designPath, const QString& pngPath, int zoom, int dpi, const QSO* contact,
+                     QTextStream& err)
 {
     const auto loaded = Load(designPath, err);
     if (!loaded)
@@ -135,6 +145,8 @@ int RunRenderCommand(const QString& designPath, const QString& pngPath, int zoom
     loaded->design.SetZoom(zoom);
     RenderOptions options;
     options.printing = true;
+    options.bindContact = contact != nullptr;
+    options.contact = contact;
     const QImage card = RenderCardImage(loaded->design, dpi, options);
     if (!card.save(pngPath, "PNG")) {
         err << pngPath << ": cannot write the picture" << Qt::endl;

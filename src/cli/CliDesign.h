@@ -5,7 +5,17 @@
 #include <QString>
 #include <QTextStream>
 
+class Design;
+
+// Reads the design file into design (and its bytes into *bytes); on failure writes one line on
+// err saying what is wrong and where, and returns false.
+bool ReadDesignFile(const QString& path, Design& design, QTextStream& err, QByteArray* bytes = nullptr);
+
 int RunDumpCommand(const QString& designPath, QTextStream& out, QTextStream& err);
-// The card as it prints, at the zoom (1 or 2) and dpi dots per inch (96 is the canvas's size).
-int RunRenderCommand(const QString& designPath, const QString& pngPath, int zoom, int dpi, QTextStream& err);
+struct QSO;
+
+// The card as it prints, at the zoom (1 or 2) and dpi dots per inch (96 is the canvas's size);
+// with a contact, its QSO fields show that contact as a printed card would.
+int RunRenderCommand(const QString& designPath, const QString& pngPath, int zoom, int dpi, const QSO* contact,
+                     QTextStream& err);
 int RunResaveCommand(const QString& designPath, const QString& outPath, QTextStream& err);

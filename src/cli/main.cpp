@@ -2,7 +2,9 @@
 
 #include "CliAdif.h"
 #include "CliDesign.h"
+#include "CliPrint.h"
 #include "platform/AppInfo.h"
+#include "qso/Qsos.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -15,6 +17,11 @@ constexpr int kUsageError = 2;
 // A card at 1200 dpi is already 6875 by 4375 pixels.
 constexpr int kMinDpi = 24;
 constexpr int kMaxDpi = 1200;
+// Printed pages: a card holds no picture finer than 600 dpi (CardArtCache), and below 72 dpi the
+// 5-pixel gaps between cards grow to almost 2 mm.
+constexpr int kMinPrintDpi = 72;
+constexpr int kMaxPrintDpi = 600;
+constexpr int kDefaultPrintDpi = 300;
 
 // Only the tool's own messages reach the terminal: scripts read stderr, and Qt's notes about
 // the session (no runtime folder, no screen) are not about the card.
@@ -26,7 +33,9 @@ void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& m
 
 const char* const kCommands = "usage: mevqslprint-cli dump DESIGN.mevqsl\n"
                               "       mevqslprint-cli render DESIGN.mevqsl OUT.png [--zoom 1|2] [--dpi 24..1200]\n"
+                              "                              [--qso LOG.adi [--index N]]\n"
                               "       mevqslprint-cli resave DESIGN.mevqsl OUT.mevqsl\n"
+                              "       mevqslprint-cli print DESIGN.mevqsl [LOG.adi] OUT.pdf [--dpi 72..600]\n"
                               "       mevqslprint-cli adif LOG.adi";
 
 int Usage(QTextStream& err, const QString& error = {})
@@ -47,8 +56,13 @@ QString Description()
         "                                  every element with its type, class, rectangle and\n"
         "                                  all of its settings\n"
         "  render DESIGN.mevqsl OUT.png    the card as it prints, 550 by 350 pixels (twice that\n"
-        "                                  with --zoom 2, three times that at --dpi 288)\n"
+        "                                  with --zoom 2, three times that at --dpi 288); with\n"
+        "                                  --qso, its QSO fields show one contact of the log\n"
         "  resave DESIGN.mevqsl OUT.mevqsl reads the design and writes it back\n"
+        "  print DESIGN.mevqsl [LOG.adi] OUT.pdf\n"
+        "                                  a card for every contact of the log, four to an A4\n"
+        "                                  page, into a PDF file; without a log, the design's\n"
+        "                                  page of four blank cards\n"
         "  adif LOG.adi                    the log's contacts as the cards will show them, one\n"
         "                                  tab-separated line each\n"
         "\n"
@@ -76,10 +90,19 @@ int main(int argc, char** argv)
     const QCommandLineOption zoomOption(QStringLiteral("zoom"), QStringLiteral("render only: the zoom, 1 or 2 (default 1)."),
                                         QStringLiteral("1|2"));
     const QCommandLineOption dpiOption(QStringLiteral("dpi"),
-                                       QStringLiteral("render only: dots per inch, 24 to 1200 (default 96, the card's own size)."),
+                                       QStringLiteral("render: dots per inch, 24 to 1200 (default 96, the card's own size); "
+                                                      "print: dots per inch of what is drawn as pixels, 72 to 600 "
+                                                      "(default 300)."),
                                        QStringLiteral("N"));
-    parser.addOptions({help, version, zoomOption, dpiOption});
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("dump, render, resave or adif."));
+    const QCommandLineOption qsoOption(QStringLiteral("qso"),
+                                       QStringLiteral("render only: fill the QSO fields from a contact of this ADIF log."),
+                                       QStringLiteral("LOG.adi"));
+    const QCommandLineOption indexOption(QStringLiteral("index"),
+                                         QStringLiteral("render with --qso only: which contact, counted from 0 in the "
+                                                        "log's order (default 0)."),
+                                         QStringLiteral("N"));
+    parser.addOptions({help, version, zoomOption, dpiOption, qsoOption, indexOption});
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("dump, render, resave, print or adif."));
     parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("the command's files."), QStringLiteral("FILE..."));
     if (!parser.parse(app.arguments()))
         return Usage(err, parser.errorText());
@@ -96,7 +119,8 @@ int main(int argc, char** argv)
     if (args.isEmpty())
         return Usage(err);
     const QString command = args.takeFirst();
-    const bool renderOptions = parser.isSet(zoomOption) || parser.isSet(dpiOption);
+    const bool renderOptions = parser.isSet(zoomOption) || parser.isSet(dpiOption) || parser.isSet(qsoOption) ||
+                               parser.isSet(indexOption);
 
     if (command == QLatin1String("render") && args.size() == 2) {
         const QString zoom = parser.isSet(zoomOption) ? parser.value(zoomOption) : QStringLiteral("1");
@@ -106,7 +130,32 @@ int main(int argc, char** argv)
         const int dpi = parser.isSet(dpiOption) ? parser.value(dpiOption).toInt(&ok) : 96;
         if (!ok || dpi < kMinDpi || dpi > kMaxDpi)
             return Usage(err, QStringLiteral("the dpi is a whole number from %1 to %2.").arg(kMinDpi).arg(kMaxDpi));
-        return RunRenderCommand(args[0], args[1], zoom.toInt(), dpi, err);
+        if (parser.isSet(indexOption) && !parser.isSet(qsoOption))
+            return Usage(err, QStringLiteral("--index names a contact of the --qso log."));
+        const int index = parser.isSet(indexOption) ? parser.value(indexOption).toInt(&ok) : 0;
+        if (!ok || index < 0)
+            return Usage(err, QStringLiteral("the index is a whole number from 0."));
+        if (!parser.isSet(qsoOption))
+            return RunRenderCommand(args[0], args[1], zoom.toInt(), dpi, nullptr, err);
+        const QString logPath = parser.value(qsoOption);
+        Qsos qsos;
+        if (!ReadLogFile(logPath, qsos, err))
+            return 1;
+        if (index >= qsos.GetCount()) {
+            err << "mevqslprint-cli: " << logPath << ": has " << qsos.GetCount() << " contacts, so no contact "
+                << index << " (they are counted from 0)" << Qt::endl;
+            return 1;
+        }
+        return RunRenderCommand(args[0], args[1], zoom.toInt(), dpi, &qsos.GetAt(index), err);
+    }
+    const bool renderOnly = parser.isSet(zoomOption) || parser.isSet(qsoOption) || parser.isSet(indexOption);
+    if (command == QLatin1String("print") && (args.size() == 2 || args.size() == 3) && !renderOnly) {
+        bool ok = true;
+        const int dpi = parser.isSet(dpiOption) ? parser.value(dpiOption).toInt(&ok) : kDefaultPrintDpi;
+        if (!ok || dpi < kMinPrintDpi || dpi > kMaxPrintDpi)
+            return Usage(err, QStringLiteral("the dpi of print is a whole number from %1 to %2.").arg(kMinPrintDpi).arg(kMaxPrintDpi));
+        const QString log = args.size() == 3 ? args[1] : QString();
+        return RunPrintCommand(args[0], log, args.last(), dpi, out, err);
     }
     if (renderOptions)
         return Usage(err);

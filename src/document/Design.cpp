@@ -17,7 +17,9 @@ Design::Design(QObject* parent)
 
 Design::~Design()
 {
-    // Commands may own elements; they go before the element list does.
+    // Commands may own elements; they go before the element list does. Whoever listens to the
+    // design may be going away itself: a design being destroyed reports no change.
+    blockSignals(true);
     m_undo.clear();
 }
 
@@ -27,6 +29,14 @@ void Design::SetZoom(int zoom)
     m_nCardWidth = int(double(kCardWidth) * zoom);
     m_nCardHeight = kCardHeight * zoom;
     m_Tracker.SetZoomFactor(zoom);
+    emit changed();
+}
+
+void Design::SetFileName(const QString& path)
+{
+    if (path == m_strFileName)
+        return;
+    m_strFileName = path;
     emit changed();
 }
 
@@ -41,7 +51,7 @@ std::optional<QString> Design::Load(const QString& path)
         return tr("The design %1 could not be read: %2.").arg(name, file.errorString());
     if (auto error = LoadBytes(bytes))
         return tr("The design %1 is damaged: %2.").arg(name, *error);
-    m_strFileName = path;
+    SetFileName(path);
     return std::nullopt;
 }
 
@@ -71,12 +81,20 @@ std::optional<QString> Design::Save(const QString& path)
 {
     SetZoom(1);
     const QByteArray bytes = ToBytes();
+    // Unbuffered, so that a disk that fills up half way shows as a short write here instead of
+    // going unnoticed in a buffer; the file then never replaces the old one.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return tr("The design could not be saved as %1: %2.").arg(path, file.errorString());
     if (file.write(bytes) != bytes.size() || !file.commit())
         return tr("The design could not be saved as %1: %2.").arg(path, file.errorString());
+    // The design is now the file's, saved: one change for whoever shows its name and state.
+    const bool renamed = path != m_strFileName;
+    const bool wasClean = m_undo.isClean();
+    m_strFileName = path;
     m_undo.setClean();
+    if (wasClean && renamed)
+        emit changed();
     return std::nullopt;
 }
 
@@ -84,6 +102,7 @@ void Design::Clear()
 {
     ReplaceHistory();
     m_Tracker.DeleteAll();
+    m_arrQueries.clear();
     m_strFileName.clear();
     emit changed();
 }

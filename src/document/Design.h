@@ -7,6 +7,7 @@
 // one); the zoom is a setting of how the design is shown and loading replaces the document, so
 // neither is a command. After each change the design emits changed().
 
+#include "fields/Query.h"
 #include "model/ControlTracker.h"
 
 #include <QObject>
@@ -38,8 +39,12 @@ public:
     // The serial number the next grid element takes; it only grows.
     std::int32_t& NextSerial() { return m_nNextID; }
 
+    // The query descriptions the query-field page lists. This program reads no database, so
+    // the list stays empty; it is emptied with the design.
+    const std::vector<QUERY>& Queries() const { return m_arrQueries; }
+
     const QString& FileName() const { return m_strFileName; }
-    void SetFileName(const QString& path) { m_strFileName = path; }
+    void SetFileName(const QString& path);
 
     // Reads the design file at path. On success the design is replaced, shown at zoom 1, named by
     // path, and its history starts anew; on failure nothing changes and the result says what is
@@ -52,7 +57,7 @@ public:
     QByteArray ToBytes() const;
     // Writes the design file at path at zoom 1 (the design is shown at zoom 1 afterwards). The
     // old file is replaced only when the whole design was written; on failure the result names
-    // the reason. On success the current state counts as saved.
+    // the reason. On success the design is named by path and its current state counts as saved.
     std::optional<QString> Save(const QString& path);
     // An empty design without a name, as New makes it. The zoom stays.
     void Clear();
@@ -79,5 +84,6 @@ private:
     int m_nCardWidth = 0;
     int m_nCardHeight = 0;
     QString m_strFileName;
+    std::vector<QUERY> m_arrQueries;
     QUndoStack m_undo;
 };

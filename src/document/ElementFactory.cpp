@@ -91,16 +91,10 @@ std::vector<std::unique_ptr<CControlRect>> ElementFactory::CreateQsoGridGroup(in
     const Rect g = grid->m_rect;
     group.push_back(std::move(grid));
 
-    // The columns follow from the grid's right edge coordinate (not its width), in the same
-    // terms as the rules the grid draws, so fields and rules line up.
-    const int a = g.right / 12;
-    const int b = g.right / 6;
-    const int c = g.right / 8;
-    const int edges[] = {g.left, g.left + a + b, g.left + a + 2 * b, g.left + a + 2 * b + c, g.left + a + 3 * b + c,
-                         g.left + a + 3 * b + 2 * c, g.right};
+    const std::array<int, 7> edges = QSOGridControl::ColumnEdges(g);
     const ControlType kinds[] = {enumQSOFieldCall, enumQSOFieldDate, enumQSOFieldGMT,
                                  enumQSOFieldFrequency, enumQSOFieldRST, enumQSOFieldMode};
-    const int top = g.top + (g.bottom - g.top) / 3;
+    const int top = QSOGridControl::CaptionBottom(g);
     const int bottom = g.bottom - 2;
     for (int i = 0; i < 6; ++i) {
         auto field = Create(kinds[i]);

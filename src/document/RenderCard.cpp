@@ -14,9 +14,10 @@ void RenderCard(const Design& design, QPainter& painter, const RenderOptions& op
     paint.printing = options.printing;
     paint.bindContact = options.bindContact;
     paint.contact = options.contact;
+    paint.printTime = options.printTime;
     Dc dc(painter, Dc::kCardPixelsPerInch);
     if (options.elements == RenderOptions::Elements::All) {
-        design.Elements().Draw(dc, paint);
+        design.Elements().Draw(dc, paint, options.from, options.to);
         return;
     }
     const bool selected = options.elements == RenderOptions::Elements::Selected;

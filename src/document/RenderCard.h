@@ -11,7 +11,10 @@
 // again, so fonts are never scaled twice and a card looks the same, only sharper, at any
 // resolution.
 
+#include <QDateTime>
 #include <QImage>
+
+#include <climits>
 
 class Design;
 class QPainter;
@@ -26,7 +29,14 @@ struct RenderOptions {
     // When set, the QSO fields show this contact (empty fields for a null contact).
     bool bindContact = false;
     const QSO* contact = nullptr;
+    // The moment the date and time expressions of a printed card show; unset means now (UTC).
+    QDateTime printTime;
     Elements elements = Elements::All;
+    // With Elements::All, only the elements whose list index lies from `from` up to, not
+    // including, `to`: printing draws the parts of a card that change from card to card apart
+    // from those that do not.
+    int from = 0;
+    int to = INT_MAX;
 };
 
 // Draws every element of the design in list order, at the design's zoom, through the painter's

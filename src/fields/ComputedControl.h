@@ -13,7 +13,17 @@ public:
 
 class ComputedControl : public ExpressionControl {
 public:
+    // The expressions the computed page offers.
+    static constexpr const char* kToday = "Today()";
+    static constexpr const char* kNow = "Now()";
+
     const char* ClassName() const override { return "ComputedControl"; }
+
+protected:
+    // While designing, the expression itself; on a printed or exported card, what it stands for
+    // at the print time: "Today()" the date as a QSO date ("15Dec2026"), "Now()" that date and
+    // the UTC time ("15Dec2026 14:05"). Any other text is shown as it stands.
+    QString ShownText(const PaintContext& paint) const override;
 };
 
 class FieldControl : public ExpressionControl {

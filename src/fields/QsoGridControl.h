@@ -1,9 +1,29 @@
 #pragma once
-// The QSO grid: a framed, tinted table of captions whose cells are QSO fields.
+// The QSO grid: a framed, tinted band of six captions whose cells are QSO fields. The grid
+// draws frame, tint, rules and captions only; the contact's data are six ordinary QSO field
+// elements placed in its columns when the grid is created.
 
 #include "model/ControlRect.h"
 
+#include <array>
+
 class QSOGridControl : public CControlRect {
 public:
+    // The pen of the frame, in card pixels.
+    static constexpr double kFrameWidth = 2.2;
+
+    // The seven column edges of a grid (left edge, the five rules, right edge). They follow from
+    // the right edge's coordinate rather than the width, so a grid moved to the right spreads
+    // its columns; the QSO fields made with a grid take the same edges, so they line up.
+    static std::array<int, 7> ColumnEdges(const Rect& grid);
+    // Where the caption band ends and the data rows begin.
+    static int CaptionBottom(const Rect& grid);
+
+    Rect* Draw(Rect* pInner, Dc* pDC, bool bSelected, const PaintContext& paint) const override;
     const char* ClassName() const override { return "QSOGridControl"; }
+
+private:
+    // The frame in TextColor, then BackColor at the transparency's alpha over it.
+    void DrawFrameAndTint(Dc& dc, const Rect& inner) const;
+    static void DrawCaption(Dc& dc, const QString& caption, Rect band, const LogFont& font);
 };

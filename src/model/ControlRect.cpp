@@ -69,7 +69,7 @@ Rect* CControlRect::Draw(Rect* pInner, Dc* pDC, bool bSelected, const PaintConte
     return pInner;
 }
 
-GdiFont CControlRect::ZoomedFont(const Dc& dc, const PaintContext& paint) const
+LogFont CControlRect::ZoomedLogFont(const Dc& dc, const PaintContext& paint) const
 {
     LogFont font = _Properties.lf;
     if (paint.zoom == 1 || paint.zoom == 2) {
@@ -77,8 +77,13 @@ GdiFont CControlRect::ZoomedFont(const Dc& dc, const PaintContext& paint) const
         const int points = height < 0 ? SaturatedNeg(height) : height;
         font.lfHeight = SaturatedNeg(SaturatedMul(MulDiv(points, dc.GetDeviceCaps(LOGPIXELSY), 72), paint.zoom));
     }
+    return font;
+}
+
+GdiFont CControlRect::ZoomedFont(const Dc& dc, const PaintContext& paint) const
+{
     GdiFont made;
-    made.CreateFontIndirect(font);
+    made.CreateFontIndirect(ZoomedLogFont(dc, paint));
     return made;
 }
 

@@ -8,7 +8,9 @@
 #include "PaintContext.h"
 #include "platform/GdiFont.h"
 
+#include <QSize>
 #include <memory>
+#include <optional>
 
 class Archive;
 class Dc;
@@ -33,6 +35,12 @@ public:
     // element was read, created or had its properties changed, never while painting.
     virtual void Layout() {}
 
+    // What the element does after its property sheet was confirmed with a new record, on a card
+    // of the given size at the element's zoom: a rectangle keeps a visible border, a picture
+    // loads its file and takes its size, text art is laid out again. Returns what the user must
+    // be told (a picture file that could not be loaded), if anything.
+    virtual std::optional<QString> PropertiesConfirmed(QSize /*card*/) { return std::nullopt; }
+
     // The design-file record: Store writes the type code first; Load reads what follows it.
     virtual void Store(Archive& ar) const;
     virtual void Load(Archive& ar);
@@ -50,6 +58,7 @@ protected:
     // The font of the text kinds for this paint: |lfHeight| is a size in points, scaled by the
     // target's pixels per inch and the canvas's zoom. The record keeps its points.
     GdiFont ZoomedFont(const Dc& dc, const PaintContext& paint) const;
+    LogFont ZoomedLogFont(const Dc& dc, const PaintContext& paint) const;
     // The text the element shows on this paint; data-bound kinds replace the stored text.
     virtual QString ShownText(const PaintContext& paint) const;
     // Draws the shown text with the font, the record's colours and format into the rectangle.

@@ -140,10 +140,8 @@ CControlRect* CControlTracker::HitElement(QPoint point, int* hit) const
 Rect CControlTracker::SelectionUnion() const
 {
     Rect u = m_arrRectanglesSelected.front()->m_rect;
-    for (const CControlRect* element : m_arrRectanglesSelected) {
-        const Rect& r = element->m_rect;
-        u = {std::min(u.left, r.left), std::min(u.top, r.top), std::max(u.right, r.right), std::max(u.bottom, r.bottom)};
-    }
+    for (const CControlRect* element : m_arrRectanglesSelected)
+        u = u.United(element->m_rect);
     return u;
 }
 
@@ -282,11 +280,13 @@ void CControlTracker::SetZoomFactor(int zoom)
         ScaleToZoom(*element, zoom);
 }
 
-void CControlTracker::Draw(Dc& dc, const PaintContext& paint) const
+void CControlTracker::Draw(Dc& dc, const PaintContext& paint, int from, int to) const
 {
-    for (const auto& element : m_arrRectangles) {
+    const int end = std::min(to, Count());
+    for (int i = std::max(from, 0); i < end; ++i) {
+        const CControlRect& element = *m_arrRectangles[size_t(i)];
         Rect inner;
-        element->Draw(&inner, &dc, element->_bSelected != 0, paint);
+        element.Draw(&inner, &dc, element._bSelected != 0, paint);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "MevTracker.h"
 #include "PaintContext.h"
 
+#include <climits>
 #include <memory>
 #include <vector>
 
@@ -91,7 +92,8 @@ public:
     // for all: each coordinate divided by the old zoom (truncating) and multiplied by the new.
     static void ScaleToZoom(CControlRect& element, int zoom);
     static Rect ScaledRect(const Rect& rect, int fromZoom, int toZoom);
-    void Draw(Dc& dc, const PaintContext& paint) const;
+    // Draws the elements in list order, those whose index lies from `from` up to, not including, `to`.
+    void Draw(Dc& dc, const PaintContext& paint, int from = 0, int to = INT_MAX) const;
 
     // Writes the header (version, the zoom given, count) and every record.
     void Store(Archive& ar, std::int32_t zoom) const;

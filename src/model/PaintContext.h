@@ -3,6 +3,8 @@
 // never from a window, so that the canvas, a picture export, a printed card and a test draw
 // one design the same way without changing it.
 
+#include <QDateTime>
+
 struct QSO;
 
 struct PaintContext {
@@ -15,4 +17,13 @@ struct PaintContext {
     // bindContact with a null contact draws them empty (blank cards to fill in by hand).
     bool bindContact = false;
     const QSO* contact = nullptr;
+    // The moment a printed card stands for, read by the date and time expressions. Unset means
+    // now; a caller that wants every card of a job, or a test, to show one moment sets it.
+    QDateTime printTime;
+
+    // The moment in UTC.
+    QDateTime PrintTimeUtc() const
+    {
+        return printTime.isValid() ? printTime.toUTC() : QDateTime::currentDateTimeUtc();
+    }
 };

@@ -13,12 +13,16 @@ inline constexpr int FilePrintSetup = 57606;
 inline constexpr int FilePrint = 57607;
 inline constexpr int FilePrintDirect = 57608; // Quick Print
 inline constexpr int FilePrintPreview = 57609;
+// The designs opened most recently, as the File menu lists them.
+inline constexpr int FileMruFirst = 57616;
+inline constexpr int FileMruLast = 57623;
 
 // Clipboard and editing
 inline constexpr int EditCopy = 57634;
 inline constexpr int EditCut = 57635;
 inline constexpr int EditPaste = 57637;
 inline constexpr int EditSelectAll = 57642;
+inline constexpr int EditDuplicate = 32814;
 inline constexpr int EditUndo = 57643;
 inline constexpr int EditRedo = 57644;
 inline constexpr int NextPane = 57680;

@@ -34,6 +34,12 @@ struct Rect {
         if (top > bottom) std::swap(top, bottom);
     }
     constexpr bool Contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
+    // The smallest rectangle holding both (both taken as they are, not normalised).
+    constexpr Rect United(const Rect& o) const
+    {
+        return {left < o.left ? left : o.left, top < o.top ? top : o.top, right > o.right ? right : o.right,
+                bottom > o.bottom ? bottom : o.bottom};
+    }
 
     // Qt keeps a QRect's width and height as int and lays text out in floating point, and its
     // painting works in a fixed-point range much narrower than int32. A rectangle from a damaged

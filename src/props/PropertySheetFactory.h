@@ -23,8 +23,8 @@
 //   rectangle                   BorderType 0 becomes 1: a rectangle always shows a border
 //   picture                     reload the picture from ImagePath and apply bOriginalSize,
 //                               bSetAsBackground (stretch over the card) and bMonochrome
-//   computed, query field       rebuild Font from lf as it is (its height is in pixels)
-//   text art                    measure again on the next paint
+//   computed, query field       nothing more (their font is made from lf as pixels when drawn)
+//   text art                    lay itself out again
 // After Cancel nothing is done.
 
 #include "fields/Query.h"

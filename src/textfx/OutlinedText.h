@@ -37,6 +37,11 @@ public:
     // its text, effect and shadow; the measure is taken at the element's zoom on a fixed 96 dpi
     // reference, so the size never depends on where the element is first drawn.
     void Layout() override;
+    std::optional<QString> PropertiesConfirmed(QSize) override
+    {
+        Layout();
+        return std::nullopt;
+    }
     const char* ClassName() const override { return "OutlinedText"; }
 
     // Configures a renderer's text effect from ArtEffect: with a brush the fill is the brush (the

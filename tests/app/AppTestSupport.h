@@ -1,11 +1,12 @@
 #pragma once
 // Shared pieces of the shell's tests: a temporary settings store and Documents folder, a
-// stand-in canvas that records the commands it receives, and an opener that records what the
-// desktop would have opened.
+// stand-in canvas that records the commands it receives, an opener that records what the
+// desktop would have opened, and message boxes answered as a user would.
 
 #include "app/MainFrame.h"
 #include "app/MevQSLPrintApp.h"
 #include "app/UrlOpener.h"
+#include "FakePrompts.h"
 #include "platform/CommandIds.h"
 #include "platform/CommandTarget.h"
 
@@ -18,10 +19,16 @@
 #include <set>
 #include <vector>
 
+// Records every link; `opens` false plays a desktop without a browser or mail program.
 class RecordingOpener final : public UrlOpener {
 public:
-    void Open(const QUrl& url) override { opened.push_back(url); }
+    bool Open(const QUrl& url) override
+    {
+        opened.push_back(url);
+        return opens;
+    }
     std::vector<QUrl> opened;
+    bool opens = true;
 };
 
 // A plain widget standing in for the canvas. It handles the commands it is told to, answers
@@ -93,12 +100,14 @@ struct TempEnvironment {
 struct StartedApp {
     TempEnvironment env;
     RecordingOpener opener;
+    FakePrompts prompts;
     std::unique_ptr<CMevQSLPrintApp> app;
     StandInCanvas* canvas = nullptr;
 
     explicit StartedApp(std::set<int> canvasCommands = CanvasCommands(), bool start = true)
     {
         app = std::make_unique<CMevQSLPrintApp>(opener, env.Documents());
+        app->SetPrompts(&prompts);
         if (!start)
             return;
         const bool ok = app->InitInstance([this, canvasCommands](QWidget* parent) {

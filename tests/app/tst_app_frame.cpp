@@ -11,12 +11,33 @@
 #include "app/SupportLinks.h"
 
 #include <QEnterEvent>
+#include <QDir>
 #include <QLabel>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
 
 Q_DECLARE_METATYPE(QKeyCombination)
+
+namespace {
+// Counts the events of one type that reach an object.
+class EventCounter : public QObject {
+public:
+    EventCounter(QObject* watched, QEvent::Type type, int& count) : m_type(type), m_count(count)
+    {
+        watched->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        m_count += event->type() == m_type;
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    int& m_count;
+};
+}
 
 class TestFrame : public QObject {
     Q_OBJECT
@@ -38,6 +59,8 @@ private slots:
     void errorReportLinkIsExact();
     void supportCommandsOpenTheirEndpoints_data();
     void supportCommandsOpenTheirEndpoints();
+    void linksThatCannotBeOpenedAreNamed_data();
+    void linksThatCannotBeOpenedAreNamed();
 
 private:
     // One tap of the Alt key, as the keyboard delivers it.
@@ -203,9 +226,17 @@ void TestFrame::buttonsFollowTheCanvasUpdates()
     QVERIFY(!s.Frame()->RouteCommand(cmd::Delete));
     QVERIFY(s.canvas->received.empty());
 
+    // The tool's button loses its mark on the screen too, not only in its state.
+    QVERIFY(QTest::qWaitForWindowExposed(s.Frame()));
+    RibbonButton* zoomIn = ribbon->FindButton(cmd::ZoomIn);
+    int paints = 0;
+    EventCounter counter(zoomIn, QEvent::Paint, paints);
+    QTest::qWait(50);
+    paints = 0;
     s.canvas->checked.clear();
     s.Frame()->UpdateCommandUI();
-    QVERIFY(!ribbon->FindButton(cmd::ZoomIn)->isChecked());
+    QVERIFY(!zoomIn->isChecked());
+    QTRY_VERIFY(paints > 0);
 }
 
 void TestFrame::canvasKeepsTheKeyboardFocus()
@@ -398,6 +429,40 @@ void TestFrame::supportCommandsOpenTheirEndpoints()
     QVERIFY(s.Frame()->RouteCommand(command));
     QCOMPARE(int(s.opener.opened.size()), 1);
     QCOMPARE(s.opener.opened[0], QUrl(opened, QUrl::TolerantMode));
+    QVERIFY(s.prompts.messages.isEmpty());
+}
+
+void TestFrame::linksThatCannotBeOpenedAreNamed_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QStringList>("named");
+    // "@help" stands for the help page's path.
+    QTest::newRow("help") << int(cmd::HelpFinder) << QStringList{"@help"};
+    QTest::newRow("web location") << int(cmd::WebLocation) << QStringList{AppSettings::DefaultWebLocation(), "browser"};
+    QTest::newRow("technical support") << int(cmd::TechnicalSupport)
+                                       << QStringList{AppSettings::DefaultSupportGroup(), "browser"};
+    QTest::newRow("report a bug") << int(cmd::ReportBug)
+                                  << QStringList{AppSettings::DefaultSupportMailbox(), "MevQSLPrint Error Report", "mail program"};
+}
+
+void TestFrame::linksThatCannotBeOpenedAreNamed()
+{
+    QFETCH(int, command);
+    QFETCH(QStringList, named);
+    StartedApp s(std::set<int>{});
+    s.opener.opens = false;
+    QVERIFY(s.Frame()->RouteCommand(command));
+    QCOMPARE(int(s.opener.opened.size()), 1);
+    QCOMPARE(s.prompts.messages.size(), 1);
+    const FakePrompts::Shown& shown = s.prompts.messages[0];
+    QCOMPARE(shown.caption, QStringLiteral("MevQSLPrint"));
+    QCOMPARE(shown.buttons, UserPrompts::Buttons::Ok);
+    for (QString text : named) {
+        text.replace(QStringLiteral("@help"), QDir::toNativeSeparators(s.app->Documents().HelpPagePath()));
+        QVERIFY2(shown.text.contains(text), qPrintable(shown.text));
+    }
+    // The mail link's encoded line breaks are not what the user should type.
+    QVERIFY(!shown.text.contains(QStringLiteral("%0")));
 }
 
 QTEST_MAIN(TestFrame)

@@ -3,13 +3,19 @@
 // pictures are drawn for the scale they are shown at rather than blown up.
 
 #include "app/IconFactory.h"
+#include "app/IconLabel.h"
 #include "app/RibbonTables.h"
 
+#include <QPainter>
 #include <QTest>
 #include <map>
 #include <set>
 
 Q_DECLARE_METATYPE(Strip)
+
+namespace {
+QImage Premultiplied(const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32_Premultiplied); }
+}
 
 namespace {
 
@@ -62,6 +68,10 @@ private slots:
     void everyNamedIndexHasAPicture();
     void differentButtonsShowDifferentPictures();
     void drawnSharpAtEachScale();
+    void iconsFollowTheDevicePixelRatio_data();
+    void iconsFollowTheDevicePixelRatio();
+    void applicationIconOffersTheUsualSizes();
+    void iconLabelDrawsForItsDevice();
     void disabledPicturesAreGrey();
 };
 
@@ -139,6 +149,70 @@ void TestIcons::drawnSharpAtEachScale()
         QImage blownUp = one.scaled(one.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         const QString where = QStringLiteral("strip %1 index %2").arg(int(key.first)).arg(key.second);
         QVERIFY2(PartlyCovered(two) < PartlyCovered(blownUp), qPrintable(where));
+    }
+}
+
+void TestIcons::iconsFollowTheDevicePixelRatio_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("100 %") << 1.0;
+    QTest::newRow("150 %") << 1.5;
+    QTest::newRow("200 %") << 2.0;
+}
+
+void TestIcons::iconsFollowTheDevicePixelRatio()
+{
+    // Whether a style asks the icon for a pixmap or the icon paints itself on the screen's
+    // backing store, the picture has the screen's pixels and is the one drawn for that ratio.
+    QFETCH(qreal, ratio);
+    for (const auto& [key, commands] : UsedPictures()) {
+        const QString where = QStringLiteral("strip %1 index %2").arg(int(key.first)).arg(key.second);
+        const QIcon icon = key.first == Strip::AppButton ? IconFactory::ApplicationIcon() : IconFactory::Icon(key.first, key.second);
+        const QSize logical = IconFactory::ImageSize(key.first);
+        const QImage drawn = Premultiplied(IconFactory::Image(key.first, key.second, ratio));
+        QCOMPARE(drawn.size(), logical * ratio);
+
+        const QPixmap pixmap = icon.pixmap(logical, ratio);
+        QCOMPARE(pixmap.size(), logical * ratio);
+        QCOMPARE(pixmap.devicePixelRatio(), ratio);
+        QVERIFY2(Premultiplied(pixmap.toImage()) == drawn, qPrintable(where));
+
+        QImage screen(logical * ratio, QImage::Format_ARGB32_Premultiplied);
+        screen.setDevicePixelRatio(ratio);
+        screen.fill(Qt::transparent);
+        QPainter p(&screen);
+        icon.paint(&p, QRect(QPoint(0, 0), logical));
+        p.end();
+        QVERIFY2(screen == drawn, qPrintable(where));
+    }
+}
+
+void TestIcons::applicationIconOffersTheUsualSizes()
+{
+    // The desktop takes the window icon at the sizes the icon offers and scales the rest.
+    const QIcon icon = IconFactory::ApplicationIcon();
+    const QList<QSize> offered = icon.availableSizes();
+    for (int side : {16, 22, 24, 32, 48, 64, 128, 256})
+        QVERIFY2(offered.contains(QSize(side, side)), qPrintable(QString::number(side)));
+    for (const QSize& size : offered) {
+        QCOMPARE(icon.pixmap(size, 1.0).size(), size);
+        QCOMPARE(icon.pixmap(size, 2.0).size(), size * 2);
+    }
+}
+
+void TestIcons::iconLabelDrawsForItsDevice()
+{
+    // The About box and the File menu show the logo through a label that draws it for the
+    // device it is painted on, not a pixmap made once for some other scale.
+    const QIcon logo = IconFactory::ApplicationIcon();
+    IconLabel label(logo, QSize(52, 52));
+    QCOMPARE(label.sizeHint(), QSize(52, 52));
+    for (const qreal ratio : {1.0, 1.5, 2.0}) {
+        QImage screen(QSize(52, 52) * ratio, QImage::Format_ARGB32_Premultiplied);
+        screen.setDevicePixelRatio(ratio);
+        screen.fill(Qt::transparent);
+        label.render(&screen, QPoint(), QRegion(), QWidget::DrawChildren);
+        QCOMPARE(screen, Premultiplied(logo.pixmap(QSize(52, 52), ratio).toImage()));
     }
 }
 

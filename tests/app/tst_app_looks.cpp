@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 #include <cmath>
 
 namespace {
@@ -68,6 +70,7 @@ private slots:
     void pickingTheMarkedEntryWritesItAgain();
     void numberOutsideTheTableKeepsTheLastOffice2007Style();
     void looksAreDistinct();
+    void styleButtonLetsGoOnceALookIsChosen();
     void looksAreReadable_data();
     void looksAreReadable();
 };
@@ -106,6 +109,11 @@ void TestLooks::applyingALook()
     QCOMPARE(button->Label(), QStringLiteral("f"));
     QCOMPARE(button->KeyTip(), QStringLiteral("f"));
     QCOMPARE(frame->GetRibbon()->Windows7Mode(), windows7);
+    // The quick-access toolbar starts at the left edge above a tab-shaped button, and beside
+    // the round one.
+    QWidget* caption = frame->GetRibbon()->CaptionRow();
+    QTRY_COMPARE(caption->x() == 0, windows7);
+    QTRY_COMPARE(caption->geometry().right(), frame->GetRibbon()->width() - 1);
     QCOMPARE(int(frame->Looks().CurrentVisual()), visual);
     QCOMPARE(s.app->AppLook(), look);
     QCOMPARE(TempEnvironment::Value(QStringLiteral("Workspace/ApplicationLook")).toInt(), look);
@@ -184,6 +192,44 @@ void TestLooks::numberOutsideTheTableKeepsTheLastOffice2007Style()
     QVERIFY(frame->GetRibbon()->Windows7Mode());
     QCOMPARE(frame->GetRibbon()->AppButton()->size(), QSize(45, 45));
     QCOMPARE(TempEnvironment::Value(QStringLiteral("Workspace/ApplicationLook")).toInt(), 209);
+}
+
+void TestLooks::styleButtonLetsGoOnceALookIsChosen()
+{
+    // The user opens the Style menu and picks a look with the pointer away from the button.
+    StartedApp s;
+    CMainFrame* frame = s.Frame();
+    QVERIFY(QTest::qWaitForWindowExposed(frame));
+    QToolButton* style = frame->GetRibbon()->TabRowButtons().front();
+    QCOMPARE(style->menu(), frame->GetRibbon()->StyleMenu());
+    QTest::mouseMove(style);
+    QTRY_VERIFY(style->underMouse());
+
+    const QPoint away = frame->View()->mapToGlobal(frame->View()->rect().center());
+    bool picked = false;
+    QTimer::singleShot(0, [&] {
+        QMenu* menu = style->menu();
+        QTRY_VERIFY(menu->isVisible());
+        // What a real display leaves behind: the menu's grab kept the button from hearing
+        // that the pointer moved on to the entry.
+        style->setAttribute(Qt::WA_UnderMouse, true);
+        QCursor::setPos(away);
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+        picked = true;
+    });
+    QTest::mouseClick(style, Qt::LeftButton);
+    QTRY_VERIFY(picked);
+    QTRY_VERIFY(!style->menu()->isVisible());
+    QCOMPARE(s.app->AppLook(), 217);
+    QTRY_VERIFY(!style->underMouse());
+    QVERIFY(!style->isDown());
+
+    // The button still lights up when the pointer comes back.
+    QTest::mouseMove(frame->View());
+    QTest::mouseMove(style);
+    QTRY_VERIFY(style->underMouse());
 }
 
 void TestLooks::looksAreDistinct()

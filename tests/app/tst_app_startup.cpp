@@ -1,5 +1,6 @@
 // Start-up and the application's own commands: settings in a temporary store, the documents
-// folder and its help page, About, Help, Print Setup and Exit.
+// folder and its help page, the window's place on the screen, About, Help, Print Setup and
+// Exit.
 
 #include "AppTestSupport.h"
 
@@ -7,6 +8,7 @@
 #include "app/ApplicationButton.h"
 #include "app/DocumentsFolder.h"
 #include "app/Ribbon.h"
+#include "app/WindowFit.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +17,8 @@
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 
@@ -48,6 +52,9 @@ private slots:
     void aboutBox();
     void printSetupUsesTheOnePrinter();
     void exitClosesTheWindowAndKeepsItsPlace();
+    void windowFit_data();
+    void windowFit();
+    void placeSavedOnALargerScreenIsFitted();
     void canvasThatCannotBeMadeEndsStartUp();
 };
 
@@ -57,7 +64,9 @@ void TestStartup::firstStart()
     CMainFrame* frame = s.Frame();
     QVERIFY(frame->isVisible());
     QCOMPARE(frame->windowTitle(), QStringLiteral("MevQSLPrint"));
-    QCOMPARE(frame->GetRibbon()->Title(), QStringLiteral("MevQSLPrint"));
+    // The window manager's title bar carries the title; the ribbon does not draw it again.
+    for (const QLabel* label : frame->GetRibbon()->findChildren<QLabel*>())
+        QVERIFY2(!label->text().contains(frame->windowTitle()), qPrintable(label->text()));
     QVERIFY(!frame->windowIcon().isNull());
     QCOMPARE(frame->centralWidget(), static_cast<QWidget*>(s.canvas));
     QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("MevSoft"));
@@ -181,7 +190,8 @@ void TestStartup::printSetupUsesTheOnePrinter()
 void TestStartup::exitClosesTheWindowAndKeepsItsPlace()
 {
     StartedApp s;
-    s.Frame()->resize(900, 700);
+    const QSize size = QGuiApplication::primaryScreen()->availableGeometry().size() - QSize(120, 100);
+    s.Frame()->resize(size);
     QVERIFY(s.Frame()->RouteCommand(cmd::AppExit));
     QVERIFY(!s.Frame()->isVisible());
     QVERIFY(!TempEnvironment::Value(QStringLiteral("Workspace/WindowGeometry")).toByteArray().isEmpty());
@@ -195,7 +205,72 @@ void TestStartup::exitClosesTheWindowAndKeepsItsPlace()
         auto* canvas = new StandInCanvas(parent);
         return CanvasParts{canvas, canvas};
     }));
-    QCOMPARE(again.MainFrame()->size(), QSize(900, 700));
+    QCOMPARE(again.MainFrame()->size(), size);
+}
+
+void TestStartup::windowFit_data()
+{
+    QTest::addColumn<QRect>("window");
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QSize>("minimum");
+    QTest::addColumn<QRect>("fitted");
+    const QMargins frame(1, 20, 1, 5);
+    const QRect laptop(0, 0, 1366, 768);
+    QTest::newRow("fits already") << QRect(100, 60, 900, 600) << frame << laptop << QSize() << QRect(100, 60, 900, 600);
+    QTest::newRow("saved on a taller screen")
+        << QRect(110, 62, 1180, 940) << frame << laptop << QSize() << QRect(110, 20, 1180, 743);
+    QTest::newRow("saved on a larger screen")
+        << QRect(300, 200, 1800, 1000) << frame << laptop << QSize() << QRect(1, 20, 1364, 743);
+    QTest::newRow("below the panel at the top")
+        << QRect(0, 0, 800, 600) << frame << QRect(0, 32, 1366, 736) << QSize() << QRect(1, 52, 800, 600);
+    QTest::newRow("past the right and bottom edges")
+        << QRect(900, 500, 600, 400) << frame << laptop << QSize() << QRect(765, 363, 600, 400);
+    QTest::newRow("second screen") << QRect(1800, 100, 1200, 900) << frame << QRect(1920, 0, 1366, 768) << QSize()
+                                   << QRect(1921, 20, 1200, 743);
+    QTest::newRow("minimum larger than the screen: title bar stays reachable")
+        << QRect(50, 50, 900, 900) << frame << QRect(0, 0, 1024, 600) << QSize(700, 700) << QRect(50, 20, 900, 700);
+    QTest::newRow("frame not known yet") << QRect(0, 0, 1180, 940) << QMargins() << laptop << QSize()
+                                         << QRect(0, 0, 1180, 768);
+}
+
+void TestStartup::windowFit()
+{
+    QFETCH(QRect, window);
+    QFETCH(QMargins, frame);
+    QFETCH(QRect, available);
+    QFETCH(QSize, minimum);
+    QFETCH(QRect, fitted);
+    QCOMPARE(WindowFit::Fit(window, frame, available, minimum), fitted);
+}
+
+void TestStartup::placeSavedOnALargerScreenIsFitted()
+{
+    // A place saved where the screen was taller than this one: the window comes back within
+    // the screen, status bar and all.
+    QByteArray saved;
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    {
+        StartedApp s;
+        s.Frame()->setGeometry(QRect(available.topLeft() + QPoint(40, 60), QSize(available.width() - 100, available.height() + 300)));
+        QCOMPARE(s.Frame()->height(), available.height() + 300);
+        saved = s.Frame()->saveGeometry();
+    }
+    StartedApp s(CanvasCommands(), false);
+    TempEnvironment::SetValue(QStringLiteral("Workspace/WindowGeometry"), saved);
+    QVERIFY(s.app->InitInstance([&s](QWidget* parent) {
+        s.canvas = new StandInCanvas(parent);
+        return CanvasParts{s.canvas, s.canvas};
+    }));
+    CMainFrame* frame = s.Frame();
+    QVERIFY(QTest::qWaitForWindowExposed(frame));
+    QVERIFY2(available.contains(frame->frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                        .arg(frame->frameGeometry().x()).arg(frame->frameGeometry().y())
+                                                                        .arg(frame->frameGeometry().width()).arg(frame->frameGeometry().height())));
+    QCOMPARE(frame->width(), available.width() - 100);
+    const QRect status(frame->statusBar()->mapTo(frame, QPoint(0, 0)), frame->statusBar()->size());
+    QVERIFY(frame->rect().contains(status));
+    QVERIFY(frame->statusBar()->isVisible());
 }
 
 void TestStartup::canvasThatCannotBeMadeEndsStartUp()

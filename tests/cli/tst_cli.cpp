@@ -1,6 +1,7 @@
 // The command-line tool on design files written by hand from the byte format: listing,
 // rendering, writing back, and its answers to broken files and wrong usage.
 
+#include "PdfText.h"
 #include "platform/Archive.h"
 
 #include <QImage>
@@ -24,17 +25,13 @@ Result Run(const QStringList& args)
             QString::fromUtf8(process.readAllStandardError())};
 }
 
-// A rectangle record as another program might write it: an 8-bit text, a red fill, a 2-pixel
+// An element record as another program might write it: an 8-bit text, a red fill, a 2-pixel
 // border, everything else zero.
-QByteArray HandWrittenDesign()
+void WriteElement(Archive& ar, std::int32_t type, const QByteArray& text, const Rect& rect)
 {
-    Archive ar;
-    ar.WriteInt32(12);
-    ar.WriteInt32(1);
-    ar.WriteInt32(2);
-    ar.WriteInt32(6);                     // rectangle
-    ar.WriteByte(3);
-    ar.WriteRaw("Box", 3);                // Text, 8-bit form
+    ar.WriteInt32(type);
+    ar.WriteByte(std::uint8_t(text.size()));
+    ar.WriteRaw(text.constData(), text.size());  // Text, 8-bit form
     ar.WriteInt32(0);                     // TextColor
     ar.WriteInt32(0xFFFFFF);              // BackColor
     ar.WriteByte(0);
@@ -64,10 +61,49 @@ QByteArray HandWrittenDesign()
     ar.WriteInt32(0);                     // iImageSizeInBytes
     ar.WriteInt32(255);                   // iTransparency
     ar.WriteInt32(0);                     // bMonochrome
-    ar.WriteRect({100, 50, 300, 150});
-    ar.WriteInt32(17);                    // an unknown kind: the code alone
+    ar.WriteRect(rect);
+}
+
+void WriteHeader(Archive& ar, std::int32_t count)
+{
+    ar.WriteInt32(12);
+    ar.WriteInt32(1);
+    ar.WriteInt32(count);
+}
+
+// A rectangle "Box" and an element of a kind this program does not know (the code alone).
+QByteArray HandWrittenDesign()
+{
+    Archive ar;
+    WriteHeader(ar, 2);
+    WriteElement(ar, 6, "Box", {100, 50, 300, 150});
+    ar.WriteInt32(17);
     return ar.Data();
 }
+
+// A QSO Call field and a TNX/PSE QSL field holding these texts.
+QByteArray QsoFieldsDesign(const QByteArray& call, const QByteArray& qsl)
+{
+    Archive ar;
+    WriteHeader(ar, 2);
+    WriteElement(ar, 10, call, {50, 100, 350, 160});
+    WriteElement(ar, 16, qsl, {50, 200, 350, 260});
+    return ar.Data();
+}
+
+// A text "QSL" and a call-sign field, as cards to print.
+QByteArray CardDesign()
+{
+    Archive ar;
+    WriteHeader(ar, 2);
+    WriteElement(ar, 1, "QSL", {20, 20, 150, 60});
+    WriteElement(ar, 10, "CALL", {150, 150, 400, 200});
+    return ar.Data();
+}
+
+const QByteArray kFiveContacts = "<EOH>\n"
+                                 "<CALL:4>DX1A<EOR><CALL:4>DX2B<EOR><CALL:4>DX3C<EOR>\n"
+                                 "<CALL:4>DX4D<EOR><CALL:4>DX5E<EOR>\n";
 
 QString Save(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
 {
@@ -142,6 +178,79 @@ private slots:
         QCOMPARE(bytes.size(), 12 + 195 - 2);  // "Box" is one unit shorter than "None"; the unknown code is gone
     }
 
+    void renderShowsAContactOfTheLog_data()
+    {
+        QTest::addColumn<QStringList>("indexArgs");
+        QTest::addColumn<QByteArray>("call");
+        QTest::addColumn<QByteArray>("qsl");
+        QTest::newRow("the first contact by default") << QStringList{} << QByteArray("ZZ9ABC") << QByteArray("TNX QSL");
+        QTest::newRow("index 1") << QStringList{QStringLiteral("--index"), QStringLiteral("1")} << QByteArray("ZZ8XY")
+                                 << QByteArray("PSE QSL");
+    }
+    void renderShowsAContactOfTheLog()
+    {
+        QFETCH(QStringList, indexArgs);
+        QFETCH(QByteArray, call);
+        QFETCH(QByteArray, qsl);
+        QTemporaryDir dir;
+        const QString log = QStringLiteral(MEV_TEST_DATA "/adif/lotw-report.adi");
+        const QString bound = dir.filePath(QStringLiteral("bound.png"));
+        const Result r = Run(QStringList{QStringLiteral("render"),
+                                         Save(dir, QStringLiteral("d.mevqsl"), QsoFieldsDesign("CALL", "TnxQSL")), bound,
+                                         QStringLiteral("--qso"), log} +
+                             indexArgs);
+        QCOMPARE(r.status, 0);
+        QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
+
+        // The card is the one whose fields hold the contact's values as their own texts.
+        const QString expected = dir.filePath(QStringLiteral("expected.png"));
+        QCOMPARE(Run({QStringLiteral("render"), Save(dir, QStringLiteral("e.mevqsl"), QsoFieldsDesign(call, qsl)), expected})
+                     .status,
+                 0);
+        QVERIFY(QImage(bound) == QImage(expected));
+        const QString unbound = dir.filePath(QStringLiteral("unbound.png"));
+        QCOMPARE(Run({QStringLiteral("render"), dir.filePath(QStringLiteral("d.mevqsl")), unbound}).status, 0);
+        QVERIFY(QImage(bound) != QImage(unbound));
+    }
+
+    void printMakesAPdfOfCards_data()
+    {
+        QTest::addColumn<bool>("withLog");
+        QTest::addColumn<QStringList>("dpiArgs");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("a log, 300 dpi") << true << QStringList{} << 2;
+        QTest::newRow("a log, 600 dpi") << true << QStringList{QStringLiteral("--dpi"), QStringLiteral("600")} << 2;
+        QTest::newRow("no log: blank cards") << false << QStringList{} << 1;
+    }
+    void printMakesAPdfOfCards()
+    {
+        QFETCH(bool, withLog);
+        QFETCH(QStringList, dpiArgs);
+        QFETCH(int, pages);
+        if (!HavePdfToText())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("cards.pdf"));
+        QStringList args{QStringLiteral("print"), Save(dir, QStringLiteral("cards.mevqsl"), CardDesign())};
+        if (withLog)
+            args << Save(dir, QStringLiteral("log.adi"), kFiveContacts);
+        const Result r = Run(args << pdf << dpiArgs);
+        QCOMPARE(r.status, 0);
+        QVERIFY(r.err.isEmpty());
+        QVERIFY(r.out.contains(pdf));
+
+        const PdfText text = ReadPdf(pdf);
+        QVERIFY(text.read);
+        QCOMPARE(text.pages, pages);
+        QCOMPARE(text.Count(QStringLiteral("QSL")), 4 * pages);
+        QCOMPARE(text.Count(QStringLiteral("CALL")), 0);
+        QCOMPARE(text.Count(QStringLiteral("DX1A")), withLog ? 1 : 0);
+        const auto fifth = std::find_if(text.words.begin(), text.words.end(), [](const PdfWord& w) { return w.text == "DX5E"; });
+        QCOMPARE(fifth != text.words.end(), withLog);
+        if (withLog)
+            QCOMPARE(fifth->page, 1);
+    }
+
     void errorsAndUsage_data()
     {
         QTest::addColumn<QStringList>("args");
@@ -154,6 +263,30 @@ private slots:
                                       << 1 << QStringLiteral("cannot open");
         QTest::newRow("no command") << QStringList{} << 2 << QStringLiteral("usage");
         QTest::newRow("unknown command") << QStringList{QStringLiteral("print")} << 2 << QStringLiteral("usage");
+        QTest::newRow("print without files") << QStringList{QStringLiteral("print"), QStringLiteral("@design")} << 2
+                                             << QStringLiteral("usage");
+        QTest::newRow("print with too many files")
+            << QStringList{QStringLiteral("print"), QStringLiteral("@design"), QStringLiteral("@log"), QStringLiteral("@log"),
+                           QStringLiteral("@out")}
+            << 2 << QStringLiteral("usage");
+        QTest::newRow("print dpi too low") << QStringList{QStringLiteral("print"), QStringLiteral("@design"),
+                                                          QStringLiteral("@out"), QStringLiteral("--dpi"), QStringLiteral("50")}
+                                           << 2 << QStringLiteral("from 72 to 600");
+        QTest::newRow("print with a zoom") << QStringList{QStringLiteral("print"), QStringLiteral("@design"),
+                                                          QStringLiteral("@out"), QStringLiteral("--zoom"), QStringLiteral("2")}
+                                           << 2 << QStringLiteral("usage");
+        QTest::newRow("print, output first") << QStringList{QStringLiteral("print"), QStringLiteral("/nonexistent/x.mevqsl"),
+                                                            QStringLiteral("@unwritable")}
+                                             << 1 << QStringLiteral("cannot be written");
+        QTest::newRow("print, unreadable design")
+            << QStringList{QStringLiteral("print"), QStringLiteral("@cut"), QStringLiteral("@out")} << 1
+            << QStringLiteral("at byte 70");
+        QTest::newRow("print, unreadable log")
+            << QStringList{QStringLiteral("print"), QStringLiteral("@design"), QStringLiteral("@design"), QStringLiteral("@out")}
+            << 1 << QStringLiteral("not an ADIF log");
+        QTest::newRow("print, log without contacts")
+            << QStringList{QStringLiteral("print"), QStringLiteral("@design"), QStringLiteral("@emptylog"), QStringLiteral("@out")}
+            << 1 << QStringLiteral("no contacts");
         QTest::newRow("bad zoom") << QStringList{QStringLiteral("render"), QStringLiteral("a"), QStringLiteral("b"),
                                                  QStringLiteral("--zoom"), QStringLiteral("3")}
                                   << 2 << QStringLiteral("usage");
@@ -165,6 +298,25 @@ private slots:
                                            << 2 << QStringLiteral("usage");
         QTest::newRow("unknown option") << QStringList{QStringLiteral("dump"), QStringLiteral("a"), QStringLiteral("--all")}
                                         << 2 << QStringLiteral("Unknown option 'all'");
+        QTest::newRow("contact past the log's end")
+            << QStringList{QStringLiteral("render"), QStringLiteral("@design"), QStringLiteral("@png"), QStringLiteral("--qso"),
+                           QStringLiteral("@log"), QStringLiteral("--index"), QStringLiteral("2")}
+            << 1 << QStringLiteral("has 2 contacts, so no contact 2");
+        QTest::newRow("missing log")
+            << QStringList{QStringLiteral("render"), QStringLiteral("@design"), QStringLiteral("@png"), QStringLiteral("--qso"),
+                           QStringLiteral("/nonexistent/log.adi")}
+            << 1 << QStringLiteral("/nonexistent/log.adi: no such file");
+        QTest::newRow("negative index")
+            << QStringList{QStringLiteral("render"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("--qso"),
+                           QStringLiteral("@log"), QStringLiteral("--index"), QStringLiteral("-1")}
+            << 2 << QStringLiteral("the index is a whole number from 0");
+        QTest::newRow("index without a log")
+            << QStringList{QStringLiteral("render"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("--index"),
+                           QStringLiteral("1")}
+            << 2 << QStringLiteral("--index names a contact of the --qso log");
+        QTest::newRow("log for another command")
+            << QStringList{QStringLiteral("dump"), QStringLiteral("a"), QStringLiteral("--qso"), QStringLiteral("@log")} << 2
+            << QStringLiteral("usage");
         QTest::newRow("zoom for another command")
             << QStringList{QStringLiteral("dump"), QStringLiteral("a"), QStringLiteral("--zoom"), QStringLiteral("2")} << 2
             << QStringLiteral("usage");
@@ -178,12 +330,26 @@ private slots:
         for (QString& arg : args)
             if (arg == QLatin1String("@cut"))
                 arg = Save(dir, QStringLiteral("cut.mevqsl"), HandWrittenDesign().left(70));
+            else if (arg == QLatin1String("@design"))
+                arg = Save(dir, QStringLiteral("d.mevqsl"), QsoFieldsDesign("CALL", "TnxQSL"));
+            else if (arg == QLatin1String("@png"))
+                arg = dir.filePath(QStringLiteral("card.png"));
+            else if (arg == QLatin1String("@log"))
+                arg = QStringLiteral(MEV_TEST_DATA "/adif/lotw-report.adi");
+            else if (arg == QLatin1String("@emptylog"))
+                arg = Save(dir, QStringLiteral("empty.adi"), "<EOH>\n");
+            else if (arg == QLatin1String("@out"))
+                arg = dir.filePath(QStringLiteral("cards.pdf"));
+            else if (arg == QLatin1String("@unwritable"))
+                arg = dir.filePath(QStringLiteral("no folder/cards.pdf"));
         const Result r = Run(args);
         QCOMPARE(r.status, status);
         QVERIFY(r.out.isEmpty());
         QVERIFY2(r.err.contains(message), qPrintable(r.err));
         if (status == 1)
             QCOMPARE(r.err.count(QLatin1Char('\n')), 1);
+        // A print that fails leaves no PDF behind.
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("cards.pdf"))));
     }
 };
 

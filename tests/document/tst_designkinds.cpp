@@ -88,8 +88,8 @@ private slots:
         QCOMPARE(read.Elements()[enumLine - 1]->_nID, 0);
 
         auto* image = dynamic_cast<ImageControl*>(read.Elements()[enumImage - 1].get());
-        QVERIFY(image && image->DecodedPicture());
-        QCOMPARE(image->DecodedPicture()->size(), QSize(40, 30));
+        QVERIFY(image);
+        QCOMPARE(image->PictureSize(), QSize(40, 30));
         auto* grid = dynamic_cast<GridControl*>(read.Elements()[enumGrid - 1].get());
         QVERIFY(grid);
         QCOMPARE(grid->m_nColumns, 2);

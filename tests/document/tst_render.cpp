@@ -159,7 +159,9 @@ private slots:
 
         if (bind && withContact) {
             // The call sign is narrower than the word "placeholder" in the same font.
-            const QImage designed = RenderCardImage(design, 96, RenderOptions{true, false, nullptr});
+            RenderOptions asDesigned;
+            asDesigned.printing = true;
+            const QImage designed = RenderCardImage(design, 96, asDesigned);
             QVERIFY(InkBox(image, QRect(10, 10, 190, 30)).width() < InkBox(designed, QRect(10, 10, 190, 30)).width());
         }
         // Binding draws, it does not store.

@@ -183,7 +183,7 @@ private slots:
         auto* image = dynamic_cast<ImageControl*>(read.list.Elements().at(0).get());
         QVERIFY(image);
         QVERIFY(image->PictureBytes().isEmpty());
-        QVERIFY(!image->DecodedPicture());
+        QVERIFY(!image->PictureSize().isValid());
         QCOMPARE(image->m_rect, (Rect{5, 6, 53, 54}));
 
         image->SetPictureBytes(QByteArray("not a picture, kept as it is"));

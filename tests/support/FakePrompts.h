@@ -17,6 +17,9 @@ public:
     // What the next file dialog returns; empty means the user cancelled.
     QString fileToPick;
     Answer answer = Answer::Ok;
+    // Answers for the next message boxes, in order; `answer` once they are used up.
+    QList<Answer> nextAnswers;
+    int fileDialogs = 0;
 
     QList<Shown> messages;
     QString lastDialogFolder;
@@ -25,16 +28,18 @@ public:
     Answer Message(const QString& text, const QString& caption, Buttons buttons, Icon icon) override
     {
         messages.append({text, caption, buttons, icon});
-        return answer;
+        return nextAnswers.isEmpty() ? answer : nextAnswers.takeFirst();
     }
     QString OpenFileName(const QString&, const QString& folder, const QString& filters) override
     {
+        ++fileDialogs;
         lastDialogFolder = folder;
         lastDialogFilters = filters;
         return fileToPick;
     }
     QString SaveFileName(const QString&, const QString& suggestion, const QString& filters, const QString&) override
     {
+        ++fileDialogs;
         lastDialogFolder = suggestion;
         lastDialogFilters = filters;
         return fileToPick;

@@ -1,0 +1,189 @@
+#include "DesignFiles.h"
+
+#include "DesignSettings.h"
+#include "document/CardExport.h"
+#include "document/Design.h"
+#include "document/ElementFactory.h"
+#include "document/commands/InsertElementsCommand.h"
+#include "model/ImageControl.h"
+#include "platform/UserPrompts.h"
+
+#include <QFileInfo>
+#include <QCursor>
+#include <QGuiApplication>
+
+namespace {
+const QString kDesignFilters = QStringLiteral("MEVQSL (*.mevqsl);;All Files (*)");
+const QString kSaveAsFilters =
+    QStringLiteral("MEVQSL (*.mevqsl);;Windows BMP (*.bmp);;JPEG Images (*.jpg);;PNG files (*.png)");
+const QString kDesignSuffix = QStringLiteral("mevqsl");
+
+QString AppName() { return QCoreApplication::applicationName(); }
+
+// The wait cursor for as long as a file is read or written.
+class WaitCursor {
+public:
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+}  // namespace
+
+DesignFiles::DesignFiles(Design& design, UserPrompts& prompts, const QString& documents)
+    : m_design(design), m_prompts(prompts), m_documents(documents)
+{
+}
+
+QString DesignFiles::DisplayName(const Design& design)
+{
+    return design.FileName().isEmpty() ? tr("Untitled") : QFileInfo(design.FileName()).fileName();
+}
+
+bool DesignFiles::IsDesignFile(const QString& path)
+{
+    return QFileInfo(path).suffix().compare(kDesignSuffix, Qt::CaseInsensitive) == 0;
+}
+
+void DesignFiles::Report(const QString& message)
+{
+    m_prompts.Message(message, AppName(), UserPrompts::Buttons::Ok, UserPrompts::Icon::Error);
+}
+
+bool DesignFiles::MaySaveChanges()
+{
+    if (!m_design.IsModified())
+        return true;
+    switch (m_prompts.Message(tr("Save changes to %1?").arg(DisplayName(m_design)), AppName(),
+                              UserPrompts::Buttons::YesNoCancel, UserPrompts::Icon::Question)) {
+    case UserPrompts::Answer::Yes: return Save();
+    case UserPrompts::Answer::No: return true;
+    default: return false;
+    }
+}
+
+void DesignFiles::New()
+{
+    if (m_design.IsModified()) {
+        if (!MaySaveChanges())
+            return;
+    } else if (m_prompts.Message(tr("Are you sure ?"), AppName(), UserPrompts::Buttons::YesNo,
+                                 UserPrompts::Icon::Question) != UserPrompts::Answer::Yes) {
+        return;
+    }
+    m_design.Clear();
+}
+
+void DesignFiles::Open()
+{
+    const QString path = m_prompts.OpenFileName(tr("Open"), m_documents, kDesignFilters);
+    if (path.isEmpty() || !MaySaveChanges())
+        return;
+    OpenAndReport(path);
+}
+
+void DesignFiles::OpenRecent(int index)
+{
+    const QStringList recent = DesignSettings::RecentDesigns();
+    if (index < 0 || index >= recent.size() || !MaySaveChanges())
+        return;
+    OpenAndReport(recent[index]);
+}
+
+void DesignFiles::OpenAndReport(const QString& path)
+{
+    QString error;
+    if (OpenDesign(path, &error))
+        return;
+    // A design that is gone or damaged is no use in the list of recent ones.
+    DesignSettings::RemoveRecentDesign(path);
+    Report(error);
+}
+
+bool DesignFiles::OpenDesign(const QString& path, QString* error)
+{
+    std::optional<QString> failure;
+    {
+        const WaitCursor wait;
+        failure = m_design.Load(path);
+    }
+    if (failure) {
+        *error = *failure;
+        return false;
+    }
+    DesignSettings::SetLastFileOpened(path);
+    DesignSettings::AddRecentDesign(path);
+    return true;
+}
+
+bool DesignFiles::WriteDesign(const QString& path)
+{
+    const bool newName = m_design.FileName() != path;
+    std::optional<QString> failure;
+    {
+        const WaitCursor wait;
+        failure = m_design.Save(path);
+    }
+    if (failure) {
+        Report(*failure);
+        return false;
+    }
+    if (newName)
+        DesignSettings::AddRecentDesign(path);
+    return true;
+}
+
+bool DesignFiles::Save()
+{
+    QString path = m_design.FileName();
+    if (path.isEmpty())
+        path = m_prompts.SaveFileName(tr("Save As"), m_documents, kDesignFilters, kDesignSuffix);
+    return !path.isEmpty() && WriteDesign(path);
+}
+
+void DesignFiles::SaveAs()
+{
+    const QString suggestion = m_design.FileName().isEmpty() ? m_documents : m_design.FileName();
+    const QString path = m_prompts.SaveFileName(tr("Save As"), suggestion, kSaveAsFilters, kDesignSuffix);
+    if (path.isEmpty())
+        return;
+    // Designs are stored, and cards exported, at zoom 1.
+    m_design.SetZoom(1);
+    if (IsDesignFile(path)) {
+        WriteDesign(path);
+        return;
+    }
+    std::optional<QString> failure;
+    {
+        const WaitCursor wait;
+        failure = ExportCardPicture(m_design, path);
+    }
+    if (failure)
+        Report(*failure);
+    else
+        m_prompts.Message(tr("Image Saved."), AppName(), UserPrompts::Buttons::Ok, UserPrompts::Icon::Information);
+}
+
+void DesignFiles::Drop(const QString& path, QPoint point)
+{
+    if (IsDesignFile(path)) {
+        if (MaySaveChanges())
+            OpenAndReport(path);
+        return;
+    }
+    std::int32_t serial = 0;
+    auto made = m_design.Factory().CreateForTool(enumImage, point, m_design.Zoom(), m_design.CardSize(), serial);
+    auto& picture = static_cast<ImageControl&>(*made.front());
+    if (const std::optional<QString> problem = picture.LoadImageFile(path)) {
+        Report(*problem);
+        return;
+    }
+    picture._Properties.ImagePath = path;
+    // The picture at its own size, made smaller (keeping its proportions) when the card is too
+    // small for it.
+    const QSize card = m_design.CardSize();
+    const QSize size = picture.PictureSize() * m_design.Zoom();
+    const QSize shown = size.scaled(size.boundedTo(card), Qt::KeepAspectRatio).expandedTo({1, 1});
+    picture.m_rect = {point.x(), point.y(), point.x() + shown.width(), point.y() + shown.height()};
+    m_design.UndoStack().push(new InsertElementsCommand(m_design, std::move(made), tr("Insert Picture")));
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The design file commands: New, Open, Save, Save As (which also exports the card as a BMP, JPEG
+// or PNG picture), the recently opened designs, and files dropped on the window.
+//
+// Nothing the user made is lost without being asked: replacing a design that changed since it
+// was opened or saved asks "Save changes to ...?" first. A design that cannot be read leaves the
+// open one as it was and says what is wrong with the file; a save that fails leaves the old file
+// as it was and says why. Opening a design remembers it as the last one (the next start shows
+// it again) and in the recent list; saving it under a new name puts it in the recent list.
+
+#include <QCoreApplication>
+#include <QPoint>
+#include <QString>
+
+class Design;
+class QWidget;
+class UserPrompts;
+
+class DesignFiles {
+    Q_DECLARE_TR_FUNCTIONS(DesignFiles)
+
+public:
+    // documents: the folder where the file dialogs start.
+    DesignFiles(Design& design, UserPrompts& prompts, const QString& documents);
+
+    void New();
+    void Open();
+    // False when nothing was saved (the user cancelled the dialog, or the save failed).
+    bool Save();
+    void SaveAs();
+    void OpenRecent(int index);
+    // A design file opens; a picture is placed on the card at the point.
+    void Drop(const QString& path, QPoint point);
+
+    // Reads the design at path and remembers it; on failure nothing changes and *error says why.
+    bool OpenDesign(const QString& path, QString* error);
+    // Before the design is replaced or the window closes: true when it may go (it was saved, the
+    // user chose not to, or nothing changed); false when the user cancelled or the save failed.
+    bool MaySaveChanges();
+
+    // The file's name, or "Untitled" for a design never saved.
+    static QString DisplayName(const Design& design);
+    // True for a name the Open command and a drop take for a design file.
+    static bool IsDesignFile(const QString& path);
+
+private:
+    void OpenAndReport(const QString& path);
+    void Report(const QString& message);
+    bool WriteDesign(const QString& path);
+
+    Design& m_design;
+    UserPrompts& m_prompts;
+    QString m_documents;
+};

@@ -1,0 +1,23 @@
+#pragma once
+// The printer as a user reaches it: the print dialog and the print preview on the program's one
+// printer, so the choices of Print Setup and of the last print dialog hold for the next job.
+
+#include "PrinterAccess.h"
+
+class QPrinter;
+
+class DialogPrinterAccess final : public PrinterAccess {
+public:
+    // printer hands out the program's printer, made when it is first needed.
+    explicit DialogPrinterAccess(std::function<QPrinter&()> printer) : m_printer(std::move(printer)) {}
+
+    Choice Choose(bool askUser, QWidget* parent) override;
+    void Preview(const std::function<void(PageOutput&)>& drawPages, QWidget* parent) override;
+
+    // Whether a job can go to the printer as it is set up: a printer of the system, or a PDF
+    // file with a name.
+    static bool Usable(const QPrinter& printer);
+
+private:
+    std::function<QPrinter&()> m_printer;
+};

@@ -1,0 +1,30 @@
+#pragma once
+// How the print commands reach a printer: the print dialog, the printer as Print Setup left it,
+// and the print preview. One interface, so that tests print into PDF files without a dialog
+// while everything behind it runs for real; DialogPrinterAccess is the one with dialogs.
+
+#include "print/PageOutput.h"
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+class PrinterAccess {
+public:
+    struct Choice {
+        enum class Status { Chosen, Cancelled, NoPrinter };
+        Status status = Status::Cancelled;
+        // Where the pages go, when chosen.
+        std::unique_ptr<PageOutput> output;
+    };
+
+    virtual ~PrinterAccess() = default;
+
+    // The output of a print job: the printer the user picks in the print dialog (askUser), or
+    // the program's printer as it is set up, without asking.
+    virtual Choice Choose(bool askUser, QWidget* parent) = 0;
+    // Shows the print preview of the program's printer; drawPages draws the pages whenever the
+    // preview needs them.
+    virtual void Preview(const std::function<void(PageOutput&)>& drawPages, QWidget* parent) = 0;
+};

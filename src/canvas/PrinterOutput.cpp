@@ -1,0 +1,50 @@
+#include "PrinterOutput.h"
+
+#include "print/PdfFileOutput.h"
+
+#include <QPrinter>
+
+PrinterOutput::~PrinterOutput()
+{
+    if (m_painter.isActive())
+        Abort();
+}
+
+std::unique_ptr<PageOutput> PrinterOutput::For(QPrinter& printer)
+{
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        return std::make_unique<PdfFileOutput>(printer.outputFileName(), printer.pageLayout(), printer.resolution());
+    return std::make_unique<PrinterOutput>(printer);
+}
+
+QPainter* PrinterOutput::Begin(const QString& documentName)
+{
+    m_printer.setDocName(documentName);
+    if (!m_painter.begin(&m_printer)) {
+        m_error = QStringLiteral("The printer %1 did not accept the job.").arg(m_printer.printerName());
+        return nullptr;
+    }
+    return &m_painter;
+}
+
+bool PrinterOutput::NewPage()
+{
+    if (m_printer.newPage() && m_printer.printerState() != QPrinter::Error)
+        return true;
+    m_error = QStringLiteral("The printer %1 did not take the page.").arg(m_printer.printerName());
+    return false;
+}
+
+bool PrinterOutput::Finish()
+{
+    if (m_painter.end() && m_printer.printerState() != QPrinter::Error)
+        return true;
+    m_error = QStringLiteral("The printer %1 did not complete the job.").arg(m_printer.printerName());
+    return false;
+}
+
+void PrinterOutput::Abort()
+{
+    m_printer.abort();
+    m_painter.end();
+}

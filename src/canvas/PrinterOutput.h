@@ -1,0 +1,30 @@
+#pragma once
+// Print job pages onto a QPrinter: a printer of the system, or the print preview.
+
+#include "print/PageOutput.h"
+
+#include <QPainter>
+#include <memory>
+
+class QPrinter;
+
+class PrinterOutput final : public PageOutput {
+public:
+    explicit PrinterOutput(QPrinter& printer) : m_printer(printer) {}
+    ~PrinterOutput() override;
+
+    // Where a job on this printer goes. A printer set to print into a PDF file writes it as
+    // PdfFileOutput does, so that a cancelled job leaves no file; any other prints here.
+    static std::unique_ptr<PageOutput> For(QPrinter& printer);
+
+    QPainter* Begin(const QString& documentName) override;
+    bool NewPage() override;
+    bool Finish() override;
+    void Abort() override;
+    QString ErrorString() const override { return m_error; }
+
+private:
+    QPrinter& m_printer;
+    QPainter m_painter;
+    QString m_error;
+};

@@ -1,0 +1,81 @@
+#include "CardExport.h"
+
+#include "Design.h"
+#include "model/ControlRect.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QPainter>
+#include <QSaveFile>
+
+namespace {
+QString Tr(const char* text) { return QCoreApplication::translate("CardExport", text); }
+
+// A picture wider or taller than this many pixels comes only from a damaged design.
+constexpr std::int64_t kMaxSide = 16384;
+}  // namespace
+
+QImage CardPicture(const Design& design, RenderOptions::Elements elements)
+{
+    const CControlTracker& list = design.Elements();
+    std::optional<Rect> area;
+    for (const auto& element : list.Elements()) {
+        const bool selected = list.IsSelected(element.get());
+        if ((elements == RenderOptions::Elements::Selected && !selected) ||
+            (elements == RenderOptions::Elements::Unselected && selected))
+            continue;
+        area = area ? area->United(element->m_rect) : element->m_rect;
+    }
+    if (!area)
+        return {};
+    const Rect u = *area;
+    const std::int64_t width = std::int64_t(u.right) - u.left;
+    const std::int64_t height = std::int64_t(u.bottom) - u.top;
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide)
+        return {};
+    QImage picture(int(width), int(height), QImage::Format_ARGB32_Premultiplied);
+    // The card's paper: a translucent background would turn black in a JPEG or BMP.
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.translate(-u.left, -u.top);
+    RenderOptions printed;
+    printed.printing = true;
+    printed.elements = elements;
+    RenderCard(design, painter, printed);
+    return picture;
+}
+
+QByteArray PictureFormatOf(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("bmp"))
+        return "bmp";
+    if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg"))
+        return "jpg";
+    if (suffix == QLatin1String("png"))
+        return "png";
+    return {};
+}
+
+std::optional<QString> ExportCardPicture(const Design& design, const QString& path)
+{
+    const QByteArray format = PictureFormatOf(path);
+    if (format.isEmpty())
+        return Tr("%1 is no picture name: a card is exported as .bmp, .jpg or .png.").arg(QFileInfo(path).fileName());
+    const QImage picture = CardPicture(design);
+    if (picture.isNull())
+        return Tr("There is nothing on the card to export.");
+    // Written next to the target and moved into place: a picture that fails half way leaves
+    // whatever file had the name before.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return Tr("The picture could not be written as %1: %2.").arg(path, file.errorString());
+    QImageWriter writer(&file, format);
+    // BMP and JPEG keep no transparency, and the picture has none: its paper is white.
+    if (!writer.write(picture.convertToFormat(QImage::Format_RGB32)))
+        return Tr("The picture could not be written as %1: %2.").arg(path, writer.errorString());
+    if (!file.commit())
+        return Tr("The picture could not be written as %1: %2.").arg(path, file.errorString());
+    return std::nullopt;
+}

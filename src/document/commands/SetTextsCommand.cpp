@@ -1,0 +1,20 @@
+#include "SetTextsCommand.h"
+
+#include "document/Design.h"
+#include "model/ControlRect.h"
+
+SetTextsCommand::SetTextsCommand(Design& design, std::vector<Change> changes, const QString& text)
+    : QUndoCommand(text), m_design(design), m_changes(std::move(changes))
+{
+}
+
+void SetTextsCommand::redo() { Apply(true); }
+
+void SetTextsCommand::undo() { Apply(false); }
+
+void SetTextsCommand::Apply(bool after)
+{
+    for (const Change& change : m_changes)
+        change.element->_Properties.Text = after ? change.after : change.before;
+    m_design.NotifyChanged();
+}

@@ -1,0 +1,25 @@
+#pragma once
+// Where a print job's pages go: a printer, the print preview, a PDF file, or pictures in a test.
+// The job draws every page with the painter Begin hands out; a document that is cancelled or
+// fails is aborted, and nothing of it may be printed or left on disk.
+
+#include <QString>
+
+class QPainter;
+
+class PageOutput {
+public:
+    virtual ~PageOutput() = default;
+
+    // Starts the document and its first page. Null when the document cannot be started;
+    // ErrorString() then says why.
+    virtual QPainter* Begin(const QString& documentName) = 0;
+    // Ends the page drawn so far and starts the next one; false when the page failed.
+    virtual bool NewPage() = 0;
+    // Ends the document after its last page; false when it could not be completed.
+    virtual bool Finish() = 0;
+    // Ends the document unfinished, so that none of it is printed or kept.
+    virtual void Abort() = 0;
+    // Why the last step failed, as the user can act on it; may be empty.
+    virtual QString ErrorString() const = 0;
+};

@@ -1,0 +1,41 @@
+#pragma once
+// Pages into a PDF file. The file is written beside its final name and takes that name only when
+// the whole document is complete, so a cancelled or failed job leaves no file behind and an
+// older file of the same name untouched.
+
+#include "PageOutput.h"
+
+#include <QPageLayout>
+#include <QPainter>
+#include <QSaveFile>
+#include <memory>
+
+class QPdfWriter;
+
+class PdfFileOutput final : public PageOutput {
+public:
+    // Pages with the layout, whose device pixels are 1/dpi inch: what is drawn as pixels
+    // (pictures, text art) has that resolution.
+    PdfFileOutput(const QString& path, const QPageLayout& layout, int dpi);
+    ~PdfFileOutput() override;
+
+    // A4 upright with 5 mm margins all round, about the border a printer cannot print on, so
+    // that the PDF prints at its true size with nothing cut off.
+    static QPageLayout A4();
+    // Whether a PDF can be written at path; false with the reason in *error. Writes nothing.
+    static bool CanWrite(const QString& path, QString* error);
+
+    QPainter* Begin(const QString& documentName) override;
+    bool NewPage() override;
+    bool Finish() override;
+    void Abort() override;
+    QString ErrorString() const override { return m_error; }
+
+private:
+    QSaveFile m_file;
+    QPageLayout m_layout;
+    int m_dpi;
+    std::unique_ptr<QPdfWriter> m_writer;
+    QPainter m_painter;
+    QString m_error;
+};

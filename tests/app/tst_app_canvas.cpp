@@ -1,0 +1,143 @@
+// The program as a whole: the real canvas in the real frame. The ribbon's buttons follow the
+// canvas's state at once, one press of the Delete key asks once, the window's title follows the
+// design, and closing a changed design asks first.
+
+#include "AppTestSupport.h"
+#include "FakePrompts.h"
+
+#include "app/CommandActions.h"
+#include "canvas/CanvasArea.h"
+#include "canvas/ChildView.h"
+#include "document/ElementFactory.h"
+#include "document/commands/InsertElementsCommand.h"
+
+#include <QAction>
+#include <QTest>
+
+namespace {
+struct RealApp {
+    TempEnvironment env;
+    RecordingOpener opener;
+    FakePrompts prompts;
+    std::unique_ptr<CMevQSLPrintApp> app;
+    CChildView* view = nullptr;
+
+    RealApp()
+    {
+        app = std::make_unique<CMevQSLPrintApp>(opener, env.Documents());
+        const bool ok = app->InitInstance([this](QWidget* parent) {
+            view = new CChildView;
+            view->SetPrompts(&prompts);
+            auto* area = new CanvasArea(view, parent);
+            auto* frame = static_cast<CMainFrame*>(parent);
+            QObject::connect(view, &CChildView::commandStatesChanged, frame, &CMainFrame::ScheduleCommandUIUpdate);
+            QObject::connect(view, &CChildView::titleChanged, frame, &QWidget::setWindowTitle);
+            frame->setWindowTitle(view->Title());
+            return CanvasParts{area, view, [this] { return view->MaySaveChanges(); }};
+        });
+        Q_ASSERT(ok);
+        Q_UNUSED(ok);
+        Frame()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Frame()));
+        Frame()->UpdateCommandUI();
+    }
+    CMainFrame* Frame() const { return app->MainFrame(); }
+    bool Enabled(int command) const { return Frame()->Actions()->Action(command)->isEnabled(); }
+    CControlRect* Insert(int type, const Rect& rect)
+    {
+        Design& design = view->GetDesign();
+        std::vector<std::unique_ptr<CControlRect>> made;
+        made.push_back(design.Factory().Create(type));
+        made.back()->m_rect = rect;
+        made.back()->_nZoom = design.Zoom();
+        CControlRect* added = made.back().get();
+        design.UndoStack().push(new InsertElementsCommand(design, std::move(made), QStringLiteral("Insert")));
+        return added;
+    }
+};
+}  // namespace
+
+class TestAppCanvas : public QObject {
+    Q_OBJECT
+
+private slots:
+    void fileCommandsAreUsableOnAnEmptyCard()
+    {
+        RealApp a;
+        for (int command : {cmd::FileNew, cmd::FileOpen, cmd::FileSave, cmd::FileSaveAs, cmd::FilePrintDirect,
+                            cmd::InsertTextBox, cmd::LoadQsosAdif, cmd::ZoomIn})
+            QVERIFY2(a.Enabled(command), qPrintable(QString::number(command)));
+        for (int command : {cmd::EditUndo, cmd::Delete, cmd::AlignLeft, cmd::PrintQsos, cmd::SameWidth})
+            QVERIFY2(!a.Enabled(command), qPrintable(QString::number(command)));
+    }
+
+    void buttonsFollowTheSelectionAtOnce()
+    {
+        RealApp a;
+        CControlRect* first = a.Insert(enmText, {10, 10, 80, 26});
+        CControlRect* second = a.Insert(enmText, {100, 10, 170, 26});
+        QTest::qWait(0);
+        // Inserting selects the new element: one selected.
+        QVERIFY(a.Enabled(cmd::Delete));
+        QVERIFY(!a.Enabled(cmd::AlignLeft));
+        QVERIFY(a.Enabled(cmd::EditUndo));
+        QCOMPARE(a.Frame()->Actions()->Action(cmd::EditUndo)->text(), QStringLiteral("Undo Insert"));
+        QTest::mouseClick(a.view, Qt::LeftButton, Qt::ControlModifier, QPoint(30, 15));
+        QTest::qWait(0);
+        QVERIFY(a.Enabled(cmd::AlignLeft));
+        QCOMPARE(a.view->GetDesign().Elements().Selection(), (std::vector<CControlRect*>{second, first}));
+    }
+
+    void theChosenToolShowsCheckedUntilTheClick()
+    {
+        RealApp a;
+        QAction* textBox = a.Frame()->Actions()->Action(cmd::InsertTextBox);
+        textBox->trigger();
+        QTest::qWait(0);
+        QVERIFY(textBox->isChecked());
+        QVERIFY(!a.Frame()->Actions()->Action(cmd::Select)->isChecked());
+        a.view->SetSheetRunner([](PropertySheet&) { return false; });
+        QTest::mouseClick(a.view, Qt::LeftButton, {}, QPoint(100, 100));
+        QTest::qWait(0);
+        QVERIFY(!textBox->isChecked());
+        QVERIFY(a.Frame()->Actions()->Action(cmd::Select)->isChecked());
+        QCOMPARE(a.view->GetDesign().Elements().Count(), 1);
+    }
+
+    void oneDeleteKeyPressAsksOnce()
+    {
+        RealApp a;
+        a.Insert(enmText, {10, 10, 80, 26});
+        a.Insert(enmText, {100, 10, 170, 26});
+        QTest::qWait(0);
+        a.prompts.answer = UserPrompts::Answer::Yes;
+        a.view->setFocus();
+        QTest::keyClick(a.view, Qt::Key_Delete);
+        QCOMPARE(a.prompts.messages.size(), 1);
+        QCOMPARE(a.view->GetDesign().Elements().Count(), 1);
+    }
+
+    void theTitleFollowsTheDesign()
+    {
+        RealApp a;
+        const QString app = QCoreApplication::applicationName();
+        QCOMPARE(a.Frame()->windowTitle(), QStringLiteral("Untitled - %1").arg(app));
+        a.Insert(enumRect, {10, 10, 50, 50});
+        QCOMPARE(a.Frame()->windowTitle(), QStringLiteral("*Untitled - %1").arg(app));
+    }
+
+    void closingAChangedDesignAsks()
+    {
+        RealApp a;
+        a.Insert(enumRect, {10, 10, 50, 50});
+        a.prompts.answer = UserPrompts::Answer::Cancel;
+        QVERIFY(!a.Frame()->close());
+        QVERIFY(a.Frame()->isVisible());
+        QCOMPARE(a.prompts.messages.size(), 1);
+        a.prompts.answer = UserPrompts::Answer::No;
+        QVERIFY(a.Frame()->close());
+    }
+};
+
+QTEST_MAIN(TestAppCanvas)
+#include "tst_app_canvas.moc"

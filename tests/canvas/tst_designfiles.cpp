@@ -1,0 +1,393 @@
+// The design file commands as a user drives them: New, Open, Save and Save As with their
+// dialogs and questions, picture export, the recent designs, dropped files, and what a failed
+// open or save leaves behind.
+
+#include "FakePrompts.h"
+#include "canvas/ChildView.h"
+#include "canvas/DesignSettings.h"
+#include "document/ElementFactory.h"
+#include "document/commands/InsertElementsCommand.h"
+#include "model/ImageControl.h"
+#include "platform/CommandIds.h"
+
+#include <QImageReader>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+using Answer = UserPrompts::Answer;
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+}
+
+struct Canvas {
+    CChildView view;
+    FakePrompts prompts;
+    QTemporaryDir dir;
+
+    Canvas()
+    {
+        view.SetPrompts(&prompts);
+        view.SetDocumentsFolder(dir.path());
+    }
+    Design& design() { return view.GetDesign(); }
+    QString Path(const QString& name) const { return dir.filePath(name); }
+    // An element added the way a user adds one: as a step of the history.
+    CControlRect* Insert(int type, const Rect& rect)
+    {
+        std::vector<std::unique_ptr<CControlRect>> made;
+        made.push_back(design().Factory().Create(type));
+        made.back()->m_rect = rect;
+        made.back()->_nZoom = design().Zoom();
+        CControlRect* added = made.back().get();
+        design().UndoStack().push(new InsertElementsCommand(design(), std::move(made), QStringLiteral("Insert")));
+        return added;
+    }
+    void Run(int command) { view.OnCommand(command); }
+    QStringList Texts() const
+    {
+        QStringList texts;
+        for (const auto& m : prompts.messages)
+            texts << m.text;
+        return texts;
+    }
+};
+}  // namespace
+
+class TestDesignFiles : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init()
+    {
+        DesignSettings::SetLastFileOpened(QString());
+        for (const QString& path : DesignSettings::RecentDesigns())
+            DesignSettings::RemoveRecentDesign(path);
+    }
+
+    void saveAsksForANameOnce()
+    {
+        Canvas c;
+        c.Insert(enumRect, {21, 41, 221, 101});
+        c.prompts.fileToPick = c.Path(QStringLiteral("card.mevqsl"));
+        c.Run(cmd::FileSave);
+        QCOMPARE(c.prompts.fileDialogs, 1);
+        QCOMPARE(c.design().FileName(), c.Path(QStringLiteral("card.mevqsl")));
+        QVERIFY(c.prompts.messages.isEmpty());  // success is silent
+        // Saved at zoom 1, the rectangles halved.
+        QCOMPARE(c.design().Zoom(), 1);
+        QCOMPARE(ReadAll(c.design().FileName()), c.design().ToBytes());
+        QCOMPARE(c.design().Elements().At(0)->m_rect, (Rect{10, 20, 110, 50}));
+
+        c.Insert(enmText, {1, 1, 71, 17});
+        c.Run(cmd::FileSave);
+        QCOMPARE(c.prompts.fileDialogs, 1);
+        QCOMPARE(ReadAll(c.design().FileName()), c.design().ToBytes());
+        QVERIFY(!c.design().IsModified());
+        // Saving is not opening: the next start does not show this design.
+        QVERIFY(DesignSettings::LastFileOpened().isEmpty());
+    }
+
+    void newThenSaveAsksAgain()
+    {
+        Canvas c;
+        c.prompts.fileToPick = c.Path(QStringLiteral("card.mevqsl"));
+        c.Insert(enumRect, {10, 10, 50, 50});
+        c.Run(cmd::FileSave);
+        c.prompts.answer = Answer::Yes;  // "Are you sure ?"
+        c.Run(cmd::FileNew);
+        QCOMPARE(c.Texts(), QStringList{QStringLiteral("Are you sure ?")});
+        QCOMPARE(c.design().Elements().Count(), 0);
+        QVERIFY(c.design().FileName().isEmpty());
+        c.Run(cmd::FileSave);
+        QCOMPARE(c.prompts.fileDialogs, 2);
+    }
+
+    void unsavedChangesAreNeverDroppedSilently_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("replaced");
+        QTest::addColumn<bool>("saved");
+        // The recent list holds the open design first, then the other one.
+        for (int command : {cmd::FileNew, cmd::FileOpen, cmd::FileMruFirst + 1}) {
+            QTest::addRow("%d, yes: saved, then replaced", command) << command << int(Answer::Yes) << true << true;
+            QTest::addRow("%d, no: replaced", command) << command << int(Answer::No) << true << false;
+            QTest::addRow("%d, cancel: kept", command) << command << int(Answer::Cancel) << false << false;
+        }
+    }
+    void unsavedChangesAreNeverDroppedSilently()
+    {
+        QFETCH(int, command);
+        QFETCH(int, answer);
+        QFETCH(bool, replaced);
+        QFETCH(bool, saved);
+        Canvas c;
+        // Another design, known as recent.
+        const QString other = c.Path(QStringLiteral("other.mevqsl"));
+        {
+            Design blank;
+            blank.Save(other);
+        }
+        DesignSettings::AddRecentDesign(other);
+        // The open design, saved once and changed since.
+        const QString mine = c.Path(QStringLiteral("mine.mevqsl"));
+        c.prompts.fileToPick = mine;
+        c.Insert(enumRect, {10, 10, 50, 50});
+        c.Run(cmd::FileSave);
+        c.Insert(enmText, {60, 60, 130, 76});
+        const QByteArray onDisk = ReadAll(mine);
+
+        c.prompts.fileToPick = other;
+        c.prompts.nextAnswers = {Answer(answer)};
+        c.Run(command);
+        QCOMPARE(c.prompts.messages.size(), 1);
+        QCOMPARE(c.prompts.messages[0].text, QStringLiteral("Save changes to mine.mevqsl?"));
+        QCOMPARE(c.prompts.messages[0].buttons, UserPrompts::Buttons::YesNoCancel);
+        QCOMPARE(c.design().Elements().Count(), replaced ? 0 : 2);
+        QCOMPARE(ReadAll(mine) != onDisk, saved);
+        QVERIFY(!replaced || !c.design().IsModified());
+    }
+
+    void closingAsksToo_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("mayClose");
+        QTest::newRow("yes, saved") << int(Answer::Yes) << true;
+        QTest::newRow("no") << int(Answer::No) << true;
+        QTest::newRow("cancel") << int(Answer::Cancel) << false;
+    }
+    void closingAsksToo()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, mayClose);
+        Canvas c;
+        QVERIFY(c.view.MaySaveChanges());  // nothing changed: nothing to ask
+        QVERIFY(c.prompts.messages.isEmpty());
+        c.Insert(enumRect, {10, 10, 50, 50});
+        c.prompts.fileToPick = c.Path(QStringLiteral("closing.mevqsl"));
+        c.prompts.answer = Answer(answer);
+        QCOMPARE(c.view.MaySaveChanges(), mayClose);
+        QCOMPARE(c.prompts.messages[0].text, QStringLiteral("Save changes to Untitled?"));
+        QCOMPARE(QFile::exists(c.prompts.fileToPick), answer == int(Answer::Yes));
+    }
+
+    void aFailedOpenChangesNothing()
+    {
+        Canvas c;
+        const QString good = c.Path(QStringLiteral("good.mevqsl"));
+        c.prompts.fileToPick = good;
+        c.Insert(enumRect, {10, 10, 50, 50});
+        c.Run(cmd::FileSave);
+        c.design().SetZoom(2);
+        DesignSettings::SetLastFileOpened(good);
+        const QByteArray before = c.design().ToBytes();
+
+        const QString bad = c.Path(QStringLiteral("five.mevqsl"));
+        WriteAll(bad, QByteArray("\x0c\0\0\0\x01", 5));
+        c.prompts.fileToPick = bad;
+        c.Run(cmd::FileOpen);
+        QCOMPARE(c.prompts.messages.size(), 1);
+        QCOMPARE(c.prompts.messages[0].caption, QCoreApplication::applicationName());
+        QVERIFY2(c.prompts.messages[0].text.contains(QStringLiteral("five.mevqsl")) &&
+                     c.prompts.messages[0].text.contains(QStringLiteral("at byte 4")),
+                 qPrintable(c.prompts.messages[0].text));
+        QCOMPARE(c.design().ToBytes(), before);
+        QCOMPARE(c.design().FileName(), good);
+        QCOMPARE(c.design().Zoom(), 2);
+        QCOMPARE(DesignSettings::LastFileOpened(), good);
+        QVERIFY(!DesignSettings::RecentDesigns().contains(bad));
+    }
+
+    void openRemembersTheDesign()
+    {
+        Canvas c;
+        const QString path = c.Path(QStringLiteral("logbook card.mevqsl"));
+        {
+            Design saved;
+            saved.Elements().Add(saved.Factory().Create(enumRect));
+            saved.Save(path);
+        }
+        c.prompts.fileToPick = path;
+        c.Run(cmd::FileOpen);
+        QCOMPARE(c.design().Elements().Count(), 1);
+        QCOMPARE(DesignSettings::LastFileOpened(), path);
+        QCOMPARE(DesignSettings::RecentDesigns().value(0), path);
+        QCOMPARE(c.view.Title(), QStringLiteral("logbook card.mevqsl - %1").arg(QCoreApplication::applicationName()));
+        CommandState first;
+        c.view.UpdateCommand(cmd::FileMruFirst, first);
+        QVERIFY(first.enabled);
+        QCOMPARE(first.text, QStringLiteral("&1 logbook card.mevqsl"));
+        CommandState second;
+        c.view.UpdateCommand(cmd::FileMruFirst + 1, second);
+        QVERIFY(!second.enabled);
+    }
+
+    void theTitleMarksUnsavedChanges()
+    {
+        Canvas c;
+        const QString app = QCoreApplication::applicationName();
+        QCOMPARE(c.view.Title(), QStringLiteral("Untitled - %1").arg(app));
+        c.Insert(enumRect, {10, 10, 50, 50});
+        QCOMPARE(c.view.Title(), QStringLiteral("*Untitled - %1").arg(app));
+        c.prompts.fileToPick = c.Path(QStringLiteral("card.mevqsl"));
+        QSignalSpy titles(&c.view, &CChildView::titleChanged);
+        c.Run(cmd::FileSave);
+        QCOMPARE(c.view.Title(), QStringLiteral("card.mevqsl - %1").arg(app));
+        QCOMPARE(titles.count(), 1);
+        QCOMPARE(titles.at(0).at(0).toString(), c.view.Title());
+        c.design().UndoStack().undo();
+        QCOMPARE(c.view.Title(), QStringLiteral("*card.mevqsl - %1").arg(app));
+    }
+
+    void anInterruptedSaveLeavesTheOldFile()
+    {
+        Canvas c;
+        const QString path = c.Path(QStringLiteral("card.mevqsl"));
+        c.prompts.fileToPick = path;
+        c.Insert(enumRect, {10, 10, 50, 50});
+        c.Run(cmd::FileSave);
+        const QByteArray old = ReadAll(path);
+        for (int i = 0; i < 40; ++i)
+            c.Insert(enmText, {i, i, i + 70, i + 16});
+
+        // The disk fills up after 300 bytes: every write past that fails.
+        rlimit saved{};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = saved;
+        small.rlim_cur = 300;
+        setrlimit(RLIMIT_FSIZE, &small);
+        c.Run(cmd::FileSave);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+
+        QCOMPARE(ReadAll(path), old);
+        QCOMPARE(c.prompts.messages.size(), 1);
+        QVERIFY2(c.prompts.messages[0].text.contains(path), qPrintable(c.prompts.messages[0].text));
+        QVERIFY(c.design().IsModified());
+        QCOMPARE(QDir(c.dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("card.mevqsl")});
+    }
+
+    void saveAsExportsPictures_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("png") << "card.png" << QByteArray("png");
+        QTest::newRow("upper-case PNG") << "card.PNG" << QByteArray("png");
+        QTest::newRow("jpg") << "card.jpg" << QByteArray("jpeg");
+        QTest::newRow("jpeg") << "card.jpeg" << QByteArray("jpeg");
+        QTest::newRow("bmp") << "card.Bmp" << QByteArray("bmp");
+    }
+    void saveAsExportsPictures()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, format);
+        Canvas c;
+        c.design().SetZoom(1);
+        CControlRect* box = c.Insert(enumRect, {100, 60, 200, 110});
+        box->_Properties.BorderType = BorderSingleLine;
+        box->_Properties.FillColor = 0x0000FF;  // red
+        c.Insert(enmText, {150, 100, 260, 140});  // no border: no design outline on the picture
+        const QString design = c.Path(QStringLiteral("card.mevqsl"));
+        c.design().SetFileName(design);
+        c.design().SetZoom(2);
+
+        c.prompts.fileToPick = c.Path(name);
+        c.Run(cmd::FileSaveAs);
+        QCOMPARE(c.Texts(), QStringList{QStringLiteral("Image Saved.")});
+        QCOMPARE(c.prompts.messages[0].icon, UserPrompts::Icon::Information);
+        QCOMPARE(c.design().FileName(), design);  // an export leaves the design's name
+        QCOMPARE(c.design().Zoom(), 1);
+        QImageReader reader(c.Path(name));
+        QCOMPARE(reader.format(), format);
+        const QImage picture = reader.read();
+        // The union of the elements at zoom 1, its corner at the origin, on white.
+        QCOMPARE(picture.size(), QSize(160, 80));
+        auto near = [](QRgb a, QRgb b) { return qAbs(qRed(a) - qRed(b)) < 40 && qAbs(qGreen(a) - qGreen(b)) < 40 && qAbs(qBlue(a) - qBlue(b)) < 40; };
+        QVERIFY(near(picture.pixel(20, 20), qRgb(255, 0, 0)));
+        QVERIFY(near(picture.pixel(150, 10), qRgb(255, 255, 255)));
+        QVERIFY(near(picture.pixel(5, 70), qRgb(255, 255, 255)));
+    }
+
+    void exportsThatCannotBeMadeSaySo_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("empty");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("another extension") << "card.gif" << false << "no picture name";
+        QTest::newRow("nothing on the card") << "card.png" << true << "nothing on the card";
+        QTest::newRow("no such folder") << "missing/card.png" << false << "could not be written";
+    }
+    void exportsThatCannotBeMadeSaySo()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, empty);
+        QFETCH(QString, says);
+        Canvas c;
+        if (!empty)
+            c.Insert(enumRect, {10, 10, 50, 50});
+        c.prompts.fileToPick = c.Path(name);
+        c.Run(cmd::FileSaveAs);
+        QCOMPARE(c.prompts.messages.size(), 1);
+        QVERIFY2(c.prompts.messages[0].text.contains(says), qPrintable(c.prompts.messages[0].text));
+        QCOMPARE(c.prompts.messages[0].icon, UserPrompts::Icon::Error);
+        QVERIFY(!QFile::exists(c.Path(name)));
+    }
+
+    void aPictureOutlivesItsFile()
+    {
+        Canvas c;
+        QImage logo(40, 20, QImage::Format_RGB32);
+        logo.fill(Qt::blue);
+        const QString picturePath = c.Path(QStringLiteral("logo.png"));
+        logo.save(picturePath);
+        const QByteArray pictureBytes = ReadAll(picturePath);
+
+        // Dropped on the card: a picture element at the drop point, its own size at zoom 2.
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(picturePath)});
+        QDragEnterEvent enter(QPoint(30, 40), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&c.view, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(30, 40), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&c.view, &drop);
+        QCOMPARE(c.design().Elements().Count(), 1);
+        auto* picture = dynamic_cast<ImageControl*>(c.design().Elements().At(0));
+        QVERIFY(picture);
+        QCOMPARE(picture->m_rect, (Rect{30, 40, 110, 80}));
+        QCOMPARE(picture->PictureBytes(), pictureBytes);
+
+        const QString design = c.Path(QStringLiteral("card.mevqsl"));
+        c.prompts.fileToPick = design;
+        c.Run(cmd::FileSave);
+        QFile::remove(picturePath);
+        Canvas reopened;
+        QString error;
+        QVERIFY(reopened.view.OpenDesign(design, &error));
+        auto* kept = dynamic_cast<ImageControl*>(reopened.design().Elements().At(0));
+        QCOMPARE(kept->PictureBytes(), pictureBytes);
+        QVERIFY(kept->PictureSize().isValid());
+        QCOMPARE(kept->m_rect, (Rect{15, 20, 55, 40}));
+    }
+};
+
+QTEST_MAIN(TestDesignFiles)
+#include "tst_designfiles.moc"

@@ -1,0 +1,247 @@
+// The canvas's print commands driven as a user drives them, with every job printed into a PDF
+// file: what is printed, what the design looks like afterwards, the messages, and Cancel in the
+// progress of a long job.
+
+#include "FakePrinters.h"
+#include "FakePrompts.h"
+#include "PdfText.h"
+#include "canvas/ChildView.h"
+#include "document/ElementFactory.h"
+#include "fields/QsoFieldControl.h"
+#include "model/ControlRect.h"
+#include "platform/CommandIds.h"
+
+#include <QApplication>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+// A design of a text "QSL" and three QSO fields showing what a user typed into them.
+void FillDesign(Design& design)
+{
+    auto text = design.Factory().Create(enmText);
+    text->_Properties.Text = QStringLiteral("QSL");
+    text->m_rect = {20, 20, 150, 60};
+    design.Elements().Add(std::move(text));
+    const std::pair<int, const char*> fields[] = {
+        {enumQSOFieldCall, "his call"}, {enumQSOFieldGMT, "GMT"}, {enumQSOFieldMode, ""}};
+    int top = 100;
+    for (const auto& [type, words] : fields) {
+        auto field = design.Factory().Create(type);
+        static_cast<QSOFieldControl&>(*field).InitField(QString::fromLatin1(words), {100, top, 400, top + 40});
+        design.Elements().Add(std::move(field));
+        top += 50;
+    }
+}
+
+QStringList FieldTexts(const Design& design)
+{
+    QStringList texts;
+    for (int i = 1; i < design.Elements().Count(); ++i)
+        texts << design.Elements().At(i)->_Properties.Text;
+    return texts;
+}
+
+void LoadContacts(Qsos& qsos, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        auto contact = std::make_unique<QSO>();
+        contact->Call = QStringLiteral("DX%1").arg(i + 1);
+        contact->Mode = QStringLiteral("CW");
+        qsos.m_arrQsos.push_back(std::move(contact));
+    }
+}
+
+struct Canvas {
+    QTemporaryDir dir;
+    FakePrompts prompts;
+    FakePrinters printers{dir.filePath(QStringLiteral("cards.pdf"))};
+    CChildView view;
+
+    Canvas()
+    {
+        view.SetPrompts(&prompts);
+        view.SetPrinterAccess(&printers);
+        Design& design = view.GetDesign();
+        FillDesign(design);
+        design.SetZoom(2);
+        design.Elements().Select(design.Elements().At(0));
+    }
+    Design& design() { return view.GetDesign(); }
+};
+}  // namespace
+
+Q_DECLARE_METATYPE(PrinterAccess::Choice::Status)
+
+class TestPrintCommands : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("MevQSLPrint")); }
+
+    void printQsosNeedsContacts()
+    {
+        Canvas canvas;
+        canvas.view.OnCommand(cmd::PrintQsos);
+        QCOMPARE(canvas.prompts.messages.size(), 1);
+        QCOMPARE(canvas.prompts.messages[0].text, QStringLiteral("No QSOs to Print!"));
+        QCOMPARE(canvas.prompts.messages[0].caption, QStringLiteral("MevQSLPrint"));
+        QCOMPARE(int(canvas.prompts.messages[0].icon), int(UserPrompts::Icon::Error));
+        QCOMPARE(canvas.printers.dialogs, 0);
+        QVERIFY(!QFile::exists(canvas.printers.pdfPath));
+    }
+
+    void printQsosPrintsEveryContactThenShowsThePlaceholders()
+    {
+        if (!HavePdfToText())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        Canvas canvas;
+        LoadContacts(canvas.view.m_Qsos, 5);
+        canvas.view.OnCommand(cmd::PrintQsos);
+        QCOMPARE(canvas.printers.dialogs, 1);
+        QVERIFY(canvas.prompts.messages.isEmpty());
+
+        const PdfText pdf = ReadPdf(canvas.printers.pdfPath);
+        QVERIFY(pdf.read);
+        QCOMPARE(pdf.pages, 2);
+        QCOMPARE(pdf.Count(QStringLiteral("QSL")), 8);
+        QCOMPARE(pdf.Count(QStringLiteral("CW")), 5);
+        for (int i = 1; i <= 5; ++i) {
+            const QString call = QStringLiteral("DX%1").arg(i);
+            const auto word = std::find_if(pdf.words.begin(), pdf.words.end(), [&](const PdfWord& w) { return w.text == call; });
+            QVERIFY(word != pdf.words.end());
+            QCOMPARE(word->page, i == 5 ? 1 : 0);
+        }
+
+        Design& design = canvas.design();
+        QCOMPARE(design.Zoom(), 1);
+        QVERIFY(design.Elements().Selection().empty());
+        QCOMPARE(FieldTexts(design), (QStringList{"CALL", "UTC", "MODE"}));
+        // One step brings back what the fields said; the list can be printed again.
+        QCOMPARE(design.UndoStack().count(), 1);
+        QCOMPARE(design.UndoStack().undoText(), QStringLiteral("Print QSOs"));
+        design.UndoStack().undo();
+        QCOMPARE(FieldTexts(design), (QStringList{"his call", "GMT", ""}));
+        QCOMPARE(canvas.view.m_Qsos.GetCount(), 5);
+    }
+
+    void designPrintsKeepTheFieldTexts_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("dialogs");
+        QTest::addColumn<int>("withoutDialog");
+        QTest::addColumn<int>("previews");
+        QTest::newRow("Print") << cmd::FilePrint << 1 << 0 << 0;
+        QTest::newRow("Quick Print") << cmd::FilePrintDirect << 0 << 1 << 0;
+        QTest::newRow("Print Preview") << cmd::FilePrintPreview << 0 << 0 << 1;
+    }
+    void designPrintsKeepTheFieldTexts()
+    {
+        QFETCH(int, command);
+        QFETCH(int, dialogs);
+        QFETCH(int, withoutDialog);
+        QFETCH(int, previews);
+        if (!HavePdfToText())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        Canvas canvas;
+        LoadContacts(canvas.view.m_Qsos, 5);
+        const QByteArray before = canvas.design().ToBytes();
+        canvas.view.OnCommand(command);
+        QCOMPARE(canvas.printers.dialogs, dialogs);
+        QCOMPARE(canvas.printers.withoutDialog, withoutDialog);
+        QCOMPARE(canvas.printers.previews, previews);
+
+        // One page of four blank cards: no contact, no field text.
+        const PdfText pdf = ReadPdf(canvas.printers.pdfPath);
+        QVERIFY(pdf.read);
+        QCOMPARE(pdf.pages, 1);
+        QCOMPARE(pdf.Count(QStringLiteral("QSL")), 4);
+        QCOMPARE(pdf.words.size(), 4);
+
+        Design& design = canvas.design();
+        QCOMPARE(design.Zoom(), 1);
+        QVERIFY(design.Elements().Selection().empty());
+        QCOMPARE(FieldTexts(design), (QStringList{"his call", "GMT", ""}));
+        QCOMPARE(design.UndoStack().count(), 0);
+        design.SetZoom(2);
+        QCOMPARE(design.ToBytes(), before);
+    }
+
+    void withoutAPrinterNothingIsPrinted_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<PrinterAccess::Choice::Status>("answer");
+        QTest::addColumn<QString>("message");
+        const auto cancelled = PrinterAccess::Choice::Status::Cancelled;
+        const auto none = PrinterAccess::Choice::Status::NoPrinter;
+        const QString noPrinter = QStringLiteral("No printer is available.");
+        QTest::newRow("Print QSO, dialog cancelled") << cmd::PrintQsos << cancelled << QString();
+        QTest::newRow("Print, dialog cancelled") << cmd::FilePrint << cancelled << QString();
+        QTest::newRow("Print QSO, no printer") << cmd::PrintQsos << none << noPrinter;
+        QTest::newRow("Quick Print, no printer") << cmd::FilePrintDirect << none << noPrinter;
+    }
+    void withoutAPrinterNothingIsPrinted()
+    {
+        QFETCH(int, command);
+        QFETCH(PrinterAccess::Choice::Status, answer);
+        QFETCH(QString, message);
+        Canvas canvas;
+        LoadContacts(canvas.view.m_Qsos, 2);
+        canvas.printers.answer = answer;
+        canvas.view.OnCommand(command);
+        QVERIFY(!QFile::exists(canvas.printers.pdfPath));
+        QCOMPARE(canvas.prompts.messages.size(), message.isEmpty() ? 0 : 1);
+        if (!message.isEmpty()) {
+            QVERIFY(canvas.prompts.messages[0].text.startsWith(message));
+            QCOMPARE(canvas.prompts.messages[0].caption, QStringLiteral("MevQSLPrint"));
+            QCOMPARE(int(canvas.prompts.messages[0].icon), int(UserPrompts::Icon::Error));
+        }
+        QCOMPARE(FieldTexts(canvas.design()), (QStringList{"his call", "GMT", ""}));
+        QCOMPARE(canvas.design().UndoStack().count(), 0);
+    }
+
+    void aJobThatCannotStartIsReported()
+    {
+        Canvas canvas;
+        LoadContacts(canvas.view.m_Qsos, 2);
+        canvas.printers.pdfPath = canvas.dir.filePath(QStringLiteral("gone/cards.pdf"));
+        canvas.view.OnCommand(cmd::PrintQsos);
+        QCOMPARE(canvas.prompts.messages.size(), 1);
+        QVERIFY(canvas.prompts.messages[0].text.startsWith(QStringLiteral("The print job could not be started.")));
+        QCOMPARE(canvas.prompts.messages[0].caption, QStringLiteral("MevQSLPrint"));
+        QCOMPARE(int(canvas.prompts.messages[0].icon), int(UserPrompts::Icon::Error));
+        QCOMPARE(FieldTexts(canvas.design()), (QStringList{"CALL", "UTC", "MODE"}));
+    }
+
+    void cancelInTheProgressStopsTheJobAndLeavesNoFile()
+    {
+        Canvas canvas;
+        LoadContacts(canvas.view.m_Qsos, 40);
+        QString shown;
+        QTimer watcher;
+        watcher.setInterval(0);
+        connect(&watcher, &QTimer::timeout, [&] {
+            auto* progress = canvas.view.findChild<QProgressDialog*>();
+            if (!progress || !progress->isVisible() || progress->labelText().isEmpty())
+                return;
+            shown = progress->labelText();
+            watcher.stop();
+            QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+        });
+        watcher.start();
+        canvas.view.OnCommand(cmd::PrintQsos);
+        QVERIFY(shown.startsWith(QStringLiteral("Printing card ")));
+        QVERIFY(shown.endsWith(QStringLiteral(" of 40")));
+        QVERIFY(!QFile::exists(canvas.printers.pdfPath));
+        QCOMPARE(QDir(canvas.dir.path()).entryList(QDir::Files).size(), 0);
+        QVERIFY(canvas.prompts.messages.isEmpty());
+        QVERIFY(!canvas.view.findChild<QProgressDialog*>());
+        QCOMPARE(FieldTexts(canvas.design()), (QStringList{"CALL", "UTC", "MODE"}));
+    }
+};
+
+QTEST_MAIN(TestPrintCommands)
+#include "tst_printcommands.moc"
