@@ -1,17 +1,19 @@
-// The bytes a picture element stores, decoded as the element decodes them when a design is read,
-// and the decoded picture drawn into a card-sized element.
+// The bytes a picture element stores, read as the element reads them when a design is loaded,
+// then drawn on a card at the screen's resolution and at 300 dpi, which decodes them at each
+// size.
 
 #include "FuzzApp.h"
 #include "FuzzTarget.h"
+#include "document/Design.h"
+#include "document/RenderCard.h"
 #include "model/ImageControl.h"
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QImage>
 #include <QImageReader>
-#include <QPainter>
 #include <array>
 #include <bit>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -30,7 +32,7 @@ constexpr auto MakeReachedTable(std::index_sequence<N...>)
 }
 constexpr auto kReached = MakeReachedTable(std::make_index_sequence<128>());
 
-void NoteKind(const QByteArray& bytes, const QImage* picture)
+void NoteKind(const QByteArray& bytes, QSize picture)
 {
     static const std::array<QByteArray, 11> kFormats = {"bmp", "cur", "gif", "ico", "jpeg", "pbm",
                                                         "pgm", "png", "ppm", "xbm", "xpm"};
@@ -42,11 +44,10 @@ void NoteKind(const QByteArray& bytes, const QImage* picture)
         if (format == kFormats[i])
             decoder = i;
     kReached[decoder]();
-    if (!picture)
+    if (!picture.isValid())
         return;
-    kReached[16 + std::min<std::size_t>(std::size_t(picture->format()), 47)]();
-    kReached[64 + std::min<std::size_t>(std::bit_width(unsigned(picture->width())), 31)]();
-    kReached[96 + std::min<std::size_t>(std::bit_width(unsigned(picture->height())), 31)]();
+    kReached[64 + std::min<std::size_t>(std::bit_width(unsigned(picture.width())), 31)]();
+    kReached[96 + std::min<std::size_t>(std::bit_width(unsigned(picture.height())), 31)]();
 }
 }  // namespace
 
@@ -59,14 +60,16 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    ImageControl element;
-    element.SetPictureBytes(bytes);
-    const QImage* picture = element.DecodedPicture();
-    if (picture) {
-        QImage card(96, 96, QImage::Format_RGB32);
-        QPainter painter(&card);
-        painter.drawImage(QRect(0, 0, 96, 96), *picture);
-    }
+    auto element = std::make_unique<ImageControl>();
+    element->SetControlRect(10, 10, 170, 130);
+    element->SetPictureBytes(bytes);
+    const QSize picture = element->PictureSize();
+    Design design;
+    design.Elements().Add(std::move(element));
+    RenderOptions printing;
+    printing.printing = true;
+    RenderCardImage(design, 96, printing);
+    RenderCardImage(design, 300, printing);
     NoteKind(bytes, picture);
     return 0;
 }
