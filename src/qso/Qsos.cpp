@@ -4,6 +4,7 @@
 #include "MevFile.h"
 
 #include <QByteArray>
+#include <QFileInfo>
 
 #include <climits>
 #include <cstring>
@@ -12,8 +13,9 @@ namespace {
 
 using MEV_CLASS::MevFile;
 
-// No value a card shows is longer than a line; keeping more of a field whose length says
-// gigabytes would only let a damaged file eat the memory. The rest of such a value is skipped.
+// No value a QSO field element shows is longer than a line. The record keeps up to
+// AdifRecord::kMaxValueBytes of every field; the rest of a longer value is skipped, so a length
+// that says gigabytes cannot make a damaged file eat the memory.
 constexpr qsizetype kMaxShownValueBytes = 1000;
 // A real tag is a name of a few dozen letters and a length. Past this, a "<" was plain text.
 constexpr qsizetype kMaxTagBytes = 1000;
@@ -276,8 +278,32 @@ Qsos::Qsos()
     : m_arrMonths{QStringLiteral("Empty"), QStringLiteral("Jan"), QStringLiteral("Feb"), QStringLiteral("Mar"),
                   QStringLiteral("Apr"),   QStringLiteral("May"), QStringLiteral("Jun"), QStringLiteral("Jul"),
                   QStringLiteral("Aug"),   QStringLiteral("Sep"), QStringLiteral("Oct"), QStringLiteral("Nov"),
-                  QStringLiteral("Dec")}
+                  QStringLiteral("Dec")},
+      m_names(std::make_shared<AdifFieldNames>())
 {
+}
+
+QStringList Qsos::FieldNames() const
+{
+    QStringList names;
+    for (int id = 0; id < int(m_nameInRecords.size()); ++id)
+        if (m_nameInRecords[size_t(id)])
+            names.append(m_names->Name(id));
+    return names;
+}
+
+bool Qsos::IsLoadedLog(const QString& path) const
+{
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return !canonical.isEmpty() && m_loadedLogs.contains(canonical);
+}
+
+void Qsos::Clear()
+{
+    m_arrQsos.clear();
+    m_names = std::make_shared<AdifFieldNames>();
+    m_nameInRecords.clear();
+    m_loadedLogs.clear();
 }
 
 bool Qsos::ReadAdif(const QString& path)
@@ -286,6 +312,8 @@ bool Qsos::ReadAdif(const QString& path)
     if (!file.OpenRead(path))
         return false;
     m_nRecordsInFile = 0;
+    if (const QString canonical = QFileInfo(path).canonicalFilePath(); !m_loadedLogs.contains(canonical))
+        m_loadedLogs.append(canonical);
 
     AdifScanner scan(file);
     scan.SkipByteOrderMark();
@@ -301,12 +329,14 @@ bool Qsos::ReadAdif(const QString& path)
 
     bool sawField = false;
     QSO current;
+    AdifRecordBuilder fields;
     QByteArray body;
     QByteArray value;
     while (scan.NextTag(body)) {
         const AdifTag tag = ParseTag(body);
         if (NameIs(tag.name, "EOR")) {
             sawField = true;
+            current.Fields = fields.Take(m_names);
             AppendRecord(current);
             continue;
         }
@@ -314,17 +344,16 @@ bool Qsos::ReadAdif(const QString& path)
             // Header fields in a file that began with a tag: none of them belongs to a contact.
             sawField = true;
             current = QSO();
+            fields.Clear();
             continue;
         }
         if (!tag.lengthValid)
             continue;  // no length (LoTW's <APP_LoTW_EOF>) or a broken one: nothing to take
         sawField = true;
-        if (!IsShownField(tag.name)) {
-            scan.Skip(tag.length);
-            continue;
-        }
-        scan.TakeValue(tag.length, kMaxShownValueBytes, value);
-        ParseField(AdifField{tag.name, value}, current);
+        scan.TakeValue(tag.length, AdifRecord::kMaxValueBytes, value);
+        fields.Set(m_names->Add(tag.name), value);
+        if (IsShownField(tag.name))
+            ParseField(AdifField{tag.name, QByteArrayView(value).first(qMin(value.size(), kMaxShownValueBytes))}, current);
     }
     // A record that the file ends inside is not printed: half a contact is worse than none.
     return headerEnded || sawField;
@@ -340,6 +369,12 @@ void Qsos::AppendRecord(QSO& qso)
             if (qso.*field == previous.*field)
                 qso.*field = previous.*field;
     }
+    qso.Fields.ForEach([this](const AdifRecord::Field& field) {
+        const auto id = size_t(field.id);
+        if (id >= m_nameInRecords.size())
+            m_nameInRecords.resize(id + 1, false);
+        m_nameInRecords[id] = true;
+    });
     m_arrQsos.push_back(std::make_unique<QSO>(std::move(qso)));
     qso = QSO();
     ++m_nRecordsInFile;
