@@ -2,7 +2,7 @@
 // Every field of one log record, as the file holds it, in little memory: one block with the
 // field count, a number and a length per field, then the values' bytes one after the other.
 // The names live once in the log's AdifFieldNames. A typical record of forty fields costs its
-// values' bytes plus four bytes a field.
+// values' bytes plus two bytes a field.
 //
 // Values are kept as the bytes read, so that a log written back for the logger carries them
 // unchanged whatever code page it was written in; Value() decodes them as every value of a log
@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 class AdifRecord {
@@ -25,6 +26,7 @@ public:
     // A value keeps at most this many bytes: lengths are stored in 16 bits. No logger writes a
     // field this long; a length beyond it was damaged.
     static constexpr qsizetype kMaxValueBytes = 0xFFFF;
+    static constexpr int kMaxFields = 0x7FFF;
 
     struct Field {
         int id;
@@ -37,10 +39,16 @@ public:
     AdifRecord(AdifRecord&&) noexcept = default;
     AdifRecord& operator=(AdifRecord&&) noexcept = default;
 
-    int Count() const;
+    int Count() const { return m_block ? Header() & kCountMask : 0; }
     // Calls f(Field) for every field in the order the file had them.
     template <typename F>
-    void ForEach(F&& f) const;
+    void ForEach(F&& f) const
+    {
+        Walk([&f](const Field& field) {
+            f(field);
+            return true;
+        });
+    }
     // The value's bytes; a null view when the record has no such field.
     QByteArrayView Raw(int id) const;
     // The value of a field by name in any case, decoded; empty when the record lacks it.
@@ -50,34 +58,47 @@ public:
 
 private:
     friend class AdifRecordBuilder;
-    // The block: u16 count, count entries of (u16 id, u16 length), then the values.
-    static constexpr size_t kCountBytes = 2;
-    static constexpr size_t kEntryBytes = 4;
+    // The block: a 16-bit header (the field count, and the top bit when every number and
+    // length fits a byte), the entries (number and length, one byte each or two), then the
+    // values. Most records have narrow entries: two bytes a field.
+    static constexpr std::uint16_t kNarrow = 0x8000;
+    static constexpr std::uint16_t kCountMask = 0x7FFF;
+    static constexpr size_t kHeaderBytes = 2;
+
     static std::uint16_t U16(const std::uint8_t* at)
     {
         std::uint16_t value;
         std::memcpy(&value, at, sizeof value);
         return value;
     }
+    std::uint16_t Header() const { return U16(m_block.get()); }
+    // Calls f(Field) until it returns false.
+    template <typename F>
+    void Walk(F&& f) const;
+    size_t BlockSize() const;
 
-    AdifRecord(std::shared_ptr<const AdifFieldNames> names, std::unique_ptr<std::uint8_t[]> block, size_t size);
+    AdifRecord(std::shared_ptr<const AdifFieldNames> names, std::unique_ptr<std::uint8_t[]> block);
 
     std::shared_ptr<const AdifFieldNames> m_names;
     std::unique_ptr<std::uint8_t[]> m_block;
-    size_t m_size = 0;
 };
 
 template <typename F>
-void AdifRecord::ForEach(F&& f) const
+void AdifRecord::Walk(F&& f) const
 {
     if (!m_block)
         return;
-    const int count = Count();
-    const std::uint8_t* entry = m_block.get() + kCountBytes;
-    const std::uint8_t* value = entry + size_t(count) * kEntryBytes;
-    for (int i = 0; i < count; ++i, entry += kEntryBytes) {
-        const std::uint16_t length = U16(entry + 2);
-        f(Field{U16(entry), QByteArrayView(reinterpret_cast<const char*>(value), length)});
+    const std::uint16_t header = Header();
+    const int count = header & kCountMask;
+    const bool narrow = header & kNarrow;
+    const size_t entryBytes = narrow ? 2 : 4;
+    const std::uint8_t* entry = m_block.get() + kHeaderBytes;
+    const std::uint8_t* value = entry + size_t(count) * entryBytes;
+    for (int i = 0; i < count; ++i, entry += entryBytes) {
+        const int id = narrow ? entry[0] : U16(entry);
+        const int length = narrow ? entry[1] : U16(entry + 2);
+        if (!f(Field{id, QByteArrayView(reinterpret_cast<const char*>(value), length)}))
+            return;
         value += length;
     }
 }
@@ -98,7 +119,7 @@ private:
         std::uint32_t offset;  // into m_bytes
     };
     std::vector<Entry> m_entries;
-    QByteArray m_bytes;
+    std::string m_bytes;
     // Per field number, its entry in this record plus one (0: not in it); reset entry by entry.
     std::vector<std::uint32_t> m_slotOf;
 };

@@ -173,21 +173,29 @@ public:
     }
 
     // The first `keep` bytes of a value of `length` bytes; the rest is skipped. A value running
-    // past the end of the file is what the file has.
-    void TakeValue(qint64 length, qsizetype keep, QByteArray& value)
+    // past the end of the file is what the file has. The view is valid until the next call: it
+    // points into the block read when the value lies in it, else into `spill`.
+    QByteArrayView TakeValue(qint64 length, qsizetype keep, QByteArray& spill)
     {
-        value.resize(0);
         qint64 wanted = qMin<qint64>(length, keep);
+        if (wanted <= m_len - m_pos) {
+            const QByteArrayView value(m_block.get() + m_pos, wanted);
+            m_pos += wanted;
+            Skip(length - wanted);
+            return value;
+        }
+        spill.resize(0);
         while (wanted > 0) {
             if (m_pos == m_len && !Fill())
-                return;
+                return spill;
             const qint64 piece = qMin<qint64>(wanted, m_len - m_pos);
-            value.append(m_block.get() + m_pos, piece);
+            spill.append(m_block.get() + m_pos, piece);
             m_pos += piece;
             wanted -= piece;
             length -= piece;
         }
         Skip(length);
+        return spill;
     }
 
     void Skip(qint64 length)
@@ -219,6 +227,36 @@ private:
     qsizetype m_pos = 0;
     qsizetype m_len = 0;
     bool m_exhausted = false;  // a jump failed: the file has nothing more for us
+};
+
+// Field names as the file spells them, to their numbers in the table. A log spells the same
+// few dozen names the same way millions of times, so the table's upper-casing and hashing runs
+// once per spelling, not once per field.
+class NameNumbers {
+public:
+    explicit NameNumbers(AdifFieldNames& names) : m_names(names) {}
+
+    int Of(QByteArrayView name)
+    {
+        size_t hash = size_t(name.size());
+        for (char c : name)
+            hash = hash * 31 + static_cast<unsigned char>(c);
+        Slot& slot = m_slots[hash % m_slots.size()];
+        if (slot.id == kUnused || slot.spelling != name) {
+            slot.spelling = name.toByteArray();
+            slot.id = m_names.Add(name);
+        }
+        return slot.id;
+    }
+
+private:
+    static constexpr int kUnused = -2;  // -1 is a name the table refused
+    struct Slot {
+        QByteArray spelling;
+        int id = kUnused;
+    };
+    AdifFieldNames& m_names;
+    std::array<Slot, 256> m_slots;
 };
 
 // Runs up to and over the header's <EOH>; header fields are skipped by their lengths, so a
@@ -330,8 +368,9 @@ bool Qsos::ReadAdif(const QString& path)
     bool sawField = false;
     QSO current;
     AdifRecordBuilder fields;
+    NameNumbers numbers(*m_names);
     QByteArray body;
-    QByteArray value;
+    QByteArray spill;
     while (scan.NextTag(body)) {
         const AdifTag tag = ParseTag(body);
         if (NameIs(tag.name, "EOR")) {
@@ -350,10 +389,10 @@ bool Qsos::ReadAdif(const QString& path)
         if (!tag.lengthValid)
             continue;  // no length (LoTW's <APP_LoTW_EOF>) or a broken one: nothing to take
         sawField = true;
-        scan.TakeValue(tag.length, AdifRecord::kMaxValueBytes, value);
-        fields.Set(m_names->Add(tag.name), value);
+        const QByteArrayView value = scan.TakeValue(tag.length, AdifRecord::kMaxValueBytes, spill);
+        fields.Set(numbers.Of(tag.name), value);
         if (IsShownField(tag.name))
-            ParseField(AdifField{tag.name, QByteArrayView(value).first(qMin(value.size(), kMaxShownValueBytes))}, current);
+            ParseField(AdifField{tag.name, value.first(qMin(value.size(), kMaxShownValueBytes))}, current);
     }
     // A record that the file ends inside is not printed: half a contact is worse than none.
     return headerEnded || sawField;
