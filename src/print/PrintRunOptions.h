@@ -26,3 +26,12 @@ struct PrintRunOptions {
 };
 
 constexpr int CardsPerSheet(SheetLayout layout) { return layout == SheetLayout::OneUp ? 1 : 4; }
+
+// The pages a run of this many cards takes, from the start position on; at least one.
+constexpr int PagesFor(int cards, const PrintRunOptions& options)
+{
+    const int perSheet = CardsPerSheet(options.layout);
+    const int start = options.startPosition < 1 ? 1 : options.startPosition > perSheet ? perSheet : options.startPosition;
+    const int positions = start - 1 + cards;
+    return positions <= 0 ? 1 : (positions + perSheet - 1) / perSheet;
+}

@@ -49,12 +49,7 @@ QslPrintJob::QslPrintJob(Design& design, std::vector<const QSO*> contacts, const
     m_cards = GroupContacts(m_contacts, std::min(m_options.contactsPerCard, DesignContactRows(m_design)));
 }
 
-int QslPrintJob::PageCount() const
-{
-    const int perSheet = CardsPerSheet(m_options.layout);
-    const int positions = m_options.startPosition - 1 + CardCount();
-    return std::max(1, (positions + perSheet - 1) / perSheet);
-}
+int QslPrintJob::PageCount() const { return PagesFor(CardCount(), m_options); }
 
 int QslPrintJob::CardCount() const
 {
