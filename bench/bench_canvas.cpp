@@ -3,7 +3,7 @@
 // Target: at most 8 ms a frame.
 
 #include "canvas/ChildView.h"
-#include "document/ElementFactory.h"
+#include "BusyCard.h"
 
 #include <QApplication>
 #include <QImage>
@@ -18,20 +18,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     CChildView view;
-    CControlTracker& list = view.GetDesign().Elements();
-    const int kinds[] = {enmText, enumRect, enumLine};
-    for (int i = 0; i < 200; ++i) {
-        auto element = ElementFactory::Instance().Create(kinds[i % 3]);
-        element->_nZoom = 2;
-        const int x = (i * 37) % 960, y = (i * 53) % 640;
-        element->m_rect = {x, y, x + 140, y + 32};
-        element->_Properties.Text = QStringLiteral("CQ DX %1").arg(i);
-        element->_Properties.BorderType = i % 6;
-        CControlRect* added = element.get();
-        list.Add(std::move(element));
-        if (i % 10 == 0)
-            list.Select(added);
-    }
+    FillBusyCard(view.GetDesign(), 10);
     QImage window(view.GetDesign().CardSize() + QSize(20, 20), QImage::Format_ARGB32_Premultiplied);
     const QRect all(QPoint(0, 0), window.size());
 

@@ -11,6 +11,7 @@
 #include "SupportLinks.h"
 #include "platform/CommandIds.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -90,6 +91,23 @@ void CMainFrame::ShowQsoCount(int count)
     m_qsoCount->setText(count == 0   ? tr("No QSOs loaded")
                         : count == 1 ? tr("1 QSO loaded")
                                      : tr("%1 QSOs loaded").arg(QLocale().toString(count)));
+}
+
+void CMainFrame::AddCanvasMenu(QWidget* canvas)
+{
+    static constexpr int kCommands[] = {cmd::EditCut,      cmd::EditCopy,     cmd::EditPaste, cmd::EditDuplicate,
+                                        cmd::Delete,       0,                 cmd::BringToFront, cmd::SendToBack,
+                                        0,                 cmd::EditSelectAll, cmd::Properties};
+    for (const int command : kCommands) {
+        if (command == 0) {
+            auto* separator = new QAction(canvas);
+            separator->setSeparator(true);
+            canvas->addAction(separator);
+        } else if (QAction* action = m_actions->Action(command)) {
+            canvas->addAction(action);
+        }
+    }
+    canvas->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 void CMainFrame::ShowStatusMessage(const QString& text)

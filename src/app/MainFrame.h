@@ -70,6 +70,9 @@ public slots:
     // The same once the current event is done; many calls before then make one refresh. For
     // whoever changes what the handlers answer (the canvas after a change of the design).
     void ScheduleCommandUIUpdate();
+    // The canvas's right-click menu: the editing commands' actions.
+    void AddCanvasMenu(QWidget* canvas);
+
     // A passing message on the status bar beside the product pane.
     void ShowStatusMessage(const QString& text);
     // The number of loaded contacts, at the status bar's right end for as long as it holds.

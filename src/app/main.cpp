@@ -42,6 +42,8 @@ int main(int argc, char* argv[])
     });
     if (!started)
         return 1;
+    if (auto* area = qobject_cast<CanvasArea*>(app.MainFrame()->View()))
+        app.MainFrame()->AddCanvasMenu(area->View());
     // The design opens once the frame is on screen, so a design that cannot be read is
     // reported over a window the user can already see.
     if (auto* area = qobject_cast<CanvasArea*>(app.MainFrame()->View())) {

@@ -8,6 +8,8 @@
 #include "document/RenderCard.h"
 #include "document/commands/ChangePropertiesCommand.h"
 #include "document/commands/InsertElementsCommand.h"
+#include "document/commands/NudgeCommand.h"
+#include "document/Arrange.h"
 #include "document/commands/SetRectsCommand.h"
 #include "fields/AdifQuery.h"
 #include "model/ControlRect.h"
@@ -17,6 +19,7 @@
 #include "props/PropertySheet.h"
 #include "props/PropertySheetFactory.h"
 
+#include <QClipboard>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
@@ -69,6 +72,8 @@ CChildView::CChildView(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAcceptDrops(true);
     connect(&m_design, &Design::changed, this, &CChildView::OnDesignChanged);
+    // Paste follows what the clipboard holds, from this program or any other.
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &CChildView::commandStatesChanged);
     OnDesignChanged();
 }
 
@@ -119,14 +124,8 @@ void CChildView::paintEvent(QPaintEvent* event)
         return;
     }
     painter.drawImage(QPoint(0, 0), m_dragBackground);
-    if (list.Dragging() == CControlTracker::DragKind::MoveGroup) {
-        painter.save();
-        painter.translate(list.DragOffset());
-        RenderOptions moving;
-        moving.elements = RenderOptions::Elements::Selected;
-        RenderCard(m_design, painter, moving);
-        painter.restore();
-    }
+    if (list.Dragging() == CControlTracker::DragKind::MoveGroup)
+        painter.drawImage(m_dragLayerAt + list.DragOffset(), m_dragLayer);
     // The frame the drag leaves when the button is released, dotted black on white so that it
     // shows on any card.
     const Rect outline = list.DragOutline();
@@ -183,6 +182,18 @@ void CChildView::DrawCardGrid(Dc& dc) const
 
 void CChildView::mousePressEvent(QMouseEvent* event)
 {
+    if (event->button() == Qt::RightButton) {
+        // The right-click menu acts on what was clicked: an element outside the selection
+        // becomes the selection.
+        CControlTracker& list = m_design.Elements();
+        CControlRect* hit = list.HitElement(event->position().toPoint());
+        if (hit && !list.IsSelected(hit)) {
+            list.ClearSelection();
+            list.Select(hit);
+            m_design.NotifyChanged();
+        }
+        return;
+    }
     if (event->button() != Qt::LeftButton)
         return;
     m_mousePosition = event->position().toPoint();
@@ -236,9 +247,31 @@ void CChildView::BeginDragFeedback()
         DrawCardGrid(dc);
     }
     RenderOptions still;
-    if (list.Dragging() == CControlTracker::DragKind::MoveGroup)
+    if (list.Dragging() == CControlTracker::DragKind::MoveGroup) {
         still.elements = RenderOptions::Elements::Unselected;
+        DrawMovingLayer();
+    }
     RenderCard(m_design, buffer.Painter(), still);
+}
+
+void CChildView::DrawMovingLayer()
+{
+    // The moving elements, with their selection marks, drawn once on a clear layer that every
+    // step of the drag only shifts: a group of hundreds of elements follows the mouse at once.
+    // The layer holds the window and a good way around it, where the group may come from.
+    const Rect frame = m_design.Elements().DragOutline();
+    QRect area = QRect(QPoint(frame.left, frame.top), QSize(frame.Width(), frame.Height())).normalized();
+    area = area.intersected(rect().adjusted(-kDragReach, -kDragReach, kDragReach, kDragReach));
+    const qreal ratio = devicePixelRatioF();
+    m_dragLayerAt = area.topLeft();
+    m_dragLayer = QImage(area.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    m_dragLayer.setDevicePixelRatio(ratio);
+    m_dragLayer.fill(Qt::transparent);
+    QPainter painter(&m_dragLayer);
+    painter.translate(-area.topLeft());
+    RenderOptions moving;
+    moving.elements = RenderOptions::Elements::Selected;
+    RenderCard(m_design, painter, moving);
 }
 
 void CChildView::mouseMoveEvent(QMouseEvent* event)
@@ -274,11 +307,30 @@ void CChildView::mouseReleaseEvent(QMouseEvent* event)
 
 void CChildView::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape && m_design.Elements().Dragging() != CControlTracker::DragKind::None) {
-        EndDrag(true);
+    CControlTracker& list = m_design.Elements();
+    if (list.Dragging() != CControlTracker::DragKind::None) {
+        if (event->key() == Qt::Key_Escape)
+            EndDrag(true);
         return;
     }
-    QWidget::keyPressEvent(event);
+    // The arrow keys move the selection by one canvas pixel, with Shift by ten; a burst of
+    // presses is one step of the history. With nothing selected they scroll the window.
+    const int step = (event->modifiers() & Qt::ShiftModifier) ? kNudgeFar : kNudgeNear;
+    QPoint by;
+    switch (event->key()) {
+    case Qt::Key_Left: by = {-step, 0}; break;
+    case Qt::Key_Right: by = {step, 0}; break;
+    case Qt::Key_Up: by = {0, -step}; break;
+    case Qt::Key_Down: by = {0, step}; break;
+    default: break;
+    }
+    if (by.isNull() || list.Selection().empty()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    std::vector<RectChange> changes = MoveSelection(list, by.x(), by.y());
+    if (!changes.empty())
+        m_design.UndoStack().push(new NudgeCommand(m_design, std::move(changes)));
 }
 
 void CChildView::focusOutEvent(QFocusEvent* event)
@@ -315,6 +367,7 @@ void CChildView::EndDrag(bool cancelled)
         PushRectChanges(list.FinishDrag(), moving ? tr("Move") : tr("Resize"));
     }
     m_dragBackground = QImage();
+    m_dragLayer = QImage();
     UpdateHoverCursor();
     if (CControlRect* created = std::exchange(m_propertiesAfterDrag, nullptr))
         ShowProperties(created);

@@ -4,6 +4,7 @@
 // selections, drags and new elements, and is the first to receive every command.
 
 #include "GridWidgets.h"
+#include "DesignClipboard.h"
 #include "document/Design.h"
 #include "model/MevTracker.h"
 #include "platform/Color.h"
@@ -32,6 +33,11 @@ public:
     static constexpr COLORREF kGridColor = 0xFA8080;
     // Room around the card inside the window.
     static constexpr int kMargin = 20;
+    // How far the arrow keys move the selection, and with Shift.
+    static constexpr int kNudgeNear = 1;
+    static constexpr int kNudgeFar = 10;
+    // How far beyond the window a moving group is drawn ahead.
+    static constexpr int kDragReach = 2000;
 
     explicit CChildView(QWidget* parent = nullptr);
     ~CChildView() override;
@@ -120,6 +126,7 @@ private:
     // click goes on to the element list so that it can be dragged before the button is released.
     void InsertAt(QPoint point, unsigned flags);
     void BeginDragFeedback();
+    void DrawMovingLayer();
     void EndDrag(bool cancelled);
     void PushRectChanges(std::vector<RectChange> changes, const QString& text);
     void UpdateHoverCursor();
@@ -131,7 +138,9 @@ private:
     void OnCenter(int command);
     void OnLoadQsosAdif();
     void OnClearQsos();
+    void OnSelectAll();
     class DesignFiles Files();
+    class DesignClipboard Clipboard();
     void OnPrintCommand(int command);
 
     Design m_design;
@@ -141,6 +150,9 @@ private:
     // While a drag runs: the card as it was when the drag began (without the elements a move
     // carries along), painted under the moving elements and the drag's frame.
     QImage m_dragBackground;
+    // While a group moves: the moving elements on a clear layer, and where it lay at the start.
+    QImage m_dragLayer;
+    QPoint m_dragLayerAt;
     // A click with a tool is one step of the history together with the drag and the property
     // sheet that follow it; the element whose sheet opens when the button is released.
     bool m_insertStepOpen = false;
@@ -154,4 +166,5 @@ private:
     PrintRunRunner m_runPrintRun;
     QString m_documentsFolder;
     QString m_title;
+    DesignClipboard::PasteTrail m_pasteTrail;
 };

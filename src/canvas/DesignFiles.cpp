@@ -118,6 +118,7 @@ bool DesignFiles::OpenDesign(const QString& path, QString* error)
 
 bool DesignFiles::WriteDesign(const QString& path)
 {
+    const bool newName = m_design.FileName() != path;
     std::optional<QString> failure;
     {
         const WaitCursor wait;
@@ -127,10 +128,8 @@ bool DesignFiles::WriteDesign(const QString& path)
         Report(*failure);
         return false;
     }
-    if (m_design.FileName() != path) {
-        m_design.SetFileName(path);
+    if (newName)
         DesignSettings::AddRecentDesign(path);
-    }
     return true;
 }
 

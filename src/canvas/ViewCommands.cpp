@@ -2,6 +2,7 @@
 
 #include "ChildView.h"
 
+#include "DesignClipboard.h"
 #include "DesignFiles.h"
 #include "DesignSettings.h"
 #include "InsertTools.h"
@@ -21,11 +22,13 @@
 
 namespace {
 // Commands that need at least two selected elements, and those that need one.
-constexpr int kNeedTwo[] = {cmd::AlignLeft, cmd::AlignRight, cmd::AlignTop, cmd::AlignBottom, cmd::SpaceAcross,
-                            cmd::SpaceDown};
-constexpr int kNeedOne[] = {cmd::Delete,         cmd::Properties,       cmd::BringToFront,
-                            cmd::SendToBack,     cmd::CenterHorizontal, cmd::CenterVertical};
-constexpr int kOwnCommands[] = {cmd::FileNew,      cmd::FileOpen,  cmd::FileSave,        cmd::FileSaveAs,
+constexpr int kNeedTwo[] = {cmd::AlignLeft, cmd::AlignRight, cmd::AlignTop,   cmd::AlignBottom, cmd::SpaceAcross,
+                            cmd::SpaceDown, cmd::SameHeight, cmd::SameWidth, cmd::SameBoth};
+constexpr int kNeedOne[] = {cmd::Delete,     cmd::Properties,       cmd::BringToFront, cmd::SendToBack,
+                            cmd::CenterHorizontal, cmd::CenterVertical, cmd::EditCopy, cmd::EditCut,
+                            cmd::EditDuplicate};
+constexpr int kOwnCommands[] = {cmd::EditPaste,    cmd::EditSelectAll,
+                                cmd::FileNew,      cmd::FileOpen,  cmd::FileSave,        cmd::FileSaveAs,
                                 cmd::ZoomIn,       cmd::ZoomOut,   cmd::EditUndo,        cmd::EditRedo,
                                 cmd::LoadQsosAdif, cmd::PrintQsos, cmd::FilePrint,       cmd::FilePrintDirect,
                                 cmd::FilePrintPreview, cmd::ClearQsos};
@@ -73,10 +76,22 @@ void CChildView::OnCommand(int id)
     case cmd::AlignTop:
     case cmd::AlignBottom: OnAlign(id); break;
     case cmd::SpaceAcross:
-    case cmd::SpaceDown:
-        m_prompts->Message(tr("Not Implemented"), AppName(), UserPrompts::Buttons::Ok);
-        update();
+        PushRectChanges(SpaceEvenly(m_design.Elements(), Qt::Horizontal), tr("Space Across"));
         break;
+    case cmd::SpaceDown: PushRectChanges(SpaceEvenly(m_design.Elements(), Qt::Vertical), tr("Space Down")); break;
+    case cmd::SameWidth: PushRectChanges(MakeSameSize(m_design.Elements(), SizeSide::Width), tr("Same Width")); break;
+    case cmd::SameHeight:
+        PushRectChanges(MakeSameSize(m_design.Elements(), SizeSide::Height), tr("Same Height"));
+        break;
+    case cmd::SameBoth: PushRectChanges(MakeSameSize(m_design.Elements(), SizeSide::Both), tr("Same Size")); break;
+    case cmd::EditCopy: Clipboard().Copy(); break;
+    case cmd::EditCut: Clipboard().Cut(); break;
+    case cmd::EditDuplicate: Clipboard().Duplicate(); break;
+    case cmd::EditPaste:
+        if (const std::optional<QString> problem = Clipboard().Paste())
+            emit statusMessage(*problem);
+        break;
+    case cmd::EditSelectAll: OnSelectAll(); break;
     case cmd::BringToFront:
     case cmd::SendToBack: OnArrangeOrder(id); break;
     case cmd::CenterHorizontal:
@@ -126,8 +141,20 @@ void CChildView::UpdateCommand(int id, CommandState& state) const
         break;
     case cmd::PrintQsos:
     case cmd::ClearQsos: state.enabled = m_Qsos.GetCount() > 0; break;
+    case cmd::EditPaste: state.enabled = DesignClipboard::CanPaste(*QGuiApplication::clipboard()); break;
+    case cmd::EditSelectAll: state.enabled = m_design.Elements().Count() > 0; break;
     default: break;
     }
+}
+
+DesignClipboard CChildView::Clipboard() { return DesignClipboard(m_design, *QGuiApplication::clipboard(), m_pasteTrail); }
+
+void CChildView::OnSelectAll()
+{
+    CControlTracker& list = m_design.Elements();
+    for (const auto& element : list.Elements())
+        list.Select(element.get());
+    m_design.NotifyChanged();
 }
 
 void CChildView::OnDelete()

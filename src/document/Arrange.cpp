@@ -2,6 +2,8 @@
 
 #include "model/ControlRect.h"
 
+#include <algorithm>
+
 namespace {
 // A coordinate plus or minus a size, held at the integer limits for damaged designs.
 std::int32_t Shifted(std::int32_t base, std::int64_t by) { return SaturatedAdd(base, by); }
@@ -62,5 +64,91 @@ std::vector<RectChange> CenterOnCard(CControlRect& element, QSize card, Qt::Orie
         r.bottom = Shifted(r.top, h);
     }
     Keep(changes, &element, r);
+    return changes;
+}
+
+std::vector<RectChange> MakeSameSize(const CControlTracker& list, SizeSide side)
+{
+    std::vector<RectChange> changes;
+    const auto& selection = list.Selection();
+    if (selection.size() < 2)
+        return changes;
+    const Rect reference = selection.back()->m_rect;
+    const std::int64_t width = std::int64_t(reference.right) - reference.left;
+    const std::int64_t height = std::int64_t(reference.bottom) - reference.top;
+    for (CControlRect* element : selection) {
+        Rect r = element->m_rect;
+        if (side != SizeSide::Height)
+            r.right = Shifted(r.left, width);
+        if (side != SizeSide::Width)
+            r.bottom = Shifted(r.top, height);
+        Keep(changes, element, r);
+    }
+    return changes;
+}
+
+std::vector<RectChange> SpaceEvenly(const CControlTracker& list, Qt::Orientation orientation)
+{
+    std::vector<RectChange> changes;
+    std::vector<CControlRect*> order = list.Selection();
+    if (order.size() < 3)
+        return changes;
+    const bool across = orientation == Qt::Horizontal;
+    auto start = [across](const CControlRect* e) { return across ? e->m_rect.left : e->m_rect.top; };
+    auto length = [across](const CControlRect* e) {
+        return across ? std::int64_t(e->m_rect.right) - e->m_rect.left : std::int64_t(e->m_rect.bottom) - e->m_rect.top;
+    };
+    std::stable_sort(order.begin(), order.end(),
+                     [&start](const CControlRect* a, const CControlRect* b) { return start(a) < start(b); });
+    // The room from the first element's start to the last one's end, less what the elements
+    // themselves take, shared out as equal gaps.
+    const std::int64_t first = start(order.front());
+    const std::int64_t end = start(order.back()) + length(order.back());
+    std::int64_t taken = 0;
+    for (const CControlRect* element : order)
+        taken += length(element);
+    const auto gaps = std::int64_t(order.size()) - 1;
+    const std::int64_t free = end - first - taken;
+    const std::int64_t gap = free >= 0 ? free / gaps : -((-free) / gaps);
+    std::int64_t leftOver = free - gap * gaps;
+    std::int64_t at = first;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        CControlRect* element = order[i];
+        Rect r = element->m_rect;
+        if (i > 0 && i + 1 < order.size()) {
+            if (across) {
+                r.left = Saturate(at);
+                r.right = Shifted(r.left, length(element));
+            } else {
+                r.top = Saturate(at);
+                r.bottom = Shifted(r.top, length(element));
+            }
+            Keep(changes, element, r);
+        }
+        std::int64_t extra = 0;
+        if (leftOver > 0) {
+            extra = 1;
+            --leftOver;
+        } else if (leftOver < 0) {
+            extra = -1;
+            ++leftOver;
+        }
+        at += length(element) + gap + extra;
+    }
+    return changes;
+}
+
+std::vector<RectChange> MoveSelection(const CControlTracker& list, int dx, int dy)
+{
+    std::vector<RectChange> changes;
+    for (CControlRect* element : list.Selection()) {
+        const Rect& r = element->m_rect;
+        // An element at the integer limits stops there, keeping its size.
+        const std::int64_t x = std::clamp<std::int64_t>(dx, std::int64_t(INT32_MIN) - std::min(r.left, r.right),
+                                                        std::int64_t(INT32_MAX) - std::max(r.left, r.right));
+        const std::int64_t y = std::clamp<std::int64_t>(dy, std::int64_t(INT32_MIN) - std::min(r.top, r.bottom),
+                                                        std::int64_t(INT32_MAX) - std::max(r.top, r.bottom));
+        Keep(changes, element, {Shifted(r.left, x), Shifted(r.top, y), Shifted(r.right, x), Shifted(r.bottom, y)});
+    }
     return changes;
 }

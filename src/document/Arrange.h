@@ -8,6 +8,7 @@
 #include <vector>
 
 enum class AlignEdge { Left, Right, Top, Bottom };
+enum class SizeSide { Width, Height, Both };
 
 // Every selected element takes the edge of the last selected one, keeping its size. Fewer than
 // two selected elements change nothing.
@@ -15,3 +16,15 @@ std::vector<RectChange> AlignSelection(const CControlTracker& list, AlignEdge ed
 
 // The element centred across (horizontally) or down (vertically) the card, keeping its size.
 std::vector<RectChange> CenterOnCard(CControlRect& element, QSize card, Qt::Orientation orientation);
+
+// Every selected element takes the width, the height or both of the last selected one, keeping
+// its top-left corner. Fewer than two selected elements change nothing.
+std::vector<RectChange> MakeSameSize(const CControlTracker& list, SizeSide side);
+
+// Three or more selected elements spaced evenly across (Qt::Horizontal) or down the room between
+// the outermost ones: those two stay, the others move so that the gaps between neighbours are
+// equal (a pixel left over goes to the first gaps). Fewer than three change nothing.
+std::vector<RectChange> SpaceEvenly(const CControlTracker& list, Qt::Orientation orientation);
+
+// Every selected element moved by (dx, dy) canvas pixels.
+std::vector<RectChange> MoveSelection(const CControlTracker& list, int dx, int dy);

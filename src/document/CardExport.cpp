@@ -1,7 +1,6 @@
 #include "CardExport.h"
 
 #include "Design.h"
-#include "RenderCard.h"
 #include "model/ControlRect.h"
 
 #include <QCoreApplication>
@@ -17,16 +16,20 @@ QString Tr(const char* text) { return QCoreApplication::translate("CardExport", 
 constexpr std::int64_t kMaxSide = 16384;
 }  // namespace
 
-QImage CardPicture(const Design& design)
+QImage CardPicture(const Design& design, RenderOptions::Elements elements)
 {
     const CControlTracker& list = design.Elements();
-    if (list.Count() == 0)
-        return {};
-    Rect u = list.At(0)->m_rect;
+    std::optional<Rect> area;
     for (const auto& element : list.Elements()) {
-        const Rect& r = element->m_rect;
-        u = {std::min(u.left, r.left), std::min(u.top, r.top), std::max(u.right, r.right), std::max(u.bottom, r.bottom)};
+        const bool selected = list.IsSelected(element.get());
+        if ((elements == RenderOptions::Elements::Selected && !selected) ||
+            (elements == RenderOptions::Elements::Unselected && selected))
+            continue;
+        area = area ? area->United(element->m_rect) : element->m_rect;
     }
+    if (!area)
+        return {};
+    const Rect u = *area;
     const std::int64_t width = std::int64_t(u.right) - u.left;
     const std::int64_t height = std::int64_t(u.bottom) - u.top;
     if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide)
@@ -38,6 +41,7 @@ QImage CardPicture(const Design& design)
     painter.translate(-u.left, -u.top);
     RenderOptions printed;
     printed.printing = true;
+    printed.elements = elements;
     RenderCard(design, painter, printed);
     return picture;
 }

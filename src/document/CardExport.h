@@ -2,15 +2,17 @@
 // The card as a picture file: the part of the card its elements cover, drawn as printed (no
 // selection marks, no design-time outlines) on white paper, written as BMP, JPEG or PNG.
 
+#include "RenderCard.h"
+
 #include <QImage>
 #include <QString>
 #include <optional>
 
 class Design;
 
-// The smallest rectangle holding every element, with its top-left corner at the picture's
-// origin; a null image for a design without elements.
-QImage CardPicture(const Design& design);
+// The smallest rectangle holding every element drawn (all, or the selected ones), with its
+// top-left corner at the picture's origin; a null image when there is none.
+QImage CardPicture(const Design& design, RenderOptions::Elements elements = RenderOptions::Elements::All);
 
 // The picture format a file name asks for ("bmp", "jpg", "png"; ".jpeg" is JPEG too), whatever
 // the letter case; empty for any other name.

@@ -32,6 +32,14 @@ void Design::SetZoom(int zoom)
     emit changed();
 }
 
+void Design::SetFileName(const QString& path)
+{
+    if (path == m_strFileName)
+        return;
+    m_strFileName = path;
+    emit changed();
+}
+
 std::optional<QString> Design::Load(const QString& path)
 {
     const QString name = QFileInfo(path).fileName();
@@ -43,7 +51,7 @@ std::optional<QString> Design::Load(const QString& path)
         return tr("The design %1 could not be read: %2.").arg(name, file.errorString());
     if (auto error = LoadBytes(bytes))
         return tr("The design %1 is damaged: %2.").arg(name, *error);
-    m_strFileName = path;
+    SetFileName(path);
     return std::nullopt;
 }
 
@@ -80,7 +88,13 @@ std::optional<QString> Design::Save(const QString& path)
         return tr("The design could not be saved as %1: %2.").arg(path, file.errorString());
     if (file.write(bytes) != bytes.size() || !file.commit())
         return tr("The design could not be saved as %1: %2.").arg(path, file.errorString());
+    // The design is now the file's, saved: one change for whoever shows its name and state.
+    const bool renamed = path != m_strFileName;
+    const bool wasClean = m_undo.isClean();
+    m_strFileName = path;
     m_undo.setClean();
+    if (wasClean && renamed)
+        emit changed();
     return std::nullopt;
 }
 

@@ -39,7 +39,7 @@ public:
     std::int32_t& NextSerial() { return m_nNextID; }
 
     const QString& FileName() const { return m_strFileName; }
-    void SetFileName(const QString& path) { m_strFileName = path; }
+    void SetFileName(const QString& path);
 
     // Reads the design file at path. On success the design is replaced, shown at zoom 1, named by
     // path, and its history starts anew; on failure nothing changes and the result says what is
@@ -52,7 +52,7 @@ public:
     QByteArray ToBytes() const;
     // Writes the design file at path at zoom 1 (the design is shown at zoom 1 afterwards). The
     // old file is replaced only when the whole design was written; on failure the result names
-    // the reason. On success the current state counts as saved.
+    // the reason. On success the design is named by path and its current state counts as saved.
     std::optional<QString> Save(const QString& path);
     // An empty design without a name, as New makes it. The zoom stays.
     void Clear();

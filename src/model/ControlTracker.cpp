@@ -140,10 +140,8 @@ CControlRect* CControlTracker::HitElement(QPoint point, int* hit) const
 Rect CControlTracker::SelectionUnion() const
 {
     Rect u = m_arrRectanglesSelected.front()->m_rect;
-    for (const CControlRect* element : m_arrRectanglesSelected) {
-        const Rect& r = element->m_rect;
-        u = {std::min(u.left, r.left), std::min(u.top, r.top), std::max(u.right, r.right), std::max(u.bottom, r.bottom)};
-    }
+    for (const CControlRect* element : m_arrRectanglesSelected)
+        u = u.United(element->m_rect);
     return u;
 }
 

@@ -22,6 +22,7 @@ inline constexpr int EditCopy = 57634;
 inline constexpr int EditCut = 57635;
 inline constexpr int EditPaste = 57637;
 inline constexpr int EditSelectAll = 57642;
+inline constexpr int EditDuplicate = 32814;
 inline constexpr int EditUndo = 57643;
 inline constexpr int EditRedo = 57644;
 inline constexpr int NextPane = 57680;

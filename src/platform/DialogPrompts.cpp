@@ -1,7 +1,13 @@
 #include "DialogPrompts.h"
 
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
+
+namespace {
+// Room for the icon, the buttons and the frame of a title bar.
+constexpr int kTitleBarButtons = 140;
+}  // namespace
 
 UserPrompts::Answer DialogPrompts::Message(const QString& text, const QString& caption, Buttons buttons,
                                            Icon icon)
@@ -23,6 +29,13 @@ UserPrompts::Answer DialogPrompts::Message(const QString& text, const QString& c
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     case Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    }
+    // A short message makes a narrow box whose title bar cuts the program's name; the box is made
+    // wide enough for its caption and the title bar's buttons.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        const int width = box.fontMetrics().horizontalAdvance(caption) + kTitleBarButtons;
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                      grid->columnCount());
     }
     switch (box.exec()) {
     case QMessageBox::Yes: return Answer::Yes;

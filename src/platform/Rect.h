@@ -34,6 +34,12 @@ struct Rect {
         if (top > bottom) std::swap(top, bottom);
     }
     constexpr bool Contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
+    // The smallest rectangle holding both (both taken as they are, not normalised).
+    constexpr Rect United(const Rect& o) const
+    {
+        return {left < o.left ? left : o.left, top < o.top ? top : o.top, right > o.right ? right : o.right,
+                bottom > o.bottom ? bottom : o.bottom};
+    }
 
     QRect ToQRect() const { return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)); }
     static Rect FromQRect(const QRect& r) { return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }

@@ -3,9 +3,7 @@
 // click, Delete, and the Format commands with their enabling rules. Everything runs through the
 // real canvas with synthetic mouse and key events.
 
-#include "FakePrompts.h"
-#include "canvas/ChildView.h"
-#include "document/ElementFactory.h"
+#include "CanvasFixture.h"
 #include "model/ControlRect.h"
 #include "platform/CommandIds.h"
 
@@ -16,56 +14,15 @@ Q_DECLARE_METATYPE(Rect)
 namespace {
 using Indices = QList<int>;
 
-struct Canvas {
-    CChildView view;
-    FakePrompts prompts;
+struct Canvas : CanvasFixture {
+    using CanvasFixture::CanvasFixture;
 
-    int sheets = 0;
-
-    explicit Canvas(int zoom = 1)
-    {
-        view.SetPrompts(&prompts);
-        // Property sheets are somebody else's test: here they are only counted and cancelled.
-        view.SetSheetRunner([this](PropertySheet&) {
-            ++sheets;
-            return false;
-        });
-        view.GetDesign().SetZoom(zoom);
-        view.resize(1200, 800);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
-    }
-    Design& design() { return view.GetDesign(); }
-    CControlTracker& list() { return design().Elements(); }
-
-    CControlRect* Add(int type, const Rect& rect)
-    {
-        auto element = design().Factory().Create(type);
-        element->m_rect = rect;
-        element->_nZoom = design().Zoom();
-        CControlRect* added = element.get();
-        list().Add(std::move(element));
-        return added;
-    }
     // A, B and C: three text boxes; B overlaps A.
     void AddThree()
     {
         Add(enmText, {10, 10, 110, 60});
         Add(enmText, {80, 40, 180, 90});
         Add(enmText, {300, 200, 400, 250});
-    }
-    Indices Selected()
-    {
-        Indices indices;
-        for (CControlRect* element : list().Selection())
-            indices << list().IndexOf(element);
-        return indices;
-    }
-    void SelectIndices(const Indices& indices)
-    {
-        list().ClearSelection();
-        for (int i : indices)
-            list().Select(list().At(i));
     }
     void Drag(QPoint from, QPoint to, Qt::KeyboardModifiers modifiers = {})
     {
@@ -115,7 +72,7 @@ private slots:
         QFETCH(Indices, after);
         Canvas c;
         c.AddThree();
-        c.SelectIndices(before);
+        c.Select(before);
         QTest::mouseClick(&c.view, Qt::LeftButton, Qt::KeyboardModifiers(modifiers), click);
         QCOMPARE(c.Selected(), after);
         for (int i = 0; i < 3; ++i)
@@ -128,7 +85,7 @@ private slots:
         Canvas c;
         c.AddThree();
         const QByteArray before = c.design().ToBytes();
-        c.SelectIndices({0, 2});
+        c.Select({0, 2});
         c.Drag({330, 220}, {360, 240});  // by C
         QCOMPARE(c.list().At(0)->m_rect, (Rect{40, 30, 140, 80}));
         QCOMPARE(c.list().At(2)->m_rect, (Rect{330, 220, 430, 270}));
@@ -173,7 +130,7 @@ private slots:
         QFETCH(Rect, rect);
         Canvas c;
         c.AddThree();
-        c.SelectIndices({0, 2});
+        c.Select({0, 2});
         c.Drag(handle, to);
         QCOMPARE(c.list().At(2)->m_rect, rect);
         QCOMPARE(c.list().At(0)->m_rect, (Rect{10, 10, 110, 60}));
@@ -198,7 +155,7 @@ private slots:
         Canvas c;
         c.AddThree();
         c.Add(enmText, {600, 300, 700, 320});  // outside every band
-        c.SelectIndices({3});
+        c.Select({3});
         c.Drag(from, to);
         QCOMPARE(c.Selected(), selected);
         QVERIFY(!c.design().UndoStack().canUndo());
@@ -216,7 +173,7 @@ private slots:
         QFETCH(QPoint, from);
         Canvas c;
         c.AddThree();
-        c.SelectIndices({0});
+        c.Select({0});
         const QByteArray before = c.design().ToBytes();
         QTest::mousePress(&c.view, Qt::LeftButton, {}, from);
         QTest::mouseMove(&c.view, from + QPoint(60, 40));
@@ -269,7 +226,7 @@ private slots:
             QTest::mouseClick(&c.view, Qt::LeftButton, {}, at);
             QTest::mouseDClick(&c.view, Qt::LeftButton, {}, at);
         };
-        c.SelectIndices({0, 1, 2});
+        c.Select({0, 1, 2});
         doubleClick(QPoint(150, 80));  // the first click keeps the group, the double click does not
         QCOMPARE(c.Selected(), Indices{1});
         QCOMPARE(c.sheets, 1);
@@ -293,7 +250,7 @@ private slots:
         c.AddThree();
         CControlRect* first = c.list().At(0);
         // Selected in the order 2, 0, 1: the first in the list goes.
-        c.SelectIndices({2, 0, 1});
+        c.Select({2, 0, 1});
         c.prompts.answer = UserPrompts::Answer(answer);
         c.view.OnCommand(cmd::Delete);
         QCOMPARE(c.prompts.messages.size(), 1);
@@ -341,7 +298,7 @@ private slots:
         Canvas c;
         CControlRect* elements[] = {c.Add(enmText, {10, 10, 60, 30}), c.Add(enmText, {100, 50, 180, 90}),
                                     c.Add(enmText, {200, 150, 301, 170})};
-        c.SelectIndices(selection);
+        c.Select(selection);
         const QByteArray before = c.design().ToBytes();
         c.view.OnCommand(command);
         for (int i = 0; i < 3; ++i) {
@@ -353,29 +310,29 @@ private slots:
         QCOMPARE(c.design().ToBytes(), before);
     }
 
-    void acrossAndDownAreNotImplemented()
+    void spacingTwoElementsDoesNothingAndSaysNothing()
     {
         Canvas c;
         c.AddThree();
-        c.SelectIndices({0, 1});
+        c.Select({0, 1});
         const QByteArray before = c.design().ToBytes();
-        c.view.OnCommand(cmd::SpaceAcross);
-        QCOMPARE(c.prompts.messages.size(), 1);
-        QCOMPARE(c.prompts.messages[0].text, QStringLiteral("Not Implemented"));
+        for (int command : {cmd::SpaceAcross, cmd::SpaceDown})
+            c.view.OnCommand(command);
+        QVERIFY(c.prompts.messages.isEmpty());
         QCOMPARE(c.design().ToBytes(), before);
+        QVERIFY(!c.design().UndoStack().canUndo());
     }
 
     void enablingFollowsTheSelection_data()
     {
         QTest::addColumn<int>("command");
         QTest::addColumn<int>("needs");
-        for (int id : {cmd::AlignLeft, cmd::AlignRight, cmd::AlignTop, cmd::AlignBottom, cmd::SpaceAcross, cmd::SpaceDown})
+        for (int id : {cmd::AlignLeft, cmd::AlignRight, cmd::AlignTop, cmd::AlignBottom, cmd::SpaceAcross, cmd::SpaceDown,
+                       cmd::SameHeight, cmd::SameWidth, cmd::SameBoth})
             QTest::addRow("%d needs two", id) << id << 2;
         for (int id : {cmd::Delete, cmd::Properties, cmd::BringToFront, cmd::SendToBack, cmd::CenterHorizontal,
-                       cmd::CenterVertical})
+                       cmd::CenterVertical, cmd::EditCopy, cmd::EditCut, cmd::EditDuplicate})
             QTest::addRow("%d needs one", id) << id << 1;
-        for (int id : {cmd::SameHeight, cmd::SameWidth, cmd::SameBoth})
-            QTest::addRow("%d never", id) << id << 99;
     }
     void enablingFollowsTheSelection()
     {
@@ -384,7 +341,7 @@ private slots:
         Canvas c;
         c.AddThree();
         for (int selected = 0; selected <= 3; ++selected) {
-            c.SelectIndices(Indices{0, 1, 2}.mid(0, selected));
+            c.Select(Indices{0, 1, 2}.mid(0, selected));
             QCOMPARE(c.Enabled(command), selected >= needs);
         }
     }

@@ -12,6 +12,7 @@
 
 #include <QImageReader>
 #include <QMimeData>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -247,8 +248,11 @@ private slots:
         c.Insert(enumRect, {10, 10, 50, 50});
         QCOMPARE(c.view.Title(), QStringLiteral("*Untitled - %1").arg(app));
         c.prompts.fileToPick = c.Path(QStringLiteral("card.mevqsl"));
+        QSignalSpy titles(&c.view, &CChildView::titleChanged);
         c.Run(cmd::FileSave);
         QCOMPARE(c.view.Title(), QStringLiteral("card.mevqsl - %1").arg(app));
+        QCOMPARE(titles.count(), 1);
+        QCOMPARE(titles.at(0).at(0).toString(), c.view.Title());
         c.design().UndoStack().undo();
         QCOMPARE(c.view.Title(), QStringLiteral("*card.mevqsl - %1").arg(app));
     }

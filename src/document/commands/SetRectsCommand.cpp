@@ -20,3 +20,15 @@ void SetRectsCommand::Apply(bool after)
     }
     m_design.NotifyChanged();
 }
+
+bool SetRectsCommand::Extend(const SetRectsCommand& next)
+{
+    if (next.m_changes.size() != m_changes.size() || next.m_zoom != m_zoom)
+        return false;
+    for (std::size_t i = 0; i < m_changes.size(); ++i)
+        if (next.m_changes[i].element != m_changes[i].element)
+            return false;
+    for (std::size_t i = 0; i < m_changes.size(); ++i)
+        m_changes[i].after = next.m_changes[i].after;
+    return true;
+}

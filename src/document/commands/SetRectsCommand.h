@@ -21,6 +21,11 @@ public:
     void redo() override;
     void undo() override;
 
+protected:
+    // Takes on the next change of the same elements, which starts where this one ends: false when
+    // the other change is of other elements.
+    bool Extend(const SetRectsCommand& next);
+
 private:
     void Apply(bool after);
 

@@ -1,0 +1,56 @@
+#pragma once
+// The canvas as its tests drive it: shown on the offscreen screen at a zoom, its message boxes
+// answered, its property sheets counted and cancelled unless a test says otherwise, and elements
+// put on the card directly.
+
+#include "FakePrompts.h"
+#include "canvas/ChildView.h"
+#include "document/ElementFactory.h"
+
+#include <QTest>
+
+struct CanvasFixture {
+    CChildView view;
+    FakePrompts prompts;
+    int sheets = 0;
+
+    explicit CanvasFixture(int zoom = 1)
+    {
+        view.SetPrompts(&prompts);
+        view.SetSheetRunner([this](PropertySheet&) {
+            ++sheets;
+            return false;
+        });
+        view.GetDesign().SetZoom(zoom);
+        view.resize(1200, 800);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.setFocus();
+    }
+    Design& design() { return view.GetDesign(); }
+    CControlTracker& list() { return design().Elements(); }
+
+    CControlRect* Add(int type, const Rect& rect)
+    {
+        auto element = design().Factory().Create(type);
+        element->m_rect = rect;
+        element->_nZoom = design().Zoom();
+        CControlRect* added = element.get();
+        list().Add(std::move(element));
+        return added;
+    }
+    // The selection as list indices, in the order the elements were selected.
+    QList<int> Selected()
+    {
+        QList<int> indices;
+        for (CControlRect* element : list().Selection())
+            indices << list().IndexOf(element);
+        return indices;
+    }
+    void Select(const QList<int>& indices)
+    {
+        list().ClearSelection();
+        for (int i : indices)
+            list().Select(list().At(i));
+    }
+};
