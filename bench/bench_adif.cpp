@@ -1,11 +1,16 @@
 // Loads a generated log of 200,000 contacts, written as a logger exports its whole log, keeping
 // every field of every record, and reports load time, throughput and peak memory. Target on the
-// project machine: at least 150 MB/s and at most 250 MB peak memory.
+// project machine: at least 150 MB/s and at most 250 MB peak memory. Then opens the print-run
+// dialog on the loaded log and reports how long it takes until it is on the screen (target:
+// under a second).
 //
 // Usage: bench_adif [records] [runs]
 
+#include "canvas/PrintRunDialog.h"
+#include "print/PrintRunOptions.h"
 #include "qso/Qsos.h"
 
+#include <QApplication>
 #include <QByteArray>
 #include <QDir>
 #include <QElapsedTimer>
@@ -13,6 +18,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <memory>
 #include <sys/resource.h>
 
 namespace {
@@ -133,6 +139,9 @@ QByteArray Record(int i)
 
 int main(int argc, char** argv)
 {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     const int records = argc > 1 ? std::atoi(argv[1]) : 200000;
     const int runs = argc > 2 ? std::atoi(argv[2]) : 3;
 
@@ -161,14 +170,15 @@ int main(int argc, char** argv)
 
     const long baseline = PeakKilobytes();
     double best = 1e30;
+    auto qsos = std::make_unique<Qsos>();
     for (int run = 0; run < runs; ++run) {
-        Qsos qsos;
+        qsos = std::make_unique<Qsos>();
         QElapsedTimer timer;
         timer.start();
-        const bool ok = qsos.ReadAdif(path);
+        const bool ok = qsos->ReadAdif(path);
         const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
-        if (!ok || qsos.GetCount() != records) {
-            std::fprintf(stderr, "load failed: %d of %d records\n", qsos.GetCount(), records);
+        if (!ok || qsos->GetCount() != records) {
+            std::fprintf(stderr, "load failed: %d of %d records\n", qsos->GetCount(), records);
             return 1;
         }
         best = std::min(best, seconds);
@@ -177,5 +187,14 @@ int main(int argc, char** argv)
     }
     std::printf("best: %.3f s, %.0f MB/s (target >= 150); peak memory %.1f MB (target <= 250; %.1f MB before loading)\n",
                 best, megabytes / best, PeakKilobytes() / 1024.0, baseline / 1024.0);
+
+    QElapsedTimer timer;
+    timer.start();
+    PrintRunDialog dialog(*qsos, 1, PrintRunOptions{});
+    dialog.show();
+    QApplication::processEvents();
+    const double opened = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    std::printf("print-run dialog on %d contacts: %.0f ms until shown (target < 1000); peak memory %.1f MB\n",
+                qsos->GetCount(), opened, PeakKilobytes() / 1024.0);
     return 0;
 }
