@@ -396,6 +396,16 @@ void LoadLog(const G& g)
     g.Polygon({{5, 4.5}, {9, 8}, {5, 11.5}}, kGreen, kGreenDark);
 }
 
+// The log page of Load QSOs ADIF, crossed out.
+void ClearLog(const G& g)
+{
+    g.Page(1, 1, 10, 14);
+    g.TextLines(3, 9, 5, 4);
+    const qreal width = g.Large() ? 3 : 2;
+    g.Line(8.5, 8.5, 14, 14, kRed, width);
+    g.Line(14, 8.5, 8.5, 14, kRed, width);
+}
+
 void PrinterBody(const G& g, const QColor& paper, const QColor& paperLine)
 {
     g.Box(4, 1, 8, 6, paper, paperLine);
@@ -693,8 +703,8 @@ struct StripInfo {
 StripInfo InfoOf(Strip strip)
 {
     switch (strip) {
-    case Strip::HomeSmall: return {16, 39, 16};
-    case Strip::HomeLarge: return {32, 21, 16};
+    case Strip::HomeSmall: return {16, 40, 16};
+    case Strip::HomeLarge: return {32, 22, 16};
     case Strip::AppButton: return {26, 1, 26};
     case Strip::Panel: return {16, 42, 16};
     case Strip::FileLarge: return {32, 21, 16};
@@ -747,6 +757,7 @@ const std::map<std::pair<Strip, int>, Painter>& Pictures()
         put(S::HomeSmall, 36, QsoGrid);
         put(S::HomeSmall, 37, LoadLog);
         put(S::HomeSmall, 38, PrintCards);
+        put(S::HomeSmall, 39, ClearLog);
 
         put(S::HomeLarge, 0, Paste);
         put(S::HomeLarge, 2, AlignLeft);
@@ -768,6 +779,7 @@ const std::map<std::pair<Strip, int>, Painter>& Pictures()
         put(S::HomeLarge, 18, QsoGrid);
         put(S::HomeLarge, 19, LoadLog);
         put(S::HomeLarge, 20, PrintCards);
+        put(S::HomeLarge, 21, ClearLog);
 
         put(S::AppButton, 0, Logo);
 

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QLayout>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -79,6 +80,17 @@ void CMainFrame::CreateStatusBar()
     m_statusMessage = new QLabel(bar);
     m_statusMessage->setObjectName(QStringLiteral("StatusMessage"));
     bar->addWidget(m_statusMessage, 1);
+    m_qsoCount = new QLabel(bar);
+    m_qsoCount->setObjectName(QStringLiteral("QsoCount"));
+    bar->addPermanentWidget(m_qsoCount);
+    ShowQsoCount(0);
+}
+
+void CMainFrame::ShowQsoCount(int count)
+{
+    m_qsoCount->setText(count == 0   ? tr("No QSOs loaded")
+                        : count == 1 ? tr("1 QSO loaded")
+                                     : tr("%1 QSOs loaded").arg(QLocale().toString(count)));
 }
 
 void CMainFrame::AddCanvasMenu(QWidget* canvas)

@@ -75,6 +75,8 @@ public slots:
 
     // A passing message on the status bar beside the product pane.
     void ShowStatusMessage(const QString& text);
+    // The number of loaded contacts, at the status bar's right end for as long as it holds.
+    void ShowQsoCount(int count);
 
 protected:
     bool event(QEvent* event) override;
@@ -95,6 +97,7 @@ private:
     QWidget* m_view = nullptr;
     QLabel* m_statusPane = nullptr;
     QLabel* m_statusMessage = nullptr;
+    QLabel* m_qsoCount = nullptr;
     QString m_passingMessage;
     QString m_statusTip;
     std::unique_ptr<KeyTips> m_keyTips;

@@ -33,6 +33,7 @@ CommandPrompt PromptFor(int command)
         {cmd::FilePrintPreview, QStringLiteral("Preview and make changes to pages before printing\nPrint Preview")},
         {cmd::FilePrintSetup, QStringLiteral("Change the printer, the paper and its orientation\nPrint Setup")},
         {cmd::HelpFinder, QStringLiteral("Displays the Help \n Help")},
+        {cmd::ClearQsos, QStringLiteral("Empty the list of loaded QSOs; the log files stay as they are\nClear QSOs")},
         {cmd::WebLocation,
          QStringLiteral("Visit the MevQSLPrint web site for the latest news and updates\nWeb Location")},
         {cmd::TechnicalSupport,
@@ -113,6 +114,7 @@ const RibbonCategoryDef& HomeCategory()
             {QStringLiteral("QSOs"), 7,
              {
                  {cmd::LoadQsosAdif, QStringLiteral("Load QSOs ADIF"), 37, 19},
+                 {cmd::ClearQsos, QStringLiteral("Clear QSOs"), 39, 21},
                  {cmd::PrintQsos, QStringLiteral("Print Qsos to QSLs"), 38, 20},
              }},
         }};

@@ -25,8 +25,8 @@ CommandPrompt PromptFor(int command);
 
 // Image strips of the ribbon, numbered as the bitmaps they stand for.
 enum class Strip {
-    HomeSmall = 110,  // 39 images 16 x 16, categories Home and Format
-    HomeLarge = 111,  // 21 images 32 x 32
+    HomeSmall = 110,  // 40 images 16 x 16, categories Home and Format
+    HomeLarge = 111,  // 22 images 32 x 32
     AppButton = 112,  // 1 image 26 x 26, the application button
     Panel = 113,      // 42 images 16 x 16, collapsed panels and the About / Help buttons
     FileLarge = 114,  // 21 images 32 x 32, the File menu

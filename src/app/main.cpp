@@ -33,6 +33,7 @@ int main(int argc, char* argv[])
         view->SetPrinterAccess(&printers);
         if (auto* frame = qobject_cast<CMainFrame*>(parent)) {
             QObject::connect(view, &CChildView::statusMessage, frame, &CMainFrame::ShowStatusMessage);
+            QObject::connect(view, &CChildView::qsoCountChanged, frame, &CMainFrame::ShowQsoCount);
             QObject::connect(view, &CChildView::commandStatesChanged, frame, &CMainFrame::ScheduleCommandUIUpdate);
             QObject::connect(view, &CChildView::titleChanged, frame, &QWidget::setWindowTitle);
             frame->setWindowTitle(view->Title());

@@ -11,6 +11,7 @@
 #include "document/commands/NudgeCommand.h"
 #include "document/Arrange.h"
 #include "document/commands/SetRectsCommand.h"
+#include "fields/AdifQuery.h"
 #include "model/ControlRect.h"
 #include "platform/Dc.h"
 #include "platform/DialogPrompts.h"
@@ -402,8 +403,9 @@ void CChildView::ShowProperties(CControlRect* element)
     // The sheet edits a copy; the element changes only through a command, so the change is one
     // step of the history.
     ControlProperties edited = element->_Properties;
+    const std::vector<QUERY> queries{AdifQuery(m_Qsos)};
     std::unique_ptr<PropertySheet> sheet =
-        MakePropertySheet(element->_nType, edited, m_design.Queries(), *m_propDialogs, *m_prompts, this);
+        MakePropertySheet(element->_nType, edited, queries, *m_propDialogs, *m_prompts, this);
     if (!sheet)
         return;
     const bool confirmed = m_runSheet(*sheet);

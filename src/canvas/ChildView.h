@@ -21,6 +21,7 @@ class Dc;
 class PropDialogs;
 class PropertySheet;
 class PrinterAccess;
+class PrintRunDialog;
 class UserPrompts;
 struct RectChange;
 
@@ -75,6 +76,10 @@ public:
     UserPrompts& Prompts() { return *m_prompts; }
     // The printers the print commands use; they print nothing until one is set.
     void SetPrinterAccess(PrinterAccess* printers) { m_printers = printers; }
+    // How the print-run dialog runs: shown modally unless set, true when the user chose to
+    // print. Tests answer it as a user would.
+    using PrintRunRunner = std::function<bool(PrintRunDialog&)>;
+    void SetPrintRunRunner(PrintRunRunner runner) { m_runPrintRun = std::move(runner); }
     // The program's folder in the user's Documents, where file dialogs start.
     void SetDocumentsFolder(const QString& folder) { m_documentsFolder = folder; }
 
@@ -101,6 +106,8 @@ signals:
     void commandStatesChanged();
     // The window's title changed: another file, or unsaved changes made or saved.
     void titleChanged(const QString& title);
+    // The number of loaded contacts changed: a log was loaded or the list cleared.
+    void qsoCountChanged(int count);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -130,6 +137,7 @@ private:
     void OnArrangeOrder(int command);
     void OnCenter(int command);
     void OnLoadQsosAdif();
+    void OnClearQsos();
     void OnSelectAll();
     class DesignFiles Files();
     class DesignClipboard Clipboard();
@@ -155,6 +163,7 @@ private:
     PropDialogs* m_propDialogs;
     SheetRunner m_runSheet;
     PrinterAccess* m_printers = nullptr;
+    PrintRunRunner m_runPrintRun;
     QString m_documentsFolder;
     QString m_title;
     DesignClipboard::PasteTrail m_pasteTrail;

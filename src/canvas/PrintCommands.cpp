@@ -1,12 +1,19 @@
 #include "PrintCommands.h"
 
+#include "PrintSettings.h"
 #include "PrinterAccess.h"
 #include "document/Design.h"
 #include "document/QsoFieldTexts.h"
 #include "platform/UserPrompts.h"
+#include "print/CalibrationPage.h"
+#include "print/CardGroups.h"
 #include "print/CardLayout.h"
+#include "qso/AdifSentLog.h"
 #include "qso/Qsos.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QProgressDialog>
 #include <QWidget>
 
@@ -15,8 +22,9 @@ QString AppName() { return QCoreApplication::applicationName(); }
 }  // namespace
 
 PrintCommands::PrintCommands(Design& design, const Qsos& qsos, UserPrompts& prompts, PrinterAccess& printers,
-                             QWidget& window)
-    : m_design(design), m_qsos(qsos), m_prompts(prompts), m_printers(printers), m_window(window)
+                             QWidget& window, PrintRunHooks hooks)
+    : m_design(design), m_qsos(qsos), m_prompts(prompts), m_printers(printers), m_window(window),
+      m_hooks(std::move(hooks))
 {
 }
 
@@ -26,19 +34,35 @@ void PrintCommands::PrintQsos()
         m_prompts.Message(tr("No QSOs to Print!"), AppName(), UserPrompts::Buttons::Ok, UserPrompts::Icon::Error);
         return;
     }
+    PrintRunOptions initial;
+    const QPointF offsets = PrintSettings::PrinterOffsetsMm();
+    initial.offsetXMm = offsets.x();
+    initial.offsetYMm = offsets.y();
+    PrintRunDialog dialog(m_qsos, DesignContactRows(m_design), initial, &m_window);
+    dialog.SetCalibration([this](const PrintRunOptions& options) { PrintCalibrationPage(options); });
+    const bool chosen = m_hooks.runDialog ? m_hooks.runDialog(dialog) : dialog.exec() == QDialog::Accepted;
+    if (!chosen)
+        return;
+    const PrintRunOptions options = dialog.Options();
+    PrintSettings::SetPrinterOffsetsMm({options.offsetXMm, options.offsetYMm});
+    std::vector<const QSO*> contacts = dialog.Contacts();
+    if (contacts.empty()) {
+        m_prompts.Message(tr("No QSOs are checked to print."), AppName(), UserPrompts::Buttons::Ok,
+                          UserPrompts::Icon::Error);
+        return;
+    }
+
     const std::unique_ptr<PageOutput> output = ChooseOutput(true);
     if (!output)
         return;
-    std::vector<const QSO*> contacts;
-    contacts.reserve(size_t(m_qsos.GetCount()));
-    for (int i = 0; i < m_qsos.GetCount(); ++i)
-        contacts.push_back(&m_qsos.GetAt(i));
     ClearSelection();
-    QslPrintJob job(m_design, std::move(contacts));
+    QslPrintJob job(m_design, contacts, options);
     const QslPrintJob::Outcome outcome = Run(job, *output);
     // Whatever became of the job, the fields show their after-print words again.
     RestoreQsoPlaceholders(m_design, tr("Print QSOs"));
-    Report(outcome, job);
+    Report(outcome, job.FailureText());
+    if (outcome == QslPrintJob::Outcome::Printed)
+        OfferSentLog(contacts);
 }
 
 void PrintCommands::PrintDesign(bool askUser)
@@ -48,7 +72,7 @@ void PrintCommands::PrintDesign(bool askUser)
         return;
     ClearSelection();
     QslPrintJob job(m_design, {});
-    Report(Run(job, *output), job);
+    Report(Run(job, *output), job.FailureText());
 }
 
 void PrintCommands::PreviewDesign()
@@ -91,14 +115,60 @@ QslPrintJob::Outcome PrintCommands::Run(QslPrintJob& job, PageOutput& output)
     });
 }
 
-void PrintCommands::Report(QslPrintJob::Outcome outcome, const QslPrintJob& job)
+void PrintCommands::Report(QslPrintJob::Outcome outcome, const QString& failure)
 {
     if (outcome == QslPrintJob::Outcome::NotStarted || outcome == QslPrintJob::Outcome::Failed)
-        m_prompts.Message(job.FailureText(), AppName(), UserPrompts::Buttons::Ok, UserPrompts::Icon::Error);
+        m_prompts.Message(failure, AppName(), UserPrompts::Buttons::Ok, UserPrompts::Icon::Error);
 }
 
 void PrintCommands::ClearSelection()
 {
     if (m_design.Elements().ClearSelection() > 0)
         m_design.NotifyChanged();
+}
+
+void PrintCommands::PrintCalibrationPage(const PrintRunOptions& options)
+{
+    const std::unique_ptr<PageOutput> output = ChooseOutput(true);
+    if (!output)
+        return;
+    CalibrationPage page(options);
+    Report(page.Run(*output), page.FailureText());
+}
+
+void PrintCommands::OfferSentLog(const std::vector<const QSO*>& printed)
+{
+    const QString question =
+        tr("The cards of %1 contacts were printed.\n\nWrite these contacts to a new ADIF file marked as sent "
+           "(QSL_SENT Y, sent today via the bureau), for your logger to import?")
+            .arg(printed.size());
+    if (m_prompts.Message(question, AppName(), UserPrompts::Buttons::YesNo, UserPrompts::Icon::Question) !=
+        UserPrompts::Answer::Yes)
+        return;
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString suggestion =
+        QDir(m_hooks.documentsFolder).filePath(QStringLiteral("qsl-sent-%1.adi").arg(now.toString(QStringLiteral("yyyyMMdd"))));
+    for (;;) {
+        const QString path = m_prompts.SaveFileName(tr("Save Printed QSOs as Sent"), suggestion,
+                                                    QStringLiteral("ADIF (*.adi *.ADI);;All Files (*)"),
+                                                    QStringLiteral("adi"));
+        if (path.isEmpty())
+            return;
+        if (m_qsos.IsLoadedLog(path)) {
+            m_prompts.Message(tr("%1 is a log the contacts were loaded from, and a loaded log is never changed.\n"
+                                 "Choose a new file for the contacts marked as sent.")
+                                  .arg(QFileInfo(path).fileName()),
+                              AppName(), UserPrompts::Buttons::Ok, UserPrompts::Icon::Warning);
+            continue;
+        }
+        QString error;
+        if (!WriteSentAdif(path, printed, now, &error)) {
+            m_prompts.Message(tr("%1 could not be written.\n%2").arg(QFileInfo(path).fileName(), error), AppName(),
+                              UserPrompts::Buttons::Ok, UserPrompts::Icon::Error);
+            return;
+        }
+        if (m_hooks.status)
+            m_hooks.status(tr("%1 contacts marked as sent in %2").arg(printed.size()).arg(QDir::toNativeSeparators(path)));
+        return;
+    }
 }

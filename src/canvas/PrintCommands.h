@@ -1,16 +1,22 @@
 #pragma once
-// The canvas's printing: Print QSO prints a card for every loaded contact; Print, Quick Print
-// and Print Preview print the design itself, a page of four blank cards to fill in by hand.
+// The canvas's printing: Print QSO prints a card for every contact the print-run dialog lets
+// through; Print, Quick Print and Print Preview print the design itself, a page of four blank
+// cards to fill in by hand.
 //
 // A job of more than a page shows "Printing card i of N" with a Cancel button that stops it at
 // once; the window keeps repainting meanwhile. A job that could not start or failed is reported
 // with the reason, captioned with the program's name. Printing shows the design at zoom 1 and
 // clears the selection. A QSO job then gives every QSO field its after-print word ("CALL",
-// "UTC", ...) as one step of the history; a design print leaves the texts as they were.
+// "UTC", ...) as one step of the history; a design print leaves the texts as they were. After a
+// QSO job that ended well, the program offers to write the printed contacts as a new ADIF file
+// marked as sent, for the logger; the log they came from is never written.
 
+#include "PrintRunDialog.h"
 #include "print/QslPrintJob.h"
 
 #include <QCoreApplication>
+
+#include <functional>
 
 class Design;
 class PageOutput;
@@ -19,12 +25,23 @@ class Qsos;
 class QWidget;
 class UserPrompts;
 
+// What a print run needs of the canvas beyond the design and the contacts.
+struct PrintRunHooks {
+    // Shows the print-run dialog; true when the user chose to print. Unset: shown modally.
+    std::function<bool(PrintRunDialog&)> runDialog;
+    // Where the file dialog for the log of sent cards starts.
+    QString documentsFolder;
+    // A passing message for the status bar.
+    std::function<void(const QString&)> status;
+};
+
 class PrintCommands {
     Q_DECLARE_TR_FUNCTIONS(PrintCommands)
 
 public:
     // window: the canvas, over which dialogs and the progress open.
-    PrintCommands(Design& design, const Qsos& qsos, UserPrompts& prompts, PrinterAccess& printers, QWidget& window);
+    PrintCommands(Design& design, const Qsos& qsos, UserPrompts& prompts, PrinterAccess& printers, QWidget& window,
+                  PrintRunHooks hooks);
 
     void PrintQsos();
     // Print (askUser, with the print dialog) and Quick Print (the printer as it is set up).
@@ -35,12 +52,15 @@ private:
     // The printer for a job; null when the user cancelled or there is no printer (said so).
     std::unique_ptr<PageOutput> ChooseOutput(bool askUser);
     QslPrintJob::Outcome Run(QslPrintJob& job, PageOutput& output);
-    void Report(QslPrintJob::Outcome outcome, const QslPrintJob& job);
+    void Report(QslPrintJob::Outcome outcome, const QString& failure);
     void ClearSelection();
+    void PrintCalibrationPage(const PrintRunOptions& options);
+    void OfferSentLog(const std::vector<const QSO*>& printed);
 
     Design& m_design;
     const Qsos& m_qsos;
     UserPrompts& m_prompts;
     PrinterAccess& m_printers;
     QWidget& m_window;
+    PrintRunHooks m_hooks;
 };

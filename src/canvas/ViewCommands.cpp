@@ -31,7 +31,7 @@ constexpr int kOwnCommands[] = {cmd::EditPaste,    cmd::EditSelectAll,
                                 cmd::FileNew,      cmd::FileOpen,  cmd::FileSave,        cmd::FileSaveAs,
                                 cmd::ZoomIn,       cmd::ZoomOut,   cmd::EditUndo,        cmd::EditRedo,
                                 cmd::LoadQsosAdif, cmd::PrintQsos, cmd::FilePrint,       cmd::FilePrintDirect,
-                                cmd::FilePrintPreview};
+                                cmd::FilePrintPreview, cmd::ClearQsos};
 
 template <std::size_t N>
 bool In(const int (&list)[N], int id)
@@ -97,6 +97,7 @@ void CChildView::OnCommand(int id)
     case cmd::CenterHorizontal:
     case cmd::CenterVertical: OnCenter(id); break;
     case cmd::LoadQsosAdif: OnLoadQsosAdif(); break;
+    case cmd::ClearQsos: OnClearQsos(); break;
     case cmd::PrintQsos:
     case cmd::FilePrint:
     case cmd::FilePrintDirect:
@@ -138,7 +139,8 @@ void CChildView::UpdateCommand(int id, CommandState& state) const
         state.enabled = history.canRedo();
         state.text = state.enabled ? tr("Redo %1").arg(history.redoText()) : tr("Redo");
         break;
-    case cmd::PrintQsos: state.enabled = m_Qsos.GetCount() > 0; break;
+    case cmd::PrintQsos:
+    case cmd::ClearQsos: state.enabled = m_Qsos.GetCount() > 0; break;
     case cmd::EditPaste: state.enabled = DesignClipboard::CanPaste(*QGuiApplication::clipboard()); break;
     case cmd::EditSelectAll: state.enabled = m_design.Elements().Count() > 0; break;
     default: break;
@@ -219,6 +221,15 @@ void CChildView::OnLoadQsosAdif()
     QGuiApplication::restoreOverrideCursor();
     m_prompts->Message(result.message, AppName(), UserPrompts::Buttons::Ok,
                        result.ok ? UserPrompts::Icon::Information : UserPrompts::Icon::Error);
+    emit qsoCountChanged(m_Qsos.GetCount());
+    emit commandStatesChanged();
+}
+
+void CChildView::OnClearQsos()
+{
+    m_Qsos.Clear();
+    emit qsoCountChanged(0);
+    emit statusMessage(tr("QSOs cleared."));
     emit commandStatesChanged();
 }
 
@@ -226,7 +237,8 @@ void CChildView::OnPrintCommand(int command)
 {
     if (!m_printers)
         return;
-    PrintCommands printing(m_design, m_Qsos, *m_prompts, *m_printers, *this);
+    PrintRunHooks hooks{m_runPrintRun, m_documentsFolder, [this](const QString& text) { emit statusMessage(text); }};
+    PrintCommands printing(m_design, m_Qsos, *m_prompts, *m_printers, *this, std::move(hooks));
     switch (command) {
     case cmd::PrintQsos: printing.PrintQsos(); break;
     case cmd::FilePrint: printing.PrintDesign(true); break;

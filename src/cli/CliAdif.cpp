@@ -1,8 +1,7 @@
 #include "CliAdif.h"
 
+#include "qso/AdifLoad.h"
 #include "qso/Qsos.h"
-
-#include <QFileInfo>
 
 namespace {
 
@@ -23,13 +22,7 @@ bool ReadLogFile(const QString& logPath, Qsos& qsos, QTextStream& err)
     try {
         if (qsos.ReadAdif(logPath))
             return true;
-        const QFileInfo info(logPath);
-        if (!info.exists())
-            err << "mevqslprint-cli: " << logPath << ": no such file\n";
-        else if (!info.isFile() || !info.isReadable())
-            err << "mevqslprint-cli: " << logPath << ": cannot be opened for reading\n";
-        else
-            err << "mevqslprint-cli: " << logPath << ": not an ADIF log (no <EOH> and no field)\n";
+        err << "mevqslprint-cli: " << logPath << ": " << AdifReadFailure(logPath) << '\n';
     } catch (const AdifError& error) {
         err << "mevqslprint-cli: " << logPath << ": " << QString(error.Message()).replace(u'\n', u' ') << '\n';
     }

@@ -3,18 +3,165 @@
 #include "CliAdif.h"
 #include "CliDesign.h"
 #include "document/Design.h"
+#include "model/ContactRow.h"
+#include "print/CardLayout.h"
 #include "print/PdfFileOutput.h"
 #include "print/QslPrintJob.h"
+#include "qso/AdifSentLog.h"
 #include "qso/Qsos.h"
 
-int RunPrintCommand(const QString& designPath, const QString& logPath, const QString& pdfPath, int dpi,
-                    QTextStream& out, QTextStream& err)
+#include <QCommandLineParser>
+#include <QDateTime>
+
+#include <cmath>
+
+namespace {
+enum Option { OnlyUnsent, Sort, Start, Layout, Offset, Group, MarkSent };
+
+QList<QCommandLineOption> MakeOptions()
+{
+    return {
+        {QStringLiteral("only-unsent"), QStringLiteral("print: only contacts whose QSL_SENT is not Y.")},
+        {QStringLiteral("sort"),
+         QStringLiteral("print: the contacts' order: log (as in the log, the default), call (by call sign) or "
+                        "bureau (by the call's prefix, then call, then date)."),
+         QStringLiteral("log|call|bureau")},
+        {QStringLiteral("start"),
+         QStringLiteral("print: the first card's position on the first page, 1 to 4 (left top, right top, left "
+                        "bottom, right bottom; default 1), for a sheet already partly used."),
+         QStringLiteral("N")},
+        {QStringLiteral("layout"),
+         QStringLiteral("print: 4up, four cards to an A4 page (the default), or 1up, one to a postcard page of "
+                        "140 by 90 mm."),
+         QStringLiteral("4up|1up")},
+        {QStringLiteral("offset"),
+         QStringLiteral("print: moves everything printed X millimetres right and Y down (negative: left and up), "
+                        "each from -25 to 25."),
+         QStringLiteral("X,Y")},
+        {QStringLiteral("group"),
+         QStringLiteral("print: up to N consecutive contacts with one station share a card, 1 to 6, as far as the "
+                        "design has contact rows (default 1)."),
+         QStringLiteral("N")},
+        {QStringLiteral("mark-sent"),
+         QStringLiteral("print: also write the printed contacts to this new ADIF file with QSL_SENT Y, "
+                        "QSL_SENT_DATE of today and QSL_SENT_VIA B, for the logger to import."),
+         QStringLiteral("SENT.adi")},
+    };
+}
+
+// A whole number from low to high, or nothing.
+std::optional<int> WholeNumber(const QString& text, int low, int high)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    return ok && value >= low && value <= high ? std::optional(value) : std::nullopt;
+}
+
+std::optional<double> Millimetres(const QString& text)
+{
+    bool ok = false;
+    const double mm = text.toDouble(&ok);
+    return ok && std::isfinite(mm) && std::abs(mm) <= PrintRunOptions::kMaxOffsetMm ? std::optional(mm)
+                                                                                     : std::nullopt;
+}
+
+std::vector<const QSO*> ContactsToPrint(const Qsos& qsos, const PrintRunRequest& request)
+{
+    ContactFilter filter;
+    filter.onlyUnsent = request.onlyUnsent;
+    std::vector<const QSO*> contacts;
+    for (const int index : SelectContacts(qsos, filter, request.order))
+        contacts.push_back(&qsos.GetAt(index));
+    return contacts;
+}
+
+bool CanWrite(const QString& path, QTextStream& err)
 {
     QString error;
-    if (!PdfFileOutput::CanWrite(pdfPath, &error)) {
-        err << "mevqslprint-cli: " << pdfPath << ": cannot be written: " << error << Qt::endl;
-        return 1;
+    if (PdfFileOutput::CanWrite(path, &error))
+        return true;
+    err << "mevqslprint-cli: " << path << ": cannot be written: " << error << Qt::endl;
+    return false;
+}
+}  // namespace
+
+PrintRunArguments::PrintRunArguments() : m_options(MakeOptions()) {}
+
+bool PrintRunArguments::AnySet(const QCommandLineParser& parser) const
+{
+    return std::any_of(m_options.begin(), m_options.end(),
+                       [&parser](const QCommandLineOption& option) { return parser.isSet(option); });
+}
+
+std::optional<QString> PrintRunArguments::Read(const QCommandLineParser& parser, bool haveLog,
+                                               PrintRunRequest& request) const
+{
+    const auto isSet = [&](Option option) { return parser.isSet(m_options[option]); };
+    const auto value = [&](Option option) { return parser.value(m_options[option]); };
+    if (!haveLog)
+        for (const Option option : {OnlyUnsent, Sort, Group, MarkSent})
+            if (isSet(option))
+                return QStringLiteral("--%1 chooses among the contacts of a log; give the log.")
+                    .arg(m_options[option].names().constFirst());
+
+    request.onlyUnsent = isSet(OnlyUnsent);
+    if (isSet(Sort)) {
+        const QString order = value(Sort);
+        if (order == QLatin1String("log"))
+            request.order = ContactOrder::Log;
+        else if (order == QLatin1String("call"))
+            request.order = ContactOrder::Call;
+        else if (order == QLatin1String("bureau"))
+            request.order = ContactOrder::Bureau;
+        else
+            return QStringLiteral("the sort order is log, call or bureau.");
     }
+    if (isSet(Layout)) {
+        const QString layout = value(Layout);
+        if (layout == QLatin1String("4up"))
+            request.options.layout = SheetLayout::FourUp;
+        else if (layout == QLatin1String("1up"))
+            request.options.layout = SheetLayout::OneUp;
+        else
+            return QStringLiteral("the layout is 4up or 1up.");
+    }
+    if (isSet(Start)) {
+        const std::optional<int> start = WholeNumber(value(Start), 1, kCardsPerPage);
+        if (!start)
+            return QStringLiteral("the start position is a whole number from 1 to %1.").arg(kCardsPerPage);
+        if (*start > 1 && request.options.layout == SheetLayout::OneUp)
+            return QStringLiteral("a page of one card has no other start position than 1.");
+        request.options.startPosition = *start;
+    }
+    if (isSet(Offset)) {
+        const QStringList parts = value(Offset).split(QLatin1Char(','));
+        const std::optional<double> x = parts.size() == 2 ? Millimetres(parts[0]) : std::nullopt;
+        const std::optional<double> y = parts.size() == 2 ? Millimetres(parts[1]) : std::nullopt;
+        if (!x || !y)
+            return QStringLiteral("the offset is X,Y in millimetres, each from -%1 to %1.")
+                .arg(PrintRunOptions::kMaxOffsetMm);
+        request.options.offsetXMm = *x;
+        request.options.offsetYMm = *y;
+    }
+    if (isSet(Group)) {
+        const std::optional<int> group = WholeNumber(value(Group), 1, kMaxContactRows);
+        if (!group)
+            return QStringLiteral("the group is a whole number from 1 to %1.").arg(kMaxContactRows);
+        request.options.contactsPerCard = *group;
+    }
+    if (isSet(MarkSent)) {
+        request.markSentPath = value(MarkSent);
+        if (request.markSentPath.isEmpty())
+            return QStringLiteral("--mark-sent names the file to write.");
+    }
+    return std::nullopt;
+}
+
+int RunPrintCommand(const QString& designPath, const QString& logPath, const QString& pdfPath, int dpi,
+                    const PrintRunRequest& request, QTextStream& out, QTextStream& err)
+{
+    if (!CanWrite(pdfPath, err) || (!request.markSentPath.isEmpty() && !CanWrite(request.markSentPath, err)))
+        return 1;
     Design design;
     if (!ReadDesignFile(designPath, design, err))
         return 1;
@@ -27,20 +174,38 @@ int RunPrintCommand(const QString& designPath, const QString& logPath, const QSt
             err << "mevqslprint-cli: " << logPath << ": holds no contacts to print" << Qt::endl;
             return 1;
         }
-        for (int i = 0; i < qsos.GetCount(); ++i)
-            contacts.push_back(&qsos.GetAt(i));
+        if (!request.markSentPath.isEmpty() && qsos.IsLoadedLog(request.markSentPath)) {
+            err << "mevqslprint-cli: " << request.markSentPath << ": is the log being printed; the contacts "
+                << "marked as sent go to a new file" << Qt::endl;
+            return 1;
+        }
+        contacts = ContactsToPrint(qsos, request);
+        if (contacts.empty()) {
+            err << "mevqslprint-cli: " << logPath << ": every card was sent already, nothing to print" << Qt::endl;
+            return 1;
+        }
     }
 
-    PdfFileOutput output(pdfPath, PdfFileOutput::A4(), dpi);
-    QslPrintJob job(design, std::move(contacts));
+    const QPageLayout page =
+        request.options.layout == SheetLayout::OneUp ? PdfFileOutput::Postcard() : PdfFileOutput::A4();
+    PdfFileOutput output(pdfPath, page, dpi);
+    QslPrintJob job(design, contacts, request.options);
     if (job.Run(output) != QslPrintJob::Outcome::Printed) {
         err << "mevqslprint-cli: " << pdfPath << ": " << QString(job.FailureText()).replace(u'\n', u' ') << Qt::endl;
         return 1;
     }
+    const QString pages = job.PageCount() == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(job.PageCount());
     if (logPath.isEmpty())
-        out << "Printed a page of four blank cards into " << pdfPath << Qt::endl;
+        out << "Printed " << job.CardCount() << " blank cards on " << pages << " into " << pdfPath << Qt::endl;
     else
-        out << "Printed " << job.CardCount() << " cards on " << job.PageCount() << (job.PageCount() == 1 ? " page" : " pages")
-            << " into " << pdfPath << Qt::endl;
+        out << "Printed " << job.CardCount() << " cards on " << pages << " into " << pdfPath << Qt::endl;
+    if (request.markSentPath.isEmpty())
+        return 0;
+    QString error;
+    if (!WriteSentAdif(request.markSentPath, contacts, QDateTime::currentDateTime(), &error)) {
+        err << "mevqslprint-cli: " << request.markSentPath << ": cannot be written: " << error << Qt::endl;
+        return 1;
+    }
+    out << "Marked " << contacts.size() << " contacts as sent in " << request.markSentPath << Qt::endl;
     return 0;
 }

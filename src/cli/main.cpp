@@ -36,6 +36,9 @@ const char* const kCommands = "usage: mevqslprint-cli dump DESIGN.mevqsl\n"
                               "                              [--qso LOG.adi [--index N]]\n"
                               "       mevqslprint-cli resave DESIGN.mevqsl OUT.mevqsl\n"
                               "       mevqslprint-cli print DESIGN.mevqsl [LOG.adi] OUT.pdf [--dpi 72..600]\n"
+                              "                             [--only-unsent] [--sort log|call|bureau] [--start N]\n"
+                              "                             [--layout 4up|1up] [--offset X,Y] [--group N]\n"
+                              "                             [--mark-sent SENT.adi]\n"
                               "       mevqslprint-cli adif LOG.adi";
 
 int Usage(QTextStream& err, const QString& error = {})
@@ -62,7 +65,9 @@ QString Description()
         "  print DESIGN.mevqsl [LOG.adi] OUT.pdf\n"
         "                                  a card for every contact of the log, four to an A4\n"
         "                                  page, into a PDF file; without a log, the design's\n"
-        "                                  page of four blank cards\n"
+        "                                  page of blank cards. The print options choose the\n"
+        "                                  contacts and their order, where the cards go on the\n"
+        "                                  paper, and write the printed contacts as sent\n"
         "  adif LOG.adi                    the log's contacts as the cards will show them, one\n"
         "                                  tab-separated line each\n"
         "\n"
@@ -102,6 +107,8 @@ int main(int argc, char** argv)
                                                         "log's order (default 0)."),
                                          QStringLiteral("N"));
     parser.addOptions({help, version, zoomOption, dpiOption, qsoOption, indexOption});
+    const PrintRunArguments printRun;
+    parser.addOptions(printRun.Options());
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("dump, render, resave, print or adif."));
     parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("the command's files."), QStringLiteral("FILE..."));
     if (!parser.parse(app.arguments()))
@@ -123,6 +130,8 @@ int main(int argc, char** argv)
                                parser.isSet(indexOption);
 
     if (command == QLatin1String("render") && args.size() == 2) {
+        if (printRun.AnySet(parser))
+            return Usage(err, QStringLiteral("the print options are for print."));
         const QString zoom = parser.isSet(zoomOption) ? parser.value(zoomOption) : QStringLiteral("1");
         if (zoom != QLatin1String("1") && zoom != QLatin1String("2"))
             return Usage(err, QStringLiteral("the zoom is 1 or 2."));
@@ -155,9 +164,12 @@ int main(int argc, char** argv)
         if (!ok || dpi < kMinPrintDpi || dpi > kMaxPrintDpi)
             return Usage(err, QStringLiteral("the dpi of print is a whole number from %1 to %2.").arg(kMinPrintDpi).arg(kMaxPrintDpi));
         const QString log = args.size() == 3 ? args[1] : QString();
-        return RunPrintCommand(args[0], log, args.last(), dpi, out, err);
+        PrintRunRequest request;
+        if (const std::optional<QString> wrong = printRun.Read(parser, !log.isEmpty(), request))
+            return Usage(err, *wrong);
+        return RunPrintCommand(args[0], log, args.last(), dpi, request, out, err);
     }
-    if (renderOptions)
+    if (renderOptions || printRun.AnySet(parser))
         return Usage(err);
     if (command == QLatin1String("dump") && args.size() == 1)
         return RunDumpCommand(args[0], out, err);

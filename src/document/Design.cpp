@@ -102,7 +102,6 @@ void Design::Clear()
 {
     ReplaceHistory();
     m_Tracker.DeleteAll();
-    m_arrQueries.clear();
     m_strFileName.clear();
     emit changed();
 }

@@ -7,7 +7,6 @@
 // one); the zoom is a setting of how the design is shown and loading replaces the document, so
 // neither is a command. After each change the design emits changed().
 
-#include "fields/Query.h"
 #include "model/ControlTracker.h"
 
 #include <QObject>
@@ -38,10 +37,6 @@ public:
     QSize CardSize() const { return {m_nCardWidth, m_nCardHeight}; }
     // The serial number the next grid element takes; it only grows.
     std::int32_t& NextSerial() { return m_nNextID; }
-
-    // The query descriptions the query-field page lists. This program reads no database, so
-    // the list stays empty; it is emptied with the design.
-    const std::vector<QUERY>& Queries() const { return m_arrQueries; }
 
     const QString& FileName() const { return m_strFileName; }
     void SetFileName(const QString& path);
@@ -84,6 +79,5 @@ private:
     int m_nCardWidth = 0;
     int m_nCardHeight = 0;
     QString m_strFileName;
-    std::vector<QUERY> m_arrQueries;
     QUndoStack m_undo;
 };

@@ -14,6 +14,7 @@ void RenderCard(const Design& design, QPainter& painter, const RenderOptions& op
     paint.printing = options.printing;
     paint.bindContact = options.bindContact;
     paint.contact = options.contact;
+    paint.laterRows = options.laterRows;
     paint.printTime = options.printTime;
     Dc dc(painter, Dc::kCardPixelsPerInch);
     if (options.elements == RenderOptions::Elements::All) {

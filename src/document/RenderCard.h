@@ -15,6 +15,7 @@
 #include <QImage>
 
 #include <climits>
+#include <span>
 
 class Design;
 class QPainter;
@@ -29,6 +30,8 @@ struct RenderOptions {
     // When set, the QSO fields show this contact (empty fields for a null contact).
     bool bindContact = false;
     const QSO* contact = nullptr;
+    // Rows 2 and on of a card shared by several contacts with one station.
+    std::span<const QSO* const> laterRows;
     // The moment the date and time expressions of a printed card show; unset means now (UTC).
     QDateTime printTime;
     Elements elements = Elements::All;

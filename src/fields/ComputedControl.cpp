@@ -1,6 +1,8 @@
 #include "ComputedControl.h"
 
+#include "model/ContactRow.h"
 #include "platform/Dc.h"
+#include "qso/Qso.h"
 
 #include <QLocale>
 
@@ -20,7 +22,7 @@ Rect* ExpressionControl::Draw(Rect* pInner, Dc* pDC, bool bSelected, const Paint
     pDC->SetTextColor(_Properties.TextColor);
     pDC->SetBkColor(_Properties.BackColor);
     Rect box = *pInner;
-    pDC->DrawText(ShownText(paint), &box, _Properties.TextFormat);
+    pDC->DrawText(ShownText(paint), &box, ShownFormat(paint));
     pDC->SelectFont(oldFont);
     return pInner;
 }
@@ -36,4 +38,24 @@ QString ComputedControl::ShownText(const PaintContext& paint) const
     const QDateTime when = paint.PrintTimeUtc();
     const QString date = CardDate(when.date());
     return today ? date : date + QLatin1Char(' ') + when.toString(QStringLiteral("HH:mm"));
+}
+
+bool FieldControl::IsLogField() const { return _Properties.QueryName == QLatin1String(kAdifQuery); }
+
+QString FieldControl::ShownText(const PaintContext& paint) const
+{
+    const QString& name = _Properties.Text;
+    if (!IsLogField())
+        return name;
+    if (!paint.bindContact)
+        return name.startsWith(u'<') ? name : u'<' + name + u'>';
+    const QSO* contact = paint.ContactOfRow(ContactRow(_Properties));
+    return contact ? contact->Field(name) : QString();
+}
+
+unsigned FieldControl::ShownFormat(const PaintContext& paint) const
+{
+    if (!IsLogField() || !paint.bindContact)
+        return _Properties.TextFormat;
+    return (_Properties.TextFormat | DT_NOPREFIX) & ~unsigned(DT_NOCLIP);
 }

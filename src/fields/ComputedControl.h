@@ -9,6 +9,10 @@
 class ExpressionControl : public CControlRect {
 public:
     Rect* Draw(Rect* pInner, Dc* pDC, bool bSelected, const PaintContext& paint) const override;
+
+protected:
+    // The DrawText flags for this paint: the record's format unless a kind says otherwise.
+    virtual unsigned ShownFormat(const PaintContext& /*paint*/) const { return _Properties.TextFormat; }
 };
 
 class ComputedControl : public ExpressionControl {
@@ -26,7 +30,20 @@ protected:
     QString ShownText(const PaintContext& paint) const override;
 };
 
+// A field of a named query. The one query this program knows is the loaded log, "ADIF": its
+// fields are the log's fields, named as in the file (GRIDSQUARE, QSL_VIA, ...). Such a field
+// shows "<GRIDSQUARE>" while designing and the contact's value on a printed card; fields of
+// any other query show their text.
 class FieldControl : public ExpressionControl {
 public:
+    static constexpr const char* kAdifQuery = "ADIF";
+
     const char* ClassName() const override { return "FieldControl"; }
+    bool IsLogField() const;
+
+protected:
+    QString ShownText(const PaintContext& paint) const override;
+    // A log value is text as the logger wrote it, of any length: an "&" is no mnemonic, and it
+    // never draws outside its element, whatever flags the design holds.
+    unsigned ShownFormat(const PaintContext& paint) const override;
 };

@@ -1,5 +1,6 @@
 #include "QsoFieldControl.h"
 
+#include "model/ContactRow.h"
 #include "qso/Qso.h"
 
 namespace {
@@ -45,7 +46,8 @@ QString QSOFieldControl::ShownText(const PaintContext& paint) const
 {
     if (!paint.bindContact)
         return _Properties.Text;
-    return paint.contact ? ValueFor(*paint.contact) : QString();
+    const QSO* contact = paint.ContactOfRow(ContactRow(_Properties));
+    return contact ? ValueFor(*contact) : QString();
 }
 
 template <ControlType Code>

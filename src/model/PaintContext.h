@@ -5,6 +5,8 @@
 
 #include <QDateTime>
 
+#include <span>
+
 struct QSO;
 
 struct PaintContext {
@@ -17,9 +19,21 @@ struct PaintContext {
     // bindContact with a null contact draws them empty (blank cards to fill in by hand).
     bool bindContact = false;
     const QSO* contact = nullptr;
+    // A card shared by several contacts with one station: the contacts of rows 2 and on, which
+    // the fields numbered with those rows show. Empty: those fields are drawn empty.
+    std::span<const QSO* const> laterRows;
     // The moment a printed card stands for, read by the date and time expressions. Unset means
     // now; a caller that wants every card of a job, or a test, to show one moment sets it.
     QDateTime printTime;
+
+    // The contact a field of the row (from 1) shows; null for an empty field.
+    const QSO* ContactOfRow(int row) const
+    {
+        if (row <= 1)
+            return contact;
+        const auto later = size_t(row - 2);
+        return later < laterRows.size() ? laterRows[later] : nullptr;
+    }
 
     // The moment in UTC.
     QDateTime PrintTimeUtc() const

@@ -69,6 +69,7 @@ inline constexpr int QsoFieldQslRcvd = 32808;
 inline constexpr int QsoFieldMode = 32809;
 inline constexpr int LoadQsosAdif = 32811;
 inline constexpr int PrintQsos = 32812;
+inline constexpr int ClearQsos = 32813;
 
 // Support commands of the frame
 inline constexpr int WebLocation = 32820;

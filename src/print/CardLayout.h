@@ -5,7 +5,10 @@
 // always printed. Cards are 5 device pixels apart, with no margin beyond the printer's own
 // unprintable border.
 
+#include "PrintRunOptions.h"
 #include "platform/Rect.h"
+
+#include <QPoint>
 
 #include <vector>
 
@@ -23,3 +26,21 @@ constexpr int kCardGapPixels = 5;
 // Empty when the page reports no size, so that no caller divides by zero or prints into
 // nothing.
 std::vector<Rect> CardPositions(const PageMetrics& page);
+
+// A card's place on the page, in device pixels. A turned card lies with its top edge along the
+// place's left edge, as RotateBitmap turns a card by 90 degrees.
+struct CardPlace {
+    Rect rect;
+    bool turned = true;
+    friend bool operator==(const CardPlace&, const CardPlace&) = default;
+};
+
+// The places of the layout in printing order. Four cards: CardPositions, turned. One card: a
+// postcard of 140 by 90 mm in the page's top-left corner, upright on a page wider than high and
+// turned on any other, each length following the density of the direction it lies in. Empty
+// when the page reports no size.
+std::vector<CardPlace> CardPlaces(const PageMetrics& page, SheetLayout layout);
+
+// Millimetres on the page in device pixels, rounded to the nearest: how far the printer
+// offsets move every mark.
+QPoint OffsetPixels(const PageMetrics& page, double xMm, double yMm);

@@ -21,6 +21,12 @@ QPageLayout PdfFileOutput::A4()
                        QPageLayout::Millimeter);
 }
 
+QPageLayout PdfFileOutput::Postcard()
+{
+    return QPageLayout(QPageSize(QSizeF(90, 140), QPageSize::Millimeter, QStringLiteral("Postcard")),
+                       QPageLayout::Landscape, QMarginsF(), QPageLayout::Millimeter);
+}
+
 bool PdfFileOutput::CanWrite(const QString& path, QString* error)
 {
     // Opening makes a temporary file beside the target, which the destructor removes again.

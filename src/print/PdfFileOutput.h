@@ -22,6 +22,8 @@ public:
     // A4 upright with 5 mm margins all round, about the border a printer cannot print on, so
     // that the PDF prints at its true size with nothing cut off.
     static QPageLayout A4();
+    // A postcard page of 140 by 90 mm, wider than high and without margins: the card fills it.
+    static QPageLayout Postcard();
     // Whether a PDF can be written at path; false with the reason in *error. Writes nothing.
     static bool CanWrite(const QString& path, QString* error);
 

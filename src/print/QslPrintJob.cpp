@@ -1,6 +1,7 @@
 #include "QslPrintJob.h"
 
 #include "CardArtCache.h"
+#include "CardGroups.h"
 #include "CardLayout.h"
 #include "PageOutput.h"
 #include "document/Design.h"
@@ -10,16 +11,28 @@
 #include <QTransform>
 
 namespace {
-// Card pixels onto the card's place on the page, turned as RotateBitmap turns a card by 90
-// degrees: the card's top edge becomes the place's left edge, its top-right corner the place's
-// top-left corner. The card's width fills the place's height and its height the place's width.
-QTransform CardOntoPlace(const Rect& place)
+// Card pixels onto the card's place on the page. A turned card goes as RotateBitmap turns a card
+// by 90 degrees: the card's top edge becomes the place's left edge, its top-right corner the
+// place's top-left corner, its width fills the place's height and its height the place's width.
+QTransform CardOntoPlace(const CardPlace& place)
 {
+    const Rect& r = place.rect;
     QTransform transform;
-    transform.translate(place.left, place.bottom);
+    if (!place.turned) {
+        transform.translate(r.left, r.top);
+        transform.scale(double(r.Width()) / Design::kCardWidth, double(r.Height()) / Design::kCardHeight);
+        return transform;
+    }
+    transform.translate(r.left, r.bottom);
     transform.rotate(-90);
-    transform.scale(double(place.Height()) / Design::kCardWidth, double(place.Width()) / Design::kCardHeight);
+    transform.scale(double(r.Height()) / Design::kCardWidth, double(r.Width()) / Design::kCardHeight);
     return transform;
+}
+
+// The card in device pixels as designed, its width along the card's 550 pixels.
+QSize UprightSize(const CardPlace& place)
+{
+    return place.turned ? QSize(place.rect.Height(), place.rect.Width()) : QSize(place.rect.Width(), place.rect.Height());
 }
 
 QString WithReason(const QString& text, const QString& reason)
@@ -28,17 +41,20 @@ QString WithReason(const QString& text, const QString& reason)
 }
 }  // namespace
 
-QslPrintJob::QslPrintJob(Design& design, std::vector<const QSO*> contacts)
-    : m_design(design), m_contacts(std::move(contacts))
+QslPrintJob::QslPrintJob(Design& design, std::vector<const QSO*> contacts, const PrintRunOptions& options)
+    : m_design(design), m_contacts(std::move(contacts)), m_options(options)
 {
+    const int perSheet = CardsPerSheet(m_options.layout);
+    m_options.startPosition = std::clamp(m_options.startPosition, 1, perSheet);
+    m_cards = GroupContacts(m_contacts, std::min(m_options.contactsPerCard, DesignContactRows(m_design)));
 }
 
-int QslPrintJob::PageCount() const
-{
-    return std::max(1, (int(m_contacts.size()) + kCardsPerPage - 1) / kCardsPerPage);
-}
+int QslPrintJob::PageCount() const { return PagesFor(CardCount(), m_options); }
 
-int QslPrintJob::CardCount() const { return m_contacts.empty() ? kCardsPerPage : int(m_contacts.size()); }
+int QslPrintJob::CardCount() const
+{
+    return m_cards.empty() ? CardsPerSheet(m_options.layout) - (m_options.startPosition - 1) : int(m_cards.size());
+}
 
 QslPrintJob::Outcome QslPrintJob::Fail(Outcome outcome, const QString& text, const QString& reason)
 {
@@ -55,15 +71,19 @@ QslPrintJob::Outcome QslPrintJob::Run(PageOutput& output, const Progress& progre
         return Fail(Outcome::NotStarted, QStringLiteral("The print job could not be started."), output.ErrorString());
 
     const QPaintDevice& device = *painter->device();
-    const std::vector<Rect> places = CardPositions({device.width(), device.height(), device.widthMM(), device.heightMM()});
+    const PageMetrics metrics{device.width(), device.height(), device.widthMM(), device.heightMM()};
+    const std::vector<CardPlace> places = CardPlaces(metrics, m_options.layout);
     if (places.empty()) {
         output.Abort();
         return Fail(Outcome::NotStarted, QStringLiteral("The print job could not be started."),
                     QStringLiteral("The printer reports a page without size."));
     }
-    // All four places of a page have the same size.
-    const CardArtCache art(m_design, QSize(places.front().Height(), places.front().Width()));
+    const QPoint offset = OffsetPixels(metrics, m_options.offsetXMm, m_options.offsetYMm);
+    // All places of a page have the same size.
+    const CardArtCache art(m_design, UprightSize(places.front()));
 
+    const int perSheet = int(places.size());
+    const int skipped = m_options.startPosition - 1;
     const int pages = PageCount();
     const int cards = CardCount();
     for (int page = 0; page < pages; ++page) {
@@ -72,14 +92,20 @@ QslPrintJob::Outcome QslPrintJob::Run(PageOutput& output, const Progress& progre
             output.Abort();
             return Fail(Outcome::Failed, QStringLiteral("Printing failed at page %1 of %2.").arg(page).arg(pages), reason);
         }
-        for (int position = 0; position < kCardsPerPage; ++position) {
-            const int card = page * kCardsPerPage + position;
+        for (int position = 0; position < perSheet; ++position) {
+            const int card = page * perSheet + position - skipped;
+            if (card < 0)
+                continue;
             if (card < cards && progress && !progress(card + 1, cards)) {
                 output.Abort();
                 return Outcome::Cancelled;
             }
-            const QSO* contact = card < int(m_contacts.size()) ? m_contacts[size_t(card)] : nullptr;
-            DrawCard(*painter, places[size_t(position)], contact, art);
+            const std::span<const QSO* const> contacts =
+                card < int(m_cards.size()) ? m_cards[size_t(card)] : std::span<const QSO* const>();
+            painter->save();
+            painter->translate(offset);
+            DrawCard(*painter, places[size_t(position)], contacts, art);
+            painter->restore();
         }
     }
     if (!output.Finish())
@@ -88,7 +114,8 @@ QslPrintJob::Outcome QslPrintJob::Run(PageOutput& output, const Progress& progre
     return Outcome::Printed;
 }
 
-void QslPrintJob::DrawCard(QPainter& painter, const Rect& place, const QSO* contact, const CardArtCache& art) const
+void QslPrintJob::DrawCard(QPainter& painter, const CardPlace& place, std::span<const QSO* const> contacts,
+                           const CardArtCache& art) const
 {
     painter.save();
     painter.setTransform(CardOntoPlace(place), true);
@@ -98,7 +125,9 @@ void QslPrintJob::DrawCard(QPainter& painter, const Rect& place, const QSO* cont
     RenderOptions live;
     live.printing = true;
     live.bindContact = true;
-    live.contact = contact;
+    live.contact = contacts.empty() ? nullptr : contacts.front();
+    if (contacts.size() > 1)
+        live.laterRows = contacts.subspan(1);
     const int count = m_design.Elements().Count();
     for (int i = 0; i < count;) {
         if (const CardArtCache::Art* once = art.Find(i)) {

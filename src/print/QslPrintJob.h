@@ -1,29 +1,32 @@
 #pragma once
-// The QSL print job: one card per contact, four cards to a page, each card turned by 90 degrees
-// onto its place on the page (see CardLayout.h).
+// The QSL print job: a card for each contact, or for each group of contacts with one station,
+// placed on the pages as the run's options say (see CardLayout.h and PrintRunOptions.h).
 //
 // Every card is drawn at the device's own resolution through RenderCard, with the painter turned
-// and scaled onto the card's place: the card's top edge lies along the place's left edge, as
-// RotateBitmap turns a card picture, and lines and text are as sharp as the printer prints.
-// What looks the same on every card and draws through pictures is drawn once per job (see
-// CardArtCache.h).
+// (or not, for an upright postcard) and scaled onto the card's place: the card's top edge lies
+// along a turned place's left edge, as RotateBitmap turns a card picture, and lines and text are
+// as sharp as the printer prints. What looks the same on every card and draws through pictures
+// is drawn once per job (see CardArtCache.h). The printer offsets move everything on the page.
 //
-// Contact i goes to page i / 4, position i % 4; the positions of the last page that no contact
-// fills get cards with empty QSO fields. A job without contacts prints one page of four such
-// blank cards: the design printed to be filled in by hand. The design is drawn at zoom 1 and
-// stays at zoom 1 afterwards; its QSO fields keep their texts, since a contact is bound only
-// for drawing.
+// Cards fill the positions of the pages in order, starting at the start position of the first
+// page; the positions before it stay untouched, and the positions of the last page that no
+// card fills get cards with empty QSO fields. A job without contacts prints one page of blank
+// cards: the design printed to be filled in by hand. The design is drawn at zoom 1 and stays at
+// zoom 1 afterwards; its QSO fields keep their texts, since a contact is bound only for drawing.
+
+#include "PrintRunOptions.h"
 
 #include <QString>
 
 #include <functional>
+#include <span>
 #include <vector>
 
 class Design;
 class PageOutput;
 class QPainter;
+struct CardPlace;
 struct QSO;
-struct Rect;
 class CardArtCache;
 
 class QslPrintJob {
@@ -35,10 +38,13 @@ public:
 
     static constexpr const char* kDocumentName = "MevQSLPrint";
 
-    QslPrintJob(Design& design, std::vector<const QSO*> contacts);
+    // The number of contacts sharing a card is limited by the design's contact rows as well as
+    // by the options: a design with one row prints one contact a card.
+    QslPrintJob(Design& design, std::vector<const QSO*> contacts, const PrintRunOptions& options = {});
 
     int PageCount() const;
-    // The cards the progress counts: one per contact, or the four blank cards of a design page.
+    // The cards the progress counts: one per card of contacts, or the blank cards of a design
+    // page.
     int CardCount() const;
 
     // Prints every page into the output; a cancelled or failed job aborts the document.
@@ -48,9 +54,12 @@ public:
 
 private:
     Outcome Fail(Outcome outcome, const QString& text, const QString& reason);
-    void DrawCard(QPainter& painter, const Rect& place, const QSO* contact, const CardArtCache& art) const;
+    void DrawCard(QPainter& painter, const CardPlace& place, std::span<const QSO* const> contacts,
+                  const CardArtCache& art) const;
 
     Design& m_design;
     std::vector<const QSO*> m_contacts;
+    PrintRunOptions m_options;
+    std::vector<std::span<const QSO* const>> m_cards;  // into m_contacts
     QString m_failure;
 };

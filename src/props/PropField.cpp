@@ -36,6 +36,7 @@ PropField::PropField(ControlProperties& record, const std::vector<QUERY>& querie
     m_field = MakeSortedBox(this, QStringLiteral("field"));
     Place(m_field, 49, 30, 184);
     AddLabelFor(m_field, tr("Field"));
+    AddContactRowBox(160, 51);
 
     AddStyleControls({.buttonsX = 330, .alignX = 49, .horzY = 51, .vertY = 72, .singleLineX = 148, .singleLineY = 64});
     connect(FontButton(), &QPushButton::clicked, this, [this] { ChooseFontInPixels(Record().lf, Dialogs(), this); });
@@ -56,6 +57,7 @@ void PropField::OnInitPage()
         m_field->setCurrentIndex(m_field->findText(Record().Text, Qt::MatchExactly | Qt::MatchCaseSensitive));
     }
     connect(m_query, &QComboBox::currentIndexChanged, this, &PropField::ShowFieldsOfSelectedQuery);
+    ShowContactRow();
 }
 
 void PropField::ShowFieldsOfSelectedQuery()
@@ -72,6 +74,7 @@ void PropField::ShowFieldsOfSelectedQuery()
 bool PropField::Apply()
 {
     StoreStyle();
+    StoreContactRow();
     if (const int field = ChosenEntry(m_field); field >= 0)
         Record().Text = m_field->itemText(field);
     if (const int query = ChosenEntry(m_query); query >= 0)

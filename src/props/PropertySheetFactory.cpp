@@ -23,10 +23,10 @@ std::unique_ptr<PropertyPage> OwnPage(std::int32_t elementType, ControlPropertie
     case enumField: return std::make_unique<PropField>(record, queries, dialogs);
     case enumComputed: return std::make_unique<PropComputed>(record, dialogs);
     case enumOutlinedText: return std::make_unique<PropertiesOutlinedText>(record, dialogs);
-    case enumQSOGRID: return std::make_unique<PropQSOField>(record, dialogs);
+    case enumQSOGRID: return std::make_unique<PropQSOField>(record, dialogs, false);
     default:
         if (IsQsoFieldType(elementType))
-            return std::make_unique<PropQSOField>(record, dialogs);
+            return std::make_unique<PropQSOField>(record, dialogs, true);
         return nullptr;
     }
 }

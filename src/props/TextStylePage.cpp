@@ -2,11 +2,13 @@
 
 #include "ColorButton.h"
 
+#include "model/ContactRow.h"
 #include "model/ControlProperties.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
+#include <QSpinBox>
 #include <array>
 
 namespace {
@@ -97,4 +99,27 @@ void TextStylePage::StoreStyle()
         FlagOf(m_horz) | FlagOf(m_vert) | (m_singleLine->isChecked() ? kSingleLine : kWordBreak);
     m_record->BackColor = m_backColor->Color();
     m_record->TextColor = m_textColor->Color();
+}
+
+void TextStylePage::AddContactRowBox(int x, int y)
+{
+    m_row = new QSpinBox(this);
+    m_row->setObjectName(QStringLiteral("row"));
+    m_row->setRange(1, kMaxContactRows);
+    m_row->setToolTip(tr("When contacts with the same station share a card, the contact this element shows: "
+                         "1 the first, 2 the second, and so on."));
+    Place(m_row, x, y, 30, 12);
+    AddLabelFor(m_row, tr("Contact row"));
+}
+
+void TextStylePage::ShowContactRow()
+{
+    if (m_row)
+        m_row->setValue(ContactRow(*m_record));
+}
+
+void TextStylePage::StoreContactRow()
+{
+    if (m_row)
+        SetContactRow(*m_record, m_row->value());
 }

@@ -12,6 +12,7 @@ class PropDialogs;
 class QCheckBox;
 class QComboBox;
 class QPushButton;
+class QSpinBox;
 struct ControlProperties;
 
 class TextStylePage : public PropertyPage {
@@ -50,6 +51,12 @@ protected:
     // vertical, and single line or word break. Every other bit of the old format is dropped.
     void StoreStyle();
 
+    // The "Contact row" box of the kinds that show a contact's data: which of the contacts
+    // sharing a card the element shows. Show and Store do nothing on a page without it.
+    void AddContactRowBox(int x, int y);
+    void ShowContactRow();
+    void StoreContactRow();
+
     ControlProperties& Record() const { return *m_record; }
     PropDialogs& Dialogs() const { return *m_dialogs; }
     QPushButton* FontButton() const { return m_font; }
@@ -63,4 +70,5 @@ private:
     QComboBox* m_horz = nullptr;
     QComboBox* m_vert = nullptr;
     QCheckBox* m_singleLine = nullptr;
+    QSpinBox* m_row = nullptr;
 };

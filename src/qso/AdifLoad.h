@@ -13,6 +13,9 @@ struct AdifLoadResult {
 };
 
 // Appends the log's contacts to the list and words the outcome: "Loaded %d QSOs.\r\nReady to
-// Print QSLs." with the list's total, "Error reading ADIF file", or the reason a load stopped
-// early (the contacts before that point stay loaded).
+// Print QSLs." with the list's total, or "Error reading ADIF file" with the file's name and
+// the reason on a second line (a load that stopped early keeps the contacts before that point).
 AdifLoadResult LoadAdifInto(Qsos& qsos, const QString& path);
+
+// Why ReadAdif returned false for the file: missing, unreadable, or not a log.
+QString AdifReadFailure(const QString& path);

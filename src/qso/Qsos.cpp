@@ -4,6 +4,7 @@
 #include "MevFile.h"
 
 #include <QByteArray>
+#include <QFileInfo>
 
 #include <climits>
 #include <cstring>
@@ -12,8 +13,9 @@ namespace {
 
 using MEV_CLASS::MevFile;
 
-// No value a card shows is longer than a line; keeping more of a field whose length says
-// gigabytes would only let a damaged file eat the memory. The rest of such a value is skipped.
+// No value a QSO field element shows is longer than a line. The record keeps up to
+// AdifRecord::kMaxValueBytes of every field; the rest of a longer value is skipped, so a length
+// that says gigabytes cannot make a damaged file eat the memory.
 constexpr qsizetype kMaxShownValueBytes = 1000;
 // A real tag is a name of a few dozen letters and a length. Past this, a "<" was plain text.
 constexpr qsizetype kMaxTagBytes = 1000;
@@ -171,21 +173,29 @@ public:
     }
 
     // The first `keep` bytes of a value of `length` bytes; the rest is skipped. A value running
-    // past the end of the file is what the file has.
-    void TakeValue(qint64 length, qsizetype keep, QByteArray& value)
+    // past the end of the file is what the file has. The view is valid until the next call: it
+    // points into the block read when the value lies in it, else into `spill`.
+    QByteArrayView TakeValue(qint64 length, qsizetype keep, QByteArray& spill)
     {
-        value.resize(0);
         qint64 wanted = qMin<qint64>(length, keep);
+        if (wanted <= m_len - m_pos) {
+            const QByteArrayView value(m_block.get() + m_pos, wanted);
+            m_pos += wanted;
+            Skip(length - wanted);
+            return value;
+        }
+        spill.resize(0);
         while (wanted > 0) {
             if (m_pos == m_len && !Fill())
-                return;
+                return spill;
             const qint64 piece = qMin<qint64>(wanted, m_len - m_pos);
-            value.append(m_block.get() + m_pos, piece);
+            spill.append(m_block.get() + m_pos, piece);
             m_pos += piece;
             wanted -= piece;
             length -= piece;
         }
         Skip(length);
+        return spill;
     }
 
     void Skip(qint64 length)
@@ -217,6 +227,36 @@ private:
     qsizetype m_pos = 0;
     qsizetype m_len = 0;
     bool m_exhausted = false;  // a jump failed: the file has nothing more for us
+};
+
+// Field names as the file spells them, to their numbers in the table. A log spells the same
+// few dozen names the same way millions of times, so the table's upper-casing and hashing runs
+// once per spelling, not once per field.
+class NameNumbers {
+public:
+    explicit NameNumbers(AdifFieldNames& names) : m_names(names) {}
+
+    int Of(QByteArrayView name)
+    {
+        size_t hash = size_t(name.size());
+        for (char c : name)
+            hash = hash * 31 + static_cast<unsigned char>(c);
+        Slot& slot = m_slots[hash % m_slots.size()];
+        if (slot.id == kUnused || slot.spelling != name) {
+            slot.spelling = name.toByteArray();
+            slot.id = m_names.Add(name);
+        }
+        return slot.id;
+    }
+
+private:
+    static constexpr int kUnused = -2;  // -1 is a name the table refused
+    struct Slot {
+        QByteArray spelling;
+        int id = kUnused;
+    };
+    AdifFieldNames& m_names;
+    std::array<Slot, 256> m_slots;
 };
 
 // Runs up to and over the header's <EOH>; header fields are skipped by their lengths, so a
@@ -276,8 +316,32 @@ Qsos::Qsos()
     : m_arrMonths{QStringLiteral("Empty"), QStringLiteral("Jan"), QStringLiteral("Feb"), QStringLiteral("Mar"),
                   QStringLiteral("Apr"),   QStringLiteral("May"), QStringLiteral("Jun"), QStringLiteral("Jul"),
                   QStringLiteral("Aug"),   QStringLiteral("Sep"), QStringLiteral("Oct"), QStringLiteral("Nov"),
-                  QStringLiteral("Dec")}
+                  QStringLiteral("Dec")},
+      m_names(std::make_shared<AdifFieldNames>())
 {
+}
+
+QStringList Qsos::FieldNames() const
+{
+    QStringList names;
+    for (int id = 0; id < int(m_nameInRecords.size()); ++id)
+        if (m_nameInRecords[size_t(id)])
+            names.append(m_names->Name(id));
+    return names;
+}
+
+bool Qsos::IsLoadedLog(const QString& path) const
+{
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return !canonical.isEmpty() && m_loadedLogs.contains(canonical);
+}
+
+void Qsos::Clear()
+{
+    m_arrQsos.clear();
+    m_names = std::make_shared<AdifFieldNames>();
+    m_nameInRecords.clear();
+    m_loadedLogs.clear();
 }
 
 bool Qsos::ReadAdif(const QString& path)
@@ -286,6 +350,8 @@ bool Qsos::ReadAdif(const QString& path)
     if (!file.OpenRead(path))
         return false;
     m_nRecordsInFile = 0;
+    if (const QString canonical = QFileInfo(path).canonicalFilePath(); !m_loadedLogs.contains(canonical))
+        m_loadedLogs.append(canonical);
 
     AdifScanner scan(file);
     scan.SkipByteOrderMark();
@@ -301,12 +367,15 @@ bool Qsos::ReadAdif(const QString& path)
 
     bool sawField = false;
     QSO current;
+    AdifRecordBuilder fields;
+    NameNumbers numbers(*m_names);
     QByteArray body;
-    QByteArray value;
+    QByteArray spill;
     while (scan.NextTag(body)) {
         const AdifTag tag = ParseTag(body);
         if (NameIs(tag.name, "EOR")) {
             sawField = true;
+            current.Fields = fields.Take(m_names);
             AppendRecord(current);
             continue;
         }
@@ -314,17 +383,16 @@ bool Qsos::ReadAdif(const QString& path)
             // Header fields in a file that began with a tag: none of them belongs to a contact.
             sawField = true;
             current = QSO();
+            fields.Clear();
             continue;
         }
         if (!tag.lengthValid)
             continue;  // no length (LoTW's <APP_LoTW_EOF>) or a broken one: nothing to take
         sawField = true;
-        if (!IsShownField(tag.name)) {
-            scan.Skip(tag.length);
-            continue;
-        }
-        scan.TakeValue(tag.length, kMaxShownValueBytes, value);
-        ParseField(AdifField{tag.name, value}, current);
+        const QByteArrayView value = scan.TakeValue(tag.length, AdifRecord::kMaxValueBytes, spill);
+        fields.Set(numbers.Of(tag.name), value);
+        if (IsShownField(tag.name))
+            ParseField(AdifField{tag.name, value.first(qMin(value.size(), kMaxShownValueBytes))}, current);
     }
     // A record that the file ends inside is not printed: half a contact is worse than none.
     return headerEnded || sawField;
@@ -340,6 +408,12 @@ void Qsos::AppendRecord(QSO& qso)
             if (qso.*field == previous.*field)
                 qso.*field = previous.*field;
     }
+    qso.Fields.ForEach([this](const AdifRecord::Field& field) {
+        const auto id = size_t(field.id);
+        if (id >= m_nameInRecords.size())
+            m_nameInRecords.resize(id + 1, false);
+        m_nameInRecords[id] = true;
+    });
     m_arrQsos.push_back(std::make_unique<QSO>(std::move(qso)));
     qso = QSO();
     ++m_nRecordsInFile;

@@ -4,10 +4,12 @@
 // The reader takes ADIF's tagged text form the way the format defines it: a field is
 // <NAME:LENGTH[:TYPE]>, its value is the LENGTH bytes right after the ">", and whatever lies
 // between fields is ignored. Loggers disagree on everything else (letter case, line breaks,
-// header or none, code page), so the reader accepts all of it and keeps only the fields a
-// card shows. Names match exactly, in any letter case: FREQ_RX or QSO_DATE_OFF are other fields
-// and never overwrite FREQ or QSO_DATE.
+// header or none, code page), so the reader accepts all of it. Every field of a record is kept
+// (a card may show any of them, and a log written back must not lose any); the values the QSO
+// field elements show are made from theirs. Names match exactly, in any letter case: FREQ_RX or
+// QSO_DATE_OFF are other fields and never overwrite FREQ or QSO_DATE.
 
+#include "AdifFieldNames.h"
 #include "Qso.h"
 
 #include <QByteArrayView>
@@ -73,7 +75,15 @@ public:
     int GetCount() const { return static_cast<int>(m_arrQsos.size()); }
     const QSO& GetAt(int index) const { return *m_arrQsos.at(static_cast<size_t>(index)); }
 
-    // The list only grows: a second log is appended to the first, duplicates included.
+    // The names of the fields the loaded contacts have, upper-cased, in the order the logs
+    // first had them.
+    QStringList FieldNames() const;
+    // Whether path is one of the logs loaded into the list (the same file by any name).
+    bool IsLoadedLog(const QString& path) const;
+    // Empties the list, as if no log had been loaded.
+    void Clear();
+
+    // Loading appends: a second log is appended to the first, duplicates included.
     std::vector<std::unique_ptr<QSO>> m_arrQsos;
     std::array<QString, 13> m_arrMonths;
 
@@ -82,4 +92,9 @@ private:
 
     // Records completed so far in the file being read, to name a faulty one.
     int m_nRecordsInFile = 0;
+    // Shared with every record read, which keeps its names alive after Clear.
+    std::shared_ptr<AdifFieldNames> m_names;
+    // Per field number: whether a record kept in the list has it (header fields do not count).
+    std::vector<bool> m_nameInRecords;
+    QStringList m_loadedLogs;  // canonical paths
 };

@@ -71,7 +71,8 @@ inline std::set<int> CanvasCommands()
                          cmd::AlignRight,    cmd::BringToFront,  cmd::SendToBack,      cmd::SpaceAcross,
                          cmd::SpaceDown,     cmd::CenterHorizontal, cmd::CenterVertical, cmd::FileNew,
                          cmd::FileOpen,      cmd::FileSave,      cmd::FileSaveAs,      cmd::FilePrint,
-                         cmd::FilePrintDirect, cmd::FilePrintPreview, cmd::LoadQsosAdif, cmd::PrintQsos};
+                         cmd::FilePrintDirect, cmd::FilePrintPreview, cmd::LoadQsosAdif, cmd::PrintQsos,
+                         cmd::ClearQsos};
     for (int id = cmd::QsoFieldCall; id <= cmd::QsoFieldMode; ++id)
         ids.insert(id);
     return ids;

@@ -12,6 +12,8 @@
 #include "document/commands/InsertElementsCommand.h"
 
 #include <QAction>
+#include <QFile>
+#include <QLabel>
 #include <QTest>
 
 namespace {
@@ -31,6 +33,8 @@ struct RealApp {
             auto* area = new CanvasArea(view, parent);
             auto* frame = static_cast<CMainFrame*>(parent);
             QObject::connect(view, &CChildView::commandStatesChanged, frame, &CMainFrame::ScheduleCommandUIUpdate);
+            QObject::connect(view, &CChildView::statusMessage, frame, &CMainFrame::ShowStatusMessage);
+            QObject::connect(view, &CChildView::qsoCountChanged, frame, &CMainFrame::ShowQsoCount);
             QObject::connect(view, &CChildView::titleChanged, frame, &QWidget::setWindowTitle);
             frame->setWindowTitle(view->Title());
             return CanvasParts{area, view, [this] { return view->MaySaveChanges(); }};
@@ -124,6 +128,37 @@ private slots:
         QCOMPARE(a.Frame()->windowTitle(), QStringLiteral("Untitled - %1").arg(app));
         a.Insert(enumRect, {10, 10, 50, 50});
         QCOMPARE(a.Frame()->windowTitle(), QStringLiteral("*Untitled - %1").arg(app));
+    }
+
+    void theLoadedLogShowsOnTheStatusBarAndCanBeCleared()
+    {
+        RealApp a;
+        const auto count = [&a] { return a.Frame()->findChild<QLabel*>(QStringLiteral("QsoCount"))->text(); };
+        QCOMPARE(count(), QStringLiteral("No QSOs loaded"));
+        QVERIFY(!a.Enabled(cmd::ClearQsos));
+
+        a.prompts.fileToPick = a.env.Documents() + QStringLiteral("/log.adi");
+        QFile log(a.prompts.fileToPick);
+        QVERIFY(log.open(QIODevice::WriteOnly));
+        log.write("<EOH><CALL:4>ZZ1A<EOR><CALL:4>ZZ2B<EOR>");
+        log.close();
+        a.Frame()->Actions()->Action(cmd::LoadQsosAdif)->trigger();
+        QTest::qWait(0);
+        QCOMPARE(count(), QStringLiteral("2 QSOs loaded"));
+        a.Frame()->Actions()->Action(cmd::LoadQsosAdif)->trigger();  // Load still appends
+        QTest::qWait(0);
+        QCOMPARE(count(), QStringLiteral("4 QSOs loaded"));
+        QVERIFY(a.Enabled(cmd::ClearQsos));
+        QVERIFY(a.Enabled(cmd::PrintQsos));
+
+        a.Frame()->Actions()->Action(cmd::ClearQsos)->trigger();
+        QTest::qWait(0);
+        QCOMPARE(a.view->m_Qsos.GetCount(), 0);
+        QCOMPARE(count(), QStringLiteral("No QSOs loaded"));
+        QCOMPARE(a.Frame()->findChild<QLabel*>(QStringLiteral("StatusMessage"))->text(), QStringLiteral("QSOs cleared."));
+        QVERIFY(!a.Enabled(cmd::ClearQsos));
+        QVERIFY(!a.Enabled(cmd::PrintQsos));
+        QVERIFY(log.exists());
     }
 
     void closingAChangedDesignAsks()

@@ -80,8 +80,8 @@ void TestIcons::stripLayout_data()
     QTest::addColumn<Strip>("strip");
     QTest::addColumn<QSize>("stripSize");
     QTest::addColumn<int>("images");
-    QTest::newRow("110") << Strip::HomeSmall << QSize(624, 16) << 39;
-    QTest::newRow("111") << Strip::HomeLarge << QSize(672, 32) << 21;
+    QTest::newRow("110") << Strip::HomeSmall << QSize(640, 16) << 40;
+    QTest::newRow("111") << Strip::HomeLarge << QSize(704, 32) << 22;
     QTest::newRow("112") << Strip::AppButton << QSize(26, 26) << 1;
     QTest::newRow("113") << Strip::Panel << QSize(672, 16) << 42;
     QTest::newRow("114") << Strip::FileLarge << QSize(672, 32) << 21;

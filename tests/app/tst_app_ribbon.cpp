@@ -127,7 +127,7 @@ void TestRibbon::categoryButtons_data()
         {0, 2, 4, 32775, "Date", "", 23, 13},        {0, 2, 5, 32801, "Qso Grid", "", 36, 18},
         {0, 2, 6, 32776, "QSO Field", "", 26, 16},   {0, 2, 7, 32773, "Line", "", 25, 15},
         {0, 2, 8, 32774, "Rect", "", 24, 14},        {0, 3, 0, 32811, "Load QSOs ADIF", "", 37, 19},
-        {0, 3, 1, 32812, "Print Qsos to QSLs", "", 38, 20},
+        {0, 3, 1, 32813, "Clear QSOs", "", 39, 21},  {0, 3, 2, 32812, "Print Qsos to QSLs", "", 38, 20},
         {1, 0, 0, 32783, "Send To Back", "", 17, 8}, {1, 0, 1, 32782, "Bring To Front", "", 18, 9},
         {1, 1, 0, 32777, "Left", "", 11, 2},         {1, 1, 1, 32781, "Right", "", 12, 3},
         {1, 1, 2, 32779, "Top", "", 13, 4},          {1, 1, 3, 32780, "Bottom", "", 14, 5},
@@ -326,7 +326,7 @@ void TestRibbon::commandsNothingHandlesAreDisabled_data()
     QTest::addColumn<bool>("enabled");
     for (const int id : {57602, 57634, 57635, 57637, 57642, 32784, 32785, 32786, 57643, 57644})
         QTest::addRow("nothing %d", id) << id << false;
-    for (const int id : {57600, 57601, 57603, 57604, 57607, 57608, 57609, 32795, 32797, 32811, 32812, 32777, 32790,
+    for (const int id : {57600, 57601, 57603, 57604, 57607, 57608, 57609, 32795, 32797, 32811, 32812, 32813, 32777, 32790,
                          57606, 57664, 57665, 32828, 32820, 32821, 32822})
         QTest::addRow("handled %d", id) << id << true;
 }

@@ -5,6 +5,7 @@
 #include "FakePrompts.h"
 #include "canvas/ChildView.h"
 #include "document/ElementFactory.h"
+#include "model/ContactRow.h"
 #include "model/ImageControl.h"
 #include "platform/CommandIds.h"
 #include "props/PropDialogs.h"
@@ -12,6 +13,9 @@
 #include "props/PropertySheet.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QSpinBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -292,6 +296,81 @@ private slots:
         QVERIFY(!picture->PictureSize().isValid());
         QCOMPARE(c.prompts.messages.size(), 1);
         QVERIFY(c.prompts.messages[0].text.contains(QStringLiteral("picture.png")));
+    }
+
+    void logFieldsComeFromTheLoadedLog_data()
+    {
+        QTest::addColumn<QByteArray>("log");  // empty: none loaded
+        QTest::addColumn<QString>("choose");
+        QTest::addColumn<bool>("offered");
+
+        const QByteArray log = "<EOH><CALL:3>AAA<MY_RIG:7>IC-7300<APP_X_COLOUR:3>red<EOR>";
+        QTest::newRow("a field of the log") << log << "APP_X_COLOUR" << true;
+        QTest::newRow("a common field the log lacks") << log << "GRIDSQUARE" << true;
+        QTest::newRow("no log: a common field") << QByteArray() << "QSL_VIA" << true;
+        QTest::newRow("no log: no logger's own fields") << QByteArray() << "APP_X_COLOUR" << false;
+    }
+    void logFieldsComeFromTheLoadedLog()
+    {
+        QFETCH(QByteArray, log);
+        QFETCH(QString, choose);
+        QFETCH(bool, offered);
+        QTemporaryDir dir;
+        Canvas canvas;
+        if (!log.isEmpty()) {
+            canvas.prompts.fileToPick = dir.filePath(QStringLiteral("log.adi"));
+            QFile file(canvas.prompts.fileToPick);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(log);
+            file.close();
+            canvas.view.OnCommand(cmd::LoadQsosAdif);
+            QCOMPARE(canvas.view.m_Qsos.GetCount(), 1);
+        }
+        CControlRect* element = canvas.Add(enumField, {20, 20, 300, 60});
+        element->_Properties.Text = QStringLiteral("<Field>");
+        QStringList queries;
+        QStringList fields;
+        canvas.user = [&](PropertySheet& sheet) {
+            auto* query = Find<QComboBox>(sheet, "query");
+            auto* field = Find<QComboBox>(sheet, "field");
+            for (int i = 0; i < query->count(); ++i)
+                queries << query->itemText(i);
+            query->setCurrentIndex(query->findText(QStringLiteral("ADIF")));
+            for (int i = 0; i < field->count(); ++i)
+                fields << field->itemText(i);
+            field->setCurrentIndex(field->findText(choose));
+            Find<QSpinBox>(sheet, "row")->setValue(2);
+            return true;
+        };
+        canvas.Open(element);
+        QCOMPARE(queries, QStringList{"ADIF"});
+        QCOMPARE(fields.contains(choose), offered);
+        QVERIFY(fields.contains(QStringLiteral("CALL")));
+        QCOMPARE(fields.count(QStringLiteral("CALL")), 1);
+        QCOMPARE(element->_Properties.QueryName, QStringLiteral("ADIF"));
+        QCOMPARE(element->_Properties.Text, offered ? choose : QStringLiteral("<Field>"));
+        QCOMPARE(ContactRow(element->_Properties), 2);
+    }
+
+    void qsoFieldsChooseTheirRowAndTheGridHasNone()
+    {
+        Canvas canvas;
+        CControlRect* call = canvas.Add(enumQSOFieldCall, {20, 20, 300, 60});
+        canvas.user = [](PropertySheet& sheet) {
+            Find<QSpinBox>(sheet, "row")->setValue(4);
+            return true;
+        };
+        canvas.Open(call);
+        QCOMPARE(ContactRow(call->_Properties), 4);
+
+        CControlRect* grid = canvas.Add(enumQSOGRID, {20, 100, 500, 200});
+        bool hasRow = true;
+        canvas.user = [&hasRow](PropertySheet& sheet) {
+            hasRow = sheet.findChild<QSpinBox*>(QStringLiteral("row")) != nullptr;
+            return true;
+        };
+        canvas.Open(grid);
+        QVERIFY(!hasRow);
     }
 
     void aNewElementsSheetIsPartOfItsInsertion()

@@ -71,7 +71,9 @@ private slots:
         prompts.fileToPick = WriteLog(dir, QStringLiteral("notes.adi"), "no tags in here at all");
         view.OnCommand(cmd::LoadQsosAdif);
         QCOMPARE(prompts.messages.size(), 1);
-        QCOMPARE(prompts.messages[0].text, QStringLiteral("Error reading ADIF file"));
+        QCOMPARE(prompts.messages[0].text,
+                 QStringLiteral("Error reading ADIF file\nnotes.adi: not an ADIF log (no <EOH> and no field)"));
+        QCOMPARE(int(prompts.messages[0].icon), int(UserPrompts::Icon::Error));
         QCOMPARE(prompts.messages[0].caption, QStringLiteral("MevQSLPrint"));
         QCOMPARE(view.m_Qsos.GetCount(), 0);
         CommandState print;

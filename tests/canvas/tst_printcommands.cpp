@@ -6,12 +6,15 @@
 #include "FakePrompts.h"
 #include "PdfText.h"
 #include "canvas/ChildView.h"
+#include "canvas/PrintRunDialog.h"
 #include "document/ElementFactory.h"
 #include "fields/QsoFieldControl.h"
 #include "model/ControlRect.h"
 #include "platform/CommandIds.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QTableView>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -60,11 +63,21 @@ struct Canvas {
     FakePrompts prompts;
     FakePrinters printers{dir.filePath(QStringLiteral("cards.pdf"))};
     CChildView view;
+    // The print-run dialog: how often it was shown, what the user does in it, and the answer.
+    int printRuns = 0;
+    std::function<void(PrintRunDialog&)> inPrintRun;
+    bool printRunAccepted = true;
 
     Canvas()
     {
         view.SetPrompts(&prompts);
         view.SetPrinterAccess(&printers);
+        view.SetPrintRunRunner([this](PrintRunDialog& dialog) {
+            ++printRuns;
+            if (inPrintRun)
+                inPrintRun(dialog);
+            return printRunAccepted;
+        });
         Design& design = view.GetDesign();
         FillDesign(design);
         design.SetZoom(2);
@@ -101,8 +114,13 @@ private slots:
         Canvas canvas;
         LoadContacts(canvas.view.m_Qsos, 5);
         canvas.view.OnCommand(cmd::PrintQsos);
+        QCOMPARE(canvas.printRuns, 1);
         QCOMPARE(canvas.printers.dialogs, 1);
-        QVERIFY(canvas.prompts.messages.isEmpty());
+        // A print that ended well offers the log of sent cards; the user said no.
+        QCOMPARE(canvas.prompts.messages.size(), 1);
+        QVERIFY(canvas.prompts.messages[0].text.startsWith(QStringLiteral("The cards of 5 contacts were printed.")));
+        QCOMPARE(int(canvas.prompts.messages[0].buttons), int(UserPrompts::Buttons::YesNo));
+        QCOMPARE(canvas.prompts.fileDialogs, 0);
 
         const PdfText pdf = ReadPdf(canvas.printers.pdfPath);
         QVERIFY(pdf.read);
@@ -126,6 +144,52 @@ private slots:
         design.UndoStack().undo();
         QCOMPARE(FieldTexts(design), (QStringList{"his call", "GMT", ""}));
         QCOMPARE(canvas.view.m_Qsos.GetCount(), 5);
+    }
+
+    void theCheckedContactsArePrintedAndMarkedSent()
+    {
+        if (!HavePdfToText())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        Canvas canvas;
+        LoadContacts(canvas.view.m_Qsos, 5);
+        canvas.inPrintRun = [](PrintRunDialog& dialog) {
+            auto* table = dialog.findChild<QTableView*>(QStringLiteral("contacts"));
+            table->model()->setData(table->model()->index(1, 0), Qt::Unchecked, Qt::CheckStateRole);
+            dialog.findChild<QComboBox*>(QStringLiteral("order"))->setCurrentIndex(1);
+        };
+        canvas.prompts.answer = UserPrompts::Answer::Yes;
+        canvas.prompts.fileToPick = canvas.dir.filePath(QStringLiteral("sent.adi"));
+        QStringList status;
+        connect(&canvas.view, &CChildView::statusMessage, [&](const QString& text) { status << text; });
+        canvas.view.OnCommand(cmd::PrintQsos);
+
+        const PdfText pdf = ReadPdf(canvas.printers.pdfPath);
+        QVERIFY(pdf.read);
+        QCOMPARE(pdf.pages, 1);
+        QCOMPARE(pdf.Count(QStringLiteral("DX2")), 0);
+        QCOMPARE(pdf.Count(QStringLiteral("CW")), 4);
+
+        QFile sent(canvas.prompts.fileToPick);
+        QVERIFY(sent.open(QIODevice::ReadOnly));
+        const QByteArray written = sent.readAll();
+        QCOMPARE(written.count("<QSL_SENT:1>Y"), 4);
+        QVERIFY(!written.contains("DX2<"));
+        QCOMPARE(status.size(), 1);
+        QVERIFY(status[0].startsWith(QStringLiteral("4 contacts marked as sent in ")));
+    }
+
+    void aCancelledPrintRunPrintsNothing()
+    {
+        Canvas canvas;
+        LoadContacts(canvas.view.m_Qsos, 5);
+        canvas.printRunAccepted = false;
+        canvas.view.OnCommand(cmd::PrintQsos);
+        QCOMPARE(canvas.printRuns, 1);
+        QCOMPARE(canvas.printers.dialogs, 0);
+        QVERIFY(canvas.prompts.messages.isEmpty());
+        QVERIFY(!QFile::exists(canvas.printers.pdfPath));
+        QCOMPARE(FieldTexts(canvas.design()), (QStringList{"his call", "GMT", ""}));
+        QCOMPARE(canvas.design().UndoStack().count(), 0);
     }
 
     void designPrintsKeepTheFieldTexts_data()

@@ -4,6 +4,7 @@
 #include "PdfText.h"
 #include "platform/Archive.h"
 
+#include <QDate>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -251,6 +252,91 @@ private slots:
             QCOMPARE(fifth->page, 1);
     }
 
+    // The print options choose the contacts and place the cards: each expected card is its call
+    // and where it lies, page from 0 and position 1 to 4 (left top, right top, left bottom, right
+    // bottom), or 0 for the one card of a postcard page.
+    void printOptionsChooseAndPlaceTheCards_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<QStringList>("cards");
+        QTest::newRow("as in the log") << QStringList{} << 1 << QStringList{"DX3C 0 1", "DX1A 0 2", "DX2B 0 3", "AB1A 0 4"};
+        QTest::newRow("only unsent, by call")
+            << QStringList{"--only-unsent", "--sort", "call"} << 1 << QStringList{"AB1A 0 1", "DX1A 0 2", "DX2B 0 3"};
+        QTest::newRow("bureau order") << QStringList{"--sort", "bureau"} << 1
+                                      << QStringList{"AB1A 0 1", "DX1A 0 2", "DX2B 0 3", "DX3C 0 4"};
+        QTest::newRow("start at position 3")
+            << QStringList{"--start", "3"} << 2 << QStringList{"DX3C 0 3", "DX1A 0 4", "DX2B 1 1", "AB1A 1 2"};
+        QTest::newRow("postcards") << QStringList{"--layout", "1up", "--only-unsent"} << 3
+                                   << QStringList{"DX1A 0 0", "DX2B 1 0", "AB1A 2 0"};
+        QTest::newRow("offsets move nothing out of place")
+            << QStringList{"--offset", "-3.5,2"} << 1 << QStringList{"DX3C 0 1", "DX1A 0 2", "DX2B 0 3", "AB1A 0 4"};
+    }
+    void printOptionsChooseAndPlaceTheCards()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(int, pages);
+        QFETCH(QStringList, cards);
+        if (!HavePdfToText())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("cards.pdf"));
+        const QString log = Save(dir, QStringLiteral("log.adi"),
+                                 "<EOH>\n<CALL:4>DX3C<QSL_SENT:1>Y<EOR><CALL:4>DX1A<EOR>"
+                                 "<CALL:4>DX2B<QSL_SENT:1>N<EOR><CALL:4>AB1A<EOR>\n");
+        const Result r = Run(QStringList{QStringLiteral("print"), Save(dir, QStringLiteral("cards.mevqsl"), CardDesign()),
+                                         log, pdf} +
+                             options);
+        QCOMPARE(r.status, 0);
+        QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
+
+        const PdfText text = ReadPdf(pdf);
+        QVERIFY(text.read);
+        QCOMPARE(text.pages, pages);
+        QStringList found;
+        for (const PdfWord& word : text.words) {
+            if (!word.text.startsWith(QLatin1String("DX")) && !word.text.startsWith(QLatin1String("AB")))
+                continue;
+            const int position = options.contains(QStringLiteral("1up"))
+                                     ? 0
+                                     : 1 + (word.centre.x() >= 0.5 ? 1 : 0) + (word.centre.y() >= 0.5 ? 2 : 0);
+            found << QStringLiteral("%1 %2 %3").arg(word.text).arg(word.page).arg(position);
+        }
+        found.sort();
+        cards.sort();
+        QCOMPARE(found, cards);
+    }
+
+    void markSentWritesThePrintedContacts()
+    {
+        QTemporaryDir dir;
+        const QString sent = dir.filePath(QStringLiteral("sent.adi"));
+        const QString log = Save(dir, QStringLiteral("log.adi"),
+                                 "<EOH>\n<CALL:4>DX3C<QSL_SENT:1>Y<EOR><CALL:4>DX1A<NAME:3>Bob<EOR><CALL:4>DX2B<EOR>\n");
+        const Result r = Run({QStringLiteral("print"), Save(dir, QStringLiteral("cards.mevqsl"), CardDesign()), log,
+                              dir.filePath(QStringLiteral("cards.pdf")), QStringLiteral("--only-unsent"),
+                              QStringLiteral("--mark-sent"), sent});
+        QCOMPARE(r.status, 0);
+        QVERIFY(r.out.contains(QStringLiteral("Marked 2 contacts as sent in ")));
+        QFile file(sent);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString written = QString::fromUtf8(file.readAll());
+        const QString today = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+        QCOMPARE(written.count(QStringLiteral("<EOR>"), Qt::CaseInsensitive), 2);
+        QCOMPARE(written.count(QStringLiteral("<QSL_SENT:1>Y")), 2);
+        QCOMPARE(written.count(QStringLiteral("<QSL_SENT_DATE:8>") + today), 2);
+        QCOMPARE(written.count(QStringLiteral("<QSL_SENT_VIA:1>B")), 2);
+        QVERIFY(written.contains(QStringLiteral("<NAME:3>Bob")));
+        QVERIFY(!written.contains(QStringLiteral("DX3C")));
+
+        // The log being printed is never the one written.
+        const Result again = Run({QStringLiteral("print"), dir.filePath(QStringLiteral("cards.mevqsl")), log,
+                                  dir.filePath(QStringLiteral("again.pdf")), QStringLiteral("--mark-sent"), log});
+        QCOMPARE(again.status, 1);
+        QVERIFY(again.err.contains(QStringLiteral("is the log being printed")));
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("again.pdf"))));
+    }
+
     void errorsAndUsage_data()
     {
         QTest::addColumn<QStringList>("args");
@@ -287,6 +373,44 @@ private slots:
         QTest::newRow("print, log without contacts")
             << QStringList{QStringLiteral("print"), QStringLiteral("@design"), QStringLiteral("@emptylog"), QStringLiteral("@out")}
             << 1 << QStringLiteral("no contacts");
+        const auto printWith = [](std::initializer_list<const char*> options) {
+            QStringList args{QStringLiteral("print"), QStringLiteral("@design"), QStringLiteral("@log"), QStringLiteral("@out")};
+            for (const char* option : options)
+                args << QString::fromLatin1(option);
+            return args;
+        };
+        QTest::newRow("print, unknown order") << printWith({"--sort", "date"}) << 2 << QStringLiteral("log, call or bureau");
+        QTest::newRow("print, start 0") << printWith({"--start", "0"}) << 2 << QStringLiteral("from 1 to 4");
+        QTest::newRow("print, start 5") << printWith({"--start", "5"}) << 2 << QStringLiteral("from 1 to 4");
+        QTest::newRow("print, start on a postcard")
+            << printWith({"--layout", "1up", "--start", "2"}) << 2 << QStringLiteral("no other start position");
+        QTest::newRow("print, unknown layout") << printWith({"--layout", "2up"}) << 2 << QStringLiteral("4up or 1up");
+        QTest::newRow("print, one offset") << printWith({"--offset", "1"}) << 2 << QStringLiteral("X,Y in millimetres");
+        QTest::newRow("print, offset too far") << printWith({"--offset", "0,30"}) << 2 << QStringLiteral("from -25 to 25");
+        QTest::newRow("print, offset not a number") << printWith({"--offset", "a,b"}) << 2 << QStringLiteral("X,Y");
+        QTest::newRow("print, offset nan") << printWith({"--offset", "nan,0"}) << 2 << QStringLiteral("X,Y");
+        QTest::newRow("print, group 7") << printWith({"--group", "7"}) << 2 << QStringLiteral("from 1 to 6");
+        QTest::newRow("print, only unsent without a log")
+            << QStringList{QStringLiteral("print"), QStringLiteral("@design"), QStringLiteral("@out"),
+                           QStringLiteral("--only-unsent")}
+            << 2 << QStringLiteral("give the log");
+        QTest::newRow("print, mark sent without a log")
+            << QStringList{QStringLiteral("print"), QStringLiteral("@design"), QStringLiteral("@out"),
+                           QStringLiteral("--mark-sent"), QStringLiteral("x.adi")}
+            << 2 << QStringLiteral("give the log");
+        QTest::newRow("print, nothing unsent")
+            << QStringList{QStringLiteral("print"), QStringLiteral("@design"), QStringLiteral("@sentlog"),
+                           QStringLiteral("@out"), QStringLiteral("--only-unsent")}
+            << 1 << QStringLiteral("nothing to print");
+        QTest::newRow("print, mark sent unwritable") << printWith({"--mark-sent", "@unwritable"}) << 1
+                                                     << QStringLiteral("cannot be written");
+        QTest::newRow("print options for render")
+            << QStringList{QStringLiteral("render"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("--group"),
+                           QStringLiteral("2")}
+            << 2 << QStringLiteral("the print options are for print");
+        QTest::newRow("print options for dump")
+            << QStringList{QStringLiteral("dump"), QStringLiteral("a"), QStringLiteral("--only-unsent")} << 2
+            << QStringLiteral("usage");
         QTest::newRow("bad zoom") << QStringList{QStringLiteral("render"), QStringLiteral("a"), QStringLiteral("b"),
                                                  QStringLiteral("--zoom"), QStringLiteral("3")}
                                   << 2 << QStringLiteral("usage");
@@ -336,6 +460,8 @@ private slots:
                 arg = dir.filePath(QStringLiteral("card.png"));
             else if (arg == QLatin1String("@log"))
                 arg = QStringLiteral(MEV_TEST_DATA "/adif/lotw-report.adi");
+            else if (arg == QLatin1String("@sentlog"))
+                arg = Save(dir, QStringLiteral("sent.adi"), "<EOH><CALL:4>DX1A<QSL_SENT:1>y<EOR>");
             else if (arg == QLatin1String("@emptylog"))
                 arg = Save(dir, QStringLiteral("empty.adi"), "<EOH>\n");
             else if (arg == QLatin1String("@out"))

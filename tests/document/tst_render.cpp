@@ -188,7 +188,7 @@ private slots:
         QFETCH(bool, qslReceived);
         QFETCH(QString, shown);
         const QSO qso{QStringLiteral("W1AW"), QStringLiteral("15Mar2024"), QStringLiteral("14:30"),
-                      QStringLiteral("14.074"), QStringLiteral("FT8"), QStringLiteral("599"), qslReceived};
+                      QStringLiteral("14.074"), QStringLiteral("FT8"), QStringLiteral("599"), qslReceived, {}};
         Design design;
         auto field = design.Factory().Create(type);
         QCOMPARE(static_cast<QSOFieldControl&>(*field).ValueFor(qso), shown);

@@ -138,7 +138,7 @@ private slots:
         Design design;
         GridGroup(design, zoom);
         const QSO contact{QStringLiteral("ZZ9ABC"), QStringLiteral("15Mar2024"), QStringLiteral("14:30"),
-                          QStringLiteral("14.07400"), QStringLiteral("FT8"), QStringLiteral("-10"), true};
+                          QStringLiteral("14.07400"), QStringLiteral("FT8"), QStringLiteral("-10"), true, {}};
         const QImage card = Printed(design, &contact);
         const Rect grid = design.Elements().At(0)->m_rect;
         const int ruleY = QSOGridControl::CaptionBottom(grid);

@@ -5,6 +5,8 @@
 #include <climits>
 
 Q_DECLARE_METATYPE(PageMetrics)
+Q_DECLARE_METATYPE(SheetLayout)
+Q_DECLARE_METATYPE(std::vector<CardPlace>)
 
 namespace {
 
@@ -66,6 +68,67 @@ private slots:
         QFETCH(PageMetrics, page);
         QFETCH(std::vector<Rect>, cards);
         QCOMPARE(CardPositions(page), cards);
+    }
+
+    void places_data()
+    {
+        QTest::addColumn<PageMetrics>("page");
+        QTest::addColumn<SheetLayout>("layout");
+        QTest::addColumn<std::vector<CardPlace>>("places");
+
+        QTest::newRow("four up: the four positions, turned")
+            << PageMetrics{4800, 6800, 203, 288} << SheetLayout::FourUp
+            << std::vector<CardPlace>{{{0, 0, 2125, 3310}, true}, {{2130, 0, 4255, 3310}, true},
+                                      {{0, 3315, 2125, 6625}, true}, {{2130, 3315, 4255, 6625}, true}};
+        // A postcard page at 300 dpi across: 140 mm = 1653 pixels, 90 mm = 1062.
+        QTest::newRow("one up on a landscape postcard: upright")
+            << PageMetrics{1653, 1062, 140, 90} << SheetLayout::OneUp
+            << std::vector<CardPlace>{{{0, 0, 1653, 1062}, false}};
+        // 90 mm follow the horizontal density, 140 mm the vertical: 4800 * 90 / 203 = 2128,
+        // 6800 * 140 / 288 = 3305.
+        QTest::newRow("one up on an upright page: turned")
+            << PageMetrics{4800, 6800, 203, 288} << SheetLayout::OneUp
+            << std::vector<CardPlace>{{{0, 0, 2128, 3305}, true}};
+        QTest::newRow("one up on a square page: turned")
+            << PageMetrics{1000, 1000, 150, 150} << SheetLayout::OneUp
+            << std::vector<CardPlace>{{{0, 0, 600, 933}, true}};
+        QTest::newRow("one up, no size") << PageMetrics{1653, 1062, 0, 90} << SheetLayout::OneUp
+                                         << std::vector<CardPlace>{};
+    }
+
+    void places()
+    {
+        QFETCH(PageMetrics, page);
+        QFETCH(SheetLayout, layout);
+        QFETCH(std::vector<CardPlace>, places);
+        QVERIFY(CardPlaces(page, layout) == places);
+    }
+
+    void offsets_data()
+    {
+        QTest::addColumn<PageMetrics>("page");
+        QTest::addColumn<double>("xMm");
+        QTest::addColumn<double>("yMm");
+        QTest::addColumn<QPoint>("pixels");
+
+        // 600 dpi: 23.62 pixels a millimetre.
+        QTest::newRow("600 dpi, 1 mm right, 2 mm down") << PageMetrics{4961, 7016, 210, 297} << 1.0 << 2.0
+                                                      << QPoint(24, 47);
+        QTest::newRow("600 dpi, left and up") << PageMetrics{4961, 7016, 210, 297} << -1.5 << -0.5 << QPoint(-35, -12);
+        // Each direction follows its own density.
+        QTest::newRow("different densities") << PageMetrics{4800, 6800, 203, 288} << 10.0 << 10.0 << QPoint(236, 236);
+        QTest::newRow("densities apart") << PageMetrics{1000, 3000, 100, 100} << 2.5 << 2.5 << QPoint(25, 75);
+        QTest::newRow("none") << PageMetrics{4961, 7016, 210, 297} << 0.0 << 0.0 << QPoint(0, 0);
+        QTest::newRow("no size") << PageMetrics{4961, 7016, 0, 0} << 3.0 << 3.0 << QPoint(0, 0);
+    }
+
+    void offsets()
+    {
+        QFETCH(PageMetrics, page);
+        QFETCH(double, xMm);
+        QFETCH(double, yMm);
+        QFETCH(QPoint, pixels);
+        QCOMPARE(OffsetPixels(page, xMm, yMm), pixels);
     }
 };
 

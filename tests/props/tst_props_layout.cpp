@@ -116,8 +116,11 @@ void TestLayout::tabOrderFollowsTheDialog_data()
                           << QStringList{"text",      "font",     "textColor",  "backColor",
                                          "horzAlign", "vertAlign", "singleLine", "transparency"};
     QTest::newRow("QSO field") << int(enumQSOFieldMode) << 0
-                               << QStringList{"font",      "textColor",  "backColor",   "horzAlign",
-                                              "vertAlign", "singleLine", "transparency"};
+                               << QStringList{"row",       "font",       "textColor",  "backColor",
+                                              "horzAlign", "vertAlign",  "singleLine", "transparency"};
+    QTest::newRow("QSO grid") << int(enumQSOGRID) << 0
+                              << QStringList{"font",      "textColor",  "backColor",   "horzAlign",
+                                             "vertAlign", "singleLine", "transparency"};
     QTest::newRow("border") << int(enumRect) << 0 << QStringList{"noBorder", "lineSize", "lineColor", "fillColor"};
     QTest::newRow("image") << int(enumImage) << 0
                            << QStringList{"imagePath", "browse", "originalSize", "setAsBackground", "monochrome"};
@@ -125,7 +128,7 @@ void TestLayout::tabOrderFollowsTheDialog_data()
                               << QStringList{"expression", "font",      "textColor", "backColor",
                                              "horzAlign",  "vertAlign", "singleLine"};
     QTest::newRow("table field") << int(enumField) << 0
-                                 << QStringList{"query",     "field",     "font",      "textColor",
+                                 << QStringList{"query",     "field",     "row",       "font",      "textColor",
                                                 "backColor", "horzAlign", "vertAlign", "singleLine"};
     QTest::newRow("text art") << int(enumOutlinedText) << 0
                               << QStringList{"text",          "effect",          "font",

@@ -1,8 +1,10 @@
 #include "cli/CliAdif.h"
+#include "platform/CodePage.h"
 #include "qso/AdifLoad.h"
 #include "qso/Qsos.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -133,6 +135,80 @@ private slots:
         Qsos qsos;
         QVERIFY(qsos.ReadAdif(WriteLog(kHeader + record + "<EOR>\r\n")));
         QCOMPARE(Rows(qsos), QStringList{row});
+    }
+
+    // Every field of a record is kept, whether a QSO field element shows it or not.
+    void everyField_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<QStringList>("fields");  // NAME=value in the record's order
+
+        QTest::newRow("names upper-cased, values as read")
+            << QByteArray("<call:6>ZZ9ABC<Gridsquare:6>JO31aa<my_rig:9>IC-7300 x<qso_date:8>20240315")
+            << QStringList{"CALL=ZZ9ABC", "GRIDSQUARE=JO31aa", "MY_RIG=IC-7300 x", "QSO_DATE=20240315"};
+        QTest::newRow("empty value kept") << QByteArray("<CALL:3>AAA<COMMENT:0><NAME:3>Bob")
+                                          << QStringList{"CALL=AAA", "COMMENT=", "NAME=Bob"};
+        QTest::newRow("the last of the same field wins, in its first place")
+            << QByteArray("<NAME:3>Bob<CALL:3>AAA<name:5>Alice") << QStringList{"NAME=Alice", "CALL=AAA"};
+        QTest::newRow("application fields") << QByteArray("<APP_N1MM_EXCHANGE1:2>14<CALL:3>AAA")
+                                            << QStringList{"APP_N1MM_EXCHANGE1=14", "CALL=AAA"};
+        QTest::newRow("each value decoded on its own")
+            << QByteArray("<NAME:5>Jos\xC3\xA9<QTH:4>K\xF6ln")
+            << QStringList{QString::fromUtf8("NAME=José"), QString::fromUtf8("QTH=Köln")};
+        QTest::newRow("long comment kept whole") << "<COMMENT:3000>" + QByteArray(3000, 'x')
+                                                 << QStringList{"COMMENT=" + QString(3000, 'x')};
+        QTest::newRow("name ADIF does not allow") << QByteArray("<MY NAME:3>Bob<CALL:3>AAA")
+                                                  << QStringList{"CALL=AAA"};
+        QTest::newRow("field without length") << QByteArray("<NOTES>hello<CALL:3>AAA") << QStringList{"CALL=AAA"};
+    }
+
+    void everyField()
+    {
+        QFETCH(QByteArray, record);
+        QFETCH(QStringList, fields);
+        Qsos qsos;
+        QVERIFY(qsos.ReadAdif(WriteLog(kHeader + record + "<EOR>\r\n")));
+        QCOMPARE(qsos.GetCount(), 1);
+        const QSO& contact = qsos.GetAt(0);
+        QStringList kept;
+        contact.Fields.ForEach([&](const AdifRecord::Field& field) {
+            kept << contact.Fields.Names()->Name(field.id) + '=' + DecodeAnsiText(field.value);
+        });
+        QCOMPARE(kept, fields);
+        QStringList names;
+        for (const QString& field : fields) {
+            const QString name = field.section('=', 0, 0);
+            names << name;
+            // By name in any letter case.
+            QCOMPARE(contact.Field(name.toLower()), field.section('=', 1));
+        }
+        QCOMPARE(qsos.FieldNames(), names);
+        QCOMPARE(contact.Field(u"QSL_VIA"), QString());
+        QCOMPARE(contact.Field(u""), QString());
+    }
+
+    void fieldNamesOfTheLoadedLogs()
+    {
+        // Header fields are no contact's fields; names are listed in the order the logs first
+        // had them, each once; Clear forgets contacts, names and logs, while a contact still
+        // held elsewhere keeps its fields.
+        Qsos qsos;
+        const QString first = WriteLog("Log <ADIF_VER:5>3.1.4 <PROGRAMID:3>abc <EOH>\n"
+                                       "<CALL:3>AAA<BAND:3>20m<EOR>\n<CALL:3>BBB<QTH:4>Graz<EOR>\n");
+        QVERIFY(qsos.ReadAdif(first));
+        QVERIFY(qsos.ReadAdif(WriteLog("<ADIF_VER:5>3.1.4<EOH><call:3>CCC<NAME:3>Eve<EOR>")));
+        QCOMPARE(qsos.FieldNames(), (QStringList{"CALL", "BAND", "QTH", "NAME"}));
+        QVERIFY(qsos.IsLoadedLog(first));
+        QVERIFY(!qsos.IsLoadedLog(m_dir.filePath("other.adi")));
+
+        const QSO kept = qsos.GetAt(1);
+        qsos.Clear();
+        QCOMPARE(qsos.GetCount(), 0);
+        QCOMPARE(qsos.FieldNames(), QStringList{});
+        QVERIFY(!qsos.IsLoadedLog(first));
+        QCOMPARE(kept.Field(u"QTH"), QString("Graz"));
+        QVERIFY(qsos.ReadAdif(WriteLog(kHeader + "<NAME:3>Ann<EOR>")));
+        QCOMPARE(qsos.FieldNames(), QStringList{"NAME"});
     }
 
     // Whole files: headers, record ends, what a log must or must not be.
@@ -365,16 +441,25 @@ private slots:
         QVERIFY(result.ok);
         QCOMPARE(result.message, QString("Loaded 4 QSOs.\r\nReady to Print QSLs."));
 
-        for (const QString& bad : {m_dir.filePath("missing.adi"), WriteLog("not a log"), m_dir.path()}) {
-            result = LoadAdifInto(qsos, bad);
+        // The fixed first line, then the file's name and why on the second.
+        const QString notALog = WriteLog("not a log");
+        const std::pair<QString, QString> bad[] = {
+            {m_dir.filePath("missing.adi"), "missing.adi: no such file"},
+            {notALog, QFileInfo(notALog).fileName() + ": not an ADIF log (no <EOH> and no field)"},
+            {m_dir.path(), QFileInfo(m_dir.path()).fileName() + ": cannot be opened for reading"},
+        };
+        for (const auto& [path, second] : bad) {
+            result = LoadAdifInto(qsos, path);
             QVERIFY(!result.ok);
-            QCOMPARE(result.message, QString("Error reading ADIF file"));
+            QCOMPARE(result.message, "Error reading ADIF file\n" + second);
             QCOMPARE(result.total, 4);
         }
 
-        result = LoadAdifInto(qsos, WriteLog(kHeader + "<CALL:3>CCC<EOR><QSO_DATE:8>20241315<EOR>"));
+        const QString badMonth = WriteLog(kHeader + "<CALL:3>CCC<EOR><QSO_DATE:8>20241315<EOR>");
+        result = LoadAdifInto(qsos, badMonth);
         QVERIFY(!result.ok);
-        QVERIFY2(result.message.contains("record 2 ") && result.message.contains("20241315"),
+        QVERIFY2(result.message.startsWith("Error reading ADIF file\n" + QFileInfo(badMonth).fileName() + ": ") &&
+                     result.message.contains("record 2 ") && result.message.contains("20241315"),
                  qPrintable(result.message));
         QVERIFY(!result.message.contains("Loaded"));
         QCOMPARE(result.total, 5);

@@ -1,0 +1,74 @@
+#pragma once
+// What Print Qsos to QSLs prints, asked before the printer is: the loaded contacts in a table
+// with a check box each, filtered ("Not yet sent", a date range, a call search) and ordered ("As
+// in the log", "By call sign", "Bureau order", or by a column's header); where the cards go
+// (four a page or one postcard, the start position on a partly used sheet, the printer offsets
+// and a calibration page to find them); whether contacts with one station share a card. It
+// counts the cards and pages, and prints exactly the checked contacts shown, in the order shown.
+
+#include "print/PrintRunOptions.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <vector>
+
+class ContactTableModel;
+class Qsos;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QDoubleSpinBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QTableView;
+struct QSO;
+
+class PrintRunDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    // designRows: how many contacts the design's cards can show (its highest contact row).
+    // initial: the options the dialog starts with (the printer offsets as last used).
+    PrintRunDialog(const Qsos& qsos, int designRows, const PrintRunOptions& initial, QWidget* parent = nullptr);
+    ~PrintRunDialog() override;
+
+    PrintRunOptions Options() const;
+    // The contacts to print: those checked among those shown, in the order shown.
+    std::vector<const QSO*> Contacts() const;
+
+    // What the "Print Calibration Page..." button does with the options shown.
+    void SetCalibration(std::function<void(const PrintRunOptions&)> print) { m_calibrate = std::move(print); }
+
+private:
+    QWidget* MakeContactsPart(const Qsos& qsos);
+    QWidget* MakeCardsPart(const PrintRunOptions& initial);
+    void ShowContacts();
+    void SortByHeader(int column);
+    void ShowSummary();
+
+    const Qsos& m_qsos;
+    int m_designRows;
+    ContactTableModel* m_model = nullptr;
+    QCheckBox* m_onlyUnsent = nullptr;
+    QCheckBox* m_dateRange = nullptr;
+    QDateEdit* m_from = nullptr;
+    QDateEdit* m_to = nullptr;
+    QLineEdit* m_call = nullptr;
+    QComboBox* m_order = nullptr;
+    QTableView* m_table = nullptr;
+    QComboBox* m_layout = nullptr;
+    QSpinBox* m_start = nullptr;
+    QCheckBox* m_group = nullptr;
+    QSpinBox* m_groupMax = nullptr;
+    QDoubleSpinBox* m_offsetX = nullptr;
+    QDoubleSpinBox* m_offsetY = nullptr;
+    QLabel* m_summary = nullptr;
+    QPushButton* m_print = nullptr;
+    // The header column the rows are sorted by, -1 for the order box's order.
+    int m_sortColumn = -1;
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
+    std::function<void(const PrintRunOptions&)> m_calibrate;
+};

@@ -1,0 +1,94 @@
+#include "CalibrationPage.h"
+
+#include "CardLayout.h"
+#include "PageOutput.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+
+// Ticks every millimetre, longer every 5 and with the centimetres numbered every 10.
+void DrawScale(QPainter& painter, const QRectF& place, double pixelsPerMmX, double pixelsPerMmY, const QFont& font)
+{
+    const double tick = 1.5 * pixelsPerMmY;
+    painter.setFont(font);
+    const int acrossMm = int(place.width() / pixelsPerMmX);
+    for (int mm = 0; mm <= acrossMm; ++mm) {
+        const double x = place.left() + mm * pixelsPerMmX;
+        const double length = mm % 10 == 0 ? 3 * tick : mm % 5 == 0 ? 2 * tick : tick;
+        painter.drawLine(QPointF(x, place.top()), QPointF(x, place.top() + length));
+        if (mm % 10 == 0 && mm > 0)
+            painter.drawText(QPointF(x + 0.5 * pixelsPerMmX, place.top() + 3 * tick), QString::number(mm / 10));
+    }
+    const double tickX = 1.5 * pixelsPerMmX;
+    const int downMm = int(place.height() / pixelsPerMmY);
+    for (int mm = 0; mm <= downMm; ++mm) {
+        const double y = place.top() + mm * pixelsPerMmY;
+        const double length = mm % 10 == 0 ? 3 * tickX : mm % 5 == 0 ? 2 * tickX : tickX;
+        painter.drawLine(QPointF(place.left(), y), QPointF(place.left() + length, y));
+        if (mm % 10 == 0 && mm > 0)
+            painter.drawText(QPointF(place.left() + 3.3 * tickX, y + 1.2 * pixelsPerMmY), QString::number(mm / 10));
+    }
+}
+
+} // namespace
+
+QslPrintJob::Outcome CalibrationPage::Run(PageOutput& output)
+{
+    m_failure.clear();
+    QPainter* painter = output.Begin(QString::fromLatin1(QslPrintJob::kDocumentName));
+    if (!painter) {
+        m_failure = QStringLiteral("The print job could not be started.\n") + output.ErrorString();
+        return QslPrintJob::Outcome::NotStarted;
+    }
+    const QPaintDevice& device = *painter->device();
+    const PageMetrics metrics{device.width(), device.height(), device.widthMM(), device.heightMM()};
+    const std::vector<CardPlace> places = CardPlaces(metrics, m_options.layout);
+    if (places.empty()) {
+        output.Abort();
+        m_failure = QStringLiteral("The print job could not be started.\nThe printer reports a page without size.");
+        return QslPrintJob::Outcome::NotStarted;
+    }
+    const double perMmX = double(metrics.horzRes) / metrics.horzSizeMm;
+    const double perMmY = double(metrics.vertRes) / metrics.vertSizeMm;
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(std::max(1, int(std::lround(2.5 * perMmY))));
+
+    painter->save();
+    painter->translate(OffsetPixels(metrics, m_options.offsetXMm, m_options.offsetYMm));
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    const double pen = std::max(1.0, std::round(0.2 * perMmX));
+    painter->setPen(QPen(Qt::black, pen, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter->setBrush(Qt::NoBrush);
+    for (const CardPlace& place : places) {
+        const QRectF box(place.rect.left, place.rect.top, place.rect.Width(), place.rect.Height());
+        // The outline's outer edge is the card's edge, and nothing of a card's scale reaches into
+        // its neighbour 5 pixels away.
+        painter->save();
+        painter->setClipRect(box, Qt::IntersectClip);
+        painter->drawRect(box.adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2));
+        DrawScale(*painter, box, perMmX, perMmY, font);
+        painter->restore();
+    }
+    const QRectF first(places.front().rect.left, places.front().rect.top, places.front().rect.Width(),
+                       places.front().rect.Height());
+    const QRectF note = first.adjusted(15 * perMmX, 15 * perMmY, -5 * perMmX, -5 * perMmY);
+    painter->drawText(note, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                      QStringLiteral("Calibration page, %1.\nPrinter offsets: %2 mm right, %3 mm down.\n\n"
+                                     "The scales count millimetres from each card's top left corner. An outline "
+                                     "printed some millimetres too far right or down on the card stock needs that "
+                                     "much less offset; too far left or up, that much more. Then print this page "
+                                     "again.")
+                          .arg(m_options.layout == SheetLayout::FourUp ? QStringLiteral("4 cards per page")
+                                                                       : QStringLiteral("1 card per page"))
+                          .arg(m_options.offsetXMm, 0, 'f', 1)
+                          .arg(m_options.offsetYMm, 0, 'f', 1));
+    painter->restore();
+    if (!output.Finish()) {
+        m_failure = QStringLiteral("Printing failed: the document could not be completed.\n") + output.ErrorString();
+        return QslPrintJob::Outcome::Failed;
+    }
+    return QslPrintJob::Outcome::Printed;
+}

@@ -1,0 +1,18 @@
+#pragma once
+// Which contacts share a card. A station worked on several bands or days gets one card that
+// lists them all, up to the number of rows the design has for contacts.
+
+#include <span>
+#include <vector>
+
+class Design;
+struct QSO;
+
+// The contacts of each card in printing order: runs of consecutive contacts with the same call
+// (in any letter case; a contact without a call shares no card), each at most perCard long.
+// perCard 1 or less gives every contact a card of its own.
+std::vector<std::span<const QSO* const>> GroupContacts(const std::vector<const QSO*>& contacts, int perCard);
+
+// The highest contact row of the design's QSO fields and log fields: how many contacts its
+// cards can show. 1 for a design without rows.
+int DesignContactRows(const Design& design);

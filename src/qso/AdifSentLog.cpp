@@ -1,0 +1,73 @@
+#include "AdifSentLog.h"
+
+#include "Qso.h"
+#include "platform/AppInfo.h"
+
+#include <QByteArray>
+#include <QSaveFile>
+
+namespace {
+
+void AppendField(QByteArray& out, QByteArrayView name, QByteArrayView value)
+{
+    out += '<';
+    out += name;
+    out += ':';
+    out += QByteArray::number(value.size());
+    out += '>';
+    out += value;
+    out += ' ';
+}
+
+bool IsSentField(QByteArrayView name)
+{
+    return name == "QSL_SENT" || name == "QSL_SENT_DATE" || name == "QSL_SENT_VIA";
+}
+
+QByteArray Header(const QDateTime& now)
+{
+    QByteArray header = "Contacts whose QSL cards were printed, marked as sent for the logger\n";
+    AppendField(header, "ADIF_VER", "3.1.4");
+    AppendField(header, "PROGRAMID", AppInfo::kAppName);
+    AppendField(header, "PROGRAMVERSION", AppInfo::kVersion);
+    AppendField(header, "CREATED_TIMESTAMP", now.toUTC().toString(QStringLiteral("yyyyMMdd HHmmss")).toLatin1());
+    header += "<EOH>\n";
+    return header;
+}
+
+} // namespace
+
+bool WriteSentAdif(const QString& path, const std::vector<const QSO*>& contacts, const QDateTime& now, QString* error)
+{
+    // The day the user printed on, as the user's calendar has it.
+    const QByteArray sentDate = now.toLocalTime().date().toString(QStringLiteral("yyyyMMdd")).toLatin1();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = file.errorString();
+        return false;
+    }
+    QByteArray block = Header(now);
+    for (const QSO* contact : contacts) {
+        const AdifFieldNames* names = contact->Fields.Names();
+        contact->Fields.ForEach([&](const AdifRecord::Field& field) {
+            const QByteArrayView name = names->NameBytes(field.id);
+            if (!IsSentField(name))
+                AppendField(block, name, field.value);
+        });
+        AppendField(block, "QSL_SENT", "Y");
+        AppendField(block, "QSL_SENT_DATE", sentDate);
+        AppendField(block, "QSL_SENT_VIA", "B");
+        block += "<EOR>\n";
+        if (block.size() > (1 << 20)) {
+            file.write(block);
+            block.resize(0);
+        }
+    }
+    file.write(block);
+    // A write that failed on the way (a full disk) fails the commit, and the old file stays.
+    if (!file.commit()) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
+}

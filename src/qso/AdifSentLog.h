@@ -1,0 +1,21 @@
+#pragma once
+// The printed contacts written back for the logger: a new ADIF file in which every contact has
+// QSL_SENT Y, QSL_SENT_DATE the day of printing and QSL_SENT_VIA B (the bureau), so that a
+// logger importing it marks the cards as sent. Every other field goes out as it was read, bytes
+// and all, so the logger matches the contacts and loses nothing.
+//
+// The file is ADIF 3 in its tagged form: a header of free text with ADIF_VER, PROGRAMID,
+// PROGRAMVERSION and CREATED_TIMESTAMP, then one line per record ending in <EOR>.
+
+#include <QDateTime>
+#include <QString>
+
+#include <vector>
+
+struct QSO;
+
+// Writes the file at path in one go: an existing file there is replaced only when the whole log
+// was written. False with the reason in *error. `now` is the moment of printing: its local date
+// is the QSL_SENT_DATE, the time in UTC the file's CREATED_TIMESTAMP.
+bool WriteSentAdif(const QString& path, const std::vector<const QSO*>& contacts, const QDateTime& now,
+                   QString* error);
