@@ -213,7 +213,9 @@ QWidget* PrintRunDialog::MakeCardsPart(const PrintRunOptions& initial)
     sheet->addWidget(startLabel);
     sheet->addWidget(m_start);
     sheet->addStretch(1);
-    form->addRow(tr("&Layout:"), sheet);
+    auto* layoutLabel = new QLabel(tr("&Layout:"), part);
+    layoutLabel->setBuddy(m_layout);
+    form->addRow(layoutLabel, sheet);
 
     auto* grouping = new QHBoxLayout;
     m_group = new QCheckBox(tr("&Group contacts per card, at most"), part);

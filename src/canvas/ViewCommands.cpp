@@ -219,10 +219,11 @@ void CChildView::OnLoadQsosAdif()
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const AdifLoadResult result = LoadAdifInto(m_Qsos, path);
     QGuiApplication::restoreOverrideCursor();
-    m_prompts->Message(result.message, AppName(), UserPrompts::Buttons::Ok,
-                       result.ok ? UserPrompts::Icon::Information : UserPrompts::Icon::Error);
+    // The status bar counts what was loaded while the message says so.
     emit qsoCountChanged(m_Qsos.GetCount());
     emit commandStatesChanged();
+    m_prompts->Message(result.message, AppName(), UserPrompts::Buttons::Ok,
+                       result.ok ? UserPrompts::Icon::Information : UserPrompts::Icon::Error);
 }
 
 void CChildView::OnClearQsos()
