@@ -8,6 +8,7 @@
 
 #include "canvas/PrintRunDialog.h"
 #include "print/PrintRunOptions.h"
+#include "qso/AdifSentLog.h"
 #include "qso/Qsos.h"
 
 #include <QApplication>
@@ -28,17 +29,6 @@ long PeakKilobytes()
     rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
-}
-
-void AppendField(QByteArray& out, const char* name, const QByteArray& value)
-{
-    out += '<';
-    out += name;
-    out += ':';
-    out += QByteArray::number(value.size());
-    out += '>';
-    out += value;
-    out += ' ';
 }
 
 QByteArray TwoDigits(int n)
@@ -79,58 +69,58 @@ QByteArray Record(int i)
 
     QByteArray r;
     r.reserve(1000);
-    AppendField(r, "CALL", call);
-    AppendField(r, "QSO_DATE", date);
-    AppendField(r, "TIME_ON", time);
-    AppendField(r, "QSO_DATE_OFF", date);
-    AppendField(r, "TIME_OFF", time);
-    AppendField(r, "BAND", bands[band]);
-    AppendField(r, "BAND_RX", bands[band]);
-    AppendField(r, "FREQ", freq);
-    AppendField(r, "FREQ_RX", freq);
-    AppendField(r, "MODE", digital ? "MFSK" : modes[mode]);
+    AppendAdifField(r, "CALL", call);
+    AppendAdifField(r, "QSO_DATE", date);
+    AppendAdifField(r, "TIME_ON", time);
+    AppendAdifField(r, "QSO_DATE_OFF", date);
+    AppendAdifField(r, "TIME_OFF", time);
+    AppendAdifField(r, "BAND", bands[band]);
+    AppendAdifField(r, "BAND_RX", bands[band]);
+    AppendAdifField(r, "FREQ", freq);
+    AppendAdifField(r, "FREQ_RX", freq);
+    AppendAdifField(r, "MODE", digital ? "MFSK" : modes[mode]);
     if (digital)
-        AppendField(r, "SUBMODE", modes[mode]);
-    AppendField(r, "RST_SENT", digital ? "-" + TwoDigits(i % 20) : QByteArray(mode == 1 ? "599" : "59"));
-    AppendField(r, "RST_RCVD", digital ? "-" + TwoDigits((i + 7) % 20) : QByteArray(mode == 1 ? "579" : "57"));
-    AppendField(r, "GRIDSQUARE", grid);
-    AppendField(r, "DXCC", QByteArray::number(200 + i % 140));
-    AppendField(r, "COUNTRY", countries[i % 6]);
-    AppendField(r, "CQZ", QByteArray::number(1 + i % 40));
-    AppendField(r, "ITUZ", QByteArray::number(1 + i % 75));
-    AppendField(r, "CONT", "EU");
-    AppendField(r, "PFX", prefixes[i % 8] + QByteArray::number(i % 10));
+        AppendAdifField(r, "SUBMODE", modes[mode]);
+    AppendAdifField(r, "RST_SENT", digital ? "-" + TwoDigits(i % 20) : QByteArray(mode == 1 ? "599" : "59"));
+    AppendAdifField(r, "RST_RCVD", digital ? "-" + TwoDigits((i + 7) % 20) : QByteArray(mode == 1 ? "579" : "57"));
+    AppendAdifField(r, "GRIDSQUARE", grid);
+    AppendAdifField(r, "DXCC", QByteArray::number(200 + i % 140));
+    AppendAdifField(r, "COUNTRY", countries[i % 6]);
+    AppendAdifField(r, "CQZ", QByteArray::number(1 + i % 40));
+    AppendAdifField(r, "ITUZ", QByteArray::number(1 + i % 75));
+    AppendAdifField(r, "CONT", "EU");
+    AppendAdifField(r, "PFX", prefixes[i % 8] + QByteArray::number(i % 10));
     if (i % 3 != 0) {
-        AppendField(r, "NAME", names[i % 8]);
-        AppendField(r, "QTH", qths[(i / 3) % 8]);
+        AppendAdifField(r, "NAME", names[i % 8]);
+        AppendAdifField(r, "QTH", qths[(i / 3) % 8]);
     }
     if (i % 4 == 0)
-        AppendField(r, "COMMENT", "TNX FER QSO, 73 ES GL " + QByteArray(names[(i / 4) % 8]));
-    AppendField(r, "DISTANCE", QByteArray::number(300 + (i * 13) % 15000));
-    AppendField(r, "TX_PWR", "100");
-    AppendField(r, "A_INDEX", QByteArray::number(i % 30));
-    AppendField(r, "K_INDEX", QByteArray::number(i % 9));
-    AppendField(r, "SFI", QByteArray::number(70 + i % 150));
-    AppendField(r, "QSL_SENT", i % 3 == 0 ? "Y" : "N");
-    AppendField(r, "QSL_RCVD", i % 5 == 0 ? "Y" : "N");
-    AppendField(r, "QSL_SENT_VIA", "B");
+        AppendAdifField(r, "COMMENT", "TNX FER QSO, 73 ES GL " + QByteArray(names[(i / 4) % 8]));
+    AppendAdifField(r, "DISTANCE", QByteArray::number(300 + (i * 13) % 15000));
+    AppendAdifField(r, "TX_PWR", "100");
+    AppendAdifField(r, "A_INDEX", QByteArray::number(i % 30));
+    AppendAdifField(r, "K_INDEX", QByteArray::number(i % 9));
+    AppendAdifField(r, "SFI", QByteArray::number(70 + i % 150));
+    AppendAdifField(r, "QSL_SENT", i % 3 == 0 ? "Y" : "N");
+    AppendAdifField(r, "QSL_RCVD", i % 5 == 0 ? "Y" : "N");
+    AppendAdifField(r, "QSL_SENT_VIA", "B");
     if (i % 7 == 0)
-        AppendField(r, "QSL_VIA", "ZZ1QSL");
-    AppendField(r, "LOTW_QSL_SENT", "Y");
-    AppendField(r, "LOTW_QSL_RCVD", i % 2 ? "Y" : "N");
-    AppendField(r, "EQSL_QSL_SENT", "Y");
-    AppendField(r, "EQSL_QSL_RCVD", "N");
-    AppendField(r, "CLUBLOG_QSO_UPLOAD_STATUS", "Y");
-    AppendField(r, "OPERATOR", "ZZ1AA");
-    AppendField(r, "STATION_CALLSIGN", "ZZ1AA");
-    AppendField(r, "MY_GRIDSQUARE", "JO31AA");
-    AppendField(r, "MY_CITY", "Duesseldorf");
-    AppendField(r, "MY_COUNTRY", "Germany");
-    AppendField(r, "MY_CQ_ZONE", "14");
-    AppendField(r, "MY_ITU_ZONE", "28");
-    AppendField(r, "MY_RIG", "IC-7300");
-    AppendField(r, "MY_ANTENNA", "Hexbeam at 12 m");
-    AppendField(r, "APP_LOGGER_QSOID", QByteArray::number(1000000 + i));
+        AppendAdifField(r, "QSL_VIA", "ZZ1QSL");
+    AppendAdifField(r, "LOTW_QSL_SENT", "Y");
+    AppendAdifField(r, "LOTW_QSL_RCVD", i % 2 ? "Y" : "N");
+    AppendAdifField(r, "EQSL_QSL_SENT", "Y");
+    AppendAdifField(r, "EQSL_QSL_RCVD", "N");
+    AppendAdifField(r, "CLUBLOG_QSO_UPLOAD_STATUS", "Y");
+    AppendAdifField(r, "OPERATOR", "ZZ1AA");
+    AppendAdifField(r, "STATION_CALLSIGN", "ZZ1AA");
+    AppendAdifField(r, "MY_GRIDSQUARE", "JO31AA");
+    AppendAdifField(r, "MY_CITY", "Duesseldorf");
+    AppendAdifField(r, "MY_COUNTRY", "Germany");
+    AppendAdifField(r, "MY_CQ_ZONE", "14");
+    AppendAdifField(r, "MY_ITU_ZONE", "28");
+    AppendAdifField(r, "MY_RIG", "IC-7300");
+    AppendAdifField(r, "MY_ANTENNA", "Hexbeam at 12 m");
+    AppendAdifField(r, "APP_LOGGER_QSOID", QByteArray::number(1000000 + i));
     r += "<EOR>\r\n";
     return r;
 }

@@ -6,9 +6,7 @@
 #include <QByteArray>
 #include <QSaveFile>
 
-namespace {
-
-void AppendField(QByteArray& out, QByteArrayView name, QByteArrayView value)
+void AppendAdifField(QByteArray& out, QByteArrayView name, QByteArrayView value)
 {
     out += '<';
     out += name;
@@ -19,6 +17,8 @@ void AppendField(QByteArray& out, QByteArrayView name, QByteArrayView value)
     out += ' ';
 }
 
+namespace {
+
 bool IsSentField(QByteArrayView name)
 {
     return name == "QSL_SENT" || name == "QSL_SENT_DATE" || name == "QSL_SENT_VIA";
@@ -27,10 +27,10 @@ bool IsSentField(QByteArrayView name)
 QByteArray Header(const QDateTime& now)
 {
     QByteArray header = "Contacts whose QSL cards were printed, marked as sent for the logger\n";
-    AppendField(header, "ADIF_VER", "3.1.4");
-    AppendField(header, "PROGRAMID", AppInfo::kAppName);
-    AppendField(header, "PROGRAMVERSION", AppInfo::kVersion);
-    AppendField(header, "CREATED_TIMESTAMP", now.toUTC().toString(QStringLiteral("yyyyMMdd HHmmss")).toLatin1());
+    AppendAdifField(header, "ADIF_VER", "3.1.4");
+    AppendAdifField(header, "PROGRAMID", AppInfo::kAppName);
+    AppendAdifField(header, "PROGRAMVERSION", AppInfo::kVersion);
+    AppendAdifField(header, "CREATED_TIMESTAMP", now.toUTC().toString(QStringLiteral("yyyyMMdd HHmmss")).toLatin1());
     header += "<EOH>\n";
     return header;
 }
@@ -52,11 +52,11 @@ bool WriteSentAdif(const QString& path, const std::vector<const QSO*>& contacts,
         contact->Fields.ForEach([&](const AdifRecord::Field& field) {
             const QByteArrayView name = names->NameBytes(field.id);
             if (!IsSentField(name))
-                AppendField(block, name, field.value);
+                AppendAdifField(block, name, field.value);
         });
-        AppendField(block, "QSL_SENT", "Y");
-        AppendField(block, "QSL_SENT_DATE", sentDate);
-        AppendField(block, "QSL_SENT_VIA", "B");
+        AppendAdifField(block, "QSL_SENT", "Y");
+        AppendAdifField(block, "QSL_SENT_DATE", sentDate);
+        AppendAdifField(block, "QSL_SENT_VIA", "B");
         block += "<EOR>\n";
         if (block.size() > (1 << 20)) {
             file.write(block);

@@ -7,12 +7,17 @@
 // The file is ADIF 3 in its tagged form: a header of free text with ADIF_VER, PROGRAMID,
 // PROGRAMVERSION and CREATED_TIMESTAMP, then one line per record ending in <EOR>.
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
 
 #include <vector>
 
 struct QSO;
+
+// Appends one field in its tagged form, <NAME:LENGTH>VALUE, and a space.
+void AppendAdifField(QByteArray& out, QByteArrayView name, QByteArrayView value);
 
 // Writes the file at path in one go: an existing file there is replaced only when the whole log
 // was written. False with the reason in *error. `now` is the moment of printing: its local date

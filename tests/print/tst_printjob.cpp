@@ -2,6 +2,7 @@
 // on which card, what the design looks like afterwards, and how a job ends when it is cancelled
 // or a step fails. Pages are looked at as pictures, and PDF files through their own text.
 
+#include "ContactPointers.h"
 #include "ImagePages.h"
 #include "PdfText.h"
 #include "document/Design.h"
@@ -56,14 +57,6 @@ std::vector<QSO> Contacts(int count)
     for (int i = 0; i < count; ++i)
         contacts[size_t(i)].Call = QStringLiteral("CALL") + QChar('A' + i);
     return contacts;
-}
-
-std::vector<const QSO*> Pointers(const std::vector<QSO>& contacts)
-{
-    std::vector<const QSO*> pointers;
-    for (const QSO& contact : contacts)
-        pointers.push_back(&contact);
-    return pointers;
 }
 
 bool Dark(const QImage& page, int x, int y) { return qGray(page.pixel(x, y)) < 64; }

@@ -2,6 +2,7 @@
 // postcard or four cards a page, printer offsets moving every mark, contacts with one station
 // sharing a card, and the calibration page.
 
+#include "ContactPointers.h"
 #include "ImagePages.h"
 #include "PdfText.h"
 #include "document/Design.h"
@@ -56,14 +57,6 @@ std::vector<QSO> Contacts(const QStringList& calls)
     for (int i = 0; i < calls.size(); ++i)
         contacts[size_t(i)].Call = calls[i];
     return contacts;
-}
-
-std::vector<const QSO*> Pointers(const std::vector<QSO>& contacts)
-{
-    std::vector<const QSO*> pointers;
-    for (const QSO& contact : contacts)
-        pointers.push_back(&contact);
-    return pointers;
 }
 
 bool Dark(const QImage& page, int x, int y)
