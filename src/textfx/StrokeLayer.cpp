@@ -13,6 +13,12 @@ namespace {
 constexpr int kTableSteps = 16;
 // A field is built at least this wide, so a glow's growing strokes rarely need a new one.
 constexpr float kMinFieldRadius = 12.0f;
+// Up to this radius every pixel is measured against every segment near it; wider fields are
+// swept from the pixels within kSeedRadius of the outline.
+constexpr float kExactFieldRadius = 24.0f;
+constexpr float kSeedRadius = 2.0f;
+// Marks a pixel that knows no nearest outline point yet.
+constexpr qreal kNoPoint = 1e30;
 
 bool SamePoint(const QPointF& a, const QPointF& b, double tolerance)
 {
@@ -101,15 +107,31 @@ void StrokeLayer::BuildField(const QPainterPath& path, float radius)
     m_field.clear();
     if (m_fieldRect.isEmpty())
         return;
+    const float far = (radius + 2) * (radius + 2);
+    m_field.assign(std::size_t(m_fieldRect.width()) * std::size_t(m_fieldRect.height()), far);
+    const QList<QPolygonF> figures = path.toSubpathPolygons();
+    if (radius <= kExactFieldRadius) {
+        ScanSegments(figures, radius, nullptr);
+        return;
+    }
+    // Measuring every pixel within a wide radius against every segment takes seconds for a
+    // thick stroke printed at 300 dpi. The pixels next to the outline get their exact distance
+    // and nearest outline point instead, and every other pixel takes the nearest point of its
+    // neighbours, sweeping down and back up the field.
+    std::vector<QPointF> nearest(m_field.size(), QPointF(kNoPoint, kNoPoint));
+    ScanSegments(figures, kSeedRadius, &nearest);
+    if (m_fieldClipped)
+        SeedBorder(figures, nearest);
+    Propagate(nearest);
+}
+
+void StrokeLayer::ScanSegments(const QList<QPolygonF>& figures, float radius, std::vector<QPointF>* nearest)
+{
     const int left = m_fieldRect.left();
     const int top = m_fieldRect.top();
     const int right = m_fieldRect.right() + 1;
     const int bottom = m_fieldRect.bottom() + 1;
     const int width = m_fieldRect.width();
-    const float far = (radius + 2) * (radius + 2);
-    m_field.assign(std::size_t(width) * std::size_t(m_fieldRect.height()), far);
-
-    const QList<QPolygonF> figures = path.toSubpathPolygons();
     for (const QPolygonF& figure : figures) {
         for (qsizetype k = 0; k + 1 < figure.size(); ++k) {
             const float ax = float(figure[k].x()), ay = float(figure[k].y());
@@ -135,18 +157,96 @@ void StrokeLayer::BuildField(const QPainterPath& path, float radius)
                 const float xa = ax + t0 * abx, xb = ax + t1 * abx;
                 const int x0 = int(std::max<float>(float(left), std::floor(std::min(xa, xb) - radius)));
                 const int x1 = int(std::min<float>(float(right - 1), std::ceil(std::max(xa, xb) + radius)));
-                float* row = m_field.data() + std::size_t(y - top) * std::size_t(width) - left;
+                const std::size_t rowStart = std::size_t(y - top) * std::size_t(width);
+                float* row = m_field.data() + rowStart;
                 const float qy = py - ay;
                 for (int x = x0; x <= x1; ++x) {
                     const float qx = float(x) + 0.5f - ax;
                     const float t = std::clamp((qx * abx + qy * aby) * inv, 0.0f, 1.0f);
                     const float ex = qx - t * abx, ey = qy - t * aby;
                     const float d2 = ex * ex + ey * ey;
-                    if (d2 < row[x])
-                        row[x] = d2;
+                    if (d2 < row[x - left]) {
+                        row[x - left] = d2;
+                        if (nearest)
+                            (*nearest)[rowStart + std::size_t(x - left)] = QPointF(ax + t * abx, ay + t * aby);
+                    }
                 }
             }
         }
+    }
+}
+
+void StrokeLayer::SeedBorder(const QList<QPolygonF>& figures, std::vector<QPointF>& nearest)
+{
+    // Parts of the outline beyond the field seed no pixel next to them; the field's edge
+    // pixels measure every segment, so that their distances come inwards.
+    const int width = m_fieldRect.width();
+    const int height = m_fieldRect.height();
+    const auto seed = [&](int x, int y) {
+        const QPointF p(m_fieldRect.left() + x + 0.5, m_fieldRect.top() + y + 0.5);
+        const std::size_t i = std::size_t(y) * std::size_t(width) + std::size_t(x);
+        for (const QPolygonF& figure : figures) {
+            for (qsizetype k = 0; k + 1 < figure.size(); ++k) {
+                const QPointF a = figure[k], ab = figure[k + 1] - figure[k];
+                const double len2 = QPointF::dotProduct(ab, ab);
+                const double t = len2 > 0 ? std::clamp(QPointF::dotProduct(p - a, ab) / len2, 0.0, 1.0) : 0.0;
+                const QPointF q = a + t * ab;
+                const float d2 = float(QPointF::dotProduct(p - q, p - q));
+                if (d2 < m_field[i]) {
+                    m_field[i] = d2;
+                    nearest[i] = q;
+                }
+            }
+        }
+    };
+    for (int x = 0; x < width; ++x) {
+        seed(x, 0);
+        seed(x, height - 1);
+    }
+    for (int y = 1; y + 1 < height; ++y) {
+        seed(0, y);
+        seed(width - 1, y);
+    }
+}
+
+void StrokeLayer::Propagate(std::vector<QPointF>& nearest)
+{
+    const int width = m_fieldRect.width();
+    const int height = m_fieldRect.height();
+    const auto take = [&](int x, int y, int nx, int ny) {
+        if (nx < 0 || nx >= width || ny < 0 || ny >= height)
+            return;
+        const QPointF q = nearest[std::size_t(ny) * std::size_t(width) + std::size_t(nx)];
+        if (q.x() == kNoPoint)
+            return;
+        const float ex = float(m_fieldRect.left() + x) + 0.5f - float(q.x());
+        const float ey = float(m_fieldRect.top() + y) + 0.5f - float(q.y());
+        const float d2 = ex * ex + ey * ey;
+        const std::size_t i = std::size_t(y) * std::size_t(width) + std::size_t(x);
+        if (d2 < m_field[i]) {
+            m_field[i] = d2;
+            nearest[i] = q;
+        }
+    };
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            take(x, y, x - 1, y);
+            take(x, y, x - 1, y - 1);
+            take(x, y, x, y - 1);
+            take(x, y, x + 1, y - 1);
+        }
+        for (int x = width - 1; x >= 0; --x)
+            take(x, y, x + 1, y);
+    }
+    for (int y = height - 1; y >= 0; --y) {
+        for (int x = width - 1; x >= 0; --x) {
+            take(x, y, x + 1, y);
+            take(x, y, x + 1, y + 1);
+            take(x, y, x, y + 1);
+            take(x, y, x - 1, y + 1);
+        }
+        for (int x = 0; x < width; ++x)
+            take(x, y, x - 1, y);
     }
 }
 

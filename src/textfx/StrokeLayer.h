@@ -17,6 +17,7 @@
 
 #include <QImage>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QRect>
 #include <vector>
 
@@ -48,6 +49,12 @@ private:
 
     void ApplyPending();
     void BuildField(const QPainterPath& path, float radius);
+    // Exact distances for the pixels within radius of the segments; with `nearest`, the outline
+    // point each is measured to.
+    void ScanSegments(const QList<QPolygonF>& figures, float radius, std::vector<QPointF>* nearest);
+    void SeedBorder(const QList<QPolygonF>& figures, std::vector<QPointF>& nearest);
+    // Hands each pixel the nearest outline point of its neighbours where that is nearer.
+    void Propagate(std::vector<QPointF>& nearest);
     void EnsureLayer(const QRect& rect);
 
     QRect m_visible;
