@@ -17,8 +17,9 @@ constexpr float kMinFieldRadius = 12.0f;
 // swept from the pixels within kSeedRadius of the outline.
 constexpr float kExactFieldRadius = 24.0f;
 constexpr float kSeedRadius = 2.0f;
-// Marks a pixel that knows no nearest outline point yet.
-constexpr qreal kNoPoint = 1e30;
+// Where the nearest outline point of a pixel that knows none yet lies: so far away that any
+// point it learns of is nearer, and near enough that its squared distance stays finite.
+constexpr qreal kNoPoint = 1e15;
 
 bool SamePoint(const QPointF& a, const QPointF& b, double tolerance)
 {
@@ -118,14 +119,14 @@ void StrokeLayer::BuildField(const QPainterPath& path, float radius)
     // thick stroke printed at 300 dpi. The pixels next to the outline get their exact distance
     // and nearest outline point instead, and every other pixel takes the nearest point of its
     // neighbours, sweeping down and back up the field.
-    std::vector<QPointF> nearest(m_field.size(), QPointF(kNoPoint, kNoPoint));
+    NearestPoints nearest(m_fieldRect.width(), m_fieldRect.height());
     ScanSegments(figures, kSeedRadius, &nearest);
     if (m_fieldClipped)
         SeedBorder(figures, nearest);
     Propagate(nearest);
 }
 
-void StrokeLayer::ScanSegments(const QList<QPolygonF>& figures, float radius, std::vector<QPointF>* nearest)
+void StrokeLayer::ScanSegments(const QList<QPolygonF>& figures, float radius, NearestPoints* nearest)
 {
     const int left = m_fieldRect.left();
     const int top = m_fieldRect.top();
@@ -157,8 +158,7 @@ void StrokeLayer::ScanSegments(const QList<QPolygonF>& figures, float radius, st
                 const float xa = ax + t0 * abx, xb = ax + t1 * abx;
                 const int x0 = int(std::max<float>(float(left), std::floor(std::min(xa, xb) - radius)));
                 const int x1 = int(std::min<float>(float(right - 1), std::ceil(std::max(xa, xb) + radius)));
-                const std::size_t rowStart = std::size_t(y - top) * std::size_t(width);
-                float* row = m_field.data() + rowStart;
+                float* row = m_field.data() + std::size_t(y - top) * std::size_t(width);
                 const float qy = py - ay;
                 for (int x = x0; x <= x1; ++x) {
                     const float qx = float(x) + 0.5f - ax;
@@ -168,7 +168,7 @@ void StrokeLayer::ScanSegments(const QList<QPolygonF>& figures, float radius, st
                     if (d2 < row[x - left]) {
                         row[x - left] = d2;
                         if (nearest)
-                            (*nearest)[rowStart + std::size_t(x - left)] = QPointF(ax + t * abx, ay + t * aby);
+                            nearest->At(x - left, y - top) = QPointF(ax + t * abx, ay + t * aby);
                     }
                 }
             }
@@ -176,7 +176,7 @@ void StrokeLayer::ScanSegments(const QList<QPolygonF>& figures, float radius, st
     }
 }
 
-void StrokeLayer::SeedBorder(const QList<QPolygonF>& figures, std::vector<QPointF>& nearest)
+void StrokeLayer::SeedBorder(const QList<QPolygonF>& figures, NearestPoints& nearest)
 {
     // Parts of the outline beyond the field seed no pixel next to them; the field's edge
     // pixels measure every segment, so that their distances come inwards.
@@ -194,7 +194,7 @@ void StrokeLayer::SeedBorder(const QList<QPolygonF>& figures, std::vector<QPoint
                 const float d2 = float(QPointF::dotProduct(p - q, p - q));
                 if (d2 < m_field[i]) {
                     m_field[i] = d2;
-                    nearest[i] = q;
+                    nearest.At(x, y) = q;
                 }
             }
         }
@@ -209,44 +209,55 @@ void StrokeLayer::SeedBorder(const QList<QPolygonF>& figures, std::vector<QPoint
     }
 }
 
-void StrokeLayer::Propagate(std::vector<QPointF>& nearest)
+StrokeLayer::NearestPoints::NearestPoints(int width, int height)
+    : stride(std::size_t(width) + 2), points(stride * (std::size_t(height) + 2), QPointF(kNoPoint, kNoPoint))
+{
+}
+
+void StrokeLayer::Propagate(NearestPoints& nearest)
 {
     const int width = m_fieldRect.width();
     const int height = m_fieldRect.height();
-    const auto take = [&](int x, int y, int nx, int ny) {
-        if (nx < 0 || nx >= width || ny < 0 || ny >= height)
-            return;
-        const QPointF q = nearest[std::size_t(ny) * std::size_t(width) + std::size_t(nx)];
-        if (q.x() == kNoPoint)
-            return;
-        const float ex = float(m_fieldRect.left() + x) + 0.5f - float(q.x());
-        const float ey = float(m_fieldRect.top() + y) + 0.5f - float(q.y());
-        const float d2 = ex * ex + ey * ey;
-        const std::size_t i = std::size_t(y) * std::size_t(width) + std::size_t(x);
-        if (d2 < m_field[i]) {
-            m_field[i] = d2;
-            nearest[i] = q;
+    const auto take = [](float& d2, QPointF& mine, const QPointF& candidate, float px, float py) {
+        const float ex = px - float(candidate.x());
+        const float ey = py - float(candidate.y());
+        const float e2 = ex * ex + ey * ey;
+        if (e2 < d2) {
+            d2 = e2;
+            mine = candidate;
         }
     };
+    // Down the field, each pixel looks left and at the row above; then back along the row.
     for (int y = 0; y < height; ++y) {
+        float* field = m_field.data() + std::size_t(y) * std::size_t(width);
+        QPointF* row = &nearest.At(0, y);
+        const QPointF* above = &nearest.At(0, y - 1);
+        const float py = float(m_fieldRect.top() + y) + 0.5f;
         for (int x = 0; x < width; ++x) {
-            take(x, y, x - 1, y);
-            take(x, y, x - 1, y - 1);
-            take(x, y, x, y - 1);
-            take(x, y, x + 1, y - 1);
+            const float px = float(m_fieldRect.left() + x) + 0.5f;
+            take(field[x], row[x], row[x - 1], px, py);
+            take(field[x], row[x], above[x - 1], px, py);
+            take(field[x], row[x], above[x], px, py);
+            take(field[x], row[x], above[x + 1], px, py);
         }
         for (int x = width - 1; x >= 0; --x)
-            take(x, y, x + 1, y);
+            take(field[x], row[x], row[x + 1], float(m_fieldRect.left() + x) + 0.5f, py);
     }
+    // Up again, looking right and at the row below.
     for (int y = height - 1; y >= 0; --y) {
+        float* field = m_field.data() + std::size_t(y) * std::size_t(width);
+        QPointF* row = &nearest.At(0, y);
+        const QPointF* below = &nearest.At(0, y + 1);
+        const float py = float(m_fieldRect.top() + y) + 0.5f;
         for (int x = width - 1; x >= 0; --x) {
-            take(x, y, x + 1, y);
-            take(x, y, x + 1, y + 1);
-            take(x, y, x, y + 1);
-            take(x, y, x - 1, y + 1);
+            const float px = float(m_fieldRect.left() + x) + 0.5f;
+            take(field[x], row[x], row[x + 1], px, py);
+            take(field[x], row[x], below[x + 1], px, py);
+            take(field[x], row[x], below[x], px, py);
+            take(field[x], row[x], below[x - 1], px, py);
         }
         for (int x = 0; x < width; ++x)
-            take(x, y, x - 1, y);
+            take(field[x], row[x], row[x - 1], float(m_fieldRect.left() + x) + 0.5f, py);
     }
 }
 

@@ -46,15 +46,23 @@ private:
         ARGB color;
         float width;
     };
+    // The outline point nearest each field pixel, framed by pixels that know none, so that a
+    // sweep over the field looks at its neighbours without bounds checks.
+    struct NearestPoints {
+        NearestPoints(int width, int height);
+        QPointF& At(int x, int y) { return points[std::size_t(y + 1) * stride + std::size_t(x + 1)]; }
+        std::size_t stride;
+        std::vector<QPointF> points;
+    };
 
     void ApplyPending();
     void BuildField(const QPainterPath& path, float radius);
     // Exact distances for the pixels within radius of the segments; with `nearest`, the outline
     // point each is measured to.
-    void ScanSegments(const QList<QPolygonF>& figures, float radius, std::vector<QPointF>* nearest);
-    void SeedBorder(const QList<QPolygonF>& figures, std::vector<QPointF>& nearest);
+    void ScanSegments(const QList<QPolygonF>& figures, float radius, NearestPoints* nearest);
+    void SeedBorder(const QList<QPolygonF>& figures, NearestPoints& nearest);
     // Hands each pixel the nearest outline point of its neighbours where that is nearer.
-    void Propagate(std::vector<QPointF>& nearest);
+    void Propagate(NearestPoints& nearest);
     void EnsureLayer(const QRect& rect);
 
     QRect m_visible;
