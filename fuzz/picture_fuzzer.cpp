@@ -38,6 +38,7 @@ void NoteKind(const QByteArray& bytes, QSize picture)
                                                         "pgm", "png", "ppm", "xbm", "xpm"};
     QBuffer buffer;
     buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
     const QByteArray format = QImageReader::imageFormat(&buffer);
     std::size_t decoder = kFormats.size();
     for (std::size_t i = 0; i < kFormats.size(); ++i)
