@@ -5,6 +5,7 @@
 #include <cmath>
 
 namespace {
+constexpr double kMaxStretch = 1000;
 constexpr int kDefaultPixelHeight = 16;  // what GDI picks for a height of 0 on a 96 dpi screen
 }
 
@@ -53,8 +54,11 @@ QFont GdiFont::ToQFont() const
     if (lf.lfWidth > 0) {
         const QFontMetricsF metrics(font);
         const qreal average = metrics.averageCharWidth();
+        // Qt draws glyphs of small fonts from cached bitmaps whose size it judges without the
+        // stretch; at its own limit of 40 times the bitmaps of a printed card fail in FreeType and
+        // Qt then copies glyphs from nowhere. Ten times is wider than any lettering on a card.
         if (average > 0)
-            font.setStretch(int(std::lround(std::clamp(lf.lfWidth * 100.0 / average, 1.0, 4000.0))));
+            font.setStretch(int(std::lround(std::clamp(lf.lfWidth * 100.0 / average, 1.0, kMaxStretch))));
     }
     m_resolved = font;
     return font;

@@ -258,7 +258,7 @@ private slots:
         QTest::newRow("ordinary") << -17 << 0 << 17 << int(QFont::AnyStretch);
         QTest::newRow("int32 minimum height") << INT32_MIN << 0 << kMaxFontPixelHeight << int(QFont::AnyStretch);
         QTest::newRow("huge cell height") << INT32_MAX << 0 << kMaxFontPixelHeight << int(QFont::AnyStretch);
-        QTest::newRow("huge width") << -17 << INT32_MAX << 17 << 4000;
+        QTest::newRow("huge width") << -17 << INT32_MAX << 17 << 1000;
     }
     void fontOfDamagedRecordIsBounded()
     {
