@@ -2,9 +2,14 @@
 
 #include "textfx/Graphics.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace TextEffects {
+
+namespace {
+constexpr int kMaxExtrusionSteps = 128;
+}  // namespace
 
 bool DiffusedShadowStrategy::DrawPath(Graphics* g, const QPainterPath& path)
 {
@@ -21,7 +26,10 @@ bool ExtrudeStrategy::DrawGlyphs(Graphics* g, const GlyphRequest& request)
 {
     if (!g)
         return false;
-    const int steps = std::min(std::abs(offsetX), std::abs(offsetY));
+    // One copy per pixel of the shorter offset, but no more than kMaxExtrusionSteps: a damaged
+    // design's offset of hundreds of pixels would otherwise stroke the outline a thousand times.
+    // Further copies lie closer together than the strokes are wide.
+    const int steps = std::min({std::abs(offsetX), std::abs(offsetY), kMaxExtrusionSteps});
     if (steps == 0)
         return true;
     // Text lays out the same wherever its origin is, so the copies are one outline moved by

@@ -1,5 +1,6 @@
 #include "textfx/StrokeLayer.h"
 
+#include <QLineF>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -178,24 +179,31 @@ void StrokeLayer::ScanSegments(const QList<QPolygonF>& figures, float radius, Ne
 
 void StrokeLayer::SeedBorder(const QList<QPolygonF>& figures, NearestPoints& nearest)
 {
-    // Parts of the outline beyond the field seed no pixel next to them; the field's edge
-    // pixels measure every segment, so that their distances come inwards.
+    // Parts of the outline beyond the field seed no pixel next to them; the field's edge pixels
+    // measure the segments that reach out of it, so that their distances come inwards. A stroke
+    // wider than the target with its outline inside has none.
+    const QRectF inside(m_fieldRect.left(), m_fieldRect.top(), m_fieldRect.width(), m_fieldRect.height());
+    std::vector<QLineF> outside;
+    for (const QPolygonF& figure : figures)
+        for (qsizetype k = 0; k + 1 < figure.size(); ++k)
+            if (!inside.contains(figure[k]) || !inside.contains(figure[k + 1]))
+                outside.emplace_back(figure[k], figure[k + 1]);
+    if (outside.empty())
+        return;
     const int width = m_fieldRect.width();
     const int height = m_fieldRect.height();
     const auto seed = [&](int x, int y) {
         const QPointF p(m_fieldRect.left() + x + 0.5, m_fieldRect.top() + y + 0.5);
-        const std::size_t i = std::size_t(y) * std::size_t(width) + std::size_t(x);
-        for (const QPolygonF& figure : figures) {
-            for (qsizetype k = 0; k + 1 < figure.size(); ++k) {
-                const QPointF a = figure[k], ab = figure[k + 1] - figure[k];
-                const double len2 = QPointF::dotProduct(ab, ab);
-                const double t = len2 > 0 ? std::clamp(QPointF::dotProduct(p - a, ab) / len2, 0.0, 1.0) : 0.0;
-                const QPointF q = a + t * ab;
-                const float d2 = float(QPointF::dotProduct(p - q, p - q));
-                if (d2 < m_field[i]) {
-                    m_field[i] = d2;
-                    nearest.At(x, y) = q;
-                }
+        float& d2 = m_field[std::size_t(y) * std::size_t(width) + std::size_t(x)];
+        for (const QLineF& segment : outside) {
+            const QPointF a = segment.p1(), ab = segment.p2() - segment.p1();
+            const double len2 = QPointF::dotProduct(ab, ab);
+            const double t = len2 > 0 ? std::clamp(QPointF::dotProduct(p - a, ab) / len2, 0.0, 1.0) : 0.0;
+            const QPointF q = a + t * ab;
+            const float e2 = float(QPointF::dotProduct(p - q, p - q));
+            if (e2 < d2) {
+                d2 = e2;
+                nearest.At(x, y) = q;
             }
         }
     };
