@@ -165,7 +165,7 @@ int main(int argc, char** argv)
         qsos = std::make_unique<Qsos>();
         QElapsedTimer timer;
         timer.start();
-        const bool ok = qsos->ReadAdif(path);
+        const bool ok = qsos->ReadAdif(path).Ok();
         const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
         if (!ok || qsos->GetCount() != records) {
             std::fprintf(stderr, "load failed: %d of %d records\n", qsos->GetCount(), records);

@@ -52,7 +52,7 @@ void Measure(const char* name, void (*fill)(CControlTracker&))
 
         Design read;
         const auto t2 = Clock::now();
-        if (read.LoadBytes(bytes))
+        if (!read.LoadBytes(bytes).Ok())
             std::printf("the design written could not be read\n");
         const auto t3 = Clock::now();
         bestWrite = std::min(bestWrite, std::chrono::duration<double>(t1 - t0).count());

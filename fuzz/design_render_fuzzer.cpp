@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     Design design;
-    if (design.LoadBytes(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size))))
+    if (!design.LoadBytes(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size))).Ok())
         return 0;
 
     for (const auto& element : design.Elements().Elements())

@@ -102,13 +102,12 @@ void DesignFiles::OpenAndReport(const QString& path)
 
 bool DesignFiles::OpenDesign(const QString& path, QString* error)
 {
-    std::optional<QString> failure;
-    {
+    const ReadResult<DesignFileHeader> read = [&] {
         const WaitCursor wait;
-        failure = m_design.Load(path);
-    }
-    if (failure) {
-        *error = *failure;
+        return m_design.Load(path);
+    }();
+    if (!read.Ok()) {
+        *error = Design::LoadFailure(path, read.Error());
         return false;
     }
     DesignSettings::SetLastFileOpened(path);
@@ -174,8 +173,8 @@ void DesignFiles::Drop(const QString& path, QPoint point)
     std::int32_t serial = 0;
     auto made = m_design.Factory().CreateForTool(enumImage, point, m_design.Zoom(), m_design.CardSize(), serial);
     auto& picture = static_cast<ImageControl&>(*made.front());
-    if (const std::optional<QString> problem = picture.LoadImageFile(path)) {
-        Report(*problem);
+    if (const ReadResult<> read = picture.LoadImageFile(path); !read.Ok()) {
+        Report(ImageControl::LoadFailure(path, read.Error()));
         return;
     }
     picture._Properties.ImagePath = path;

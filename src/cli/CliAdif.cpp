@@ -1,6 +1,5 @@
 #include "CliAdif.h"
 
-#include "qso/AdifLoad.h"
 #include "qso/Qsos.h"
 
 namespace {
@@ -19,13 +18,13 @@ QString Cell(QString value)
 
 bool ReadLogFile(const QString& logPath, Qsos& qsos, QTextStream& err)
 {
-    try {
-        if (qsos.ReadAdif(logPath))
-            return true;
-        err << "mevqslprint-cli: " << logPath << ": " << AdifReadFailure(logPath) << '\n';
-    } catch (const AdifError& error) {
-        err << "mevqslprint-cli: " << logPath << ": " << QString(error.Message()).replace(u'\n', u' ') << '\n';
-    }
+    const ReadResult<> read = qsos.ReadAdif(logPath);
+    if (read.Ok())
+        return true;
+    // One line: some reasons span two.
+    ReadError error = read.Error();
+    error.reason.replace(u'\n', u' ');
+    err << "mevqslprint-cli: " << error.Message(logPath) << '\n';
     err.flush();
     return false;
 }

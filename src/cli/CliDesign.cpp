@@ -3,26 +3,31 @@
 #include "document/Design.h"
 #include "document/RenderCard.h"
 #include "model/ControlRect.h"
-#include "platform/Archive.h"
 
-#include <QFile>
 #include <QImage>
 #include <QSaveFile>
 
-bool ReadDesignFile(const QString& path, Design& design, QTextStream& err, QByteArray* bytes)
+namespace {
+QString Failure(const ReadError& error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        err << path << ": cannot open: " << file.errorString() << Qt::endl;
+    switch (error.stage) {
+    case ReadError::Stage::Open: return QStringLiteral("cannot open: ") + error.reason;
+    case ReadError::Stage::Read: return QStringLiteral("cannot read: ") + error.reason;
+    case ReadError::Stage::Content: break;
+    }
+    return QStringLiteral("not a readable design: ") + error.Describe();
+}
+}  // namespace
+
+bool ReadDesignFile(const QString& path, Design& design, QTextStream& err, DesignFileHeader* header)
+{
+    const ReadResult<DesignFileHeader> read = design.Load(path);
+    if (!read.Ok()) {
+        err << path << ": " << Failure(read.Error()) << Qt::endl;
         return false;
     }
-    const QByteArray read = file.readAll();
-    if (auto error = design.LoadBytes(read)) {
-        err << path << ": not a readable design: " << *error << Qt::endl;
-        return false;
-    }
-    if (bytes)
-        *bytes = read;
+    if (header)
+        *header = *read;
     return true;
 }
 
@@ -31,21 +36,14 @@ namespace {
 struct LoadedDesign {
     Design design;
     // The header as the file holds it, for the listing.
-    std::int32_t version = 0;
-    std::int32_t zoom = 0;
-    std::int32_t count = 0;
+    DesignFileHeader header;
 };
 
 std::unique_ptr<LoadedDesign> Load(const QString& path, QTextStream& err)
 {
     auto loaded = std::make_unique<LoadedDesign>();
-    QByteArray bytes;
-    if (!ReadDesignFile(path, loaded->design, err, &bytes))
+    if (!ReadDesignFile(path, loaded->design, err, &loaded->header))
         return nullptr;
-    Archive header(bytes);
-    loaded->version = header.ReadInt32();
-    loaded->zoom = header.ReadInt32();
-    loaded->count = header.ReadInt32();
     return loaded;
 }
 
@@ -123,9 +121,9 @@ int RunDumpCommand(const QString& designPath, QTextStream& out, QTextStream& err
     const auto loaded = Load(designPath, err);
     if (!loaded)
         return 1;
-    out << "version " << loaded->version << '\n';
-    out << "zoom " << loaded->zoom << '\n';
-    out << "count " << loaded->count << '\n';
+    out << "version " << loaded->header.version << '\n';
+    out << "zoom " << loaded->header.zoom << '\n';
+    out << "count " << loaded->header.count << '\n';
     int index = 0;
     for (const auto& element : loaded->design.Elements().Elements()) {
         out << "element " << index++ << ": type " << element->_nType << ' ' << element->ClassName() << " rect "

@@ -6,10 +6,11 @@
 #include <QTextStream>
 
 class Design;
+struct DesignFileHeader;
 
-// Reads the design file into design (and its bytes into *bytes); on failure writes one line on
-// err saying what is wrong and where, and returns false.
-bool ReadDesignFile(const QString& path, Design& design, QTextStream& err, QByteArray* bytes = nullptr);
+// Reads the design file into design (and its header, as the file holds it, into *header); on
+// failure writes one line on err saying what is wrong and where, and returns false.
+bool ReadDesignFile(const QString& path, Design& design, QTextStream& err, DesignFileHeader* header = nullptr);
 
 int RunDumpCommand(const QString& designPath, QTextStream& out, QTextStream& err);
 struct QSO;

@@ -3,7 +3,6 @@
 #include "ElementFactory.h"
 #include "platform/Archive.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -40,34 +39,42 @@ void Design::SetFileName(const QString& path)
     emit changed();
 }
 
-std::optional<QString> Design::Load(const QString& path)
+ReadResult<DesignFileHeader> Design::Load(const QString& path)
 {
-    const QString name = QFileInfo(path).fileName();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return tr("The design %1 could not be opened: %2.").arg(name, file.errorString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return tr("The design %1 could not be read: %2.").arg(name, file.errorString());
-    if (auto error = LoadBytes(bytes))
-        return tr("The design %1 is damaged: %2.").arg(name, *error);
-    SetFileName(path);
-    return std::nullopt;
+    const ReadResult<QByteArray> bytes = ReadWholeFile(path);
+    if (!bytes.Ok())
+        return bytes.Error();
+    ReadResult<DesignFileHeader> header = LoadBytes(*bytes);
+    if (header.Ok())
+        SetFileName(path);
+    return header;
 }
 
-std::optional<QString> Design::LoadBytes(const QByteArray& bytes)
+ReadResult<DesignFileHeader> Design::LoadBytes(const QByteArray& bytes)
 {
+    DesignFileHeader header;
     try {
         Archive ar(bytes);
         // The header's zoom is that of the canvas the file was written from; this program
         // writes designs at zoom 1 and shows a design just read at zoom 1 too.
-        m_Tracker.Load(ar, m_nNextID);
+        header = m_Tracker.Load(ar, m_nNextID);
     } catch (const ArchiveError& e) {
-        return e.Describe();
+        return e.Error();
     }
     ReplaceHistory();
     SetZoom(1);
-    return std::nullopt;
+    return header;
+}
+
+QString Design::LoadFailure(const QString& path, const ReadError& error)
+{
+    const QString name = QFileInfo(path).fileName();
+    switch (error.stage) {
+    case ReadError::Stage::Open: return tr("The design %1 could not be opened: %2.").arg(name, error.reason);
+    case ReadError::Stage::Read: return tr("The design %1 could not be read: %2.").arg(name, error.reason);
+    case ReadError::Stage::Content: break;
+    }
+    return tr("The design %1 is damaged: %2.").arg(name, error.Describe());
 }
 
 QByteArray Design::ToBytes() const

@@ -8,6 +8,7 @@
 // neither is a command. After each change the design emits changed().
 
 #include "model/ControlTracker.h"
+#include "platform/ReadResult.h"
 
 #include <QObject>
 #include <QSize>
@@ -42,11 +43,14 @@ public:
     void SetFileName(const QString& path);
 
     // Reads the design file at path. On success the design is replaced, shown at zoom 1, named by
-    // path, and its history starts anew; on failure nothing changes and the result says what is
-    // wrong with the file and where.
-    std::optional<QString> Load(const QString& path);
+    // path, and its history starts anew; the result is the file's header. On failure nothing
+    // changes and the result says what is wrong with the file and where.
+    ReadResult<DesignFileHeader> Load(const QString& path);
     // The same from bytes already read; the file name is left as it is.
-    std::optional<QString> LoadBytes(const QByteArray& bytes);
+    ReadResult<DesignFileHeader> LoadBytes(const QByteArray& bytes);
+    // What the user is told when Load failed: "The design NAME could not be opened: REASON." and
+    // the like.
+    static QString LoadFailure(const QString& path, const ReadError& error);
     // The design file as it would be written now: the current zoom in the header, the rectangles
     // as they are.
     QByteArray ToBytes() const;

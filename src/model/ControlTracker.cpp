@@ -299,12 +299,14 @@ void CControlTracker::Store(Archive& ar, std::int32_t zoom) const
         element->Store(ar);
 }
 
-std::int32_t CControlTracker::Load(Archive& ar, std::int32_t& nextSerial)
+DesignFileHeader CControlTracker::Load(Archive& ar, std::int32_t& nextSerial)
 {
-    ar.ReadInt32();  // the version is not checked: every version so far has the same layout
-    const std::int32_t zoom = ar.ReadInt32();
+    DesignFileHeader header;
+    header.version = ar.ReadInt32();  // not checked: every version so far has the same layout
+    header.zoom = ar.ReadInt32();
     const qint64 countAt = ar.Position();
     const std::int32_t count = ar.ReadInt32();
+    header.count = count;
     // Every record takes at least its 4-byte type code.
     if (count > 0 && count > ar.BytesLeft() / 4)
         throw ArchiveError(QStringLiteral("Element count %1 is more than the file can hold").arg(count), countAt);
@@ -325,5 +327,5 @@ std::int32_t CControlTracker::Load(Archive& ar, std::int32_t& nextSerial)
         element->Layout();
     m_arrRectanglesSelected.clear();
     m_arrRectangles = std::move(elements);
-    return zoom;
+    return header;
 }

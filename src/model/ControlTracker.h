@@ -14,6 +14,13 @@ class CControlRect;
 class ControlFactory;
 class Dc;
 
+// The three numbers a design file starts with, as the file holds them.
+struct DesignFileHeader {
+    std::int32_t version = 0;
+    std::int32_t zoom = 0;   // that of the canvas the file was written from
+    std::int32_t count = 0;  // records, unknown ones included
+};
+
 // One element's rectangle before and after a change.
 struct RectChange {
     CControlRect* element;
@@ -99,8 +106,8 @@ public:
     void Store(Archive& ar, std::int32_t zoom) const;
     // Reads a whole design file into a new list and replaces this one only when every record was
     // read, so a broken file leaves the design as it was. Grid, rectangle, text-art and QSO grid
-    // elements take serial numbers from nextSerial. Returns the zoom the header records.
-    std::int32_t Load(Archive& ar, std::int32_t& nextSerial);
+    // elements take serial numbers from nextSerial. Returns the header.
+    DesignFileHeader Load(Archive& ar, std::int32_t& nextSerial);
 
 private:
     void MarkSelected(CControlRect* element, bool selected);

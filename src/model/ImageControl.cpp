@@ -4,7 +4,6 @@
 #include "platform/Dc.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <algorithm>
@@ -78,31 +77,39 @@ void ImageControl::SetPictureState(Picture picture)
     _Properties.iImageSizeInBytes = std::int32_t(m_picture.bytes.size());
 }
 
-std::optional<QString> ImageControl::LoadImageFile(const QString& path)
+ReadResult<> ImageControl::LoadImageFile(const QString& path)
 {
     if (path.isEmpty())
-        return std::nullopt;
+        return {};
     m_picture.size = QSize();
     ++m_generation;
-    const QString name = QFileInfo(path).fileName();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QObject::tr("The picture %1 could not be opened: %2.").arg(name, file.errorString());
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return QObject::tr("The picture %1 could not be read: %2.").arg(name, file.errorString());
-    SetPictureBytes(std::move(bytes));
+    ReadResult<QByteArray> bytes = ReadWholeFile(path);
+    if (!bytes.Ok())
+        return bytes.Error();
+    SetPictureBytes(std::move(*bytes));
     if (!m_picture.size.isValid())
-        return QObject::tr("%1 is no picture this program can show, or it is too large.").arg(name);
-    return std::nullopt;
+        return ReadError{ReadError::Stage::Content,
+                         QObject::tr("no picture this program can show, or it is too large"), std::nullopt};
+    return {};
+}
+
+QString ImageControl::LoadFailure(const QString& path, const ReadError& error)
+{
+    const QString name = QFileInfo(path).fileName();
+    switch (error.stage) {
+    case ReadError::Stage::Open: return QObject::tr("The picture %1 could not be opened: %2.").arg(name, error.reason);
+    case ReadError::Stage::Read: return QObject::tr("The picture %1 could not be read: %2.").arg(name, error.reason);
+    case ReadError::Stage::Content: break;
+    }
+    return QObject::tr("%1 is %2.").arg(name, error.Describe());
 }
 
 std::optional<QString> ImageControl::PropertiesConfirmed(QSize card)
 {
-    std::optional<QString> problem = LoadImageFile(_Properties.ImagePath);
+    const ReadResult<> read = LoadImageFile(_Properties.ImagePath);
     const QSize picture = m_picture.size;
     if (!picture.isValid())
-        return problem;
+        return read.Ok() ? std::nullopt : std::optional(LoadFailure(_Properties.ImagePath, read.Error()));
     if (_Properties.bOriginalSize) {
         m_rect.right = SaturatedAdd(m_rect.left, std::int64_t(picture.width()) * _nZoom);
         m_rect.bottom = SaturatedAdd(m_rect.top, std::int64_t(picture.height()) * _nZoom);

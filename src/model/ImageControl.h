@@ -6,6 +6,7 @@
 // paint, so a repaint never decodes; a new size, or new bytes, decode again.
 
 #include "ControlRect.h"
+#include "platform/ReadResult.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -30,8 +31,11 @@ public:
 
     // Reads a picture file into the element. The old picture stops showing at once; when the file
     // cannot be opened or read the element keeps its old bytes (a design saved now still holds
-    // them) and the result says why. Bytes that are no picture are kept and show nothing.
-    std::optional<QString> LoadImageFile(const QString& path);
+    // them) and the result says why. Bytes that are no picture are kept, show nothing, and fail
+    // as content. An empty path reads nothing and succeeds.
+    ReadResult<> LoadImageFile(const QString& path);
+    // What the user is told when LoadImageFile failed.
+    static QString LoadFailure(const QString& path, const ReadError& error);
 
     const QByteArray& PictureBytes() const { return m_picture.bytes; }
     // Keeps the bytes and reads the size of the picture they hold.

@@ -10,13 +10,6 @@ ArchiveError::ArchiveError(const QString& message, qint64 offset)
 {
 }
 
-QString ArchiveError::Describe() const
-{
-    if (m_offset < 0)
-        return m_message;
-    return QStringLiteral("%1 at byte %2").arg(m_message).arg(m_offset);
-}
-
 Archive::Archive(QByteArray data) : m_mode(Mode::Load), m_data(std::move(data)) {}
 
 Archive::Archive() : m_mode(Mode::Store) {}

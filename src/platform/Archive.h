@@ -6,6 +6,7 @@
 // caller writes them out in one go. Every short read raises ArchiveError with the offset at which
 // the missing item starts.
 
+#include "ReadResult.h"
 #include "Rect.h"
 
 #include <QByteArray>
@@ -19,8 +20,8 @@ public:
 
     const QString& Message() const { return m_message; }
     qint64 Offset() const { return m_offset; }
-    // "MESSAGE at byte OFFSET", or the message alone when no offset applies.
-    QString Describe() const;
+    // The same for whoever reads a file: its content is wrong, at the offset.
+    ReadError Error() const { return {ReadError::Stage::Content, m_message, m_offset}; }
 
 private:
     QString m_message;

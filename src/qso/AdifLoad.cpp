@@ -2,36 +2,15 @@
 
 #include <QFileInfo>
 
-namespace {
-QString Failure(const QString& path, const QString& reason)
-{
-    return QStringLiteral("Error reading ADIF file\n%1: %2").arg(QFileInfo(path).fileName(), reason);
-}
-}  // namespace
-
 AdifLoadResult LoadAdifInto(Qsos& qsos, const QString& path)
 {
     AdifLoadResult result;
-    try {
-        if (qsos.ReadAdif(path)) {
-            result.ok = true;
-            result.message = QStringLiteral("Loaded %1 QSOs.\r\nReady to Print QSLs.").arg(qsos.GetCount());
-        } else {
-            result.message = Failure(path, AdifReadFailure(path));
-        }
-    } catch (const AdifError& error) {
-        result.message = Failure(path, error.Message());
-    }
+    const ReadResult<> read = qsos.ReadAdif(path);
+    result.ok = read.Ok();
+    if (read.Ok())
+        result.message = QStringLiteral("Loaded %1 QSOs.\r\nReady to Print QSLs.").arg(qsos.GetCount());
+    else
+        result.message = QStringLiteral("Error reading ADIF file\n") + read.Error().Message(QFileInfo(path).fileName());
     result.total = qsos.GetCount();
     return result;
-}
-
-QString AdifReadFailure(const QString& path)
-{
-    const QFileInfo info(path);
-    if (!info.exists())
-        return QStringLiteral("no such file");
-    if (!info.isFile() || !info.isReadable())
-        return QStringLiteral("cannot be opened for reading");
-    return QStringLiteral("not an ADIF log (no <EOH> and no field)");
 }

@@ -16,6 +16,3 @@ struct AdifLoadResult {
 // Print QSLs." with the list's total, or "Error reading ADIF file" with the file's name and
 // the reason on a second line (a load that stopped early keeps the contacts before that point).
 AdifLoadResult LoadAdifInto(Qsos& qsos, const QString& path);
-
-// Why ReadAdif returned false for the file: missing, unreadable, or not a log.
-QString AdifReadFailure(const QString& path);

@@ -344,11 +344,28 @@ void Qsos::Clear()
     m_loadedLogs.clear();
 }
 
-bool Qsos::ReadAdif(const QString& path)
+ReadResult<> Qsos::ReadAdif(const QString& path)
 {
     MevFile file;
-    if (!file.OpenRead(path))
-        return false;
+    if (!file.OpenRead(path)) {
+        // A folder, or a file without read permission, exists but does not open.
+        return ReadError{ReadError::Stage::Open,
+                         QFileInfo::exists(path) ? QStringLiteral("cannot be opened for reading")
+                                                 : QStringLiteral("no such file"),
+                         std::nullopt};
+    }
+    try {
+        if (ReadRecords(file, path))
+            return {};
+    } catch (const AdifError& error) {
+        return ReadError{ReadError::Stage::Content, error.Message(), std::nullopt};
+    }
+    return ReadError{ReadError::Stage::Content, QStringLiteral("not an ADIF log (no <EOH> and no field)"),
+                     std::nullopt};
+}
+
+bool Qsos::ReadRecords(MevFile& file, const QString& path)
+{
     m_nRecordsInFile = 0;
     if (const QString canonical = QFileInfo(path).canonicalFilePath(); !m_loadedLogs.contains(canonical))
         m_loadedLogs.append(canonical);

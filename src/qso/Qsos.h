@@ -11,6 +11,7 @@
 
 #include "AdifFieldNames.h"
 #include "Qso.h"
+#include "platform/ReadResult.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -20,8 +21,12 @@
 #include <stdexcept>
 #include <vector>
 
-// A log that cannot be loaded to the end although it could be read. The message is meant for
-// the user as it stands.
+namespace MEV_CLASS {
+class MevFile;
+}
+
+// A log that cannot be loaded to the end although it could be read, raised while parsing and
+// handed on by ReadAdif as its result. The message is meant for the user as it stands.
 class AdifError : public std::runtime_error {
 public:
     explicit AdifError(const QString& message)
@@ -46,11 +51,11 @@ public:
     Qsos(const Qsos&) = delete;
     Qsos& operator=(const Qsos&) = delete;
 
-    // Appends every complete record of the log (one closed by <EOR>) to the list. False when
+    // Appends every complete record of the log (one closed by <EOR>) to the list. Fails when
     // the file cannot be opened, or holds neither a header end nor a single field, so is no
-    // log at all. A QSO_DATE with a month past 12 throws AdifError; the records read before it
-    // stay in the list.
-    bool ReadAdif(const QString& path);
+    // log at all, and at a QSO_DATE with a month past 12; the records read before it stay in
+    // the list.
+    ReadResult<> ReadAdif(const QString& path);
 
     // Stores one field in the record when it is one a card shows; others are ignored.
     void ParseField(const AdifField& field, QSO& qso);
@@ -88,6 +93,9 @@ public:
     std::array<QString, 13> m_arrMonths;
 
 private:
+    // Reads the open log into the list; false when it holds neither a header end nor a field.
+    // Throws AdifError where the log cannot be loaded on.
+    bool ReadRecords(MEV_CLASS::MevFile& file, const QString& path);
     void AppendRecord(QSO& qso);
 
     // Records completed so far in the file being read, to name a faulty one.

@@ -80,7 +80,7 @@ private slots:
         QFETCH(int, zoom);
         Canvas canvas;
         QVERIFY(canvas.Lists().isEmpty());
-        QVERIFY(!canvas.design().LoadBytes(StoredGrid()));
+        QVERIFY(canvas.design().LoadBytes(StoredGrid()).Ok());
         canvas.Command(zoom == 2 ? cmd::ZoomIn : cmd::ZoomOut);
 
         QTableWidget* list = canvas.OnlyList();
@@ -104,7 +104,7 @@ private slots:
         }
 
         // Opening another design closes the list; New leaves none either.
-        QVERIFY(!canvas.design().LoadBytes(StoredGrid()));
+        QVERIFY(canvas.design().LoadBytes(StoredGrid()).Ok());
         QVERIFY(canvas.OnlyList() && canvas.OnlyList() != list);
         canvas.design().Clear();
         QVERIFY(canvas.Lists().isEmpty());
@@ -146,7 +146,7 @@ private slots:
     void aPrintedCardShowsOnlyTheGridsBorder()
     {
         Canvas canvas;
-        QVERIFY(!canvas.design().LoadBytes(StoredGrid()));
+        QVERIFY(canvas.design().LoadBytes(StoredGrid()).Ok());
         CControlRect& grid = *canvas.design().Elements().At(0);
         RenderOptions printed;
         printed.printing = true;

@@ -38,7 +38,8 @@ struct Fixture {
         if (file.open(QIODevice::WriteOnly))
             file.write(log);
         file.close();
-        qsos.ReadAdif(path);
+        if (!qsos.ReadAdif(path).Ok())
+            qFatal("the fixture's log does not read");
         dialog = std::make_unique<PrintRunDialog>(qsos, designRows, initial);
     }
     template <typename W>

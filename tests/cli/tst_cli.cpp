@@ -347,6 +347,12 @@ private slots:
         QTest::newRow("missing file") << QStringList{QStringLiteral("render"), QStringLiteral("/nonexistent/x.mevqsl"),
                                                      QStringLiteral("/tmp/x.png")}
                                       << 1 << QStringLiteral("cannot open");
+        // The file first, then what went wrong with it.
+        QTest::newRow("cut file, worded") << QStringList{QStringLiteral("dump"), QStringLiteral("@cut")} << 1
+                                          << QStringLiteral("cut.mevqsl: not a readable design: ");
+        QTest::newRow("missing file, worded")
+            << QStringList{QStringLiteral("dump"), QStringLiteral("/nonexistent/x.mevqsl")} << 1
+            << QStringLiteral("/nonexistent/x.mevqsl: cannot open: ");
         QTest::newRow("no command") << QStringList{} << 2 << QStringLiteral("usage");
         QTest::newRow("unknown command") << QStringList{QStringLiteral("print")} << 2 << QStringLiteral("usage");
         QTest::newRow("print without files") << QStringList{QStringLiteral("print"), QStringLiteral("@design")} << 2

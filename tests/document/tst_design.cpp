@@ -68,7 +68,7 @@ private slots:
         QCOMPARE(design.Elements().At(0)->m_rect, (Rect{10, 20, 110, 50}));
 
         Design opened;
-        QVERIFY(!opened.Load(path));
+        QVERIFY(opened.Load(path).Ok());
         QCOMPARE(opened.FileName(), path);
         QCOMPARE(opened.Zoom(), 1);
         QCOMPARE(opened.Elements().At(0)->m_rect, (Rect{10, 20, 110, 50}));
@@ -97,9 +97,10 @@ private slots:
         design.SetFileName(QStringLiteral("/old/name.mevqsl"));
         const QByteArray before = design.ToBytes();
 
-        const std::optional<QString> error = design.Load(path);
-        QVERIFY(error);
-        QVERIFY2(error->contains(says) && error->contains(QStringLiteral(".mevqsl")), qPrintable(*error));
+        const ReadResult<DesignFileHeader> read = design.Load(path);
+        QVERIFY(!read.Ok());
+        const QString error = Design::LoadFailure(path, read.Error());
+        QVERIFY2(error.contains(says) && error.contains(QStringLiteral(".mevqsl")), qPrintable(error));
         QCOMPARE(design.ToBytes(), before);
         QCOMPARE(design.FileName(), QStringLiteral("/old/name.mevqsl"));
         QCOMPARE(design.Zoom(), 2);

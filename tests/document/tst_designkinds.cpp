@@ -70,7 +70,7 @@ private slots:
         const QByteArray bytes = design.ToBytes();
 
         Design copyDesign;
-        QVERIFY(!copyDesign.LoadBytes(bytes));
+        QVERIFY(copyDesign.LoadBytes(bytes).Ok());
         const CControlTracker& read = copyDesign.Elements();
         QCOMPARE(read.Count(), 16);
         for (int i = 0; i < 16; ++i) {
@@ -124,7 +124,7 @@ private slots:
         const QByteArray bytes = ar.Data();
 
         Design design;
-        QVERIFY(!design.LoadBytes(bytes));
+        QVERIFY(design.LoadBytes(bytes).Ok());
         auto* grid = dynamic_cast<GridControl*>(design.Elements().At(0));
         QVERIFY(grid);
         QCOMPARE(grid->m_ListProperties.lf.lfFaceName, QStringLiteral("A"));
@@ -150,7 +150,7 @@ private slots:
                 bytes.truncate(int(random.bounded(bytes.size())));
 
             Design design;
-            if (design.LoadBytes(bytes)) {
+            if (!design.LoadBytes(bytes).Ok()) {
                 ++refused;
                 continue;
             }

@@ -117,7 +117,7 @@ private slots:
         QList<Rect> rects;
         for (int dpi : {96, 96, 600}) {
             Design design;
-            QVERIFY(!design.LoadBytes(file));
+            QVERIFY(design.LoadBytes(file).Ok());
             RenderOptions options;
             options.printing = dpi == 600;
             RenderCardImage(design, dpi, options);

@@ -29,7 +29,8 @@ public:
         file.open(QIODevice::WriteOnly);
         file.write("<EOH>\n" + records);
         file.close();
-        m_qsos.ReadAdif(path);
+        if (!m_qsos.ReadAdif(path).Ok())
+            qFatal("the fixture's log does not read");
     }
     const QSO* At(int i) const { return &m_qsos.GetAt(i); }
 
@@ -254,7 +255,7 @@ private slots:
 
         SetContactRow(design.Elements().At(0)->_Properties, 3);
         Design reread;
-        QVERIFY(!reread.LoadBytes(design.ToBytes()));
+        QVERIFY(reread.LoadBytes(design.ToBytes()).Ok());
         QCOMPARE(ContactRow(reread.Elements().At(0)->_Properties), 3);
         QCOMPARE(ContactRow(reread.Elements().At(1)->_Properties), 1);
         QCOMPARE(reread.Elements().At(1)->_Properties.ArtSpare, 0x1234);

@@ -80,7 +80,7 @@ QSO ReadContact(const QByteArray& record)
     file.write("<EOH>\n" + record + "<EOR>\n");
     file.close();
     Qsos qsos;
-    if (!qsos.ReadAdif(path) || qsos.GetCount() != 1)
+    if (!qsos.ReadAdif(path).Ok() || qsos.GetCount() != 1)
         return {};
     return qsos.GetAt(0);
 }

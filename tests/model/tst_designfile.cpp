@@ -77,7 +77,7 @@ struct Design {
     void Read(const QByteArray& bytes)
     {
         Archive ar(bytes);
-        zoom = list.Load(ar, nextSerial);
+        zoom = list.Load(ar, nextSerial).zoom;
     }
     QByteArray Write()
     {

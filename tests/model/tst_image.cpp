@@ -116,18 +116,20 @@ private slots:
         file.close();
 
         ImageControl element;
-        QVERIFY(!element.LoadImageFile(path));
+        QVERIFY(element.LoadImageFile(path).Ok());
         QCOMPARE(element.PictureBytes(), jpeg);
         QCOMPARE(element._Properties.iImageSizeInBytes, jpeg.size());
         QCOMPARE(element.PictureSize(), QSize(30, 20));
 
         // The file goes; the element keeps its bytes but shows nothing until it is read again.
         QFile::remove(path);
-        const std::optional<QString> problem = element.LoadImageFile(path);
-        QVERIFY(problem && problem->contains(QStringLiteral("logo.jpg")));
+        const ReadResult<> gone = element.LoadImageFile(path);
+        QVERIFY(!gone.Ok());
+        const QString problem = ImageControl::LoadFailure(path, gone.Error());
+        QVERIFY2(problem.contains(QStringLiteral("logo.jpg could not be opened")), qPrintable(problem));
         QCOMPARE(element.PictureBytes(), jpeg);
         QVERIFY(!element.PictureSize().isValid());
-        QVERIFY(!element.LoadImageFile(QString()));  // no path: nothing happens
+        QVERIFY(element.LoadImageFile(QString()).Ok());  // no path: nothing happens
     }
 
     void noPicturesAndHugeOnesDecodeToNothing_data()
@@ -146,6 +148,41 @@ private slots:
         QCOMPARE(element.PictureBytes(), bytes);  // kept, and stored with the design
         element.m_rect = {0, 0, 100, 100};
         QCOMPARE(Draw(element).pixel(50, 50) & 0xFFFFFF, 0xFFFFFFu);
+    }
+
+    // What the user is told about a file that gives no picture; bytes that were read are kept.
+    void filesThatShowNoPicture_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");  // empty: the file is not written
+        QTest::addColumn<QString>("message");   // the start of it; the rest is the system's reason
+
+        QTest::newRow("text") << "notes.png" << QByteArray("this is a text file, not a logo")
+                              << "notes.png is no picture this program can show, or it is too large.";
+        QTest::newRow("too large") << "huge.bmp" << HugeBmpHeader(100000, 100000)
+                                   << "huge.bmp is no picture this program can show, or it is too large.";
+        QTest::newRow("missing") << "gone.png" << QByteArray() << "The picture gone.png could not be opened: ";
+    }
+    void filesThatShowNoPicture()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        if (!bytes.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+
+        ImageControl element;
+        const ReadResult<> read = element.LoadImageFile(path);
+        QVERIFY(!read.Ok());
+        const QString told = ImageControl::LoadFailure(path, read.Error());
+        QVERIFY2(told.startsWith(message), qPrintable(told));
+        QCOMPARE(element.PictureBytes(), bytes);
+        QVERIFY(!element.PictureSize().isValid());
     }
 };
 

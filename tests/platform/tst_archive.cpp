@@ -115,7 +115,7 @@ private slots:
         } catch (const ArchiveError& e) {
             QCOMPARE(e.Offset(), offset);
             QVERIFY(!e.Message().isEmpty());
-            QVERIFY(e.Describe().contains(QStringLiteral("at byte %1").arg(offset)));
+            QVERIFY(e.Error().Describe().contains(QStringLiteral("at byte %1").arg(offset)));
         }
     }
 };

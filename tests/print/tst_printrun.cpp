@@ -340,7 +340,7 @@ private slots:
                        "<CALL:4>ZZ1A<BAND:3>80m<EOR>\n<CALL:4>ZZ2B<BAND:3>15m<EOR>\n");
         }
         Qsos qsos;
-        QVERIFY(qsos.ReadAdif(logPath));
+        QVERIFY(qsos.ReadAdif(logPath).Ok());
         std::vector<const QSO*> contacts;
         for (int i = 0; i < qsos.GetCount(); ++i)
             contacts.push_back(&qsos.GetAt(i));

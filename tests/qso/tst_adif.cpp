@@ -133,7 +133,7 @@ private slots:
         QFETCH(QByteArray, record);
         QFETCH(QString, row);
         Qsos qsos;
-        QVERIFY(qsos.ReadAdif(WriteLog(kHeader + record + "<EOR>\r\n")));
+        QVERIFY(qsos.ReadAdif(WriteLog(kHeader + record + "<EOR>\r\n")).Ok());
         QCOMPARE(Rows(qsos), QStringList{row});
     }
 
@@ -167,7 +167,7 @@ private slots:
         QFETCH(QByteArray, record);
         QFETCH(QStringList, fields);
         Qsos qsos;
-        QVERIFY(qsos.ReadAdif(WriteLog(kHeader + record + "<EOR>\r\n")));
+        QVERIFY(qsos.ReadAdif(WriteLog(kHeader + record + "<EOR>\r\n")).Ok());
         QCOMPARE(qsos.GetCount(), 1);
         const QSO& contact = qsos.GetAt(0);
         QStringList kept;
@@ -195,8 +195,8 @@ private slots:
         Qsos qsos;
         const QString first = WriteLog("Log <ADIF_VER:5>3.1.4 <PROGRAMID:3>abc <EOH>\n"
                                        "<CALL:3>AAA<BAND:3>20m<EOR>\n<CALL:3>BBB<QTH:4>Graz<EOR>\n");
-        QVERIFY(qsos.ReadAdif(first));
-        QVERIFY(qsos.ReadAdif(WriteLog("<ADIF_VER:5>3.1.4<EOH><call:3>CCC<NAME:3>Eve<EOR>")));
+        QVERIFY(qsos.ReadAdif(first).Ok());
+        QVERIFY(qsos.ReadAdif(WriteLog("<ADIF_VER:5>3.1.4<EOH><call:3>CCC<NAME:3>Eve<EOR>")).Ok());
         QCOMPARE(qsos.FieldNames(), (QStringList{"CALL", "BAND", "QTH", "NAME"}));
         QVERIFY(qsos.IsLoadedLog(first));
         QVERIFY(!qsos.IsLoadedLog(m_dir.filePath("other.adi")));
@@ -207,7 +207,7 @@ private slots:
         QCOMPARE(qsos.FieldNames(), QStringList{});
         QVERIFY(!qsos.IsLoadedLog(first));
         QCOMPARE(kept.Field(u"QTH"), QString("Graz"));
-        QVERIFY(qsos.ReadAdif(WriteLog(kHeader + "<NAME:3>Ann<EOR>")));
+        QVERIFY(qsos.ReadAdif(WriteLog(kHeader + "<NAME:3>Ann<EOR>")).Ok());
         QCOMPARE(qsos.FieldNames(), QStringList{"NAME"});
     }
 
@@ -259,14 +259,14 @@ private slots:
         QFETCH(bool, ok);
         QFETCH(QStringList, calls);
         Qsos qsos;
-        QCOMPARE(qsos.ReadAdif(WriteLog(bytes)), ok);
+        QCOMPARE(qsos.ReadAdif(WriteLog(bytes)).Ok(), ok);
         QCOMPARE(Calls(qsos), calls);
     }
 
     void lotwReport()
     {
         Qsos qsos;
-        QVERIFY(qsos.ReadAdif(MEV_TEST_DATA "/adif/lotw-report.adi"));
+        QVERIFY(qsos.ReadAdif(MEV_TEST_DATA "/adif/lotw-report.adi").Ok());
         QCOMPARE(Rows(qsos), (QStringList{"ZZ9ABC|15Mar2024|14:30|14.07400|FT8||Y", "ZZ8XY|16Mar2024|09:05|7.030|CW||N"}));
     }
 
@@ -282,7 +282,7 @@ private slots:
                    QByteArray::number(i % 97) + ">" + QByteArray(i % 97, 'x') + "<EOR>\r\n";
         }
         Qsos qsos;
-        QVERIFY(qsos.ReadAdif(WriteLog(log)));
+        QVERIFY(qsos.ReadAdif(WriteLog(log)).Ok());
         QCOMPARE(Calls(qsos), expected);
     }
 
@@ -342,14 +342,12 @@ private slots:
         const QString path = WriteLog(kHeader + "<CALL:3>AAA<EOR><CALL:3>BBB<EOR><CALL:3>CCC<QSO_DATE:8>" + date +
                                       "<EOR><CALL:3>DDD<EOR>");
         Qsos qsos;
-        QVERIFY(qsos.ReadAdif(WriteLog(kHeader + "<CALL:3>OLD<EOR>")));
-        try {
-            qsos.ReadAdif(path);
-            QFAIL("the load went on");
-        } catch (const AdifError& error) {
-            QVERIFY2(error.Message().contains("record 3 "), qPrintable(error.Message()));
-            QVERIFY2(error.Message().contains(QString::fromLatin1(date)), qPrintable(error.Message()));
-        }
+        QVERIFY(qsos.ReadAdif(WriteLog(kHeader + "<CALL:3>OLD<EOR>")).Ok());
+        const ReadResult<> read = qsos.ReadAdif(path);
+        QVERIFY2(!read.Ok(), "the load went on");
+        const QString& reason = read.Error().reason;
+        QVERIFY2(reason.contains("record 3 "), qPrintable(reason));
+        QVERIFY2(reason.contains(QString::fromLatin1(date)), qPrintable(reason));
         QCOMPARE(Calls(qsos), (QStringList{"OLD", "AAA", "BBB"}));
     }
 
@@ -408,12 +406,9 @@ private slots:
 
         const long before = PeakMegabytes();
         Qsos qsos;
-        bool read = false;
-        try {
-            read = qsos.ReadAdif(path);
-        } catch (const AdifError&) {
-            read = true;  // random bytes may well spell a date with month 47
-        }
+        const ReadResult<> result = qsos.ReadAdif(path);
+        // Random bytes may well spell a date with month 47, which ends the load early.
+        const bool read = result.Ok() || result.Error().reason.contains("QSO_DATE");
         QCOMPARE(read, ok);
         if (fill < 0)
             QVERIFY(!qsos.m_arrQsos.empty() && qsos.GetAt(0).Call == calls.first());

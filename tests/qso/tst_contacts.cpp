@@ -102,7 +102,7 @@ private slots:
         QFETCH(int, order);
         QFETCH(QList<int>, indices);
         Qsos qsos;
-        QVERIFY(qsos.ReadAdif(Write(Log(kLog))));
+        QVERIFY(qsos.ReadAdif(Write(Log(kLog))).Ok());
         const std::vector<int> chosen =
             SelectContacts(qsos, ContactFilter{onlyUnsent, from, to, call}, ContactOrder(order));
         QCOMPARE(QList<int>(chosen.begin(), chosen.end()), indices);
@@ -143,7 +143,7 @@ private slots:
                                   "<QSL_SENT_VIA:1>D<NAME:4>J\xF6rg<APP_X_NOTE:5>a<b>c<EOR>\n"
                                   "<CALL:5>ZZ8XY<QSO_DATE:8>20240316<EOR>\n";
         Qsos log;
-        QVERIFY(log.ReadAdif(Write(source)));
+        QVERIFY(log.ReadAdif(Write(source)).Ok());
         const std::vector<const QSO*> printed{&log.GetAt(0), &log.GetAt(1)};
         const QString path = m_dir.filePath(QStringLiteral("sent.adi"));
         const QDateTime now(QDate(2026, 12, 15), QTime(9, 30), Qt::LocalTime);
@@ -162,7 +162,7 @@ private slots:
         QCOMPARE(bytes.count("<EOR>"), 2);
 
         Qsos back;
-        QVERIFY(back.ReadAdif(path));
+        QVERIFY(back.ReadAdif(path).Ok());
         QCOMPARE(back.GetCount(), 2);
         for (int i = 0; i < 2; ++i) {
             const QSO& contact = back.GetAt(i);
