@@ -5,7 +5,6 @@
 #include "model/ControlRect.h"
 
 #include <QImage>
-#include <QSaveFile>
 
 namespace {
 QString Failure(const ReadError& error)
