@@ -20,6 +20,7 @@
 #include <QTableView>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -191,6 +192,20 @@ private slots:
         QVERIFY(!written.contains("DX2<"));
         QCOMPARE(status.size(), 1);
         QVERIFY(status[0].startsWith(QStringLiteral("4 contacts marked as sent in ")));
+    }
+
+    void theChosenRunStaysWithTheSession()
+    {
+        Canvas canvas;
+        LoadContacts(canvas.session, canvas.logs.path(), 2);
+        canvas.inPrintRun = [](PrintRunDialog& dialog) {
+            dialog.findChild<QComboBox*>(QStringLiteral("layout"))->setCurrentIndex(1);
+        };
+        QSignalSpy chosen(&canvas.session, &Session::runOptionsChanged);
+        canvas.view.OnCommand(cmd::PrintQsos);
+        QCOMPARE(chosen.count(), 1);
+        QCOMPARE(int(canvas.session.RunOptions().layout), int(SheetLayout::OneUp));
+        QVERIFY(QFile::exists(canvas.printers.pdfPath));
     }
 
     void aCancelledPrintRunPrintsNothing()
