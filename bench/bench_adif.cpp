@@ -6,8 +6,8 @@
 //
 // Usage: bench_adif [records] [runs]
 
-#include "canvas/PrintRunDialog.h"
-#include "print/PrintRunOptions.h"
+#include "ui/printrun/PrintRunDialog.h"
+#include "document/PrintRunOptions.h"
 #include "qso/AdifSentLog.h"
 #include "qso/Qsos.h"
 

@@ -17,7 +17,8 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    CChildView view;
+    Session session;
+    CChildView view(session);
     FillBusyCard(view.GetDesign(), 10);
     QImage window(view.GetDesign().CardSize() + QSize(20, 20), QImage::Format_ARGB32_Premultiplied);
     const QRect all(QPoint(0, 0), window.size());

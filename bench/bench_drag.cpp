@@ -25,7 +25,8 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    CChildView view;
+    Session session;
+    CChildView view(session);
     view.resize(view.sizeHint());
     view.show();
     while (!view.windowHandle() || !view.windowHandle()->isExposed())

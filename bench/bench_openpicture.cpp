@@ -71,7 +71,8 @@ int main(int argc, char** argv)
 
     std::vector<double> opens, repaints;
     for (int run = 0; run < 10; ++run) {
-        CChildView view;
+        Session session;
+        CChildView view(session);
         view.resize(view.sizeHint());
         QImage window(view.size(), QImage::Format_ARGB32_Premultiplied);
         const QRect all(QPoint(0, 0), window.size());

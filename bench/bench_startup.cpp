@@ -56,9 +56,10 @@ int RunChild(int argc, char* argv[])
     QTemporaryDir documents;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     DesktopUrlOpener opener;
+    Session session;
     CMevQSLPrintApp app(opener, documents.path());
-    if (!app.InitInstance([](QWidget* parent) {
-            auto* view = new CChildView(parent);
+    if (!app.InitInstance([&session](QWidget* parent) {
+            auto* view = new CChildView(session, {}, parent);
             return CanvasParts{view, view};
         }))
         return 1;

@@ -5,7 +5,7 @@
 #include "MevQSLPrintApp.h"
 #include "canvas/CanvasArea.h"
 #include "canvas/ChildView.h"
-#include "canvas/DialogPrinterAccess.h"
+#include "ui/printing/DialogPrinterAccess.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -23,17 +23,20 @@ int main(int argc, char* argv[])
         return *request.exitCode;
 
     DesktopUrlOpener opener;
+    // The session outlives the application, whose frame holds the canvas that shows it.
+    Session session;
     CMevQSLPrintApp app(opener);
     // Every print command uses the application's one printer, so that Print Setup's choice holds.
     DialogPrinterAccess printers([&app]() -> QPrinter& { return app.Printer(); });
-    const bool started = app.InitInstance([&app, &printers](QWidget* parent) {
-        auto* view = new CChildView;
+    const bool started = app.InitInstance([&app, &printers, &session](QWidget* parent) {
+        CanvasServices services;
+        services.documentsFolder = app.Documents().Path();
+        services.printers = &printers;
+        auto* view = new CChildView(session, std::move(services));
         auto* area = new CanvasArea(view, parent);
-        view->SetDocumentsFolder(app.Documents().Path());
-        view->SetPrinterAccess(&printers);
         if (auto* frame = qobject_cast<CMainFrame*>(parent)) {
             QObject::connect(view, &CChildView::statusMessage, frame, &CMainFrame::ShowStatusMessage);
-            QObject::connect(view, &CChildView::qsoCountChanged, frame, &CMainFrame::ShowQsoCount);
+            QObject::connect(&session, &Session::logChanged, frame, &CMainFrame::ShowQsoCount);
             QObject::connect(view, &CChildView::commandStatesChanged, frame, &CMainFrame::ScheduleCommandUIUpdate);
             QObject::connect(view, &CChildView::titleChanged, frame, &QWidget::setWindowTitle);
             frame->setWindowTitle(view->Title());

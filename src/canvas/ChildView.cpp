@@ -1,7 +1,5 @@
 #include "ChildView.h"
 
-#include "DesignFiles.h"
-#include "DesignSettings.h"
 #include "InsertTools.h"
 #include "MevMemDC.h"
 #include "document/ElementFactory.h"
@@ -18,6 +16,8 @@
 #include "props/PropDialogs.h"
 #include "props/PropertySheet.h"
 #include "props/PropertySheetFactory.h"
+#include "ui/files/DesignFiles.h"
+#include "ui/files/DesignSettings.h"
 
 #include <QClipboard>
 #include <QDragEnterEvent>
@@ -61,17 +61,26 @@ Qt::CursorShape SizingCursor(int hit)
 }
 }  // namespace
 
-CChildView::CChildView(QWidget* parent)
-    : QWidget(parent), m_dialogPrompts(std::make_unique<DialogPrompts>(this)), m_prompts(m_dialogPrompts.get()),
-      m_qtPropDialogs(std::make_unique<QtPropDialogs>()), m_propDialogs(m_qtPropDialogs.get()),
-      m_runSheet([](PropertySheet& sheet) { return sheet.exec() == QDialog::Accepted; })
+CChildView::CChildView(Session& session, CanvasServices services, QWidget* parent)
+    : QWidget(parent), m_session(session), m_design(session.GetDesign()), m_services(std::move(services))
 {
+    if (!m_services.prompts) {
+        m_dialogPrompts = std::make_unique<DialogPrompts>(this);
+        m_services.prompts = m_dialogPrompts.get();
+    }
+    if (!m_services.propDialogs) {
+        m_qtPropDialogs = std::make_unique<QtPropDialogs>();
+        m_services.propDialogs = m_qtPropDialogs.get();
+    }
+    if (!m_services.runSheet)
+        m_services.runSheet = [](PropertySheet& sheet) { return sheet.exec() == QDialog::Accepted; };
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     // Every pixel is painted from the off-screen buffer; no background erase.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAcceptDrops(true);
     connect(&m_design, &Design::changed, this, &CChildView::OnDesignChanged);
+    connect(&m_session, &Session::logChanged, this, &CChildView::commandStatesChanged);
     // Paste follows what the clipboard holds, from this program or any other.
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &CChildView::commandStatesChanged);
     OnDesignChanged();
@@ -97,7 +106,7 @@ QString CChildView::Title() const
     return QStringLiteral("%1%2 - %3").arg(mark, DesignFiles::DisplayName(m_design), QCoreApplication::applicationName());
 }
 
-DesignFiles CChildView::Files() { return DesignFiles(m_design, *m_prompts, m_documentsFolder); }
+DesignFiles CChildView::Files() { return DesignFiles(m_design, *m_services.prompts, m_services.documentsFolder); }
 
 bool CChildView::MaySaveChanges() { return Files().MaySaveChanges(); }
 
@@ -403,12 +412,12 @@ void CChildView::ShowProperties(CControlRect* element)
     // The sheet edits a copy; the element changes only through a command, so the change is one
     // step of the history.
     ControlProperties edited = element->_Properties;
-    const std::vector<QUERY> queries{AdifQuery(m_Qsos)};
+    const std::vector<QUERY> queries{AdifQuery(m_session.Log())};
     std::unique_ptr<PropertySheet> sheet =
-        MakePropertySheet(element->_nType, edited, queries, *m_propDialogs, *m_prompts, this);
+        MakePropertySheet(element->_nType, edited, queries, *m_services.propDialogs, *m_services.prompts, this);
     if (!sheet)
         return;
-    const bool confirmed = m_runSheet(*sheet);
+    const bool confirmed = m_services.runSheet(*sheet);
     sheet.reset();
 
     using State = ChangePropertiesCommand::State;
@@ -428,6 +437,6 @@ void CChildView::ShowProperties(CControlRect* element)
     m_design.UndoStack().push(new ChangePropertiesCommand(m_design, element, before, State::Of(*element),
                                                           tr("Properties")));
     if (problem)
-        m_prompts->Message(*problem, QCoreApplication::applicationName(), UserPrompts::Buttons::Ok,
+        m_services.prompts->Message(*problem, QCoreApplication::applicationName(), UserPrompts::Buttons::Ok,
                            UserPrompts::Icon::Warning);
 }

@@ -1,15 +1,16 @@
 #pragma once
-// The canvas: the one view of the main window. It shows the open design, paints the card with
-// its grid and the design's elements through an off-screen buffer, turns mouse clicks into
-// selections, drags and new elements, and is the first to receive every command.
+// The canvas: the one view of the main window, and the controller of the session it shows. It
+// paints the session's card with its grid and the design's elements through an off-screen
+// buffer, turns mouse clicks into selections, drags and new elements, and is the first to
+// receive every command.
 
+#include "CanvasServices.h"
 #include "GridWidgets.h"
-#include "DesignClipboard.h"
-#include "document/Design.h"
+#include "document/Session.h"
 #include "model/MevTracker.h"
 #include "platform/Color.h"
 #include "platform/CommandTarget.h"
-#include "qso/Qsos.h"
+#include "ui/clipboard/DesignClipboard.h"
 
 #include <QImage>
 #include <QString>
@@ -18,11 +19,6 @@
 #include <memory>
 
 class Dc;
-class PropDialogs;
-class PropertySheet;
-class PrinterAccess;
-class PrintRunDialog;
-class UserPrompts;
 struct RectChange;
 
 class CChildView : public QWidget, public CursorHost, public CommandTarget {
@@ -39,9 +35,11 @@ public:
     // How far beyond the window a moving group is drawn ahead.
     static constexpr int kDragReach = 2000;
 
-    explicit CChildView(QWidget* parent = nullptr);
+    // The session outlives the canvas.
+    explicit CChildView(Session& session, CanvasServices services = {}, QWidget* parent = nullptr);
     ~CChildView() override;
 
+    Session& GetSession() { return m_session; }
     Design& GetDesign() { return m_design; }
     const Design& GetDesign() const { return m_design; }
 
@@ -65,23 +63,6 @@ public:
     // Opens the element's property sheet (nothing for kinds without one); a confirmed sheet is
     // one step of the history.
     void ShowProperties(CControlRect* element);
-    // How a sheet runs: shown modally, true when confirmed. Tests answer it as a user would.
-    using SheetRunner = std::function<bool(PropertySheet&)>;
-    void SetSheetRunner(SheetRunner runner) { m_runSheet = std::move(runner); }
-    // The colour, font and file dialogs the sheets open.
-    void SetPropDialogs(PropDialogs* dialogs) { m_propDialogs = dialogs; }
-
-    // Message boxes and file dialogs go through these; tests answer them in place of a user.
-    void SetPrompts(UserPrompts* prompts) { m_prompts = prompts; }
-    UserPrompts& Prompts() { return *m_prompts; }
-    // The printers the print commands use; they print nothing until one is set.
-    void SetPrinterAccess(PrinterAccess* printers) { m_printers = printers; }
-    // How the print-run dialog runs: shown modally unless set, true when the user chose to
-    // print. Tests answer it as a user would.
-    using PrintRunRunner = std::function<bool(PrintRunDialog&)>;
-    void SetPrintRunRunner(PrintRunRunner runner) { m_runPrintRun = std::move(runner); }
-    // The program's folder in the user's Documents, where file dialogs start.
-    void SetDocumentsFolder(const QString& folder) { m_documentsFolder = folder; }
 
     // The tool the next click uses: 0 selects, otherwise the type code of the element it creates.
     int Tool() const { return m_nTool; }
@@ -97,8 +78,6 @@ public:
 
     QSize sizeHint() const override;
 
-    Qsos m_Qsos;
-
 signals:
     // A message for the status bar (for example why the last design could not be opened).
     void statusMessage(const QString& text);
@@ -106,8 +85,6 @@ signals:
     void commandStatesChanged();
     // The window's title changed: another file, or unsaved changes made or saved.
     void titleChanged(const QString& title);
-    // The number of loaded contacts changed: a log was loaded or the list cleared.
-    void qsoCountChanged(int count);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -143,7 +120,8 @@ private:
     class DesignClipboard Clipboard();
     void OnPrintCommand(int command);
 
-    Design m_design;
+    Session& m_session;
+    Design& m_design;
     GridWidgets m_gridWidgets{m_design, *this};
     int m_nTool = 0;
     QPoint m_mousePosition;
@@ -157,14 +135,10 @@ private:
     // sheet that follow it; the element whose sheet opens when the button is released.
     bool m_insertStepOpen = false;
     CControlRect* m_propertiesAfterDrag = nullptr;
+    // The real dialogs, for the services left unset.
     std::unique_ptr<UserPrompts> m_dialogPrompts;
-    UserPrompts* m_prompts;
     std::unique_ptr<PropDialogs> m_qtPropDialogs;
-    PropDialogs* m_propDialogs;
-    SheetRunner m_runSheet;
-    PrinterAccess* m_printers = nullptr;
-    PrintRunRunner m_runPrintRun;
-    QString m_documentsFolder;
+    CanvasServices m_services;
     QString m_title;
     DesignClipboard::PasteTrail m_pasteTrail;
 };

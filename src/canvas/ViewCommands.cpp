@@ -2,11 +2,7 @@
 
 #include "ChildView.h"
 
-#include "DesignClipboard.h"
-#include "DesignFiles.h"
-#include "DesignSettings.h"
 #include "InsertTools.h"
-#include "PrintCommands.h"
 #include "document/Arrange.h"
 #include "document/commands/DeleteElementsCommand.h"
 #include "document/commands/ReorderCommand.h"
@@ -14,7 +10,10 @@
 #include "model/ControlRect.h"
 #include "platform/CommandIds.h"
 #include "platform/UserPrompts.h"
-#include "qso/AdifLoad.h"
+#include "ui/clipboard/DesignClipboard.h"
+#include "ui/files/DesignFiles.h"
+#include "ui/files/DesignSettings.h"
+#include "ui/printing/PrintCommands.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -140,7 +139,7 @@ void CChildView::UpdateCommand(int id, CommandState& state) const
         state.text = state.enabled ? tr("Redo %1").arg(history.redoText()) : tr("Redo");
         break;
     case cmd::PrintQsos:
-    case cmd::ClearQsos: state.enabled = m_Qsos.GetCount() > 0; break;
+    case cmd::ClearQsos: state.enabled = m_session.Log().GetCount() > 0; break;
     case cmd::EditPaste: state.enabled = DesignClipboard::CanPaste(*QGuiApplication::clipboard()); break;
     case cmd::EditSelectAll: state.enabled = m_design.Elements().Count() > 0; break;
     default: break;
@@ -159,7 +158,7 @@ void CChildView::OnSelectAll()
 
 void CChildView::OnDelete()
 {
-    if (m_prompts->Message(tr("Do you Really Wish to Delete it?"), AppName(), UserPrompts::Buttons::YesNo,
+    if (m_services.prompts->Message(tr("Do you Really Wish to Delete it?"), AppName(), UserPrompts::Buttons::YesNo,
                            UserPrompts::Icon::Question) != UserPrompts::Answer::Yes)
         return;
     // One element goes: the selected one that comes first in the list; the others stay selected.
@@ -212,34 +211,32 @@ void CChildView::OnCenter(int command)
 
 void CChildView::OnLoadQsosAdif()
 {
-    const QString path = m_prompts->OpenFileName(tr("Open"), m_documentsFolder,
-                                                 QStringLiteral("ADIF (*.ADI *.adi);;All Files (*)"));
+    UserPrompts& prompts = *m_services.prompts;
+    const QString path = prompts.OpenFileName(tr("Open"), m_services.documentsFolder,
+                                              QStringLiteral("ADIF (*.ADI *.adi);;All Files (*)"));
     if (path.isEmpty())
         return;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const AdifLoadResult result = LoadAdifInto(m_Qsos, path);
-    QGuiApplication::restoreOverrideCursor();
     // The status bar counts what was loaded while the message says so.
-    emit qsoCountChanged(m_Qsos.GetCount());
-    emit commandStatesChanged();
-    m_prompts->Message(result.message, AppName(), UserPrompts::Buttons::Ok,
+    const AdifLoadResult result = m_session.LoadLog(path);
+    QGuiApplication::restoreOverrideCursor();
+    prompts.Message(result.message, AppName(), UserPrompts::Buttons::Ok,
                        result.ok ? UserPrompts::Icon::Information : UserPrompts::Icon::Error);
 }
 
 void CChildView::OnClearQsos()
 {
-    m_Qsos.Clear();
-    emit qsoCountChanged(0);
+    m_session.ClearLog();
     emit statusMessage(tr("QSOs cleared."));
-    emit commandStatesChanged();
 }
 
 void CChildView::OnPrintCommand(int command)
 {
-    if (!m_printers)
+    if (!m_services.printers)
         return;
-    PrintRunHooks hooks{m_runPrintRun, m_documentsFolder, [this](const QString& text) { emit statusMessage(text); }};
-    PrintCommands printing(m_design, m_Qsos, *m_prompts, *m_printers, *this, std::move(hooks));
+    PrintRunHooks hooks{m_services.runPrintRun, m_services.documentsFolder,
+                        [this](const QString& text) { emit statusMessage(text); }};
+    PrintCommands printing(m_session, *m_services.prompts, *m_services.printers, *this, std::move(hooks));
     switch (command) {
     case cmd::PrintQsos: printing.PrintQsos(); break;
     case cmd::FilePrint: printing.PrintDesign(true); break;

@@ -3,7 +3,7 @@
 // card for every contact of the log (or those the print-run options choose), four to an A4 page
 // or one to a postcard page; without a log the design's page of blank cards.
 
-#include "print/PrintRunOptions.h"
+#include "document/PrintRunOptions.h"
 #include "qso/ContactSelection.h"
 
 #include <QCommandLineOption>

@@ -5,7 +5,7 @@
 // always printed. Cards are 5 device pixels apart, with no margin beyond the printer's own
 // unprintable border.
 
-#include "PrintRunOptions.h"
+#include "document/PrintRunOptions.h"
 #include "platform/Rect.h"
 
 #include <QPoint>

@@ -41,7 +41,7 @@ QString WithReason(const QString& text, const QString& reason)
 }
 }  // namespace
 
-QslPrintJob::QslPrintJob(Design& design, std::vector<const QSO*> contacts, const PrintRunOptions& options)
+QslPrintJob::QslPrintJob(const Design& design, std::vector<const QSO*> contacts, const PrintRunOptions& options)
     : m_design(design), m_contacts(std::move(contacts)), m_options(options)
 {
     const int perSheet = CardsPerSheet(m_options.layout);
@@ -65,7 +65,6 @@ QslPrintJob::Outcome QslPrintJob::Fail(Outcome outcome, const QString& text, con
 QslPrintJob::Outcome QslPrintJob::Run(PageOutput& output, const Progress& progress)
 {
     m_failure.clear();
-    m_design.SetZoom(1);
     QPainter* painter = output.Begin(QString::fromLatin1(kDocumentName));
     if (!painter)
         return Fail(Outcome::NotStarted, QStringLiteral("The print job could not be started."), output.ErrorString());

@@ -1,6 +1,6 @@
 #pragma once
 // The QSL print job: a card for each contact, or for each group of contacts with one station,
-// placed on the pages as the run's options say (see CardLayout.h and PrintRunOptions.h).
+// placed on the pages as the run's options say (see CardLayout.h and document/PrintRunOptions.h).
 //
 // Every card is drawn at the device's own resolution through RenderCard, with the painter turned
 // (or not, for an upright postcard) and scaled onto the card's place: the card's top edge lies
@@ -11,10 +11,11 @@
 // Cards fill the positions of the pages in order, starting at the start position of the first
 // page; the positions before it stay untouched, and the positions of the last page that no
 // card fills get cards with empty QSO fields. A job without contacts prints one page of blank
-// cards: the design printed to be filled in by hand. The design is drawn at zoom 1 and stays at
-// zoom 1 afterwards; its QSO fields keep their texts, since a contact is bound only for drawing.
+// cards: the design printed to be filled in by hand. The job only reads the design, which must be
+// shown at zoom 1 (the print commands set it): the card's pixels are the printed card's. Its QSO
+// fields keep their texts, since a contact is bound only for drawing.
 
-#include "PrintRunOptions.h"
+#include "document/PrintRunOptions.h"
 
 #include <QString>
 
@@ -40,7 +41,7 @@ public:
 
     // The number of contacts sharing a card is limited by the design's contact rows as well as
     // by the options: a design with one row prints one contact a card.
-    QslPrintJob(Design& design, std::vector<const QSO*> contacts, const PrintRunOptions& options = {});
+    QslPrintJob(const Design& design, std::vector<const QSO*> contacts, const PrintRunOptions& options = {});
 
     int PageCount() const;
     // The cards the progress counts: one per card of contacts, or the blank cards of a design
@@ -57,7 +58,7 @@ private:
     void DrawCard(QPainter& painter, const CardPlace& place, std::span<const QSO* const> contacts,
                   const CardArtCache& art) const;
 
-    Design& m_design;
+    const Design& m_design;
     std::vector<const QSO*> m_contacts;
     PrintRunOptions m_options;
     std::vector<std::span<const QSO* const>> m_cards;  // into m_contacts

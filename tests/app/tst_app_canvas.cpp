@@ -21,6 +21,7 @@ struct RealApp {
     TempEnvironment env;
     RecordingOpener opener;
     FakePrompts prompts;
+    Session session;
     std::unique_ptr<CMevQSLPrintApp> app;
     CChildView* view = nullptr;
 
@@ -28,13 +29,16 @@ struct RealApp {
     {
         app = std::make_unique<CMevQSLPrintApp>(opener, env.Documents());
         const bool ok = app->InitInstance([this](QWidget* parent) {
-            view = new CChildView;
-            view->SetPrompts(&prompts);
+            CanvasServices services;
+            services.prompts = &prompts;
+            // A sheet that opens is cancelled, as the user would close it.
+            services.runSheet = [](PropertySheet&) { return false; };
+            view = new CChildView(session, std::move(services));
             auto* area = new CanvasArea(view, parent);
             auto* frame = static_cast<CMainFrame*>(parent);
             QObject::connect(view, &CChildView::commandStatesChanged, frame, &CMainFrame::ScheduleCommandUIUpdate);
             QObject::connect(view, &CChildView::statusMessage, frame, &CMainFrame::ShowStatusMessage);
-            QObject::connect(view, &CChildView::qsoCountChanged, frame, &CMainFrame::ShowQsoCount);
+            QObject::connect(&session, &Session::logChanged, frame, &CMainFrame::ShowQsoCount);
             QObject::connect(view, &CChildView::titleChanged, frame, &QWidget::setWindowTitle);
             frame->setWindowTitle(view->Title());
             return CanvasParts{area, view, [this] { return view->MaySaveChanges(); }};
@@ -100,7 +104,6 @@ private slots:
         QTest::qWait(0);
         QVERIFY(textBox->isChecked());
         QVERIFY(!a.Frame()->Actions()->Action(cmd::Select)->isChecked());
-        a.view->SetSheetRunner([](PropertySheet&) { return false; });
         QTest::mouseClick(a.view, Qt::LeftButton, {}, QPoint(100, 100));
         QTest::qWait(0);
         QVERIFY(!textBox->isChecked());
@@ -153,7 +156,7 @@ private slots:
 
         a.Frame()->Actions()->Action(cmd::ClearQsos)->trigger();
         QTest::qWait(0);
-        QCOMPARE(a.view->m_Qsos.GetCount(), 0);
+        QCOMPARE(a.session.Log().GetCount(), 0);
         QCOMPARE(count(), QStringLiteral("No QSOs loaded"));
         QCOMPARE(a.Frame()->findChild<QLabel*>(QStringLiteral("StatusMessage"))->text(), QStringLiteral("QSOs cleared."));
         QVERIFY(!a.Enabled(cmd::ClearQsos));

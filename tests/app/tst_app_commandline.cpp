@@ -1,11 +1,12 @@
 // The command lines of both programs: what mevqslprint makes of its arguments, --help and
 // --version of both programs as a terminal user sees them, and the design a start opens.
 
+#include "AnsweredServices.h"
 #include "AppTestSupport.h"
 #include "FakePrompts.h"
 
 #include "canvas/ChildView.h"
-#include "canvas/DesignSettings.h"
+#include "ui/files/DesignSettings.h"
 
 #include <QDir>
 #include <QFile>
@@ -177,9 +178,9 @@ void TestCommandLine::startDesign()
     const QString startFolder = QDir::currentPath();
     QVERIFY(QDir::setCurrent(root));
 
-    CChildView view;
+    Session session;
     FakePrompts prompts;
-    view.SetPrompts(&prompts);
+    CChildView view(session, AnsweredServices(prompts));
     CMevQSLPrintApp::OpenStartDesign(view, named, prompts);
     QVERIFY(QDir::setCurrent(startFolder));
 

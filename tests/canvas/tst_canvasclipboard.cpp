@@ -3,7 +3,7 @@
 // take back and forth exactly; clipboard data that is no card pastes nothing.
 
 #include "CanvasFixture.h"
-#include "canvas/DesignClipboard.h"
+#include "ui/clipboard/DesignClipboard.h"
 #include "fields/GridControl.h"
 #include "model/ImageControl.h"
 #include "platform/Archive.h"

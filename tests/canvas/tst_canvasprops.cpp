@@ -2,6 +2,7 @@
 // the history, Cancel, each kind's follow-up (a rectangle keeps a border, text art is laid out
 // again, a picture loads its file and takes its size), and the sheet that follows a new element.
 
+#include "AnsweredServices.h"
 #include "FakePrompts.h"
 #include "canvas/ChildView.h"
 #include "document/ElementFactory.h"
@@ -38,35 +39,42 @@ public:
 };
 
 struct Canvas {
-    CChildView view;
+    Session session;
     FakePrompts prompts;
     AnsweringDialogs dialogs;
     QStringList tabsSeen;
     int sheetsShown = 0;
     // What the user does in the sheet; returns true for OK.
     std::function<bool(PropertySheet&)> user = [](PropertySheet&) { return true; };
+    CChildView view{session, Services()};
 
     explicit Canvas(int zoom = 1)
     {
-        view.SetPrompts(&prompts);
-        view.SetPropDialogs(&dialogs);
-        view.SetSheetRunner([this](PropertySheet& sheet) {
-            ++sheetsShown;
-            tabsSeen.clear();
-            for (int i = 0; i < sheet.Tabs()->count(); ++i)
-                tabsSeen << sheet.Tabs()->tabText(i);
-            sheet.show();
-            const bool ok = user(sheet);
-            if (ok)
-                sheet.accept();
-            else
-                sheet.reject();
-            return sheet.result() == QDialog::Accepted;
-        });
         view.GetDesign().SetZoom(zoom);
         view.resize(1200, 800);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
+    }
+    CanvasServices Services()
+    {
+        CanvasServices services = AnsweredServices(prompts);
+        services.propDialogs = &dialogs;
+        services.runSheet = [this](PropertySheet& sheet) { return RunSheet(sheet); };
+        return services;
+    }
+    bool RunSheet(PropertySheet& sheet)
+    {
+        ++sheetsShown;
+        tabsSeen.clear();
+        for (int i = 0; i < sheet.Tabs()->count(); ++i)
+            tabsSeen << sheet.Tabs()->tabText(i);
+        sheet.show();
+        const bool ok = user(sheet);
+        if (ok)
+            sheet.accept();
+        else
+            sheet.reject();
+        return sheet.result() == QDialog::Accepted;
     }
     Design& design() { return view.GetDesign(); }
     CControlRect* Add(int type, const Rect& rect)
@@ -324,7 +332,7 @@ private slots:
             file.write(log);
             file.close();
             canvas.view.OnCommand(cmd::LoadQsosAdif);
-            QCOMPARE(canvas.view.m_Qsos.GetCount(), 1);
+            QCOMPARE(canvas.session.Log().GetCount(), 1);
         }
         CControlRect* element = canvas.Add(enumField, {20, 20, 300, 60});
         element->_Properties.Text = QStringLiteral("<Field>");

@@ -3,7 +3,7 @@
 
 #include "canvas/ChildView.h"
 #include "document/ElementFactory.h"
-#include "canvas/DesignSettings.h"
+#include "ui/files/DesignSettings.h"
 #include "model/RectControl.h"
 #include "platform/Archive.h"
 #include "platform/CommandIds.h"
@@ -87,7 +87,8 @@ private slots:
         QFETCH(int, zoom);
         QFETCH(QList<int>, columns);
         QFETCH(QList<int>, rows);
-        CChildView view;
+        Session session;
+        CChildView view(session);
         if (zoom == 1)
             view.OnCommand(cmd::ZoomOut);
         QCOMPARE(view.GetDesign().CardSize(), QSize(550 * zoom, 350 * zoom));
@@ -120,7 +121,8 @@ private slots:
 
     void zoomCommandsRescaleElements()
     {
-        CChildView view;
+        Session session;
+        CChildView view(session);
         auto rect = std::make_unique<RectControl>();
         rect->_nType = enumRect;
         rect->_nZoom = 2;
@@ -146,7 +148,8 @@ private slots:
         const QString path = WriteDesign(folder.path(), DesignWithOneRectangle());
         DesignSettings::SetLastFileOpened(path);
 
-        CChildView view;
+        Session session;
+        CChildView view(session);
         const Design& design = view.GetDesign();
         QCOMPARE(design.Zoom(), 2);
         view.OpenLastDesign();
@@ -172,7 +175,8 @@ private slots:
             path = WriteDesign(folder.path(), DesignWithOneRectangle().left(40));
         DesignSettings::SetLastFileOpened(path);
 
-        CChildView view;
+        Session session;
+        CChildView view(session);
         QSignalSpy messages(&view, &CChildView::statusMessage);
         view.OpenLastDesign();
         QCOMPARE(messages.count(), 1);

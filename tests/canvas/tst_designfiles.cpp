@@ -2,9 +2,10 @@
 // dialogs and questions, picture export, the recent designs, dropped files, and what a failed
 // open or save leaves behind.
 
+#include "AnsweredServices.h"
 #include "FakePrompts.h"
 #include "canvas/ChildView.h"
-#include "canvas/DesignSettings.h"
+#include "ui/files/DesignSettings.h"
 #include "document/ElementFactory.h"
 #include "document/commands/InsertElementsCommand.h"
 #include "model/ImageControl.h"
@@ -37,15 +38,11 @@ void WriteAll(const QString& path, const QByteArray& bytes)
 }
 
 struct Canvas {
-    CChildView view;
+    Session session;
     FakePrompts prompts;
     QTemporaryDir dir;
+    CChildView view{session, AnsweredServices(prompts, dir.path())};
 
-    Canvas()
-    {
-        view.SetPrompts(&prompts);
-        view.SetDocumentsFolder(dir.path());
-    }
     Design& design() { return view.GetDesign(); }
     QString Path(const QString& name) const { return dir.filePath(name); }
     // An element added the way a user adds one: as a step of the history.

@@ -3,6 +3,7 @@
 // closed as grids are loaded, inserted, deleted, brought back and cleared away; the printed card
 // shows only the grid's border.
 
+#include "AnsweredServices.h"
 #include "FakePrompts.h"
 #include "canvas/ChildView.h"
 #include "document/ElementFactory.h"
@@ -17,12 +18,12 @@
 
 namespace {
 struct Canvas {
-    CChildView view;
+    Session session;
     FakePrompts prompts;
+    CChildView view{session, AnsweredServices(prompts)};
 
     Canvas()
     {
-        view.SetPrompts(&prompts);
         view.resize(1200, 800);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));

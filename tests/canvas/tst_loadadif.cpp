@@ -1,6 +1,7 @@
 // Load QSOs ADIF on the canvas: the dialog, the message the user sees, and the print command
 // that becomes available once contacts are loaded.
 
+#include "AnsweredServices.h"
 #include "FakePrompts.h"
 #include "canvas/ChildView.h"
 #include "platform/CommandIds.h"
@@ -34,9 +35,8 @@ private slots:
     {
         QTemporaryDir dir;
         FakePrompts prompts;
-        CChildView view;
-        view.SetPrompts(&prompts);
-        view.SetDocumentsFolder(dir.path());
+        Session session;
+        CChildView view(session, AnsweredServices(prompts, dir.path()));
 
         CommandState print;
         view.UpdateCommand(cmd::PrintQsos, print);
@@ -51,8 +51,8 @@ private slots:
         QCOMPARE(prompts.messages[1].text, QStringLiteral("Loaded 4 QSOs.\r\nReady to Print QSLs."));
         QCOMPARE(prompts.messages[1].caption, QStringLiteral("MevQSLPrint"));
         QCOMPARE(int(prompts.messages[1].icon), int(UserPrompts::Icon::Information));
-        QCOMPARE(view.m_Qsos.GetCount(), 4);
-        QCOMPARE(view.m_Qsos.GetAt(3).Call, QStringLiteral("K1XX"));
+        QCOMPARE(session.Log().GetCount(), 4);
+        QCOMPARE(session.Log().GetAt(3).Call, QStringLiteral("K1XX"));
 
         view.UpdateCommand(cmd::PrintQsos, print);
         QVERIFY(print.enabled);
@@ -62,8 +62,8 @@ private slots:
     {
         QTemporaryDir dir;
         FakePrompts prompts;
-        CChildView view;
-        view.SetPrompts(&prompts);
+        Session session;
+        CChildView view(session, AnsweredServices(prompts));
 
         view.OnCommand(cmd::LoadQsosAdif);  // the user cancels the dialog
         QVERIFY(prompts.messages.isEmpty());
@@ -75,7 +75,7 @@ private slots:
                  QStringLiteral("Error reading ADIF file\nnotes.adi: not an ADIF log (no <EOH> and no field)"));
         QCOMPARE(int(prompts.messages[0].icon), int(UserPrompts::Icon::Error));
         QCOMPARE(prompts.messages[0].caption, QStringLiteral("MevQSLPrint"));
-        QCOMPARE(view.m_Qsos.GetCount(), 0);
+        QCOMPARE(session.Log().GetCount(), 0);
         CommandState print;
         view.UpdateCommand(cmd::PrintQsos, print);
         QVERIFY(!print.enabled);

@@ -2,11 +2,12 @@
 // file: what is printed, what the design looks like afterwards, the messages, and Cancel in the
 // progress of a long job.
 
+#include "AnsweredServices.h"
 #include "FakePrinters.h"
 #include "FakePrompts.h"
 #include "PdfText.h"
 #include "canvas/ChildView.h"
-#include "canvas/PrintRunDialog.h"
+#include "ui/printrun/PrintRunDialog.h"
 #include "document/ElementFactory.h"
 #include "fields/QsoFieldControl.h"
 #include "model/ControlRect.h"
@@ -14,9 +15,12 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QTableView>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -48,36 +52,48 @@ QStringList FieldTexts(const Design& design)
     return texts;
 }
 
-void LoadContacts(Qsos& qsos, int count)
+// Loads a log of contacts DX1, DX2, ... as the user would, from a file in folder.
+void LoadContacts(Session& session, const QString& folder, int count)
 {
+    QByteArray log;
     for (int i = 0; i < count; ++i) {
-        auto contact = std::make_unique<QSO>();
-        contact->Call = QStringLiteral("DX%1").arg(i + 1);
-        contact->Mode = QStringLiteral("CW");
-        qsos.m_arrQsos.push_back(std::move(contact));
+        const QByteArray call = "DX" + QByteArray::number(i + 1);
+        log += "<CALL:" + QByteArray::number(call.size()) + ">" + call + "<MODE:2>CW<EOR>\n";
     }
+    QFile file(QDir(folder).filePath(QStringLiteral("loaded.adi")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(log);
+    file.close();
+    QVERIFY(session.LoadLog(file.fileName()).ok);
 }
 
 struct Canvas {
     QTemporaryDir dir;
+    // The logs loaded, apart from what printing writes.
+    QTemporaryDir logs;
     FakePrompts prompts;
     FakePrinters printers{dir.filePath(QStringLiteral("cards.pdf"))};
-    CChildView view;
     // The print-run dialog: how often it was shown, what the user does in it, and the answer.
     int printRuns = 0;
     std::function<void(PrintRunDialog&)> inPrintRun;
     bool printRunAccepted = true;
+    Session session;
+    CChildView view{session, Services()};
 
-    Canvas()
+    CanvasServices Services()
     {
-        view.SetPrompts(&prompts);
-        view.SetPrinterAccess(&printers);
-        view.SetPrintRunRunner([this](PrintRunDialog& dialog) {
+        CanvasServices services = AnsweredServices(prompts);
+        services.printers = &printers;
+        services.runPrintRun = [this](PrintRunDialog& dialog) {
             ++printRuns;
             if (inPrintRun)
                 inPrintRun(dialog);
             return printRunAccepted;
-        });
+        };
+        return services;
+    }
+    Canvas()
+    {
         Design& design = view.GetDesign();
         FillDesign(design);
         design.SetZoom(2);
@@ -112,7 +128,7 @@ private slots:
         if (!HavePdfToText())
             QSKIP("pdftotext (poppler-utils) is not installed");
         Canvas canvas;
-        LoadContacts(canvas.view.m_Qsos, 5);
+        LoadContacts(canvas.session, canvas.logs.path(), 5);
         canvas.view.OnCommand(cmd::PrintQsos);
         QCOMPARE(canvas.printRuns, 1);
         QCOMPARE(canvas.printers.dialogs, 1);
@@ -143,7 +159,7 @@ private slots:
         QCOMPARE(design.UndoStack().undoText(), QStringLiteral("Print QSOs"));
         design.UndoStack().undo();
         QCOMPARE(FieldTexts(design), (QStringList{"his call", "GMT", ""}));
-        QCOMPARE(canvas.view.m_Qsos.GetCount(), 5);
+        QCOMPARE(canvas.session.Log().GetCount(), 5);
     }
 
     void theCheckedContactsArePrintedAndMarkedSent()
@@ -151,7 +167,7 @@ private slots:
         if (!HavePdfToText())
             QSKIP("pdftotext (poppler-utils) is not installed");
         Canvas canvas;
-        LoadContacts(canvas.view.m_Qsos, 5);
+        LoadContacts(canvas.session, canvas.logs.path(), 5);
         canvas.inPrintRun = [](PrintRunDialog& dialog) {
             auto* table = dialog.findChild<QTableView*>(QStringLiteral("contacts"));
             table->model()->setData(table->model()->index(1, 0), Qt::Unchecked, Qt::CheckStateRole);
@@ -178,10 +194,24 @@ private slots:
         QVERIFY(status[0].startsWith(QStringLiteral("4 contacts marked as sent in ")));
     }
 
+    void theChosenRunStaysWithTheSession()
+    {
+        Canvas canvas;
+        LoadContacts(canvas.session, canvas.logs.path(), 2);
+        canvas.inPrintRun = [](PrintRunDialog& dialog) {
+            dialog.findChild<QComboBox*>(QStringLiteral("layout"))->setCurrentIndex(1);
+        };
+        QSignalSpy chosen(&canvas.session, &Session::runOptionsChanged);
+        canvas.view.OnCommand(cmd::PrintQsos);
+        QCOMPARE(chosen.count(), 1);
+        QCOMPARE(int(canvas.session.RunOptions().layout), int(SheetLayout::OneUp));
+        QVERIFY(QFile::exists(canvas.printers.pdfPath));
+    }
+
     void aCancelledPrintRunPrintsNothing()
     {
         Canvas canvas;
-        LoadContacts(canvas.view.m_Qsos, 5);
+        LoadContacts(canvas.session, canvas.logs.path(), 5);
         canvas.printRunAccepted = false;
         canvas.view.OnCommand(cmd::PrintQsos);
         QCOMPARE(canvas.printRuns, 1);
@@ -211,7 +241,7 @@ private slots:
         if (!HavePdfToText())
             QSKIP("pdftotext (poppler-utils) is not installed");
         Canvas canvas;
-        LoadContacts(canvas.view.m_Qsos, 5);
+        LoadContacts(canvas.session, canvas.logs.path(), 5);
         const QByteArray before = canvas.design().ToBytes();
         canvas.view.OnCommand(command);
         QCOMPARE(canvas.printers.dialogs, dialogs);
@@ -253,7 +283,7 @@ private slots:
         QFETCH(PrinterAccess::Choice::Status, answer);
         QFETCH(QString, message);
         Canvas canvas;
-        LoadContacts(canvas.view.m_Qsos, 2);
+        LoadContacts(canvas.session, canvas.logs.path(), 2);
         canvas.printers.answer = answer;
         canvas.view.OnCommand(command);
         QVERIFY(!QFile::exists(canvas.printers.pdfPath));
@@ -270,7 +300,7 @@ private slots:
     void aJobThatCannotStartIsReported()
     {
         Canvas canvas;
-        LoadContacts(canvas.view.m_Qsos, 2);
+        LoadContacts(canvas.session, canvas.logs.path(), 2);
         canvas.printers.pdfPath = canvas.dir.filePath(QStringLiteral("gone/cards.pdf"));
         canvas.view.OnCommand(cmd::PrintQsos);
         QCOMPARE(canvas.prompts.messages.size(), 1);
@@ -283,7 +313,7 @@ private slots:
     void cancelInTheProgressStopsTheJobAndLeavesNoFile()
     {
         Canvas canvas;
-        LoadContacts(canvas.view.m_Qsos, 40);
+        LoadContacts(canvas.session, canvas.logs.path(), 40);
         QString shown;
         QTimer watcher;
         watcher.setInterval(0);

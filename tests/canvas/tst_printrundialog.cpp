@@ -2,8 +2,8 @@
 // check stays with its contact through filtering and sorting, the counts it shows, and the
 // options it hands the print job.
 
-#include "canvas/ContactTableModel.h"
-#include "canvas/PrintRunDialog.h"
+#include "ui/printrun/ContactTableModel.h"
+#include "ui/printrun/PrintRunDialog.h"
 #include "qso/Qsos.h"
 
 #include <QCheckBox>

@@ -93,6 +93,7 @@ private slots:
         Design design;
         AddBox(design, {-10, -10, 560, 360}, 0x000000);
         ImagePages output({4800, 6800}, {203, 288});
+        design.SetZoom(1);
         QslPrintJob job(design, {});
         QCOMPARE(job.Run(output), QslPrintJob::Outcome::Printed);
         QCOMPARE(output.pages.size(), 1);
@@ -127,6 +128,7 @@ private slots:
         AddBox(design, marker, 0x000000);
         // About 150 dpi: cards of 531 by 826 pixels.
         ImagePages output({1200, 1700}, {203, 288});
+        design.SetZoom(1);
         QslPrintJob job(design, {});
         QCOMPARE(job.Run(output), QslPrintJob::Outcome::Printed);
         const QImage& page = output.pages[0];
@@ -154,6 +156,7 @@ private slots:
         const QSize mm(200, 287);
         const QSize pixels(int(mm.width() * dpi / 25.4), int(mm.height() * dpi / 25.4));
         ImagePages output(pixels, mm);
+        design.SetZoom(1);
         QslPrintJob job(design, {});
         QCOMPARE(job.Run(output), QslPrintJob::Outcome::Printed);
         const QImage& page = output.pages[0];
@@ -192,6 +195,7 @@ private slots:
         const std::vector<QSO> log = Contacts(contacts);
         const QString path = dir.filePath(QStringLiteral("cards.pdf"));
         PdfFileOutput output(path, PdfFileOutput::A4(), 150);
+        design.SetZoom(1);
         QslPrintJob job(design, Pointers(log));
         QCOMPARE(job.PageCount(), pages);
         QCOMPARE(job.Run(output), QslPrintJob::Outcome::Printed);
@@ -212,17 +216,16 @@ private slots:
         }
     }
 
-    void theDesignKeepsItsTextsAndIsLeftAtZoomOne()
+    void theDesignKeepsItsTexts()
     {
         Design design;
         AddText(design, enumQSOFieldCall, QStringLiteral("his call"), {150, 150, 400, 200});
         AddText(design, enumQSOFieldGMT, QString(), {150, 200, 400, 250});
-        design.SetZoom(2);
         const std::vector<QSO> log = Contacts(6);
         ImagePages output({1200, 1700}, {203, 288});
+        design.SetZoom(1);
         QslPrintJob job(design, Pointers(log));
         QCOMPARE(job.Run(output), QslPrintJob::Outcome::Printed);
-        QCOMPARE(design.Zoom(), 1);
         QCOMPARE(design.Elements().At(0)->_Properties.Text, QStringLiteral("his call"));
         QCOMPARE(design.Elements().At(1)->_Properties.Text, QString());
         QCOMPARE(design.Elements().At(0)->m_rect, (Rect{150, 150, 400, 200}));
@@ -241,6 +244,7 @@ private slots:
             const std::vector<QSO> log = Contacts(contacts);
             const QString path = dir.filePath(QStringLiteral("%1.pdf").arg(contacts));
             PdfFileOutput output(path, PdfFileOutput::A4(), 300);
+            design.SetZoom(1);
             QslPrintJob job(design, Pointers(log));
             QCOMPARE(job.Run(output), QslPrintJob::Outcome::Printed);
             stored << StoredImages(path);
@@ -269,6 +273,7 @@ private slots:
         AddText(design, enumQSOFieldCall, QStringLiteral("CALL"), {150, 150, 400, 200});
         const std::vector<QSO> log = Contacts(10);
         PdfFileOutput output(path, PdfFileOutput::A4(), 300);
+        design.SetZoom(1);
         QslPrintJob job(design, Pointers(log));
         QList<int> seen;
         const auto outcome = job.Run(output, [&](int card, int cards) {
@@ -312,6 +317,7 @@ private slots:
         output.failBegin = failBegin;
         output.failPage = failPage;
         output.failFinish = failFinish;
+        design.SetZoom(1);
         QslPrintJob job(design, Pointers(log));
         QCOMPARE(job.Run(output), outcome);
         QVERIFY(job.FailureText().contains(QStringLiteral("the test printer said no")));
@@ -339,6 +345,7 @@ private slots:
         }
         const std::vector<QSO> log = Contacts(2);
         ImagePages output({1200, 1700}, {203, 288});
+        design.SetZoom(1);
         QslPrintJob job(design, Pointers(log));
         QCOMPARE(job.Run(output), QslPrintJob::Outcome::Printed);
         const QImage& page = output.pages[0];
@@ -357,6 +364,7 @@ private slots:
         QVERIFY(!error.isEmpty());
         Design design;
         PdfFileOutput output(path, PdfFileOutput::A4(), 300);
+        design.SetZoom(1);
         QslPrintJob job(design, {});
         QCOMPARE(job.Run(output), QslPrintJob::Outcome::NotStarted);
         QVERIFY(job.FailureText().contains(error));

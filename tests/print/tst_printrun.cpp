@@ -85,9 +85,10 @@ QString FillsExactly(const QImage& page, const Rect& place)
 QImage Page(const Design& design, const std::vector<QSO>& log, const PrintRunOptions& options, QSize pixels,
             QSize mm, int page = 0)
 {
-    Design& printed = const_cast<Design&>(design);
+    // Printing shows the design at zoom 1 first, as the print commands do.
+    const_cast<Design&>(design).SetZoom(1);
     ImagePages output(pixels, mm);
-    QslPrintJob job(printed, Pointers(log), options);
+    QslPrintJob job(design, Pointers(log), options);
     if (job.Run(output) != QslPrintJob::Outcome::Printed || page >= output.pages.size())
         return {};
     return output.pages[page];
@@ -151,6 +152,7 @@ private slots:
         options.layout = layout;
         options.startPosition = start;
         ImagePages output(pixels, mm);
+        design.SetZoom(1);
         QslPrintJob job(design, Pointers(log), options);
         QCOMPARE(job.CardCount(), contacts);
         QCOMPARE(job.PageCount(), pages);
@@ -194,6 +196,7 @@ private slots:
         PdfFileOutput output(path, PdfFileOutput::A4(), 150);
         PrintRunOptions options;
         options.startPosition = start;
+        design.SetZoom(1);
         QslPrintJob job(design, Pointers(log), options);
         QCOMPARE(job.Run(output), QslPrintJob::Outcome::Printed);
         const PdfText pdf = ReadPdf(path);
@@ -322,6 +325,7 @@ private slots:
         const std::vector<QSO> log = Contacts({"ZZ1A", "ZZ1A", "ZZ1A", "ZZ1A", "ZZ1A", "ZZ2B"});
         PrintRunOptions options;
         options.contactsPerCard = perCard;
+        design.SetZoom(1);
         QslPrintJob job(design, Pointers(log), options);
         QCOMPARE(job.CardCount(), cards);
         QCOMPARE(job.PageCount(), (cards + 3) / 4);
@@ -353,6 +357,7 @@ private slots:
         PdfFileOutput output(path, PdfFileOutput::A4(), 150);
         PrintRunOptions options;
         options.contactsPerCard = 6;
+        design.SetZoom(1);
         QslPrintJob job(design, contacts, options);
         QCOMPARE(job.CardCount(), 3);
         QCOMPARE(job.Run(output), QslPrintJob::Outcome::Printed);

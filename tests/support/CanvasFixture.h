@@ -3,6 +3,7 @@
 // answered, its property sheets counted and cancelled unless a test says otherwise, and elements
 // put on the card directly.
 
+#include "AnsweredServices.h"
 #include "FakePrompts.h"
 #include "canvas/ChildView.h"
 #include "document/ElementFactory.h"
@@ -10,22 +11,27 @@
 #include <QTest>
 
 struct CanvasFixture {
-    CChildView view;
+    Session session;
     FakePrompts prompts;
     int sheets = 0;
+    CChildView view{session, Services()};
 
     explicit CanvasFixture(int zoom = 1)
     {
-        view.SetPrompts(&prompts);
-        view.SetSheetRunner([this](PropertySheet&) {
-            ++sheets;
-            return false;
-        });
         view.GetDesign().SetZoom(zoom);
         view.resize(1200, 800);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         view.setFocus();
+    }
+    CanvasServices Services()
+    {
+        CanvasServices services = AnsweredServices(prompts);
+        services.runSheet = [this](PropertySheet&) {
+            ++sheets;
+            return false;
+        };
+        return services;
     }
     Design& design() { return view.GetDesign(); }
     CControlTracker& list() { return design().Elements(); }

@@ -2,7 +2,7 @@
 // Printers for tests: every job, and the preview, prints into a PDF file, and the test says
 // what the print dialog answers.
 
-#include "canvas/PrinterAccess.h"
+#include "ui/printing/PrinterAccess.h"
 #include "print/PdfFileOutput.h"
 
 class FakePrinters : public PrinterAccess {

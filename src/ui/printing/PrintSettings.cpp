@@ -1,7 +1,7 @@
 #include "PrintSettings.h"
 
 #include "platform/AppInfo.h"
-#include "print/PrintRunOptions.h"
+#include "document/PrintRunOptions.h"
 
 #include <QSettings>
 

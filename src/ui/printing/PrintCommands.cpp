@@ -4,12 +4,12 @@
 #include "PrinterAccess.h"
 #include "document/Design.h"
 #include "document/QsoFieldTexts.h"
+#include "document/Session.h"
 #include "platform/UserPrompts.h"
 #include "print/CalibrationPage.h"
 #include "print/CardGroups.h"
 #include "print/CardLayout.h"
 #include "qso/AdifSentLog.h"
-#include "qso/Qsos.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -21,16 +21,17 @@ namespace {
 QString AppName() { return QCoreApplication::applicationName(); }
 }  // namespace
 
-PrintCommands::PrintCommands(Design& design, const Qsos& qsos, UserPrompts& prompts, PrinterAccess& printers,
-                             QWidget& window, PrintRunHooks hooks)
-    : m_design(design), m_qsos(qsos), m_prompts(prompts), m_printers(printers), m_window(window),
+PrintCommands::PrintCommands(Session& session, UserPrompts& prompts, PrinterAccess& printers, QWidget& window,
+                             PrintRunHooks hooks)
+    : m_session(session), m_prompts(prompts), m_printers(printers), m_window(window),
       m_hooks(std::move(hooks))
 {
 }
 
 void PrintCommands::PrintQsos()
 {
-    if (m_qsos.GetCount() == 0) {
+    const Qsos& log = m_session.Log();
+    if (log.GetCount() == 0) {
         m_prompts.Message(tr("No QSOs to Print!"), AppName(), UserPrompts::Buttons::Ok, UserPrompts::Icon::Error);
         return;
     }
@@ -38,12 +39,13 @@ void PrintCommands::PrintQsos()
     const QPointF offsets = PrintSettings::PrinterOffsetsMm();
     initial.offsetXMm = offsets.x();
     initial.offsetYMm = offsets.y();
-    PrintRunDialog dialog(m_qsos, DesignContactRows(m_design), initial, &m_window);
+    PrintRunDialog dialog(log, DesignContactRows(m_session.GetDesign()), initial, &m_window);
     dialog.SetCalibration([this](const PrintRunOptions& options) { PrintCalibrationPage(options); });
     const bool chosen = m_hooks.runDialog ? m_hooks.runDialog(dialog) : dialog.exec() == QDialog::Accepted;
     if (!chosen)
         return;
-    const PrintRunOptions options = dialog.Options();
+    m_session.SetRunOptions(dialog.Options());
+    const PrintRunOptions& options = m_session.RunOptions();
     PrintSettings::SetPrinterOffsetsMm({options.offsetXMm, options.offsetYMm});
     std::vector<const QSO*> contacts = dialog.Contacts();
     if (contacts.empty()) {
@@ -55,11 +57,11 @@ void PrintCommands::PrintQsos()
     const std::unique_ptr<PageOutput> output = ChooseOutput(true);
     if (!output)
         return;
-    ClearSelection();
-    QslPrintJob job(m_design, contacts, options);
+    ReadyDesign();
+    QslPrintJob job(m_session.GetDesign(), contacts, options);
     const QslPrintJob::Outcome outcome = Run(job, *output);
     // Whatever became of the job, the fields show their after-print words again.
-    RestoreQsoPlaceholders(m_design, tr("Print QSOs"));
+    RestoreQsoPlaceholders(m_session.GetDesign(), tr("Print QSOs"));
     Report(outcome, job.FailureText());
     if (outcome == QslPrintJob::Outcome::Printed)
         OfferSentLog(contacts);
@@ -70,17 +72,17 @@ void PrintCommands::PrintDesign(bool askUser)
     const std::unique_ptr<PageOutput> output = ChooseOutput(askUser);
     if (!output)
         return;
-    ClearSelection();
-    QslPrintJob job(m_design, {});
+    ReadyDesign();
+    QslPrintJob job(m_session.GetDesign(), {});
     Report(Run(job, *output), job.FailureText());
 }
 
 void PrintCommands::PreviewDesign()
 {
-    ClearSelection();
+    ReadyDesign();
     m_printers.Preview(
         [this](PageOutput& output) {
-            QslPrintJob job(m_design, {});
+            QslPrintJob job(m_session.GetDesign(), {});
             job.Run(output);
         },
         &m_window);
@@ -121,10 +123,12 @@ void PrintCommands::Report(QslPrintJob::Outcome outcome, const QString& failure)
         m_prompts.Message(failure, AppName(), UserPrompts::Buttons::Ok, UserPrompts::Icon::Error);
 }
 
-void PrintCommands::ClearSelection()
+void PrintCommands::ReadyDesign()
 {
-    if (m_design.Elements().ClearSelection() > 0)
-        m_design.NotifyChanged();
+    Design& design = m_session.GetDesign();
+    design.SetZoom(1);
+    if (design.Elements().ClearSelection() > 0)
+        design.NotifyChanged();
 }
 
 void PrintCommands::PrintCalibrationPage(const PrintRunOptions& options)
@@ -154,7 +158,7 @@ void PrintCommands::OfferSentLog(const std::vector<const QSO*>& printed)
                                                     QStringLiteral("adi"));
         if (path.isEmpty())
             return;
-        if (m_qsos.IsLoadedLog(path)) {
+        if (m_session.Log().IsLoadedLog(path)) {
             m_prompts.Message(tr("%1 is a log the contacts were loaded from, and a loaded log is never changed.\n"
                                  "Choose a new file for the contacts marked as sent.")
                                   .arg(QFileInfo(path).fileName()),

@@ -6,7 +6,7 @@
 // and a calibration page to find them); whether contacts with one station share a card. It
 // counts the cards and pages, and prints exactly the checked contacts shown, in the order shown.
 
-#include "print/PrintRunOptions.h"
+#include "document/PrintRunOptions.h"
 
 #include <QDialog>
 

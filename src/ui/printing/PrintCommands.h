@@ -1,31 +1,30 @@
 #pragma once
-// The canvas's printing: Print QSO prints a card for every contact the print-run dialog lets
+// The print commands: Print QSO prints a card for every contact the print-run dialog lets
 // through; Print, Quick Print and Print Preview print the design itself, a page of four blank
 // cards to fill in by hand.
 //
 // A job of more than a page shows "Printing card i of N" with a Cancel button that stops it at
 // once; the window keeps repainting meanwhile. A job that could not start or failed is reported
-// with the reason, captioned with the program's name. Printing shows the design at zoom 1 and
-// clears the selection. A QSO job then gives every QSO field its after-print word ("CALL",
+// with the reason, captioned with the program's name. Printing shows the design at zoom 1 (the
+// card's pixels are the printed card's) and clears the selection. A QSO job then gives every QSO field its after-print word ("CALL",
 // "UTC", ...) as one step of the history; a design print leaves the texts as they were. After a
 // QSO job that ended well, the program offers to write the printed contacts as a new ADIF file
 // marked as sent, for the logger; the log they came from is never written.
 
-#include "PrintRunDialog.h"
+#include "ui/printrun/PrintRunDialog.h"
 #include "print/QslPrintJob.h"
 
 #include <QCoreApplication>
 
 #include <functional>
 
-class Design;
 class PageOutput;
 class PrinterAccess;
-class Qsos;
 class QWidget;
+class Session;
 class UserPrompts;
 
-// What a print run needs of the canvas beyond the design and the contacts.
+// What a print run needs of the window beyond the session.
 struct PrintRunHooks {
     // Shows the print-run dialog; true when the user chose to print. Unset: shown modally.
     std::function<bool(PrintRunDialog&)> runDialog;
@@ -39,8 +38,8 @@ class PrintCommands {
     Q_DECLARE_TR_FUNCTIONS(PrintCommands)
 
 public:
-    // window: the canvas, over which dialogs and the progress open.
-    PrintCommands(Design& design, const Qsos& qsos, UserPrompts& prompts, PrinterAccess& printers, QWidget& window,
+    // window: the one over which dialogs and the progress open.
+    PrintCommands(Session& session, UserPrompts& prompts, PrinterAccess& printers, QWidget& window,
                   PrintRunHooks hooks);
 
     void PrintQsos();
@@ -53,12 +52,12 @@ private:
     std::unique_ptr<PageOutput> ChooseOutput(bool askUser);
     QslPrintJob::Outcome Run(QslPrintJob& job, PageOutput& output);
     void Report(QslPrintJob::Outcome outcome, const QString& failure);
-    void ClearSelection();
+    // The design as every job draws it: at zoom 1, nothing selected.
+    void ReadyDesign();
     void PrintCalibrationPage(const PrintRunOptions& options);
     void OfferSentLog(const std::vector<const QSO*>& printed);
 
-    Design& m_design;
-    const Qsos& m_qsos;
+    Session& m_session;
     UserPrompts& m_prompts;
     PrinterAccess& m_printers;
     QWidget& m_window;

@@ -1,0 +1,29 @@
+#pragma once
+// What the canvas asks of the world outside the session: message boxes and file dialogs, the
+// dialogs a property sheet opens, how sheets and the print-run dialog run, the printers, and
+// where file dialogs start. Given once when the canvas is made; tests answer each in place of a
+// user, and whatever is left unset is the real dialog.
+
+#include <QString>
+#include <functional>
+
+class PrintRunDialog;
+class PrinterAccess;
+class PropDialogs;
+class PropertySheet;
+class UserPrompts;
+
+struct CanvasServices {
+    // Unset: the program's message boxes and file dialogs over the canvas.
+    UserPrompts* prompts = nullptr;
+    // The colour, font and file dialogs the sheets open. Unset: Qt's own.
+    PropDialogs* propDialogs = nullptr;
+    // Runs a property sheet; true when confirmed. Unset: shown modally.
+    std::function<bool(PropertySheet&)> runSheet;
+    // The printers the print commands use; they print nothing without one.
+    PrinterAccess* printers = nullptr;
+    // Runs the print-run dialog; true when the user chose to print. Unset: shown modally.
+    std::function<bool(PrintRunDialog&)> runPrintRun;
+    // The program's folder in the user's Documents, where file dialogs start.
+    QString documentsFolder;
+};

@@ -1,0 +1,24 @@
+#include "Session.h"
+
+Session::Session(QObject* parent) : QObject(parent) {}
+
+Session::~Session() = default;
+
+AdifLoadResult Session::LoadLog(const QString& path)
+{
+    AdifLoadResult result = LoadAdifInto(m_qsos, path);
+    emit logChanged(m_qsos.GetCount());
+    return result;
+}
+
+void Session::ClearLog()
+{
+    m_qsos.Clear();
+    emit logChanged(0);
+}
+
+void Session::SetRunOptions(const PrintRunOptions& options)
+{
+    m_runOptions = options;
+    emit runOptionsChanged();
+}

@@ -1,0 +1,40 @@
+#pragma once
+// What the program has open: the card design, the contacts of the loaded logs, and the choices
+// the last print run was made with. The window shows and edits a session, but a session needs
+// no window; each part says when it changed, so that whoever shows it follows.
+
+#include "Design.h"
+#include "PrintRunOptions.h"
+#include "qso/AdifLoad.h"
+#include "qso/Qsos.h"
+
+#include <QObject>
+
+class Session : public QObject {
+    Q_OBJECT
+public:
+    explicit Session(QObject* parent = nullptr);
+    ~Session() override;
+
+    Design& GetDesign() { return m_design; }
+    const Design& GetDesign() const { return m_design; }
+
+    const Qsos& Log() const { return m_qsos; }
+    // Appends the log's contacts (see LoadAdifInto); the contacts read before a fault stay.
+    AdifLoadResult LoadLog(const QString& path);
+    // Forgets every loaded contact.
+    void ClearLog();
+
+    const PrintRunOptions& RunOptions() const { return m_runOptions; }
+    void SetRunOptions(const PrintRunOptions& options);
+
+signals:
+    // The number of loaded contacts changed: a log was loaded or the list cleared.
+    void logChanged(int count);
+    void runOptionsChanged();
+
+private:
+    Design m_design;
+    Qsos m_qsos;
+    PrintRunOptions m_runOptions;
+};
