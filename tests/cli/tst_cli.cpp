@@ -1,6 +1,7 @@
 // The command-line tool on design files written by hand from the byte format: listing,
 // rendering, writing back, and its answers to broken files and wrong usage.
 
+#include "DistinctProperties.h"
 #include "PdfText.h"
 #include "platform/Archive.h"
 
@@ -132,6 +133,66 @@ private slots:
                                  "  lf.lfFaceName = \"Arial\"\n", "  iTransparency = 255\n", "  bMonochrome = 0\n"})
             QVERIFY2(r.out.contains(QLatin1String(line)), line);
         QVERIFY(!r.out.contains(QStringLiteral("element 1")));
+    }
+
+    void dumpShowsEveryFieldUnderItsName()
+    {
+        Archive ar;
+        WriteHeader(ar, 1);
+        ar.WriteInt32(1);
+        DistinctProperties().Store(ar);
+        ar.WriteRect({1, 2, 3, 4});
+        QTemporaryDir dir;
+        const Result r = Run({QStringLiteral("dump"), Save(dir, QStringLiteral("d.mevqsl"), ar.Data())});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.out, QStringLiteral("version 12\nzoom 1\ncount 1\n"
+                                       "element 0: type 1 TextControl rect (1, 2, 3, 4)\n"
+                                       "  Text = \"Tx\"\n"
+                                       "  TextColor = 0x010203\n"
+                                       "  BackColor = 0x040506\n"
+                                       "  lf.lfHeight = -21\n"
+                                       "  lf.lfWidth = 22\n"
+                                       "  lf.lfEscapement = 900\n"
+                                       "  lf.lfOrientation = 450\n"
+                                       "  lf.lfWeight = 700\n"
+                                       "  lf.lfItalic = 1\n"
+                                       "  lf.lfUnderline = 2\n"
+                                       "  lf.lfStrikeOut = 3\n"
+                                       "  lf.lfCharSet = 4\n"
+                                       "  lf.lfOutPrecision = 5\n"
+                                       "  lf.lfClipPrecision = 6\n"
+                                       "  lf.lfQuality = 9\n"
+                                       "  lf.lfPitchAndFamily = 0x38\n"
+                                       "  lf.lfFaceName = \"Face\"\n"
+                                       "  TextFormat = 0x00000025\n"
+                                       "  BorderType = 5\n"
+                                       "  LineColor = 0x070809\n"
+                                       "  FillColor = 0x0A0B0C\n"
+                                       "  LineSize = 11\n"
+                                       "  ImagePath = \"p.png\"\n"
+                                       "  bOriginalSize = 12\n"
+                                       "  rcCode = (13, 14, 15, 16)\n"
+                                       "  QueryName = \"Q\"\n"
+                                       "  ArtTextColor1 = 0x11000001\n"
+                                       "  ArtTextColor2 = 0x22000002\n"
+                                       "  ArtOutlineColor1 = 0x33000003\n"
+                                       "  ArtOutlineColor2 = 0x44000004\n"
+                                       "  ArtOutlineThickness1 = 17\n"
+                                       "  ArtOutlineThickness2 = 18\n"
+                                       "  ArtEffect = 19\n"
+                                       "  ArtShadowThickness = 20\n"
+                                       "  ArtShadowColor = 0x55000005\n"
+                                       "  ArtShadowOffsetX = -23\n"
+                                       "  ArtShadowOffsetY = 24\n"
+                                       "  ArtSpare = 25\n"
+                                       "  bArtShadow = 1\n"
+                                       "  bArtDiffusedShadow = 0\n"
+                                       "  bArtGradient = 1\n"
+                                       "  bArtExtruded = 0\n"
+                                       "  bSetAsBackground = 1\n"
+                                       "  iImageSizeInBytes = 26\n"
+                                       "  iTransparency = 27\n"
+                                       "  bMonochrome = 28\n"));
     }
 
     void renderDrawsTheCardAsPrinted_data()
