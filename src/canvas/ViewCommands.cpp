@@ -14,6 +14,7 @@
 #include "model/ControlRect.h"
 #include "platform/CommandIds.h"
 #include "platform/UserPrompts.h"
+#include "platform/WaitCursor.h"
 #include "qso/AdifLoad.h"
 
 #include <QCoreApplication>
@@ -216,9 +217,10 @@ void CChildView::OnLoadQsosAdif()
                                                  QStringLiteral("ADIF (*.ADI *.adi);;All Files (*)"));
     if (path.isEmpty())
         return;
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const AdifLoadResult result = LoadAdifInto(m_Qsos, path);
-    QGuiApplication::restoreOverrideCursor();
+    const AdifLoadResult result = [&] {
+        const WaitCursor wait;
+        return LoadAdifInto(m_Qsos, path);
+    }();
     // The status bar counts what was loaded while the message says so.
     emit qsoCountChanged(m_Qsos.GetCount());
     emit commandStatesChanged();
