@@ -9,6 +9,7 @@
 #include "model/MevTracker.h"
 #include "platform/Color.h"
 #include "platform/CommandTarget.h"
+#include "platform/MillisecondClock.h"
 #include "qso/Qsos.h"
 
 #include <QImage>
@@ -82,6 +83,8 @@ public:
     void SetPrintRunRunner(PrintRunRunner runner) { m_runPrintRun = std::move(runner); }
     // The program's folder in the user's Documents, where file dialogs start.
     void SetDocumentsFolder(const QString& folder) { m_documentsFolder = folder; }
+    // The clock that tells a burst of arrow-key presses from presses a pause apart.
+    void SetClock(MillisecondClock clock) { m_clock = std::move(clock); }
 
     // The tool the next click uses: 0 selects, otherwise the type code of the element it creates.
     int Tool() const { return m_nTool; }
@@ -164,6 +167,7 @@ private:
     SheetRunner m_runSheet;
     PrinterAccess* m_printers = nullptr;
     PrintRunRunner m_runPrintRun;
+    MillisecondClock m_clock = SteadyMilliseconds;
     QString m_documentsFolder;
     QString m_title;
     DesignClipboard::PasteTrail m_pasteTrail;

@@ -99,6 +99,8 @@ private slots:
     void aBurstOfArrowKeysIsOneStep()
     {
         Canvas c;
+        qint64 now = 0;
+        c.view.SetClock([&now] { return now; });
         CControlRect* text = c.Add(enmText, {10, 10, 80, 26});
         c.Select({0});
         QTest::keyClick(&c.view, Qt::Key_Right);
@@ -109,7 +111,7 @@ private slots:
         QCOMPARE(c.design().UndoStack().count(), 1);
         QCOMPARE(c.design().UndoStack().undoText(), QStringLiteral("Move"));
         // After a pause the next press is a step of its own.
-        QTest::qWait(int(NudgeCommand::kBurstMs) + 100);
+        now += NudgeCommand::kBurstMs + 1;
         QTest::keyClick(&c.view, Qt::Key_Up);
         QCOMPARE(c.design().UndoStack().count(), 2);
         c.design().UndoStack().undo();
