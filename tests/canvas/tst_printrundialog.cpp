@@ -2,6 +2,7 @@
 // check stays with its contact through filtering and sorting, the counts it shows, and the
 // options it hands the print job.
 
+#include "FixtureFiles.h"
 #include "canvas/ContactTableModel.h"
 #include "canvas/PrintRunDialog.h"
 #include "qso/Qsos.h"
@@ -33,12 +34,7 @@ struct Fixture {
 
     explicit Fixture(int designRows = 1, const PrintRunOptions& initial = {}, const char* log = kLog)
     {
-        const QString path = dir.filePath(QStringLiteral("log.adi"));
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly))
-            file.write(log);
-        file.close();
-        qsos.ReadAdif(path);
+        qsos.ReadAdif(WriteFixture(dir.filePath(QStringLiteral("log.adi")), log));
         dialog = std::make_unique<PrintRunDialog>(qsos, designRows, initial);
     }
     template <typename W>
