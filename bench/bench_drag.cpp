@@ -3,12 +3,11 @@
 
 #include "canvas/ChildView.h"
 #include "BusyCard.h"
+#include "Timing.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QWindow>
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <vector>
 
@@ -40,10 +39,10 @@ int main(int argc, char** argv)
     for (int run = 0; run < 5; ++run) {
         Send(view, QEvent::MouseButtonPress, start, Qt::LeftButton);
         for (int i = 1; i <= 60; ++i) {
-            const auto t0 = std::chrono::steady_clock::now();
+            const Stopwatch watch;
             Send(view, QEvent::MouseMove, start + QPoint(i * 3, i * 2), Qt::LeftButton);
             view.repaint();
-            steps.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+            steps.push_back(watch.Milliseconds());
         }
         Send(view, QEvent::MouseButtonRelease, start + QPoint(180, 120), Qt::NoButton);
         if (!view.GetDesign().UndoStack().canUndo()) {
@@ -52,9 +51,9 @@ int main(int argc, char** argv)
         }
         view.GetDesign().UndoStack().undo();
     }
-    std::sort(steps.begin(), steps.end());
+    const Spread step = SpreadOf(steps);
     std::printf("group drag of 200 elements at zoom 2, per mouse move: median %.2f ms, 90th percentile %.2f ms "
                 "(target 8 ms)\n",
-                steps[steps.size() / 2], steps[steps.size() * 9 / 10]);
+                step.median, step.p90);
     return 0;
 }

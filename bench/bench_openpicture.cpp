@@ -6,6 +6,7 @@
 #include "document/Design.h"
 #include "document/ElementFactory.h"
 #include "model/ImageControl.h"
+#include "Timing.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -13,15 +14,10 @@
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <vector>
 
 namespace {
-using Clock = std::chrono::steady_clock;
-double Ms(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
-
 // A photo-like picture whose JPEG is about 5 MB: smooth colours with fine grain.
 QByteArray FiveMegabyteJpeg()
 {
@@ -76,7 +72,7 @@ int main(int argc, char** argv)
         view.resize(view.sizeHint());
         QImage window(view.size(), QImage::Format_ARGB32_Premultiplied);
         const QRect all(QPoint(0, 0), window.size());
-        const auto t0 = Clock::now();
+        const Stopwatch open;
         QString error;
         if (!view.OpenDesign(path, &error)) {
             std::printf("%s\n", qPrintable(error));
@@ -86,19 +82,16 @@ int main(int argc, char** argv)
             QPainter painter(&window);
             view.OnDraw(painter, all);
         }
-        opens.push_back(Ms(t0, Clock::now()));
-        for (int i = 0; i < 20; ++i) {
-            const auto t1 = Clock::now();
+        opens.push_back(open.Milliseconds());
+        const std::vector<double> again = TimeRuns(20, [&] {
             QPainter painter(&window);
             view.OnDraw(painter, all);
-            repaints.push_back(Ms(t1, Clock::now()));
-        }
+        });
+        repaints.insert(repaints.end(), again.begin(), again.end());
     }
-    std::sort(opens.begin(), opens.end());
-    std::sort(repaints.begin(), repaints.end());
-    std::printf("open and first paint: median %.1f ms, best %.1f ms (target 150 ms)\n", opens[opens.size() / 2],
-                opens.front());
-    std::printf("repaint: median %.2f ms, 90th percentile %.2f ms (target 8 ms)\n", repaints[repaints.size() / 2],
-                repaints[repaints.size() * 9 / 10]);
+    const Spread open = SpreadOf(opens);
+    const Spread repaint = SpreadOf(repaints);
+    std::printf("open and first paint: median %.1f ms, best %.1f ms (target 150 ms)\n", open.median, open.best);
+    std::printf("repaint: median %.2f ms, 90th percentile %.2f ms (target 8 ms)\n", repaint.median, repaint.p90);
     return 0;
 }

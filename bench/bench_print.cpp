@@ -12,6 +12,7 @@
 #include "print/PdfFileOutput.h"
 #include "print/QslPrintJob.h"
 #include "qso/Qso.h"
+#include "Timing.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -21,11 +22,9 @@
 #include <QRadialGradient>
 #include <QTemporaryDir>
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <sys/resource.h>
 
 namespace {
 
@@ -115,15 +114,14 @@ Result PrintInto(const QString& path, Design& design, const std::vector<QSO>& lo
     std::vector<const QSO*> contacts;
     for (const QSO& qso : log)
         contacts.push_back(&qso);
-    const auto start = std::chrono::steady_clock::now();
+    const Stopwatch watch;
     PdfFileOutput output(path, PdfFileOutput::A4(), dpi);
     QslPrintJob job(design, std::move(contacts));
     if (job.Run(output) != QslPrintJob::Outcome::Printed) {
         std::fprintf(stderr, "the job failed: %s\n", qPrintable(job.FailureText()));
         std::exit(1);
     }
-    const auto stop = std::chrono::steady_clock::now();
-    return {std::chrono::duration<double>(stop - start).count(), QFileInfo(path).size()};
+    return {watch.Seconds(), QFileInfo(path).size()};
 }
 
 int StoredImages(const QString& path)
@@ -131,13 +129,6 @@ int StoredImages(const QString& path)
     QFile file(path);
     file.open(QIODevice::ReadOnly);
     return int(file.readAll().count("/Subtype /Image"));
-}
-
-double PeakMegabytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0;
 }
 
 }  // namespace

@@ -7,10 +7,10 @@
 // Run by hand: bench_rotate [runs]
 
 #include "print/RotateBitmap.h"
+#include "Timing.h"
 
 #include <QImage>
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -31,19 +31,14 @@ QImage Card(int scale)
 // Median milliseconds of one turn.
 double TimeTurn(QImage (*turn)(const QImage&, double), const QImage& card, double angle, int runs)
 {
-    std::vector<double> samples;
     qint64 checksum = 0;
-    for (int run = 0; run < runs; ++run) {
-        const auto start = std::chrono::steady_clock::now();
+    const Spread spread = SpreadOf(TimeRuns(runs, [&] {
         const QImage turned = turn(card, angle);
-        const auto stop = std::chrono::steady_clock::now();
         checksum += turned.width() + turned.pixel(0, 0);
-        samples.push_back(std::chrono::duration<double, std::milli>(stop - start).count());
-    }
-    std::nth_element(samples.begin(), samples.begin() + samples.size() / 2, samples.end());
+    }));
     if (checksum == 0)
         std::printf("(no result)\n");
-    return samples[samples.size() / 2];
+    return spread.median;
 }
 
 } // namespace

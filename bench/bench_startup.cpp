@@ -10,9 +10,9 @@
 
 #include "app/MevQSLPrintApp.h"
 #include "canvas/ChildView.h"
+#include "Timing.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -86,13 +86,12 @@ int main(int argc, char* argv[])
         QProcess child;
         child.setProcessEnvironment(env);
         child.setProcessChannelMode(QProcess::SeparateChannels);
-        QElapsedTimer clock;
-        clock.start();
+        const Stopwatch watch;
         child.start(QString::fromLocal8Bit(argv[0]), {QStringLiteral("--child")});
         // Stop the clock at the child's report of its first paint, not at its exit.
         while (child.state() != QProcess::NotRunning && !child.canReadLine())
             child.waitForReadyRead(5000);
-        const double ms = clock.nsecsElapsed() / 1e6;
+        const double ms = watch.Milliseconds();
         const QByteArray line = child.readLine().trimmed();
         child.waitForFinished(10000);
         if (line != "painted") {
@@ -101,9 +100,8 @@ int main(int argc, char* argv[])
         }
         times.push_back(ms);
     }
-    std::sort(times.begin(), times.end());
-    const double median = times[times.size() / 2];
+    const Spread spread = SpreadOf(times);
     std::printf("start-up to first painted frame over %d runs: min %.1f ms, median %.1f ms, max %.1f ms (target 400 ms)\n",
-                runs, times.front(), median, times.back());
+                runs, spread.best, spread.median, spread.worst);
     return 0;
 }

@@ -10,6 +10,7 @@
 #include "RibbonTables.h"
 #include "SupportLinks.h"
 #include "platform/CommandIds.h"
+#include "platform/WaitCursor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -222,7 +223,7 @@ void CMainFrame::UpdateCommand(int id, CommandState& state) const
 
 void CMainFrame::OnApplicationLook(int look)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const WaitCursor wait;
     m_app.SetAppLook(look);
 
     const LookSpec spec = LookFor(look);
@@ -245,5 +246,4 @@ void CMainFrame::OnApplicationLook(int look)
     m_app.Settings().WriteApplicationLook(look);
     // The Style menu's mark follows the look, however it was chosen.
     UpdateCommandUI();
-    QApplication::restoreOverrideCursor();
 }

@@ -1,8 +1,10 @@
 #pragma once
 // What the canvas asks of the world outside the session: message boxes and file dialogs, the
-// dialogs a property sheet opens, how sheets and the print-run dialog run, the printers, and
-// where file dialogs start. Given once when the canvas is made; tests answer each in place of a
+// dialogs a property sheet opens, how sheets and the print-run dialog run, the printers, where
+// file dialogs start, and the time. Given once when the canvas is made; tests answer each in place of a
 // user, and whatever is left unset is the real dialog.
+
+#include "platform/MillisecondClock.h"
 
 #include <QString>
 #include <functional>
@@ -26,4 +28,6 @@ struct CanvasServices {
     std::function<bool(PrintRunDialog&)> runPrintRun;
     // The program's folder in the user's Documents, where file dialogs start.
     QString documentsFolder;
+    // The clock that tells a burst of arrow-key presses from presses a pause apart.
+    MillisecondClock clock = SteadyMilliseconds;
 };

@@ -339,7 +339,7 @@ void CChildView::keyPressEvent(QKeyEvent* event)
     }
     std::vector<RectChange> changes = MoveSelection(list, by.x(), by.y());
     if (!changes.empty())
-        m_design.UndoStack().push(new NudgeCommand(m_design, std::move(changes)));
+        m_design.UndoStack().push(new NudgeCommand(m_design, std::move(changes), m_services.clock()));
 }
 
 void CChildView::focusOutEvent(QFocusEvent* event)

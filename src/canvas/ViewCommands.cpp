@@ -14,6 +14,7 @@
 #include "ui/files/DesignFiles.h"
 #include "ui/files/DesignSettings.h"
 #include "ui/printing/PrintCommands.h"
+#include "platform/WaitCursor.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -216,12 +217,13 @@ void CChildView::OnLoadQsosAdif()
                                               QStringLiteral("ADIF (*.ADI *.adi);;All Files (*)"));
     if (path.isEmpty())
         return;
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     // The status bar counts what was loaded while the message says so.
-    const AdifLoadResult result = m_session.LoadLog(path);
-    QGuiApplication::restoreOverrideCursor();
+    const AdifLoadResult result = [&] {
+        const WaitCursor wait;
+        return m_session.LoadLog(path);
+    }();
     prompts.Message(result.message, AppName(), UserPrompts::Buttons::Ok,
-                       result.ok ? UserPrompts::Icon::Information : UserPrompts::Icon::Error);
+                    result.ok ? UserPrompts::Icon::Information : UserPrompts::Icon::Error);
 }
 
 void CChildView::OnClearQsos()

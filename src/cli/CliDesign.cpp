@@ -3,6 +3,7 @@
 #include "document/Design.h"
 #include "document/RenderCard.h"
 #include "model/ControlRect.h"
+#include "model/PropertyFields.h"
 
 #include <QImage>
 
@@ -61,56 +62,22 @@ QString Quoted(const QString& text)
 
 QString RectText(const Rect& r) { return QStringLiteral("(%1, %2, %3, %4)").arg(r.left).arg(r.top).arg(r.right).arg(r.bottom); }
 
+// How a listing shows one field's value.
+struct FieldText {
+    int hexDigits;
+    QString operator()(const QString* text) const { return Quoted(*text); }
+    QString operator()(const Rect* rect) const { return RectText(*rect); }
+    template <class Number>
+    QString operator()(const Number* value) const
+    {
+        return hexDigits ? Hex(std::uint32_t(*value), hexDigits) : QString::number(*value);
+    }
+};
+
 void DumpProperties(const ControlProperties& p, QTextStream& out)
 {
-    auto field = [&out](const char* name, const QString& value) { out << "  " << name << " = " << value << '\n'; };
-    auto number = [](long long v) { return QString::number(v); };
-    field("Text", Quoted(p.Text));
-    field("TextColor", Hex(p.TextColor, 6));
-    field("BackColor", Hex(p.BackColor, 6));
-    field("lf.lfHeight", number(p.lf.lfHeight));
-    field("lf.lfWidth", number(p.lf.lfWidth));
-    field("lf.lfEscapement", number(p.lf.lfEscapement));
-    field("lf.lfOrientation", number(p.lf.lfOrientation));
-    field("lf.lfWeight", number(p.lf.lfWeight));
-    field("lf.lfItalic", number(p.lf.lfItalic));
-    field("lf.lfUnderline", number(p.lf.lfUnderline));
-    field("lf.lfStrikeOut", number(p.lf.lfStrikeOut));
-    field("lf.lfCharSet", number(p.lf.lfCharSet));
-    field("lf.lfOutPrecision", number(p.lf.lfOutPrecision));
-    field("lf.lfClipPrecision", number(p.lf.lfClipPrecision));
-    field("lf.lfQuality", number(p.lf.lfQuality));
-    field("lf.lfPitchAndFamily", Hex(p.lf.lfPitchAndFamily, 2));
-    field("lf.lfFaceName", Quoted(p.lf.lfFaceName));
-    field("TextFormat", Hex(p.TextFormat, 8));
-    field("BorderType", number(p.BorderType));
-    field("LineColor", Hex(p.LineColor, 6));
-    field("FillColor", Hex(p.FillColor, 6));
-    field("LineSize", number(p.LineSize));
-    field("ImagePath", Quoted(p.ImagePath));
-    field("bOriginalSize", number(p.bOriginalSize));
-    field("rcCode", RectText(p.rcCode));
-    field("QueryName", Quoted(p.QueryName));
-    field("ArtTextColor1", Hex(p.ArtTextColor1, 8));
-    field("ArtTextColor2", Hex(p.ArtTextColor2, 8));
-    field("ArtOutlineColor1", Hex(p.ArtOutlineColor1, 8));
-    field("ArtOutlineColor2", Hex(p.ArtOutlineColor2, 8));
-    field("ArtOutlineThickness1", number(p.ArtOutlineThickness1));
-    field("ArtOutlineThickness2", number(p.ArtOutlineThickness2));
-    field("ArtEffect", number(p.ArtEffect));
-    field("ArtShadowThickness", number(p.ArtShadowThickness));
-    field("ArtShadowColor", Hex(p.ArtShadowColor, 8));
-    field("ArtShadowOffsetX", number(p.ArtShadowOffsetX));
-    field("ArtShadowOffsetY", number(p.ArtShadowOffsetY));
-    field("ArtSpare", number(p.ArtSpare));
-    field("bArtShadow", number(p.bArtShadow));
-    field("bArtDiffusedShadow", number(p.bArtDiffusedShadow));
-    field("bArtGradient", number(p.bArtGradient));
-    field("bArtExtruded", number(p.bArtExtruded));
-    field("bSetAsBackground", number(p.bSetAsBackground));
-    field("iImageSizeInBytes", number(p.iImageSizeInBytes));
-    field("iTransparency", number(p.iTransparency));
-    field("bMonochrome", number(p.bMonochrome));
+    for (const PropertyField& field : PropertyFields())
+        out << "  " << field.name << " = " << std::visit(FieldText{field.hexDigits}, field.of(p)) << '\n';
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ControlProperties.h"
 
+#include "PropertyFields.h"
 #include "platform/Archive.h"
 
 #include <cstdlib>
@@ -20,101 +21,42 @@ LogFont ControlProperties::DefaultLogFont()
 
 ControlProperties::ControlProperties() : lf(DefaultLogFont()) {}
 
+namespace {
+
+struct FieldWriter {
+    Archive& ar;
+    void operator()(const QString* text) const { ar.WriteString(*text); }
+    void operator()(const std::int32_t* value) const { ar.WriteInt32(*value); }
+    void operator()(const std::uint32_t* value) const { ar.WriteInt32(std::int32_t(*value)); }
+    void operator()(const std::uint8_t* value) const { ar.WriteByte(*value); }
+    void operator()(const bool* value) const { ar.WriteBool(*value); }
+    void operator()(const Rect* rect) const { ar.WriteRect(*rect); }
+};
+
+struct FieldReader {
+    Archive& ar;
+    void operator()(QString* text) const { *text = ar.ReadString(); }
+    void operator()(std::int32_t* value) const { *value = ar.ReadInt32(); }
+    void operator()(std::uint32_t* value) const { *value = std::uint32_t(ar.ReadInt32()); }
+    void operator()(std::uint8_t* value) const { *value = ar.ReadByte(); }
+    void operator()(bool* value) const { *value = ar.ReadBool(); }
+    void operator()(Rect* rect) const { *rect = ar.ReadRect(); }
+};
+
+}  // namespace
+
 void ControlProperties::Store(Archive& ar) const
 {
-    ar.WriteString(Text);
-    ar.WriteInt32(std::int32_t(TextColor));
-    ar.WriteInt32(std::int32_t(BackColor));
-    ar.WriteByte(lf.lfCharSet);
-    ar.WriteByte(lf.lfClipPrecision);
-    ar.WriteInt32(lf.lfEscapement);
-    ar.WriteString(lf.lfFaceName);
-    ar.WriteInt32(lf.lfHeight);
-    ar.WriteByte(lf.lfItalic);
-    ar.WriteInt32(lf.lfOrientation);
-    ar.WriteByte(lf.lfOutPrecision);
-    ar.WriteByte(lf.lfPitchAndFamily);
-    ar.WriteByte(lf.lfQuality);
-    ar.WriteByte(lf.lfStrikeOut);
-    ar.WriteByte(lf.lfUnderline);
-    ar.WriteInt32(lf.lfWeight);
-    ar.WriteInt32(lf.lfWidth);
-    ar.WriteInt32(std::int32_t(TextFormat));
-    ar.WriteInt32(BorderType);
-    ar.WriteInt32(std::int32_t(LineColor));
-    ar.WriteInt32(std::int32_t(FillColor));
-    ar.WriteInt32(LineSize);
-    ar.WriteString(ImagePath);
-    ar.WriteInt32(bOriginalSize);
-    ar.WriteRect(rcCode);
-    ar.WriteString(QueryName);
-    for (ARGB c : {ArtTextColor1, ArtTextColor2, ArtOutlineColor1, ArtOutlineColor2})
-        ar.WriteInt32(std::int32_t(c));
-    ar.WriteInt32(ArtOutlineThickness1);
-    ar.WriteInt32(ArtOutlineThickness2);
-    ar.WriteInt32(ArtEffect);
-    ar.WriteInt32(ArtShadowThickness);
-    ar.WriteInt32(std::int32_t(ArtShadowColor));
-    ar.WriteInt32(ArtShadowOffsetX);
-    ar.WriteInt32(ArtShadowOffsetY);
-    ar.WriteInt32(ArtSpare);
-    ar.WriteBool(bArtShadow);
-    ar.WriteBool(bArtDiffusedShadow);
-    ar.WriteBool(bArtGradient);
-    ar.WriteBool(bArtExtruded);
-    ar.WriteBool(bSetAsBackground);
-    ar.WriteInt32(iImageSizeInBytes);
-    ar.WriteInt32(iTransparency);
-    ar.WriteInt32(bMonochrome);
+    for (const PropertyField& field : StoredPropertyFields())
+        std::visit(FieldWriter{ar}, field.of(*this));
 }
 
 void ControlProperties::Load(Archive& ar)
 {
-    Text = ar.ReadString();
-    TextColor = COLORREF(ar.ReadInt32());
-    BackColor = COLORREF(ar.ReadInt32());
-    lf.lfCharSet = ar.ReadByte();
-    lf.lfClipPrecision = ar.ReadByte();
-    lf.lfEscapement = ar.ReadInt32();
+    for (const PropertyField& field : StoredPropertyFields())
+        std::visit(FieldReader{ar}, field.in(*this));
     // The in-memory face name holds 31 characters and its terminator.
-    lf.lfFaceName = ar.ReadString().left(LogFont::kFaceNameCapacity - 1);
-    lf.lfHeight = ar.ReadInt32();
-    lf.lfItalic = ar.ReadByte();
-    lf.lfOrientation = ar.ReadInt32();
-    lf.lfOutPrecision = ar.ReadByte();
-    lf.lfPitchAndFamily = ar.ReadByte();
-    lf.lfQuality = ar.ReadByte();
-    lf.lfStrikeOut = ar.ReadByte();
-    lf.lfUnderline = ar.ReadByte();
-    lf.lfWeight = ar.ReadInt32();
-    lf.lfWidth = ar.ReadInt32();
-    TextFormat = std::uint32_t(ar.ReadInt32());
-    BorderType = ar.ReadInt32();
-    LineColor = COLORREF(ar.ReadInt32());
-    FillColor = COLORREF(ar.ReadInt32());
-    LineSize = ar.ReadInt32();
-    ImagePath = ar.ReadString();
-    bOriginalSize = ar.ReadInt32();
-    rcCode = ar.ReadRect();
-    QueryName = ar.ReadString();
-    for (ARGB* c : {&ArtTextColor1, &ArtTextColor2, &ArtOutlineColor1, &ArtOutlineColor2})
-        *c = ARGB(ar.ReadInt32());
-    ArtOutlineThickness1 = ar.ReadInt32();
-    ArtOutlineThickness2 = ar.ReadInt32();
-    ArtEffect = ar.ReadInt32();
-    ArtShadowThickness = ar.ReadInt32();
-    ArtShadowColor = ARGB(ar.ReadInt32());
-    ArtShadowOffsetX = ar.ReadInt32();
-    ArtShadowOffsetY = ar.ReadInt32();
-    ArtSpare = ar.ReadInt32();
-    bArtShadow = ar.ReadBool();
-    bArtDiffusedShadow = ar.ReadBool();
-    bArtGradient = ar.ReadBool();
-    bArtExtruded = ar.ReadBool();
-    bSetAsBackground = ar.ReadBool();
-    iImageSizeInBytes = ar.ReadInt32();
-    iTransparency = ar.ReadInt32();
-    bMonochrome = ar.ReadInt32();
+    lf.lfFaceName.truncate(LogFont::kFaceNameCapacity - 1);
 }
 
 int MulDiv(int a, int b, int c)

@@ -1,6 +1,7 @@
 #pragma once
 // The one settings record every element carries. Each kind uses only some of its fields, but
-// all of them are stored, in a fixed order, with every element of a design file.
+// all of them are stored, in a fixed order, with every element of a design file. A field added
+// here is also added to the rows of PropertyFields.cpp, which store, load and list it.
 
 #include "platform/Color.h"
 #include "platform/LogFont.h"
@@ -58,8 +59,8 @@ struct ControlProperties {
     std::int32_t iTransparency = 10;
     std::int32_t bMonochrome = 0;
 
-    // The stored block: every field in a fixed order, the font's fields in the alphabetical order
-    // of their names. (The font itself is made from lf whenever an element draws.)
+    // The stored block: every field in the order of StoredPropertyFields (PropertyFields.h).
+    // (The font itself is made from lf whenever an element draws.)
     void Store(Archive& ar) const;
     void Load(Archive& ar);
 

@@ -2,6 +2,7 @@
 // --version of both programs as a terminal user sees them, and the design a start opens.
 
 #include "AnsweredServices.h"
+#include "FixtureFiles.h"
 #include "AppTestSupport.h"
 #include "FakePrompts.h"
 
@@ -18,14 +19,6 @@ namespace {
 
 // An empty design as the program writes it: version 12, zoom 1, no elements.
 const QByteArray kEmptyDesign = QByteArray::fromHex("0c000000" "01000000" "00000000");
-
-QString Write(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-    return path;
-}
 
 struct Run {
     int status;
@@ -169,9 +162,9 @@ void TestCommandLine::startDesign()
     TempEnvironment env;
     QTemporaryDir folder;
     const QString root = folder.path();
-    Write(root + QStringLiteral("/card.mevqsl"), kEmptyDesign);
-    Write(root + QStringLiteral("/last.mevqsl"), kEmptyDesign);
-    Write(root + QStringLiteral("/cut.mevqsl"), kEmptyDesign.left(8));
+    WriteFixture(root + QStringLiteral("/card.mevqsl"), kEmptyDesign);
+    WriteFixture(root + QStringLiteral("/last.mevqsl"), kEmptyDesign);
+    WriteFixture(root + QStringLiteral("/cut.mevqsl"), kEmptyDesign.left(8));
     for (QString* path : {&named, &last, &opened})
         path->replace(QStringLiteral("@"), root);
     DesignSettings::SetLastFileOpened(last);

@@ -2,6 +2,7 @@
 // folder and its help page, the window's place on the screen, About, Help, Print Setup and
 // Exit.
 
+#include "FixtureFiles.h"
 #include "AppTestSupport.h"
 
 #include "app/AboutDialog.h"
@@ -21,24 +22,6 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
-
-namespace {
-
-void WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QByteArray ReadFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-}
 
 class TestStartup : public QObject {
     Q_OBJECT
@@ -81,7 +64,7 @@ void TestStartup::firstStart()
     const QString folder = QDir(s.env.Documents()).filePath(QStringLiteral("MevQslPrint"));
     QVERIFY(QFileInfo(folder).isDir());
     QCOMPARE(s.app->Documents().Path(), folder);
-    const QByteArray page = ReadFile(folder + QStringLiteral("/Help/MevQslPrint.htm"));
+    const QByteArray page = ReadFixture(folder + QStringLiteral("/Help/MevQslPrint.htm"));
     QCOMPARE(page, DocumentsFolder::HelpPageContents());
     // The page tells how to design a card, load a log and print.
     for (const char* topic : {"Designing a card", "Loading a log", "Printing", "ADIF"})
@@ -106,14 +89,14 @@ void TestStartup::existingFolderAndPageAreLeftAlone()
 {
     StartedApp s(CanvasCommands(), false);
     const QString folder = s.env.Documents() + QStringLiteral("/MevQslPrint");
-    WriteFile(folder + QStringLiteral("/Help/MevQslPrint.htm"), "<p>my own notes</p>");
-    WriteFile(folder + QStringLiteral("/card.mevqsl"), "design");
+    WriteFixture(folder + QStringLiteral("/Help/MevQslPrint.htm"), "<p>my own notes</p>");
+    WriteFixture(folder + QStringLiteral("/card.mevqsl"), "design");
     QVERIFY(s.app->InitInstance([&s](QWidget* parent) {
         s.canvas = new StandInCanvas(parent);
         return CanvasParts{s.canvas, s.canvas};
     }));
-    QCOMPARE(ReadFile(folder + QStringLiteral("/Help/MevQslPrint.htm")), QByteArray("<p>my own notes</p>"));
-    QCOMPARE(ReadFile(folder + QStringLiteral("/card.mevqsl")), QByteArray("design"));
+    QCOMPARE(ReadFixture(folder + QStringLiteral("/Help/MevQslPrint.htm")), QByteArray("<p>my own notes</p>"));
+    QCOMPARE(ReadFixture(folder + QStringLiteral("/card.mevqsl")), QByteArray("design"));
 }
 
 void TestStartup::noDocumentsFolder()

@@ -109,7 +109,7 @@ private slots:
         QCOMPARE(c.design().UndoStack().count(), 1);
         QCOMPARE(c.design().UndoStack().undoText(), QStringLiteral("Move"));
         // After a pause the next press is a step of its own.
-        QTest::qWait(int(NudgeCommand::kBurstMs) + 100);
+        c.now += NudgeCommand::kBurstMs + 1;
         QTest::keyClick(&c.view, Qt::Key_Up);
         QCOMPARE(c.design().UndoStack().count(), 2);
         c.design().UndoStack().undo();

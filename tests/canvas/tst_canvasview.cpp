@@ -1,6 +1,7 @@
 // The canvas: the card grid it paints at each zoom, the zoom commands, and opening the last
 // design at start-up, also when that file is broken.
 
+#include "FixtureFiles.h"
 #include "canvas/ChildView.h"
 #include "document/ElementFactory.h"
 #include "ui/files/DesignSettings.h"
@@ -43,15 +44,6 @@ int GridPixelsInRow(const QImage& image, int y, int width)
     for (int x = 0; x < width; ++x)
         n += (image.pixel(x, y) & 0xFFFFFF) == (kGrid & 0xFFFFFF);
     return n;
-}
-
-QString WriteDesign(const QString& folder, const QByteArray& bytes)
-{
-    const QString path = folder + QStringLiteral("/card.mevqsl");
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(bytes);
-    return path;
 }
 
 QByteArray DesignWithOneRectangle()
@@ -145,7 +137,7 @@ private slots:
     void startUpOpensTheLastDesignAtZoomOne()
     {
         QTemporaryDir folder;
-        const QString path = WriteDesign(folder.path(), DesignWithOneRectangle());
+        const QString path = WriteFixture(folder.filePath(QStringLiteral("card.mevqsl")), DesignWithOneRectangle());
         DesignSettings::SetLastFileOpened(path);
 
         Session session;
@@ -172,7 +164,7 @@ private slots:
         QTemporaryDir folder;
         QString path = folder.path() + QStringLiteral("/gone.mevqsl");
         if (exists)
-            path = WriteDesign(folder.path(), DesignWithOneRectangle().left(40));
+            path = WriteFixture(folder.filePath(QStringLiteral("card.mevqsl")), DesignWithOneRectangle().left(40));
         DesignSettings::SetLastFileOpened(path);
 
         Session session;

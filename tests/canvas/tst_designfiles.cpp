@@ -3,6 +3,7 @@
 // open or save leaves behind.
 
 #include "AnsweredServices.h"
+#include "FixtureFiles.h"
 #include "FakePrompts.h"
 #include "canvas/ChildView.h"
 #include "ui/files/DesignSettings.h"
@@ -22,20 +23,6 @@
 
 namespace {
 using Answer = UserPrompts::Answer;
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(bytes);
-}
 
 struct Canvas {
     Session session;
@@ -90,13 +77,13 @@ private slots:
         QVERIFY(c.prompts.messages.isEmpty());  // success is silent
         // Saved at zoom 1, the rectangles halved.
         QCOMPARE(c.design().Zoom(), 1);
-        QCOMPARE(ReadAll(c.design().FileName()), c.design().ToBytes());
+        QCOMPARE(ReadFixture(c.design().FileName()), c.design().ToBytes());
         QCOMPARE(c.design().Elements().At(0)->m_rect, (Rect{10, 20, 110, 50}));
 
         c.Insert(enmText, {1, 1, 71, 17});
         c.Run(cmd::FileSave);
         QCOMPARE(c.prompts.fileDialogs, 1);
-        QCOMPARE(ReadAll(c.design().FileName()), c.design().ToBytes());
+        QCOMPARE(ReadFixture(c.design().FileName()), c.design().ToBytes());
         QVERIFY(!c.design().IsModified());
         // Saving is not opening: the next start does not show this design.
         QVERIFY(DesignSettings::LastFileOpened().isEmpty());
@@ -150,7 +137,7 @@ private slots:
         c.Insert(enumRect, {10, 10, 50, 50});
         c.Run(cmd::FileSave);
         c.Insert(enmText, {60, 60, 130, 76});
-        const QByteArray onDisk = ReadAll(mine);
+        const QByteArray onDisk = ReadFixture(mine);
 
         c.prompts.fileToPick = other;
         c.prompts.nextAnswers = {Answer(answer)};
@@ -159,7 +146,7 @@ private slots:
         QCOMPARE(c.prompts.messages[0].text, QStringLiteral("Save changes to mine.mevqsl?"));
         QCOMPARE(c.prompts.messages[0].buttons, UserPrompts::Buttons::YesNoCancel);
         QCOMPARE(c.design().Elements().Count(), replaced ? 0 : 2);
-        QCOMPARE(ReadAll(mine) != onDisk, saved);
+        QCOMPARE(ReadFixture(mine) != onDisk, saved);
         QVERIFY(!replaced || !c.design().IsModified());
     }
 
@@ -198,7 +185,7 @@ private slots:
         const QByteArray before = c.design().ToBytes();
 
         const QString bad = c.Path(QStringLiteral("five.mevqsl"));
-        WriteAll(bad, QByteArray("\x0c\0\0\0\x01", 5));
+        WriteFixture(bad, QByteArray("\x0c\0\0\0\x01", 5));
         c.prompts.fileToPick = bad;
         c.Run(cmd::FileOpen);
         QCOMPARE(c.prompts.messages.size(), 1);
@@ -261,7 +248,7 @@ private slots:
         c.prompts.fileToPick = path;
         c.Insert(enumRect, {10, 10, 50, 50});
         c.Run(cmd::FileSave);
-        const QByteArray old = ReadAll(path);
+        const QByteArray old = ReadFixture(path);
         for (int i = 0; i < 40; ++i)
             c.Insert(enmText, {i, i, i + 70, i + 16});
 
@@ -276,7 +263,7 @@ private slots:
         setrlimit(RLIMIT_FSIZE, &saved);
         std::signal(SIGXFSZ, oldHandler);
 
-        QCOMPARE(ReadAll(path), old);
+        QCOMPARE(ReadFixture(path), old);
         QCOMPARE(c.prompts.messages.size(), 1);
         QVERIFY2(c.prompts.messages[0].text.contains(path), qPrintable(c.prompts.messages[0].text));
         QVERIFY(c.design().IsModified());
@@ -356,7 +343,7 @@ private slots:
         logo.fill(Qt::blue);
         const QString picturePath = c.Path(QStringLiteral("logo.png"));
         logo.save(picturePath);
-        const QByteArray pictureBytes = ReadAll(picturePath);
+        const QByteArray pictureBytes = ReadFixture(picturePath);
 
         // Dropped on the card: a picture element at the drop point, its own size at zoom 2.
         QMimeData data;

@@ -2,6 +2,7 @@
 // that becomes available once contacts are loaded.
 
 #include "AnsweredServices.h"
+#include "FixtureFiles.h"
 #include "FakePrompts.h"
 #include "canvas/ChildView.h"
 #include "platform/CommandIds.h"
@@ -11,15 +12,6 @@
 #include <QTest>
 
 namespace {
-QString WriteLog(const QTemporaryDir& dir, const QString& name, const QByteArray& text)
-{
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(text);
-    return path;
-}
-
 const QByteArray kTwoContacts = "made by hand<EOH>\n"
                                 "<CALL:5>DL1AB<QSO_DATE:8>20240315<TIME_ON:4>1430<EOR>\n"
                                 "<CALL:4>K1XX<QSO_DATE:8>20240316<TIME_ON:4>0905<EOR>\n";
@@ -42,7 +34,7 @@ private slots:
         view.UpdateCommand(cmd::PrintQsos, print);
         QVERIFY(!print.enabled);
 
-        prompts.fileToPick = WriteLog(dir, QStringLiteral("log.adi"), kTwoContacts);
+        prompts.fileToPick = WriteFixture(dir.filePath(QStringLiteral("log.adi")), kTwoContacts);
         view.OnCommand(cmd::LoadQsosAdif);
         view.OnCommand(cmd::LoadQsosAdif);  // a second log adds to the first
         QCOMPARE(prompts.lastDialogFolder, dir.path());
@@ -68,7 +60,7 @@ private slots:
         view.OnCommand(cmd::LoadQsosAdif);  // the user cancels the dialog
         QVERIFY(prompts.messages.isEmpty());
 
-        prompts.fileToPick = WriteLog(dir, QStringLiteral("notes.adi"), "no tags in here at all");
+        prompts.fileToPick = WriteFixture(dir.filePath(QStringLiteral("notes.adi")), "no tags in here at all");
         view.OnCommand(cmd::LoadQsosAdif);
         QCOMPARE(prompts.messages.size(), 1);
         QCOMPARE(prompts.messages[0].text,

@@ -2,6 +2,7 @@
 // check stays with its contact through filtering and sorting, the counts it shows, and the
 // options it hands the print job.
 
+#include "FixtureFiles.h"
 #include "ui/printrun/ContactTableModel.h"
 #include "ui/printrun/PrintRunDialog.h"
 #include "qso/Qsos.h"
@@ -33,12 +34,7 @@ struct Fixture {
 
     explicit Fixture(int designRows = 1, const PrintRunOptions& initial = {}, const char* log = kLog)
     {
-        const QString path = dir.filePath(QStringLiteral("log.adi"));
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly))
-            file.write(log);
-        file.close();
-        if (!qsos.ReadAdif(path).Ok())
+        if (!qsos.ReadAdif(WriteFixture(dir.filePath(QStringLiteral("log.adi")), log)).Ok())
             qFatal("the fixture's log does not read");
         dialog = std::make_unique<PrintRunDialog>(qsos, designRows, initial);
     }

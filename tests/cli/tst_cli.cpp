@@ -1,6 +1,8 @@
 // The command-line tool on design files written by hand from the byte format: listing,
 // rendering, writing back, and its answers to broken files and wrong usage.
 
+#include "FixtureFiles.h"
+#include "DistinctProperties.h"
 #include "PdfText.h"
 #include "platform/Archive.h"
 
@@ -106,14 +108,6 @@ const QByteArray kFiveContacts = "<EOH>\n"
                                  "<CALL:4>DX1A<EOR><CALL:4>DX2B<EOR><CALL:4>DX3C<EOR>\n"
                                  "<CALL:4>DX4D<EOR><CALL:4>DX5E<EOR>\n";
 
-QString Save(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
-{
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(bytes);
-    return path;
-}
 }  // namespace
 
 class TestCli : public QObject {
@@ -123,7 +117,7 @@ private slots:
     void dumpListsHeaderAndFields()
     {
         QTemporaryDir dir;
-        const Result r = Run({QStringLiteral("dump"), Save(dir, QStringLiteral("d.mevqsl"), HandWrittenDesign())});
+        const Result r = Run({QStringLiteral("dump"), WriteFixture(dir.filePath(QStringLiteral("d.mevqsl")), HandWrittenDesign())});
         QCOMPARE(r.status, 0);
         QVERIFY(r.err.isEmpty());
         QVERIFY(r.out.startsWith(QStringLiteral("version 12\nzoom 1\ncount 2\n")));
@@ -132,6 +126,66 @@ private slots:
                                  "  lf.lfFaceName = \"Arial\"\n", "  iTransparency = 255\n", "  bMonochrome = 0\n"})
             QVERIFY2(r.out.contains(QLatin1String(line)), line);
         QVERIFY(!r.out.contains(QStringLiteral("element 1")));
+    }
+
+    void dumpShowsEveryFieldUnderItsName()
+    {
+        Archive ar;
+        WriteHeader(ar, 1);
+        ar.WriteInt32(1);
+        DistinctProperties().Store(ar);
+        ar.WriteRect({1, 2, 3, 4});
+        QTemporaryDir dir;
+        const Result r = Run({QStringLiteral("dump"), WriteFixture(dir.filePath(QStringLiteral("d.mevqsl")), ar.Data())});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.out, QStringLiteral("version 12\nzoom 1\ncount 1\n"
+                                       "element 0: type 1 TextControl rect (1, 2, 3, 4)\n"
+                                       "  Text = \"Tx\"\n"
+                                       "  TextColor = 0x010203\n"
+                                       "  BackColor = 0x040506\n"
+                                       "  lf.lfHeight = -21\n"
+                                       "  lf.lfWidth = 22\n"
+                                       "  lf.lfEscapement = 900\n"
+                                       "  lf.lfOrientation = 450\n"
+                                       "  lf.lfWeight = 700\n"
+                                       "  lf.lfItalic = 1\n"
+                                       "  lf.lfUnderline = 2\n"
+                                       "  lf.lfStrikeOut = 3\n"
+                                       "  lf.lfCharSet = 4\n"
+                                       "  lf.lfOutPrecision = 5\n"
+                                       "  lf.lfClipPrecision = 6\n"
+                                       "  lf.lfQuality = 9\n"
+                                       "  lf.lfPitchAndFamily = 0x38\n"
+                                       "  lf.lfFaceName = \"Face\"\n"
+                                       "  TextFormat = 0x00000025\n"
+                                       "  BorderType = 5\n"
+                                       "  LineColor = 0x070809\n"
+                                       "  FillColor = 0x0A0B0C\n"
+                                       "  LineSize = 11\n"
+                                       "  ImagePath = \"p.png\"\n"
+                                       "  bOriginalSize = 12\n"
+                                       "  rcCode = (13, 14, 15, 16)\n"
+                                       "  QueryName = \"Q\"\n"
+                                       "  ArtTextColor1 = 0x11000001\n"
+                                       "  ArtTextColor2 = 0x22000002\n"
+                                       "  ArtOutlineColor1 = 0x33000003\n"
+                                       "  ArtOutlineColor2 = 0x44000004\n"
+                                       "  ArtOutlineThickness1 = 17\n"
+                                       "  ArtOutlineThickness2 = 18\n"
+                                       "  ArtEffect = 19\n"
+                                       "  ArtShadowThickness = 20\n"
+                                       "  ArtShadowColor = 0x55000005\n"
+                                       "  ArtShadowOffsetX = -23\n"
+                                       "  ArtShadowOffsetY = 24\n"
+                                       "  ArtSpare = 25\n"
+                                       "  bArtShadow = 1\n"
+                                       "  bArtDiffusedShadow = 0\n"
+                                       "  bArtGradient = 1\n"
+                                       "  bArtExtruded = 0\n"
+                                       "  bSetAsBackground = 1\n"
+                                       "  iImageSizeInBytes = 26\n"
+                                       "  iTransparency = 27\n"
+                                       "  bMonochrome = 28\n"));
     }
 
     void renderDrawsTheCardAsPrinted_data()
@@ -152,7 +206,7 @@ private slots:
         QTemporaryDir dir;
         const QString png = dir.filePath(QStringLiteral("card.png"));
         const Result r = Run(QStringList{QStringLiteral("render"),
-                                         Save(dir, QStringLiteral("d.mevqsl"), HandWrittenDesign()), png} +
+                                         WriteFixture(dir.filePath(QStringLiteral("d.mevqsl")), HandWrittenDesign()), png} +
                              zoomArgs);
         QCOMPARE(r.status, 0);
         const QImage card(png);
@@ -167,7 +221,7 @@ private slots:
         QTemporaryDir dir;
         // The writer uses UTF-16 for every string, so take a design it wrote as the reference.
         const QString first = dir.filePath(QStringLiteral("first.mevqsl"));
-        QCOMPARE(Run({QStringLiteral("resave"), Save(dir, QStringLiteral("d.mevqsl"), HandWrittenDesign()), first})
+        QCOMPARE(Run({QStringLiteral("resave"), WriteFixture(dir.filePath(QStringLiteral("d.mevqsl")), HandWrittenDesign()), first})
                      .status,
                  0);
         const QString second = dir.filePath(QStringLiteral("second.mevqsl"));
@@ -197,7 +251,7 @@ private slots:
         const QString log = QStringLiteral(MEV_TEST_DATA "/adif/lotw-report.adi");
         const QString bound = dir.filePath(QStringLiteral("bound.png"));
         const Result r = Run(QStringList{QStringLiteral("render"),
-                                         Save(dir, QStringLiteral("d.mevqsl"), QsoFieldsDesign("CALL", "TnxQSL")), bound,
+                                         WriteFixture(dir.filePath(QStringLiteral("d.mevqsl")), QsoFieldsDesign("CALL", "TnxQSL")), bound,
                                          QStringLiteral("--qso"), log} +
                              indexArgs);
         QCOMPARE(r.status, 0);
@@ -205,7 +259,7 @@ private slots:
 
         // The card is the one whose fields hold the contact's values as their own texts.
         const QString expected = dir.filePath(QStringLiteral("expected.png"));
-        QCOMPARE(Run({QStringLiteral("render"), Save(dir, QStringLiteral("e.mevqsl"), QsoFieldsDesign(call, qsl)), expected})
+        QCOMPARE(Run({QStringLiteral("render"), WriteFixture(dir.filePath(QStringLiteral("e.mevqsl")), QsoFieldsDesign(call, qsl)), expected})
                      .status,
                  0);
         QVERIFY(QImage(bound) == QImage(expected));
@@ -232,9 +286,9 @@ private slots:
             QSKIP("pdftotext (poppler-utils) is not installed");
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("cards.pdf"));
-        QStringList args{QStringLiteral("print"), Save(dir, QStringLiteral("cards.mevqsl"), CardDesign())};
+        QStringList args{QStringLiteral("print"), WriteFixture(dir.filePath(QStringLiteral("cards.mevqsl")), CardDesign())};
         if (withLog)
-            args << Save(dir, QStringLiteral("log.adi"), kFiveContacts);
+            args << WriteFixture(dir.filePath(QStringLiteral("log.adi")), kFiveContacts);
         const Result r = Run(args << pdf << dpiArgs);
         QCOMPARE(r.status, 0);
         QVERIFY(r.err.isEmpty());
@@ -281,10 +335,10 @@ private slots:
             QSKIP("pdftotext (poppler-utils) is not installed");
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("cards.pdf"));
-        const QString log = Save(dir, QStringLiteral("log.adi"),
+        const QString log = WriteFixture(dir.filePath(QStringLiteral("log.adi")),
                                  "<EOH>\n<CALL:4>DX3C<QSL_SENT:1>Y<EOR><CALL:4>DX1A<EOR>"
                                  "<CALL:4>DX2B<QSL_SENT:1>N<EOR><CALL:4>AB1A<EOR>\n");
-        const Result r = Run(QStringList{QStringLiteral("print"), Save(dir, QStringLiteral("cards.mevqsl"), CardDesign()),
+        const Result r = Run(QStringList{QStringLiteral("print"), WriteFixture(dir.filePath(QStringLiteral("cards.mevqsl")), CardDesign()),
                                          log, pdf} +
                              options);
         QCOMPARE(r.status, 0);
@@ -311,9 +365,9 @@ private slots:
     {
         QTemporaryDir dir;
         const QString sent = dir.filePath(QStringLiteral("sent.adi"));
-        const QString log = Save(dir, QStringLiteral("log.adi"),
+        const QString log = WriteFixture(dir.filePath(QStringLiteral("log.adi")),
                                  "<EOH>\n<CALL:4>DX3C<QSL_SENT:1>Y<EOR><CALL:4>DX1A<NAME:3>Bob<EOR><CALL:4>DX2B<EOR>\n");
-        const Result r = Run({QStringLiteral("print"), Save(dir, QStringLiteral("cards.mevqsl"), CardDesign()), log,
+        const Result r = Run({QStringLiteral("print"), WriteFixture(dir.filePath(QStringLiteral("cards.mevqsl")), CardDesign()), log,
                               dir.filePath(QStringLiteral("cards.pdf")), QStringLiteral("--only-unsent"),
                               QStringLiteral("--mark-sent"), sent});
         QCOMPARE(r.status, 0);
@@ -459,17 +513,17 @@ private slots:
         QTemporaryDir dir;
         for (QString& arg : args)
             if (arg == QLatin1String("@cut"))
-                arg = Save(dir, QStringLiteral("cut.mevqsl"), HandWrittenDesign().left(70));
+                arg = WriteFixture(dir.filePath(QStringLiteral("cut.mevqsl")), HandWrittenDesign().left(70));
             else if (arg == QLatin1String("@design"))
-                arg = Save(dir, QStringLiteral("d.mevqsl"), QsoFieldsDesign("CALL", "TnxQSL"));
+                arg = WriteFixture(dir.filePath(QStringLiteral("d.mevqsl")), QsoFieldsDesign("CALL", "TnxQSL"));
             else if (arg == QLatin1String("@png"))
                 arg = dir.filePath(QStringLiteral("card.png"));
             else if (arg == QLatin1String("@log"))
                 arg = QStringLiteral(MEV_TEST_DATA "/adif/lotw-report.adi");
             else if (arg == QLatin1String("@sentlog"))
-                arg = Save(dir, QStringLiteral("sent.adi"), "<EOH><CALL:4>DX1A<QSL_SENT:1>y<EOR>");
+                arg = WriteFixture(dir.filePath(QStringLiteral("sent.adi")), "<EOH><CALL:4>DX1A<QSL_SENT:1>y<EOR>");
             else if (arg == QLatin1String("@emptylog"))
-                arg = Save(dir, QStringLiteral("empty.adi"), "<EOH>\n");
+                arg = WriteFixture(dir.filePath(QStringLiteral("empty.adi")), "<EOH>\n");
             else if (arg == QLatin1String("@out"))
                 arg = dir.filePath(QStringLiteral("cards.pdf"));
             else if (arg == QLatin1String("@unwritable"))

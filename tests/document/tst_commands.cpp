@@ -5,6 +5,7 @@
 #include "document/ElementFactory.h"
 #include "document/commands/DeleteElementsCommand.h"
 #include "document/commands/InsertElementsCommand.h"
+#include "document/commands/NudgeCommand.h"
 #include "document/commands/ReorderCommand.h"
 #include "document/commands/SetRectsCommand.h"
 #include "model/ControlRect.h"
@@ -130,6 +131,37 @@ private slots:
         design.UndoStack().undo();
         QCOMPARE(design.Elements().At(1), b);
         QCOMPARE(design.Elements().Selection(), std::vector<CControlRect*>{b});
+    }
+
+    void arrowKeyBurstsMergeByTheTimeOfEachPress_data()
+    {
+        QTest::addColumn<QList<qint64>>("pressedAt");  // milliseconds, one per press of one pixel right
+        QTest::addColumn<int>("steps");
+        constexpr qint64 burst = NudgeCommand::kBurstMs;
+        QTest::newRow("one quick burst") << QList<qint64>{0, 10, 20} << 1;
+        QTest::newRow("each press just within the last one's moment") << QList<qint64>{0, burst, 2 * burst} << 1;
+        QTest::newRow("a pause starts a step") << QList<qint64>{0, burst + 1} << 2;
+        QTest::newRow("a pause, then a burst") << QList<qint64>{0, 5, 5 + burst + 1, 5 + burst + 2} << 2;
+    }
+    void arrowKeyBurstsMergeByTheTimeOfEachPress()
+    {
+        QFETCH(QList<qint64>, pressedAt);
+        QFETCH(int, steps);
+        Design design;
+        Fill(design);
+        const QByteArray before = design.ToBytes();
+        CControlRect* a = design.Elements().At(0);
+        for (const qint64 at : pressedAt) {
+            Rect moved = a->m_rect;
+            ++moved.left;
+            ++moved.right;
+            design.UndoStack().push(new NudgeCommand(design, {{a, a->m_rect, moved}}, at));
+        }
+        QCOMPARE(a->m_rect.left, 11 + int(pressedAt.size()));
+        QCOMPARE(design.UndoStack().count(), steps);
+        while (design.UndoStack().canUndo())
+            design.UndoStack().undo();
+        QCOMPARE(design.ToBytes(), before);
     }
 
     void changedIsSignalledForEveryStep()

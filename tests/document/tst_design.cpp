@@ -1,6 +1,7 @@
 // The design document on its own, with no widget in the process: opening and saving files, the
 // zoom they are shown and stored at, what a failed open leaves, and the saved state.
 
+#include "FixtureFiles.h"
 #include "document/Design.h"
 #include "document/ElementFactory.h"
 #include "document/commands/InsertElementsCommand.h"
@@ -12,22 +13,6 @@
 #include <QTest>
 
 namespace {
-QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
-{
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(bytes);
-    return path;
-}
-
-QByteArray ReadFile(const QString& path)
-{
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
-
 void AddRect(Design& design, const Rect& rect)
 {
     auto element = design.Factory().Create(enumRect);
@@ -72,7 +57,7 @@ private slots:
         QCOMPARE(opened.FileName(), path);
         QCOMPARE(opened.Zoom(), 1);
         QCOMPARE(opened.Elements().At(0)->m_rect, (Rect{10, 20, 110, 50}));
-        QCOMPARE(opened.ToBytes(), ReadFile(path));
+        QCOMPARE(opened.ToBytes(), ReadFixture(path));
         QVERIFY(!opened.UndoStack().canUndo());
     }
 
@@ -90,7 +75,7 @@ private slots:
         QFETCH(bool, exists);
         QFETCH(QString, says);
         QTemporaryDir dir;
-        const QString path = exists ? WriteFile(dir, QStringLiteral("bad.mevqsl"), bytes)
+        const QString path = exists ? WriteFixture(dir.filePath(QStringLiteral("bad.mevqsl")), bytes)
                                     : dir.filePath(QStringLiteral("gone.mevqsl"));
         Design design;
         AddRect(design, {10, 10, 50, 50});

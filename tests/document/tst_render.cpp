@@ -2,6 +2,7 @@
 // at 96, 300 and 600 dpi; drawing changes nothing in the design; text art is sized when it is
 // laid out, never by whatever draws it first; a bound contact fills the QSO fields.
 
+#include "Ink.h"
 #include "document/Design.h"
 #include "document/ElementFactory.h"
 #include "document/RenderCard.h"
@@ -14,17 +15,6 @@
 #include <QTest>
 
 namespace {
-// The bounding box of the pixels darker than mid grey inside the area (in image pixels).
-QRect InkBox(const QImage& image, const QRect& area)
-{
-    QRect box;
-    for (int y = std::max(0, area.top()); y <= std::min(image.height() - 1, area.bottom()); ++y)
-        for (int x = std::max(0, area.left()); x <= std::min(image.width() - 1, area.right()); ++x)
-            if (qGray(image.pixel(x, y)) < 128)
-                box |= QRect(x, y, 1, 1);
-    return box;
-}
-
 // A filled red rectangle and a text box with a capital H of 24 points, at zoom 1.
 void Fill(Design& design)
 {

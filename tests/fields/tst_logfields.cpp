@@ -3,6 +3,8 @@
 // contact row show that row's contact of a shared card; and rows ride in the design file without
 // changing designs that have none.
 
+#include "Ink.h"
+#include "FixtureFiles.h"
 #include "document/Design.h"
 #include "document/ElementFactory.h"
 #include "document/RenderCard.h"
@@ -24,12 +26,7 @@ class Log {
 public:
     explicit Log(const QByteArray& records)
     {
-        const QString path = m_dir.filePath(QStringLiteral("log.adi"));
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.write("<EOH>\n" + records);
-        file.close();
-        if (!m_qsos.ReadAdif(path).Ok())
+        if (!m_qsos.ReadAdif(WriteFixture(m_dir.filePath(QStringLiteral("log.adi")), "<EOH>\n" + records)).Ok())
             qFatal("the fixture's log does not read");
     }
     const QSO* At(int i) const { return &m_qsos.GetAt(i); }
@@ -91,15 +88,6 @@ bool InkOutside(const QImage& card, const QRect& inside)
                 return true;
     return false;
 }
-bool InkInside(const QImage& card, const QRect& inside)
-{
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            if (qGray(card.pixel(x, y)) < 128)
-                return true;
-    return false;
-}
-
 const QByteArray kContact = "<CALL:6>ZZ9ABC<QSO_DATE:8>20240315<GRIDSQUARE:6>JO31aa<NAME:7>R&R Bob"
                             "<QSL_VIA:6>ZZ1QSL<COMMENT:0><EOR>\n";
 
@@ -177,7 +165,7 @@ private slots:
         field._Properties.lf.lfHeight = -30;
         const QImage card = Card(design, true, log.At(0));
         const QRect element = field.m_rect.ToQRect();
-        QVERIFY(InkInside(card, element));
+        QVERIFY(!InkBox(card, element).isEmpty());
         QVERIFY(!InkOutside(card, element));
     }
 

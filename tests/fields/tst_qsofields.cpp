@@ -2,6 +2,8 @@
 // stored), the texts the print jobs leave behind as one step each, text sizes per zoom, and the
 // date and time a printed computed field shows.
 
+#include "Ink.h"
+#include "FixtureFiles.h"
 #include "document/Design.h"
 #include "document/ElementFactory.h"
 #include "document/QsoFieldTexts.h"
@@ -57,30 +59,13 @@ QImage Printed(const Design& design, const RenderOptions& base = {})
     return RenderCardImage(design, 96, options);
 }
 
-// The height of the pixels darker than mid grey.
-int InkHeight(const QImage& image)
-{
-    int top = image.height(), bottom = -1;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qGray(image.pixel(x, y)) < 128) {
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-    return bottom - top + 1;
-}
-
 // Contacts read from an ADIF log, as the print job gets them.
 QSO ReadContact(const QByteArray& record)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("log.adi"));
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write("<EOH>\n" + record + "<EOR>\n");
-    file.close();
     Qsos qsos;
-    if (!qsos.ReadAdif(path).Ok() || qsos.GetCount() != 1)
+    if (!qsos.ReadAdif(WriteFixture(dir.filePath(QStringLiteral("log.adi")), "<EOH>\n" + record + "<EOR>\n")).Ok()
+        || qsos.GetCount() != 1)
         return {};
     return qsos.GetAt(0);
 }
@@ -182,7 +167,7 @@ private slots:
         element->m_rect = {10 * zoom, 10 * zoom, 100 * zoom, 40 * zoom};
         design.Elements().Add(std::move(element));
         // Arial's capital H stands about 0.716 em tall.
-        const int capHeight = InkHeight(Printed(design));
+        const int capHeight = InkBox(Printed(design)).height();
         QVERIFY2(std::abs(capHeight - qRound(em * 0.716)) <= 1, qPrintable(QString::number(capHeight)));
     }
 

@@ -1,6 +1,7 @@
 // Design files: the exact bytes the writer produces, and how the reader copes with files from
 // elsewhere, including broken and hostile ones.
 
+#include "DistinctProperties.h"
 #include "model/ControlFactory.h"
 #include "model/ControlTracker.h"
 #include "model/ImageControl.h"
@@ -146,6 +147,64 @@ private slots:
                                           "02"                  // lfUnderline
                                           "bc020000"            // lfWeight 700
                                           "07000000"));         // lfWidth
+    }
+
+    void everyFieldHasItsOwnPlaceInTheBlock()
+    {
+        const ControlProperties distinct = DistinctProperties();
+        Archive written;
+        distinct.Store(written);
+        QCOMPARE(written.Data().toHex(), QByteArray("fffeff0254007800"                  // Text "Tx"
+                                                    "03020100"                          // TextColor
+                                                    "06050400"                          // BackColor
+                                                    "04"                                // lfCharSet
+                                                    "06"                                // lfClipPrecision
+                                                    "84030000"                          // lfEscapement 900
+                                                    "fffeff044600610063006500"          // lfFaceName "Face"
+                                                    "ebffffff"                          // lfHeight -21
+                                                    "01"                                // lfItalic
+                                                    "c2010000"                          // lfOrientation 450
+                                                    "05"                                // lfOutPrecision
+                                                    "38"                                // lfPitchAndFamily
+                                                    "09"                                // lfQuality
+                                                    "03"                                // lfStrikeOut
+                                                    "02"                                // lfUnderline
+                                                    "bc020000"                          // lfWeight 700
+                                                    "16000000"                          // lfWidth 22
+                                                    "25000000"                          // TextFormat
+                                                    "05000000"                          // BorderType
+                                                    "09080700"                          // LineColor
+                                                    "0c0b0a00"                          // FillColor
+                                                    "0b000000"                          // LineSize 11
+                                                    "fffeff0570002e0070006e006700"      // ImagePath "p.png"
+                                                    "0c000000"                          // bOriginalSize 12
+                                                    "0d0000000e0000000f00000010000000"  // rcCode
+                                                    "fffeff015100"                      // QueryName "Q"
+                                                    "01000011020000220300003304000044"  // the four text-art colours
+                                                    "11000000120000001300000014000000"  // thicknesses 17, 18, effect, shadow
+                                                    "05000055"                          // ArtShadowColor
+                                                    "e9ffffff1800000019000000"          // offsets -23, 24, spare 25
+                                                    "0100010001"                        // flags: shadow .. background
+                                                    "1a000000"                          // iImageSizeInBytes 26
+                                                    "1b000000"                          // iTransparency 27
+                                                    "1c000000"));                       // bMonochrome 28
+        ControlProperties read;
+        Archive reader(written.Data());
+        read.Load(reader);
+        QVERIFY(read == distinct);
+    }
+
+    void longFaceNamesAreCutOnReading()
+    {
+        ControlProperties stored;
+        stored.lf.lfFaceName = QString(40, QLatin1Char('F'));
+        Archive written;
+        stored.Store(written);
+        ControlProperties read;
+        Archive reader(written.Data());
+        read.Load(reader);
+        QCOMPARE(read.lf.lfFaceName, QString(LogFont::kFaceNameCapacity - 1, QLatin1Char('F')));
+        QCOMPARE(read.lf.lfHeight, stored.lf.lfHeight);  // the fields after it are read in their places
     }
 
     void readerAcceptsFilesFromElsewhere()

@@ -1,6 +1,8 @@
 // Element drawing: borders and the inside they leave, the design-time outline and selection
 // marks, text size per zoom, the line's diagonal; and the element list's zoom and cursor rules.
 
+#include "PaintElement.h"
+#include "Ink.h"
 #include "model/ControlFactory.h"
 #include "model/ControlTracker.h"
 #include "model/LineControl.h"
@@ -17,18 +19,6 @@ QImage WhiteCard()
     QImage image(220, 120, QImage::Format_RGB32);
     image.fill(Qt::white);
     return image;
-}
-
-Rect DrawInto(QImage& image, const CControlRect& element, bool selected, bool printing, int zoom = 1)
-{
-    QPainter painter(&image);
-    Dc dc(painter);
-    Rect inner;
-    PaintContext paint;
-    paint.zoom = zoom;
-    paint.printing = printing;
-    element.Draw(&inner, &dc, selected, paint);
-    return inner;
 }
 
 QRgb Pixel(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFF; }
@@ -85,7 +75,7 @@ private slots:
         element._Properties.LineSize = lineSize;
         element._Properties.FillColor = RGB(0, 255, 0);
         QImage image = WhiteCard();
-        QCOMPARE(DrawInto(image, element, false, false), inner);
+        QCOMPARE(PaintElement(image, element, false, false), inner);
         const bool framed = border == 1 || border == 2 || border == 5;
         if (framed)
             QCOMPARE(Pixel(image, 60, 35), 0x00FF00u);  // filled with FillColor
@@ -100,7 +90,7 @@ private slots:
         element.m_rect = {20, 20, 90, 36};
 
         QImage design = WhiteCard();
-        QCOMPARE(DrawInto(design, element, false, false), element.m_rect);
+        QCOMPARE(PaintElement(design, element, false, false), element.m_rect);
         int dots = 0, gaps = 0;  // along the top edge: a dotted grey outline
         for (int x = 20; x < 90; ++x) {
             const QRgb p = Pixel(design, x, 20);
@@ -111,12 +101,12 @@ private slots:
         QCOMPARE(Pixel(design, 15, 15), 0xFFFFFFu);  // no marks when not selected
 
         QImage selected = WhiteCard();
-        DrawInto(selected, element, true, false);
+        PaintElement(selected, element, true, false);
         QCOMPARE(Pixel(selected, 15, 15), 0x000000u);  // top-left handle
         QCOMPARE(Pixel(selected, 19, 28), 0x000000u);  // frame one pixel outside
 
         QImage printed = WhiteCard();
-        DrawInto(printed, element, true, true);
+        PaintElement(printed, element, true, true);
         QCOMPARE(CountNonWhite(printed), 0);
     }
 
@@ -136,18 +126,11 @@ private slots:
         element.m_rect = {0, 0, 70 * zoom, 16 * zoom};
         QImage image = WhiteCard();
         const ControlProperties before = element._Properties;
-        DrawInto(image, element, false, true, zoom);
+        PaintElement(image, element, false, true, zoom);
         QVERIFY(element._Properties == before);  // the stored size stays in points
 
         // Arial's capital H stands about 0.716 em tall.
-        int top = image.height(), bottom = -1;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (qGray(image.pixel(x, y)) < 128) {
-                    top = std::min(top, y);
-                    bottom = std::max(bottom, y);
-                }
-        const int capHeight = bottom - top + 1;
+        const int capHeight = InkBox(image).height();
         QVERIFY2(std::abs(capHeight - qRound(pixels * 0.716)) <= 1, qPrintable(QString::number(capHeight)));
     }
 
@@ -160,15 +143,10 @@ private slots:
         element._Properties.LineSize = 2;
         element.m_rect = {10, 10, 210, 110};
         QImage image = WhiteCard();
-        QCOMPARE(DrawInto(image, element, false, true), (Rect{13, 13, 207, 107}));
-        int left = image.width(), right = -1;
-        for (int x = 20; x < 200; ++x)
-            if (qGray(image.pixel(x, 60)) < 128) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-            }
-        QVERIFY(right >= left);
-        QVERIFY2(std::abs((left + right) / 2 - 110) <= 2, qPrintable(QString::number((left + right) / 2)));
+        QCOMPARE(PaintElement(image, element, false, true), (Rect{13, 13, 207, 107}));
+        const QRect ink = InkBox(image, QRect(20, 60, 180, 1));
+        QVERIFY(!ink.isEmpty());
+        QVERIFY2(std::abs(ink.center().x() - 110) <= 2, qPrintable(QString::number(ink.center().x())));
     }
 
     void lineRunsAlongTheDiagonal()
@@ -176,7 +154,7 @@ private slots:
         LineControl line;
         line.m_rect = {10, 10, 200, 18};
         QImage printed = WhiteCard();
-        DrawInto(printed, line, false, true);
+        PaintElement(printed, line, false, true);
         QCOMPARE(Pixel(printed, 10, 10), 0x000000u);
         QCOMPARE(Pixel(printed, 105, 14), 0x000000u);
         QVERIFY(Pixel(printed, 199, 17) == 0 || Pixel(printed, 199, 18) == 0);
@@ -214,7 +192,7 @@ private slots:
         element._Properties.BorderType = 1;
         element._Properties.LineSize = INT32_MAX;
         QImage image = WhiteCard();
-        const Rect inner = DrawInto(image, element, false, true);
+        const Rect inner = PaintElement(image, element, false, true);
         QVERIFY(inner.IsEmpty());
         QCOMPARE(inner.left, INT32_MAX);
     }

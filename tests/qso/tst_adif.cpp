@@ -1,3 +1,4 @@
+#include "FixtureFiles.h"
 #include "cli/CliAdif.h"
 #include "platform/CodePage.h"
 #include "qso/AdifLoad.h"
@@ -54,11 +55,7 @@ class TestAdif : public QObject {
 
     QString WriteLog(const QByteArray& bytes)
     {
-        const QString path = m_dir.filePath(QString("log%1.adi").arg(++m_files));
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            qFatal("cannot write %s", qPrintable(path));
-        return path;
+        return WriteFixture(m_dir.filePath(QStringLiteral("log%1.adi").arg(++m_files)), bytes);
     }
 
 private slots:

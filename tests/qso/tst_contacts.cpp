@@ -1,6 +1,7 @@
 // Choosing the contacts of a print run (the filters and the three orders, bureau order by call
 // prefix) and the log of printed contacts written back for the logger, read by our own reader.
 
+#include "FixtureFiles.h"
 #include "qso/AdifSentLog.h"
 #include "qso/ContactSelection.h"
 #include "qso/Qsos.h"
@@ -53,12 +54,7 @@ class TestContacts : public QObject {
 
     QString Write(const QByteArray& bytes)
     {
-        const QString path = m_dir.filePath(QStringLiteral("log%1.adi").arg(++m_files));
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            qFatal("cannot write");
-        file.write(bytes);
-        return path;
+        return WriteFixture(m_dir.filePath(QStringLiteral("log%1.adi").arg(++m_files)), bytes);
     }
 
 private slots:

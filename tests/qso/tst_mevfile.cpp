@@ -1,3 +1,4 @@
+#include "FixtureFiles.h"
 #include "qso/MevFile.h"
 
 #include <QFile>
@@ -28,14 +29,7 @@ class TestMevFile : public QObject {
 
     QTemporaryDir m_dir;
 
-    QString WriteFile(const QString& name, const QByteArray& bytes)
-    {
-        const QString path = m_dir.filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            qFatal("cannot write the fixture %s", qPrintable(path));
-        return path;
-    }
+    QString WriteFile(const QString& name, const QByteArray& bytes) { return WriteFixture(m_dir.filePath(name), bytes); }
 
     static QByteArray ReadBack(const QString& path)
     {

@@ -14,6 +14,8 @@ struct CanvasFixture {
     Session session;
     FakePrompts prompts;
     int sheets = 0;
+    // The canvas's clock: a test moves it on instead of waiting.
+    std::int64_t now = 0;
     CChildView view{session, Services()};
 
     explicit CanvasFixture(int zoom = 1)
@@ -27,6 +29,7 @@ struct CanvasFixture {
     CanvasServices Services()
     {
         CanvasServices services = AnsweredServices(prompts);
+        services.clock = [this] { return now; };
         services.runSheet = [this](PropertySheet&) {
             ++sheets;
             return false;

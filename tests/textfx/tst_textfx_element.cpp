@@ -1,6 +1,7 @@
 // The text-art element: its defaults, the effect table, the shadow choice, the zoomed font,
 // the gradient fill, and sizing itself to its text in its layout step.
 
+#include "PaintElement.h"
 #include "platform/Dc.h"
 #include "textfx/Graphics.h"
 #include "textfx/OutlinedText.h"
@@ -19,18 +20,7 @@ struct Card {
     {
         image.fill(Qt::white);
     }
-    // Paints the element once, as the canvas (or, with printing, an export) does.
-    Rect Paint(const OutlinedText& art, bool printing = true)
-    {
-        QPainter painter(&image);
-        Dc dc(painter);
-        Rect inner;
-        PaintContext paint;
-        paint.zoom = zoom;
-        paint.printing = printing;
-        art.Draw(&inner, &dc, false, paint);
-        return inner;
-    }
+    Rect Paint(const OutlinedText& art, bool printing = true) { return PaintElement(image, art, false, printing, zoom); }
     int zoom;
     QImage image;
 };

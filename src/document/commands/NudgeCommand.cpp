@@ -2,17 +2,17 @@
 
 #include <QCoreApplication>
 
-NudgeCommand::NudgeCommand(Design& design, std::vector<Change> changes)
-    : SetRectsCommand(design, std::move(changes), QCoreApplication::translate("NudgeCommand", "Move"))
+NudgeCommand::NudgeCommand(Design& design, std::vector<Change> changes, std::int64_t pressedAtMs)
+    : SetRectsCommand(design, std::move(changes), QCoreApplication::translate("NudgeCommand", "Move")),
+      m_lastPressMs(pressedAtMs)
 {
-    m_lastPress.start();
 }
 
 bool NudgeCommand::mergeWith(const QUndoCommand* other)
 {
     const auto* next = static_cast<const NudgeCommand*>(other);
-    if (m_lastPress.elapsed() > kBurstMs || !Extend(*next))
+    if (next->m_lastPressMs - m_lastPressMs > kBurstMs || !Extend(*next))
         return false;
-    m_lastPress.restart();
+    m_lastPressMs = next->m_lastPressMs;
     return true;
 }

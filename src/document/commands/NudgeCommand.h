@@ -4,18 +4,19 @@
 
 #include "SetRectsCommand.h"
 
-#include <QElapsedTimer>
+#include <cstdint>
 
 class NudgeCommand : public SetRectsCommand {
 public:
     // Presses further apart than this start a step of their own.
-    static constexpr qint64 kBurstMs = 1000;
+    static constexpr std::int64_t kBurstMs = 1000;
 
-    NudgeCommand(Design& design, std::vector<Change> changes);
+    // pressedAtMs: when the key went down, on any clock that never goes back.
+    NudgeCommand(Design& design, std::vector<Change> changes, std::int64_t pressedAtMs);
 
     int id() const override { return 0x4E55; }
     bool mergeWith(const QUndoCommand* other) override;
 
 private:
-    QElapsedTimer m_lastPress;
+    std::int64_t m_lastPressMs;
 };

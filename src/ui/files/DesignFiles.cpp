@@ -7,10 +7,9 @@
 #include "document/commands/InsertElementsCommand.h"
 #include "model/ImageControl.h"
 #include "platform/UserPrompts.h"
+#include "platform/WaitCursor.h"
 
 #include <QFileInfo>
-#include <QCursor>
-#include <QGuiApplication>
 
 namespace {
 const QString kDesignFilters = QStringLiteral("MEVQSL (*.mevqsl);;All Files (*)");
@@ -19,15 +18,6 @@ const QString kSaveAsFilters =
 const QString kDesignSuffix = QStringLiteral("mevqsl");
 
 QString AppName() { return QCoreApplication::applicationName(); }
-
-// The wait cursor for as long as a file is read or written.
-class WaitCursor {
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 }  // namespace
 
 DesignFiles::DesignFiles(Design& design, UserPrompts& prompts, const QString& documents)
