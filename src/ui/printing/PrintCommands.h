@@ -6,8 +6,8 @@
 // A job of more than a page shows "Printing card i of N" with a Cancel button that stops it at
 // once; the window keeps repainting meanwhile. A job that could not start or failed is reported
 // with the reason, captioned with the program's name. Printing shows the design at zoom 1 (the
-// card's pixels are the printed card's) and clears the selection. A QSO job then gives every QSO field its after-print word ("CALL",
-// "UTC", ...) as one step of the history; a design print leaves the texts as they were. After a
+// card's pixels are the printed card's) and clears the selection. A QSO job then gives every QSO
+// field its after-print word ("CALL", "UTC", ...) as one step of the history; a design print leaves the texts as they were. After a
 // QSO job that ended well, the program offers to write the printed contacts as a new ADIF file
 // marked as sent, for the logger; the log they came from is never written.
 
