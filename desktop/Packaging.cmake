@@ -19,10 +19,10 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.mevsoft.com/mevqslprint/)
-# What is loaded at run time: the card fonts the designs name, and Qt's extra platform
-# plugins. The libraries come from what the programs link, as dpkg-shlibdeps (dpkg-dev) reads
+# What is loaded at run time: the card fonts the designs name, Qt's extra platform plugins
+# and its SVG plugins, which draw every picture of the program. The libraries come from what the programs link, as dpkg-shlibdeps (dpkg-dev) reads
 # it; without that tool the Qt libraries are named here instead.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-qpa-plugins, libqt6svg6 (>= 6.4)")
 find_program(MEV_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(MEV_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

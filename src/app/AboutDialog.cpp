@@ -1,7 +1,7 @@
 #include "AboutDialog.h"
 
 #include "platform/AppInfo.h"
-#include "IconFactory.h"
+#include "Icons.h"
 #include "IconLabel.h"
 
 #include <QFontMetrics>
@@ -42,7 +42,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
 
     const QRect iconRect = du.Rect(14, 14, 21, 20);
     const int side = std::max(32, std::min(iconRect.width(), iconRect.height()));
-    auto* icon = new IconLabel(IconFactory::ApplicationIcon(), QSize(side, side), this);
+    auto* icon = new IconLabel(Icons::ApplicationIcon(), QSize(side, side), this);
     icon->move(iconRect.topLeft());
 
     // The texts get at least the room they need, so a wide font never cuts them off.

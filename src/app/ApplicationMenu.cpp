@@ -4,7 +4,7 @@
 
 #include "ActionButton.h"
 #include "CommandActions.h"
-#include "IconFactory.h"
+#include "Icons.h"
 #include "IconLabel.h"
 
 #include <QAction>
@@ -126,10 +126,10 @@ QToolButton* ApplicationMenu::MakeItemButton(const MainMenuItemDef& def, const Q
     button->setText(def.text);
     button->setProperty("command", def.command);
     if (objectName == QLatin1String("ApplicationMenuExit")) {
-        button->setIcon(IconFactory::Icon(Strip::FileSmall, def.smallImage));
+        button->setIcon(Icons::Icon(def.icon, Icons::kSmall));
         button->setIconSize(QSize(16, 16));
     } else {
-        button->setIcon(IconFactory::Icon(Strip::FileLarge, def.largeImage));
+        button->setIcon(Icons::Icon(def.icon, Icons::kLarge));
         button->setIconSize(QSize(32, 32));
         button->setFixedHeight(40);
     }
@@ -156,7 +156,7 @@ QWidget* ApplicationMenu::MakeSubItem(const MainMenuItemDef& def)
     auto* row = new QHBoxLayout(button);
     row->setContentsMargins(6, 4, 6, 4);
     row->setSpacing(8);
-    auto* icon = new IconLabel(IconFactory::Icon(Strip::FileLarge, def.largeImage), QSize(32, 32), button);
+    auto* icon = new IconLabel(Icons::Icon(def.icon, Icons::kLarge), QSize(32, 32), button);
     icon->setAttribute(Qt::WA_TransparentForMouseEvents);
     row->addWidget(icon, 0, Qt::AlignTop);
     auto* texts = new QVBoxLayout;

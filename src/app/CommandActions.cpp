@@ -1,7 +1,7 @@
 #include "CommandActions.h"
 
 #include "CommandRouter.h"
-#include "IconFactory.h"
+#include "Icons.h"
 #include "platform/CommandIds.h"
 
 #include <QAction>
@@ -22,13 +22,13 @@ CommandActions::CommandActions(const CommandRouter& router, QObject* parent)
 
     for (const MainMenuItemDef& item : RibbonTables::FileMenu())
         if (item.command != 0)
-            Add(item.command, item.text, IconFactory::Icon(Strip::FileSmall, item.smallImage));
+            Add(item.command, item.text, Icons::Icon(item.icon, Icons::kSmall));
     for (const RibbonCategoryDef* category : {&RibbonTables::HomeCategory(), &RibbonTables::FormatCategory()})
         for (const RibbonPanelDef& panel : category->panels)
             for (const RibbonButtonDef& b : panel.buttons)
                 // A drop-down sends no command of its own; its menu's entries do.
                 if (b.menu == 0)
-                    Add(b.command, SplitElementText(b.text).label, IconFactory::Icon(category->smallStrip, b.smallImage));
+                    Add(b.command, SplitElementText(b.text).label, Icons::Icon(b.icon, Icons::kSmall));
     for (const MenuEntryDef& entry : RibbonTables::Menu(RibbonTables::kQsoFieldMenu))
         Add(entry.command, entry.text, {});
     for (const int menu : {RibbonTables::kStyleMenu, RibbonTables::kFrameLookMenu})
@@ -41,7 +41,7 @@ CommandActions::CommandActions(const CommandRouter& router, QObject* parent)
     for (int command = cmd::FileMruFirst; command <= cmd::FileMruLast; ++command)
         Add(command, QString(), {});
     for (const RibbonTables::TabButtonDef& b : RibbonTables::TabRowButtons())
-        Add(b.command, SplitElementText(b.text).label, IconFactory::Icon(Strip::Panel, b.panelIcon));
+        Add(b.command, SplitElementText(b.text).label, Icons::Icon(b.icon, Icons::kSmall));
 
     // A command may have several keys; the first in the table is the one menus would show.
     std::map<int, QList<QKeySequence>> keys;

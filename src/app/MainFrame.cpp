@@ -2,7 +2,7 @@
 
 #include "platform/AppInfo.h"
 #include "ApplicationButton.h"
-#include "IconFactory.h"
+#include "Icons.h"
 #include "KeyTips.h"
 #include "MevQSLPrintApp.h"
 #include "Ribbon.h"
@@ -25,7 +25,7 @@
 CMainFrame::CMainFrame(CMevQSLPrintApp& app) : m_app(app)
 {
     setWindowTitle(QString::fromLatin1(AppInfo::kAppName));
-    setWindowIcon(IconFactory::ApplicationIcon());
+    setWindowIcon(Icons::ApplicationIcon());
 }
 
 CMainFrame::~CMainFrame()
@@ -228,7 +228,7 @@ void CMainFrame::OnApplicationLook(int look)
 
     const LookSpec spec = LookFor(look);
     ApplicationButton* button = m_ribbon->AppButton();
-    button->SetPicture(spec.buttonPicture ? IconFactory::Icon(Strip::AppButton, 0) : QIcon());
+    button->SetPicture(spec.buttonPicture ? Icons::ApplicationIcon() : QIcon());
     button->SetLabel(spec.buttonText);
     button->SetButtonSize(spec.buttonSize);
 

@@ -1,6 +1,7 @@
 #include "MevQSLPrintApp.h"
 
 #include "AboutDialog.h"
+#include "GreyIconStyle.h"
 #include "WindowFit.h"
 #include "canvas/ChildView.h"
 #include "platform/AppInfo.h"
@@ -112,7 +113,7 @@ bool CMevQSLPrintApp::InitInstance(const CanvasFactory& makeCanvas)
     // Every look is a palette and style sheet over the same base style, so the looks differ
     // only where we want them to.
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
-        QApplication::setStyle(fusion);
+        QApplication::setStyle(new GreyIconStyle(fusion));
 
     // A missing Documents folder is not an error: the file dialogs start elsewhere.
     m_documents.Ensure();

@@ -4,7 +4,7 @@
 #include "ApplicationButton.h"
 #include "ApplicationMenu.h"
 #include "CommandActions.h"
-#include "IconFactory.h"
+#include "Icons.h"
 #include "MenuButtonHover.h"
 #include "QuickAccessBar.h"
 #include "RibbonButton.h"
@@ -88,11 +88,11 @@ RibbonCategory* Ribbon::AddCategory(const RibbonCategoryDef& def)
     auto* category = new RibbonCategory(PlainText(def.name), m_stack);
     for (const RibbonPanelDef& panelDef : def.panels) {
         const ElementText panelText = SplitElementText(panelDef.text);
-        auto* panel = new RibbonPanel(panelText.label, panelText.keyTip, IconFactory::Icon(Strip::Panel, panelDef.icon), category);
+        auto* panel = new RibbonPanel(panelText.label, panelText.keyTip, Icons::Icon(panelDef.icon, Icons::kSmall), category);
         for (const RibbonButtonDef& b : panelDef.buttons) {
             const ElementText text = SplitElementText(b.text);
-            auto* button = new RibbonButton(b.command, text.label, text.keyTip, IconFactory::Icon(def.smallStrip, b.smallImage),
-                                            IconFactory::Icon(def.largeStrip, b.largeImage), b.alwaysLarge);
+            auto* button = new RibbonButton(b.command, text.label, text.keyTip, Icons::Icon(b.icon, Icons::kSmall),
+                                            b.hasLarge ? Icons::Icon(b.icon, Icons::kLarge) : QIcon(), b.alwaysLarge);
             button->setAccessibleName(text.label);
             // The panel's popup, when it is collapsed, closes before the command runs.
             panel->AddButton(button);

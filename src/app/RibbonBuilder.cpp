@@ -2,7 +2,7 @@
 
 #include "ApplicationButton.h"
 #include "ApplicationMenu.h"
-#include "IconFactory.h"
+#include "Icons.h"
 #include "Ribbon.h"
 #include "RibbonTables.h"
 
@@ -13,7 +13,7 @@ void Build(Ribbon& ribbon)
     // Application button: the program's picture, no label, key tip "f", tooltip "File".
     ApplicationButton* app = ribbon.AppButton();
     const ElementText appText = SplitElementText(RibbonTables::ApplicationButtonText());
-    app->SetPicture(IconFactory::Icon(Strip::AppButton, 0));
+    app->SetPicture(Icons::ApplicationIcon());
     app->SetLabel(appText.label);
     app->SetKeyTip(appText.keyTip);
     app->setToolTip(RibbonTables::FileMenuName());

@@ -55,23 +55,23 @@ const std::vector<MainMenuItemDef>& FileMenu()
 {
     using K = MainItemKind;
     static const std::vector<MainMenuItemDef> items = {
-        {K::Button, cmd::FileNew, QStringLiteral("&New"), {}, {}, 0, 0},
-        {K::Button, cmd::FileOpen, QStringLiteral("&Open..."), {}, {}, 1, 1},
-        {K::Button, cmd::FileSave, QStringLiteral("&Save"), {}, {}, 2, 2},
-        {K::Button, cmd::FileSaveAs, QStringLiteral("Save &As..."), {}, {}, 3, 3},
-        {K::ButtonWithSubMenu, cmd::FilePrint, QStringLiteral("Print"), QStringLiteral("p"), QStringLiteral("w"), 6, 6},
-        {K::SubMenuCaption, 0, QStringLiteral("Preview and print the document"), {}, {}, -1, -1},
-        {K::SubMenuButton, cmd::FilePrintDirect, QStringLiteral("&Quick Print"), {}, {}, 7, 7},
-        {K::SubMenuButton, cmd::FilePrintPreview, QStringLiteral("Print Pre&view"), {}, {}, 8, 8},
-        {K::SubMenuButton, cmd::FilePrintSetup, QStringLiteral("Print Set&up"), {}, {}, 11, 11},
-        {K::Separator, 0, {}, {}, {}, -1, -1},
-        {K::Button, cmd::FileClose, QStringLiteral("&Close"), {}, {}, 9, 9},
-        {K::Separator, 0, {}, {}, {}, -1, -1},
-        {K::Button, cmd::TechnicalSupport, QStringLiteral("Technical Support"), {}, {}, 0, 14},
-        {K::Button, cmd::ReportBug, QStringLiteral("Report a Bug"), {}, {}, 0, 5},
-        {K::Button, cmd::WebLocation, QStringLiteral("Web Location"), {}, {}, 0, 15},
-        {K::Separator, 0, {}, {}, {}, -1, -1},
-        {K::BottomButton, cmd::AppExit, QStringLiteral("E&xit"), {}, {}, 15, -1},
+        {K::Button, cmd::FileNew, QStringLiteral("&New"), {}, {}, QStringLiteral("new")},
+        {K::Button, cmd::FileOpen, QStringLiteral("&Open..."), {}, {}, QStringLiteral("open")},
+        {K::Button, cmd::FileSave, QStringLiteral("&Save"), {}, {}, QStringLiteral("save")},
+        {K::Button, cmd::FileSaveAs, QStringLiteral("Save &As..."), {}, {}, QStringLiteral("save-as")},
+        {K::ButtonWithSubMenu, cmd::FilePrint, QStringLiteral("Print"), QStringLiteral("p"), QStringLiteral("w"), QStringLiteral("print")},
+        {K::SubMenuCaption, 0, QStringLiteral("Preview and print the document"), {}, {}, {}},
+        {K::SubMenuButton, cmd::FilePrintDirect, QStringLiteral("&Quick Print"), {}, {}, QStringLiteral("quick-print")},
+        {K::SubMenuButton, cmd::FilePrintPreview, QStringLiteral("Print Pre&view"), {}, {}, QStringLiteral("print-preview")},
+        {K::SubMenuButton, cmd::FilePrintSetup, QStringLiteral("Print Set&up"), {}, {}, QStringLiteral("print-setup")},
+        {K::Separator, 0, {}, {}, {}, {}},
+        {K::Button, cmd::FileClose, QStringLiteral("&Close"), {}, {}, QStringLiteral("close")},
+        {K::Separator, 0, {}, {}, {}, {}},
+        {K::Button, cmd::TechnicalSupport, QStringLiteral("Technical Support"), {}, {}, QStringLiteral("technical-support")},
+        {K::Button, cmd::ReportBug, QStringLiteral("Report a Bug"), {}, {}, QStringLiteral("report-bug")},
+        {K::Button, cmd::WebLocation, QStringLiteral("Web Location"), {}, {}, QStringLiteral("web-location")},
+        {K::Separator, 0, {}, {}, {}, {}},
+        {K::BottomButton, cmd::AppExit, QStringLiteral("E&xit"), {}, {}, QStringLiteral("exit")},
     };
     return items;
 }
@@ -79,43 +79,43 @@ const std::vector<MainMenuItemDef>& FileMenu()
 const RibbonCategoryDef& HomeCategory()
 {
     static const RibbonCategoryDef home = {
-        QStringLiteral("&Home"), Strip::HomeSmall, Strip::HomeLarge,
+        QStringLiteral("&Home"),
         {
             // Our own panel: the design's history, before everything that changes it. Both
-            // buttons are always large; their pictures are drawn sharp at 32 pixels.
-            {QStringLiteral("Undo\nu"), 0,
+            // buttons are always large; their small pictures are drawn sharp at 32 pixels.
+            {QStringLiteral("Undo\nu"), QStringLiteral("undo"),
              {
-                 {cmd::EditUndo, QStringLiteral("Undo\nz"), 3, -1, true},
-                 {cmd::EditRedo, QStringLiteral("Redo\ny"), 4, -1, true},
+                 {cmd::EditUndo, QStringLiteral("Undo\nz"), QStringLiteral("undo"), false, true},
+                 {cmd::EditRedo, QStringLiteral("Redo\ny"), QStringLiteral("redo"), false, true},
              }},
-            {QStringLiteral("Clipboard\nd"), 27,
+            {QStringLiteral("Clipboard\nd"), QStringLiteral("panel-tools"),
              {
-                 {cmd::EditPaste, QStringLiteral("Paste\nv"), 0, 0},
-                 {cmd::EditCut, QStringLiteral("Cut\nx"), 1, -1},
-                 {cmd::EditCopy, QStringLiteral("Copy\nc"), 2, -1},
-                 {cmd::EditSelectAll, QStringLiteral("Select All\na"), 20, -1},
-                 {cmd::Delete, QStringLiteral("Delete"), 19, -1},
-                 {cmd::ZoomIn, QStringLiteral("ZoomIn"), 27, -1},
-                 {cmd::ZoomOut, QStringLiteral("ZoomOut"), 28, -1},
-                 {cmd::Properties, QStringLiteral("Properties"), 29, -1},
+                 {cmd::EditPaste, QStringLiteral("Paste\nv"), QStringLiteral("paste"), true},
+                 {cmd::EditCut, QStringLiteral("Cut\nx"), QStringLiteral("cut"), false},
+                 {cmd::EditCopy, QStringLiteral("Copy\nc"), QStringLiteral("copy"), false},
+                 {cmd::EditSelectAll, QStringLiteral("Select All\na"), QStringLiteral("select-all"), false},
+                 {cmd::Delete, QStringLiteral("Delete"), QStringLiteral("delete"), false},
+                 {cmd::ZoomIn, QStringLiteral("ZoomIn"), QStringLiteral("zoom-in"), false},
+                 {cmd::ZoomOut, QStringLiteral("ZoomOut"), QStringLiteral("zoom-out"), false},
+                 {cmd::Properties, QStringLiteral("Properties"), QStringLiteral("properties"), false},
              }},
-            {QStringLiteral("Insert"), 7,
+            {QStringLiteral("Insert"), QStringLiteral("panel-insert"),
              {
-                 {cmd::Select, QStringLiteral("Select"), 7, 11},
-                 {cmd::InsertPicture, QStringLiteral("Picture"), 21, 10},
-                 {cmd::InsertTextArt, QStringLiteral("Text Art"), 35, 17},
-                 {cmd::InsertTextBox, QStringLiteral("Text Box"), 22, 12},
-                 {cmd::InsertDate, QStringLiteral("Date"), 23, 13},
-                 {cmd::InsertQsoGrid, QStringLiteral("Qso Grid"), 36, 18},
-                 {cmd::InsertQsoField, QStringLiteral("QSO Field"), 26, 16, true, kQsoFieldMenu},
-                 {cmd::InsertLine, QStringLiteral("Line"), 25, 15},
-                 {cmd::InsertRect, QStringLiteral("Rect"), 24, 14},
+                 {cmd::Select, QStringLiteral("Select"), QStringLiteral("select"), true},
+                 {cmd::InsertPicture, QStringLiteral("Picture"), QStringLiteral("insert-picture"), true},
+                 {cmd::InsertTextArt, QStringLiteral("Text Art"), QStringLiteral("insert-text-art"), true},
+                 {cmd::InsertTextBox, QStringLiteral("Text Box"), QStringLiteral("insert-text-box"), true},
+                 {cmd::InsertDate, QStringLiteral("Date"), QStringLiteral("insert-date"), true},
+                 {cmd::InsertQsoGrid, QStringLiteral("Qso Grid"), QStringLiteral("insert-qso-grid"), true},
+                 {cmd::InsertQsoField, QStringLiteral("QSO Field"), QStringLiteral("insert-qso-field"), true, true, kQsoFieldMenu},
+                 {cmd::InsertLine, QStringLiteral("Line"), QStringLiteral("insert-line"), true},
+                 {cmd::InsertRect, QStringLiteral("Rect"), QStringLiteral("insert-rect"), true},
              }},
-            {QStringLiteral("QSOs"), 7,
+            {QStringLiteral("QSOs"), QStringLiteral("panel-insert"),
              {
-                 {cmd::LoadQsosAdif, QStringLiteral("Load QSOs ADIF"), 37, 19},
-                 {cmd::ClearQsos, QStringLiteral("Clear QSOs"), 39, 21},
-                 {cmd::PrintQsos, QStringLiteral("Print Qsos to QSLs"), 38, 20},
+                 {cmd::LoadQsosAdif, QStringLiteral("Load QSOs ADIF"), QStringLiteral("load-qsos"), true},
+                 {cmd::ClearQsos, QStringLiteral("Clear QSOs"), QStringLiteral("clear-qsos"), true},
+                 {cmd::PrintQsos, QStringLiteral("Print Qsos to QSLs"), QStringLiteral("print-qsos"), true},
              }},
         }};
     return home;
@@ -124,35 +124,36 @@ const RibbonCategoryDef& HomeCategory()
 const RibbonCategoryDef& FormatCategory()
 {
     static const RibbonCategoryDef format = {
-        QStringLiteral("Format"), Strip::HomeSmall, Strip::HomeLarge,
+        QStringLiteral("Format"),
         {
-            {QStringLiteral("Arrange"), 27,
+            {QStringLiteral("Arrange"), QStringLiteral("panel-tools"),
              {
-                 {cmd::SendToBack, QStringLiteral("Send To Back"), 17, 8},
-                 {cmd::BringToFront, QStringLiteral("Bring To Front"), 18, 9},
+                 {cmd::SendToBack, QStringLiteral("Send To Back"), QStringLiteral("send-to-back"), true},
+                 {cmd::BringToFront, QStringLiteral("Bring To Front"), QStringLiteral("bring-to-front"), true},
              }},
-            {QStringLiteral("Align"), 27,
+            {QStringLiteral("Align"), QStringLiteral("panel-tools"),
              {
-                 {cmd::AlignLeft, QStringLiteral("Left"), 11, 2},
-                 {cmd::AlignRight, QStringLiteral("Right"), 12, 3},
-                 {cmd::AlignTop, QStringLiteral("Top"), 13, 4},
-                 {cmd::AlignBottom, QStringLiteral("Bottom"), 14, 5},
+                 {cmd::AlignLeft, QStringLiteral("Left"), QStringLiteral("align-left"), true},
+                 {cmd::AlignRight, QStringLiteral("Right"), QStringLiteral("align-right"), true},
+                 {cmd::AlignTop, QStringLiteral("Top"), QStringLiteral("align-top"), true},
+                 {cmd::AlignBottom, QStringLiteral("Bottom"), QStringLiteral("align-bottom"), true},
              }},
-            {QStringLiteral("Make Same Size"), 27,
+            {QStringLiteral("Make Same Size"), QStringLiteral("panel-tools"),
              {
-                 {cmd::SameWidth, QStringLiteral("Width"), 30, -1},
-                 {cmd::SameHeight, QStringLiteral("Height"), 31, -1},
-                 {cmd::SameBoth, QStringLiteral("Both"), 32, -1},
+                 {cmd::SameWidth, QStringLiteral("Width"), QStringLiteral("same-width"), false},
+                 {cmd::SameHeight, QStringLiteral("Height"), QStringLiteral("same-height"), false},
+                 // Both shares the picture of Space Evenly Across.
+                 {cmd::SameBoth, QStringLiteral("Both"), QStringLiteral("space-across"), false},
              }},
-            {QStringLiteral("Space Evenly"), 27,
+            {QStringLiteral("Space Evenly"), QStringLiteral("panel-tools"),
              {
-                 {cmd::SpaceAcross, QStringLiteral("Across"), 32, -1},
-                 {cmd::SpaceDown, QStringLiteral("Down"), 33, -1},
+                 {cmd::SpaceAcross, QStringLiteral("Across"), QStringLiteral("space-across"), false},
+                 {cmd::SpaceDown, QStringLiteral("Down"), QStringLiteral("space-down"), false},
              }},
-            {QStringLiteral("Center in Page"), 27,
+            {QStringLiteral("Center in Page"), QStringLiteral("panel-tools"),
              {
-                 {cmd::CenterHorizontal, QStringLiteral("Horizontal"), 15, 6},
-                 {cmd::CenterVertical, QStringLiteral("Vertical"), 16, 7},
+                 {cmd::CenterHorizontal, QStringLiteral("Horizontal"), QStringLiteral("center-horizontal"), true},
+                 {cmd::CenterVertical, QStringLiteral("Vertical"), QStringLiteral("center-vertical"), true},
              }},
         }};
     return format;
@@ -209,8 +210,8 @@ QString StyleMenuDescription() { return QStringLiteral("Choose one of the Office
 const std::vector<TabButtonDef>& TabRowButtons()
 {
     static const std::vector<TabButtonDef> buttons = {
-        {cmd::AppAbout, QStringLiteral("\na"), 41},
-        {cmd::HelpFinder, QStringLiteral("\na"), 40},
+        {cmd::AppAbout, QStringLiteral("\na"), QStringLiteral("about")},
+        {cmd::HelpFinder, QStringLiteral("\na"), QStringLiteral("help")},
     };
     return buttons;
 }

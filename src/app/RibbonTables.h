@@ -23,35 +23,24 @@ struct CommandPrompt {
 // The prompt of a command; both parts empty when the string table holds none.
 CommandPrompt PromptFor(int command);
 
-// Image strips of the ribbon, numbered as the bitmaps they stand for.
-enum class Strip {
-    HomeSmall = 110,  // 40 images 16 x 16, categories Home and Format
-    HomeLarge = 111,  // 22 images 32 x 32
-    AppButton = 112,  // 1 image 26 x 26, the application button
-    Panel = 113,      // 42 images 16 x 16, collapsed panels and the About / Help buttons
-    FileLarge = 114,  // 21 images 32 x 32, the File menu
-    FileSmall = 115,  // 16 images 16 x 16
-};
-
+// Pictures are named as the files in the icons resource (see Icons.h).
 struct RibbonButtonDef {
     int command = 0;
     QString text;           // label and key tip
-    int smallImage = -1;
-    int largeImage = -1;    // -1: the button is only ever shown small
+    QString icon;
+    bool hasLarge = false;  // false: the button is only ever shown small
     bool alwaysLarge = false;
     int menu = 0;           // drop-down menu resource; 0: none
 };
 
 struct RibbonPanelDef {
     QString text;           // label and key tip (shown when the panel is collapsed)
-    int icon = -1;          // index in the panel strip
+    QString icon;
     std::vector<RibbonButtonDef> buttons;
 };
 
 struct RibbonCategoryDef {
     QString name;
-    Strip smallStrip;
-    Strip largeStrip;
     std::vector<RibbonPanelDef> panels;
 };
 
@@ -63,8 +52,7 @@ struct MainMenuItemDef {
     QString text;
     QString keyTip;         // explicit key tip where the label carries none
     QString menuKeyTip;     // key tip of the sub-menu of a button with sub-menu
-    int smallImage = -1;
-    int largeImage = -1;
+    QString icon;           // shown large, but for the bottom button
 };
 
 struct MenuEntryDef {
@@ -99,7 +87,7 @@ QString StyleMenuDescription();
 struct TabButtonDef {
     int command;
     QString text;
-    int panelIcon;
+    QString icon;
 };
 const std::vector<TabButtonDef>& TabRowButtons();
 

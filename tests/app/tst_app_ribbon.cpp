@@ -7,7 +7,7 @@
 #include "app/ApplicationButton.h"
 #include "app/ApplicationMenu.h"
 #include "app/CommandActions.h"
-#include "app/IconFactory.h"
+#include "app/Icons.h"
 #include "app/QuickAccessBar.h"
 #include "app/Ribbon.h"
 #include "app/RibbonButton.h"
@@ -16,6 +16,8 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -27,10 +29,17 @@ QImage Shown(const QIcon& icon, int size)
     return icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-QImage Expected(Strip strip, int index)
+// The named picture as its file draws it at `pixels` square.
+QImage Expected(const QString& name, int size, int pixels)
 {
-    return IconFactory::Image(strip, index).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QSvgRenderer svg(Icons::Path(name, size));
+    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    svg.render(&p);
+    return image;
 }
+QImage Expected(const QString& name, int size) { return Expected(name, size, size); }
 
 // Every button that stands for the command: on a panel, in the File menu, on the quick-access
 // toolbar and in the tab row.
@@ -89,15 +98,15 @@ void TestRibbon::categoriesAndPanelsInOrder()
     QCOMPARE(ribbon()->Tab(1)->text(), QStringLiteral("Format"));
     const QStringList home = {"Undo", "Clipboard", "Insert", "QSOs"};
     const QStringList format = {"Arrange", "Align", "Make Same Size", "Space Evenly", "Center in Page"};
-    const std::vector<int> homeIcons = {0, 27, 7, 7};
+    const QStringList homeIcons = {"undo", "panel-tools", "panel-insert", "panel-insert"};
     for (int c = 0; c < 2; ++c) {
         const QStringList& names = c == 0 ? home : format;
         const auto& panels = ribbon()->Category(c)->Panels();
         QCOMPARE(int(panels.size()), int(names.size()));
         for (int p = 0; p < names.size(); ++p) {
             QCOMPARE(panels[p]->Label(), names[p]);
-            const int icon = c == 0 ? homeIcons[p] : 27;
-            QCOMPARE(Shown(panels[p]->CollapsedButton()->icon(), 16), Expected(Strip::Panel, icon));
+            const QString icon = c == 0 ? homeIcons[p] : QStringLiteral("panel-tools");
+            QCOMPARE(Shown(panels[p]->CollapsedButton()->icon(), 16), Expected(icon, 16));
         }
     }
     QCOMPARE(ribbon()->Category(0)->Panels()[0]->KeyTip(), QStringLiteral("U"));
@@ -112,33 +121,33 @@ void TestRibbon::categoryButtons_data()
     QTest::addColumn<int>("command");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("keyTip"); // as the table gives it; empty where it gives none
-    QTest::addColumn<int>("small");
-    QTest::addColumn<int>("large");
+    QTest::addColumn<QString>("icon");
+    QTest::addColumn<bool>("large");
 
-    struct Row { int c, p, pos, command; const char* label; const char* tip; int small, large; };
+    struct Row { int c, p, pos, command; const char* label; const char* tip; const char* icon; bool large; };
     const Row rows[] = {
-        {0, 0, 0, 57643, "Undo", "Z", 3, -1},        {0, 0, 1, 57644, "Redo", "Y", 4, -1},
-        {0, 1, 0, 57637, "Paste", "V", 0, 0},        {0, 1, 1, 57635, "Cut", "X", 1, -1},
-        {0, 1, 2, 57634, "Copy", "C", 2, -1},        {0, 1, 3, 57642, "Select All", "A", 20, -1},
-        {0, 1, 4, 32795, "Delete", "", 19, -1},      {0, 1, 5, 32797, "ZoomIn", "", 27, -1},
-        {0, 1, 6, 32798, "ZoomOut", "", 28, -1},     {0, 1, 7, 32799, "Properties", "", 29, -1},
-        {0, 2, 0, 32796, "Select", "", 7, 11},       {0, 2, 1, 32771, "Picture", "", 21, 10},
-        {0, 2, 2, 32800, "Text Art", "", 35, 17},    {0, 2, 3, 32772, "Text Box", "", 22, 12},
-        {0, 2, 4, 32775, "Date", "", 23, 13},        {0, 2, 5, 32801, "Qso Grid", "", 36, 18},
-        {0, 2, 6, 32776, "QSO Field", "", 26, 16},   {0, 2, 7, 32773, "Line", "", 25, 15},
-        {0, 2, 8, 32774, "Rect", "", 24, 14},        {0, 3, 0, 32811, "Load QSOs ADIF", "", 37, 19},
-        {0, 3, 1, 32813, "Clear QSOs", "", 39, 21},  {0, 3, 2, 32812, "Print Qsos to QSLs", "", 38, 20},
-        {1, 0, 0, 32783, "Send To Back", "", 17, 8}, {1, 0, 1, 32782, "Bring To Front", "", 18, 9},
-        {1, 1, 0, 32777, "Left", "", 11, 2},         {1, 1, 1, 32781, "Right", "", 12, 3},
-        {1, 1, 2, 32779, "Top", "", 13, 4},          {1, 1, 3, 32780, "Bottom", "", 14, 5},
-        {1, 2, 0, 32785, "Width", "", 30, -1},       {1, 2, 1, 32784, "Height", "", 31, -1},
-        {1, 2, 2, 32786, "Both", "", 32, -1},        {1, 3, 0, 32787, "Across", "", 32, -1},
-        {1, 3, 1, 32788, "Down", "", 33, -1},        {1, 4, 0, 32789, "Horizontal", "", 15, 6},
-        {1, 4, 1, 32790, "Vertical", "", 16, 7},
+        {0, 0, 0, 57643, "Undo", "Z", "undo", false},        {0, 0, 1, 57644, "Redo", "Y", "redo", false},
+        {0, 1, 0, 57637, "Paste", "V", "paste", true},        {0, 1, 1, 57635, "Cut", "X", "cut", false},
+        {0, 1, 2, 57634, "Copy", "C", "copy", false},        {0, 1, 3, 57642, "Select All", "A", "select-all", false},
+        {0, 1, 4, 32795, "Delete", "", "delete", false},      {0, 1, 5, 32797, "ZoomIn", "", "zoom-in", false},
+        {0, 1, 6, 32798, "ZoomOut", "", "zoom-out", false},     {0, 1, 7, 32799, "Properties", "", "properties", false},
+        {0, 2, 0, 32796, "Select", "", "select", true},       {0, 2, 1, 32771, "Picture", "", "insert-picture", true},
+        {0, 2, 2, 32800, "Text Art", "", "insert-text-art", true},    {0, 2, 3, 32772, "Text Box", "", "insert-text-box", true},
+        {0, 2, 4, 32775, "Date", "", "insert-date", true},        {0, 2, 5, 32801, "Qso Grid", "", "insert-qso-grid", true},
+        {0, 2, 6, 32776, "QSO Field", "", "insert-qso-field", true},   {0, 2, 7, 32773, "Line", "", "insert-line", true},
+        {0, 2, 8, 32774, "Rect", "", "insert-rect", true},        {0, 3, 0, 32811, "Load QSOs ADIF", "", "load-qsos", true},
+        {0, 3, 1, 32813, "Clear QSOs", "", "clear-qsos", true},  {0, 3, 2, 32812, "Print Qsos to QSLs", "", "print-qsos", true},
+        {1, 0, 0, 32783, "Send To Back", "", "send-to-back", true}, {1, 0, 1, 32782, "Bring To Front", "", "bring-to-front", true},
+        {1, 1, 0, 32777, "Left", "", "align-left", true},         {1, 1, 1, 32781, "Right", "", "align-right", true},
+        {1, 1, 2, 32779, "Top", "", "align-top", true},          {1, 1, 3, 32780, "Bottom", "", "align-bottom", true},
+        {1, 2, 0, 32785, "Width", "", "same-width", false},       {1, 2, 1, 32784, "Height", "", "same-height", false},
+        {1, 2, 2, 32786, "Both", "", "space-across", false},        {1, 3, 0, 32787, "Across", "", "space-across", false},
+        {1, 3, 1, 32788, "Down", "", "space-down", false},        {1, 4, 0, 32789, "Horizontal", "", "center-horizontal", true},
+        {1, 4, 1, 32790, "Vertical", "", "center-vertical", true},
     };
     for (const Row& r : rows)
         QTest::addRow("%s", r.label) << r.c << r.p << r.pos << r.command << QString::fromLatin1(r.label)
-                                     << QString::fromLatin1(r.tip) << r.small << r.large;
+                                     << QString::fromLatin1(r.tip) << QString::fromLatin1(r.icon) << r.large;
 }
 
 void TestRibbon::categoryButtons()
@@ -149,8 +158,8 @@ void TestRibbon::categoryButtons()
     QFETCH(int, command);
     QFETCH(QString, label);
     QFETCH(QString, keyTip);
-    QFETCH(int, small);
-    QFETCH(int, large);
+    QFETCH(QString, icon);
+    QFETCH(bool, large);
 
     const RibbonPanel* p = ribbon()->Category(category)->Panels().at(panel);
     QVERIFY(position < int(p->Buttons().size()));
@@ -161,18 +170,16 @@ void TestRibbon::categoryButtons()
         QCOMPARE(b->KeyTip(), keyTip);
     else
         QVERIFY2(!b->KeyTip().isEmpty(), "every button is reachable by a key tip");
-    QCOMPARE(Shown(b->SmallIcon(), 16), Expected(Strip::HomeSmall, small));
-    QCOMPARE(b->HasLarge(), large >= 0);
-    if (large >= 0)
-        QCOMPARE(Shown(b->LargeIcon(), 32), Expected(Strip::HomeLarge, large));
+    QCOMPARE(Shown(b->SmallIcon(), 16), Expected(icon, 16));
+    QCOMPARE(b->HasLarge(), large);
+    if (large)
+        QCOMPARE(Shown(b->LargeIcon(), 32), Expected(icon, 32));
     // Undo and Redo are drawn large from their small pictures, sharp at 32 pixels.
     const bool undoOrRedo = command == cmd::EditUndo || command == cmd::EditRedo;
     if (undoOrRedo) {
         QVERIFY(b->AlwaysLarge());
         QCOMPARE(b->CurrentDisplay(), RibbonButton::Display::Large);
-        QImage drawnLarge = IconFactory::Image(Strip::HomeSmall, small, 2.0).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        drawnLarge.setDevicePixelRatio(1.0);
-        QCOMPARE(Shown(b->icon(), 32), drawnLarge);
+        QCOMPARE(Shown(b->icon(), 32), Expected(icon, 16, 32));
     }
 }
 
@@ -181,32 +188,31 @@ void TestRibbon::fileMenuItems_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("command");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("small");
-    QTest::addColumn<int>("large");
+    QTest::addColumn<QString>("icon");
     using K = MainItemKind;
-    struct Row { K kind; int command; const char* text; int small, large; };
+    struct Row { K kind; int command; const char* text; const char* icon; };
     const Row rows[] = {
-        {K::Button, 57600, "&New", 0, 0},
-        {K::Button, 57601, "&Open...", 1, 1},
-        {K::Button, 57603, "&Save", 2, 2},
-        {K::Button, 57604, "Save &As...", 3, 3},
-        {K::ButtonWithSubMenu, 57607, "Print", 6, 6},
-        {K::SubMenuCaption, 0, "Preview and print the document", -1, -1},
-        {K::SubMenuButton, 57608, "&Quick Print", 7, 7},
-        {K::SubMenuButton, 57609, "Print Pre&view", 8, 8},
-        {K::SubMenuButton, 57606, "Print Set&up", 11, 11},
-        {K::Separator, 0, "", -1, -1},
-        {K::Button, 57602, "&Close", 9, 9},
-        {K::Separator, 0, "", -1, -1},
-        {K::Button, 32822, "Technical Support", 0, 14},
-        {K::Button, 32821, "Report a Bug", 0, 5},
-        {K::Button, 32820, "Web Location", 0, 15},
-        {K::Separator, 0, "", -1, -1},
-        {K::BottomButton, 57665, "E&xit", 15, -1},
+        {K::Button, 57600, "&New", "new"},
+        {K::Button, 57601, "&Open...", "open"},
+        {K::Button, 57603, "&Save", "save"},
+        {K::Button, 57604, "Save &As...", "save-as"},
+        {K::ButtonWithSubMenu, 57607, "Print", "print"},
+        {K::SubMenuCaption, 0, "Preview and print the document", ""},
+        {K::SubMenuButton, 57608, "&Quick Print", "quick-print"},
+        {K::SubMenuButton, 57609, "Print Pre&view", "print-preview"},
+        {K::SubMenuButton, 57606, "Print Set&up", "print-setup"},
+        {K::Separator, 0, "", ""},
+        {K::Button, 57602, "&Close", "close"},
+        {K::Separator, 0, "", ""},
+        {K::Button, 32822, "Technical Support", "technical-support"},
+        {K::Button, 32821, "Report a Bug", "report-bug"},
+        {K::Button, 32820, "Web Location", "web-location"},
+        {K::Separator, 0, "", ""},
+        {K::BottomButton, 57665, "E&xit", "exit"},
     };
     int i = 0;
     for (const Row& r : rows)
-        QTest::addRow("%d %s", i++, r.text) << int(r.kind) << r.command << QString::fromLatin1(r.text) << r.small << r.large;
+        QTest::addRow("%d %s", i++, r.text) << int(r.kind) << r.command << QString::fromLatin1(r.text) << QString::fromLatin1(r.icon);
 }
 
 void TestRibbon::fileMenuItems()
@@ -214,8 +220,7 @@ void TestRibbon::fileMenuItems()
     QFETCH(int, kind);
     QFETCH(int, command);
     QFETCH(QString, text);
-    QFETCH(int, small);
-    QFETCH(int, large);
+    QFETCH(QString, icon);
     const auto& items = ribbon()->MainMenu()->Items();
     QCOMPARE(int(items.size()), 17);
     const int index = QTest::currentDataTag() ? QString::fromLatin1(QTest::currentDataTag()).section(u' ', 0, 0).toInt() : 0;
@@ -225,12 +230,12 @@ void TestRibbon::fileMenuItems()
     QVERIFY(item.widget);
     if (!text.isEmpty())
         QCOMPARE(item.text, text);
-    // The picture each item shows is the one its index names.
+    // The picture each item shows is the one it names: large, but for the bottom button.
     auto* button = qobject_cast<QToolButton*>(item.widget);
-    if (large >= 0 && item.kind != MainItemKind::SubMenuButton)
-        QCOMPARE(Shown(button->icon(), 32), Expected(Strip::FileLarge, large));
     if (item.kind == MainItemKind::BottomButton)
-        QCOMPARE(Shown(button->icon(), 16), Expected(Strip::FileSmall, small));
+        QCOMPARE(Shown(button->icon(), 16), Expected(icon, 16));
+    else if (!icon.isEmpty() && item.kind != MainItemKind::SubMenuButton)
+        QCOMPARE(Shown(button->icon(), 32), Expected(icon, 32));
 }
 
 void TestRibbon::applicationButton()
@@ -263,10 +268,9 @@ void TestRibbon::quickAccessToolbar()
 {
     const QuickAccessBar* bar = ribbon()->QuickAccess();
     QCOMPARE(bar->Commands(), (std::vector<int>{57600, 57601, 57603, 57608, 57643, 57644}));
-    const std::pair<Strip, int> pictures[] = {{Strip::FileSmall, 0}, {Strip::FileSmall, 1}, {Strip::FileSmall, 2},
-                                              {Strip::FileSmall, 7}, {Strip::HomeSmall, 3}, {Strip::HomeSmall, 4}};
+    const QStringList pictures = {"new", "open", "save", "quick-print", "undo", "redo"};
     for (int i = 0; i < 6; ++i)
-        QCOMPARE(Shown(bar->Buttons()[i]->icon(), 16), Expected(pictures[i].first, pictures[i].second));
+        QCOMPARE(Shown(bar->Buttons()[i]->icon(), 16), Expected(pictures[i], 16));
     QTest::mouseClick(bar->Buttons()[3], Qt::LeftButton);
     QCOMPARE(m_app->canvas->received, std::vector<int>{cmd::FilePrintDirect});
 }
@@ -287,8 +291,8 @@ void TestRibbon::tabRow()
     QCOMPARE(buttons[1]->property("command").toInt(), cmd::AppAbout);
     QCOMPARE(buttons[2]->property("command").toInt(), cmd::HelpFinder);
     QVERIFY(buttons[1]->text().isEmpty() && buttons[2]->text().isEmpty());
-    QCOMPARE(Shown(buttons[1]->icon(), 16), Expected(Strip::Panel, 41));
-    QCOMPARE(Shown(buttons[2]->icon(), 16), Expected(Strip::Panel, 40));
+    QCOMPARE(Shown(buttons[1]->icon(), 16), Expected("about", 16));
+    QCOMPARE(Shown(buttons[2]->icon(), 16), Expected("help", 16));
     QVERIFY(buttons[2]->toolTip().contains(QStringLiteral("Displays the Help")));
 }
 

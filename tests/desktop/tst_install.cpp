@@ -5,7 +5,7 @@
 // straight into a system that refreshes the desktop's caches.
 
 #include "app/DocumentsFolder.h"
-#include "app/IconFactory.h"
+#include "app/Icons.h"
 #include "platform/AppInfo.h"
 
 #include <QDirIterator>
@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -141,6 +142,22 @@ QStringList ElementTexts(const QString& path, const QString& name, const QString
     return found;
 }
 
+QImage DrawnSvg(const QString& path, int pixels)
+{
+    QSvgRenderer svg(path);
+    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    svg.render(&p);
+    return image;
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // Both pictures over the same grey, as a desktop shows them, then counted: how many pixels
 // differ clearly in some colour.
 int ClearlyDifferentPixels(const QImage& a, const QImage& b)
@@ -173,8 +190,8 @@ private slots:
     void plainInstallRefreshesTheDesktopCaches();
     void themeIconsAreTheWindowIcon_data();
     void themeIconsAreTheWindowIcon();
-    void scalableIconsFollowTheDrawing_data();
-    void scalableIconsFollowTheDrawing();
+    void scalableIconsAreThePictureFiles_data();
+    void scalableIconsAreThePictureFiles();
     void entryFileTypeAndMetainfoAgree();
     void desktopToolsAcceptTheFiles_data();
     void desktopToolsAcceptTheFiles();
@@ -253,30 +270,32 @@ void TestInstall::themeIconsAreTheWindowIcon()
     const QImage app(Usr(AppIcon(folder, QStringLiteral("png"))));
     QCOMPARE(app.size(), QSize(size, size));
     QCOMPARE(app.convertToFormat(QImage::Format_ARGB32),
-             IconFactory::ApplicationIcon().pixmap(QSize(size, size), 1.0).toImage().convertToFormat(QImage::Format_ARGB32));
+             Icons::ApplicationIcon().pixmap(QSize(size, size), 1.0).toImage().convertToFormat(QImage::Format_ARGB32));
     const QImage document(Usr(MimeIcon(folder, QStringLiteral("png"))));
     QCOMPARE(document.convertToFormat(QImage::Format_ARGB32),
-             IconFactory::DesignDocumentImage(size).convertToFormat(QImage::Format_ARGB32));
+             DrawnSvg(Icons::DesignDocumentPath(), size).convertToFormat(QImage::Format_ARGB32));
 }
 
-void TestInstall::scalableIconsFollowTheDrawing_data()
+void TestInstall::scalableIconsAreThePictureFiles_data()
 {
     QTest::addColumn<QString>("svg");
-    QTest::addColumn<QImage>("drawn");
-    QTest::newRow("program") << AppIcon(QStringLiteral("scalable"), QStringLiteral("svg"))
-                             << IconFactory::ApplicationIcon().pixmap(QSize(256, 256), 1.0).toImage();
-    QTest::newRow("design file") << MimeIcon(QStringLiteral("scalable"), QStringLiteral("svg"))
-                                 << IconFactory::DesignDocumentImage(256);
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("program") << AppIcon(QStringLiteral("scalable"), QStringLiteral("svg")) << Icons::LogoPath();
+    QTest::newRow("design file") << MimeIcon(QStringLiteral("scalable"), QStringLiteral("svg")) << Icons::DesignDocumentPath();
 }
 
-void TestInstall::scalableIconsFollowTheDrawing()
+void TestInstall::scalableIconsAreThePictureFiles()
 {
     QFETCH(QString, svg);
-    QFETCH(QImage, drawn);
-    // The scalable icons are drawn by hand; a renderer shows whether they still match the code.
+    QFETCH(QString, picture);
+    // The theme gets the very file the program draws its own icons from.
+    const QByteArray installed = ReadFile(Usr(svg));
+    QVERIFY(!installed.isEmpty());
+    QCOMPARE(installed, ReadFile(picture));
+    // Desktops draw it with librsvg, which must see the picture Qt's renderer sees.
     const QString rsvg = QStandardPaths::findExecutable(QStringLiteral("rsvg-convert"));
     if (rsvg.isEmpty())
-        QSKIP("rsvg-convert (librsvg2-bin) is not installed; the scalable icons are not compared");
+        QSKIP("rsvg-convert (librsvg2-bin) is not installed; the scalable icons are not drawn by it");
     QTemporaryDir dir;
     const QString png = dir.filePath(QStringLiteral("svg.png"));
     const Run run = Execute(rsvg, {QStringLiteral("-w"), QStringLiteral("256"), QStringLiteral("-h"),
@@ -285,7 +304,7 @@ void TestInstall::scalableIconsFollowTheDrawing()
     const QImage rendered(png);
     QCOMPARE(rendered.size(), QSize(256, 256));
     // Antialiasing differs between renderers along edges; a missing or moved part does not.
-    const int different = ClearlyDifferentPixels(rendered, drawn);
+    const int different = ClearlyDifferentPixels(rendered, DrawnSvg(picture, 256));
     QVERIFY2(different < 256 * 256 / 200, qPrintable(QStringLiteral("%1 pixels differ").arg(different)));
 }
 
