@@ -44,17 +44,14 @@ function(mev_pch_target kind test out_var)
   set(${out_var} ${name} PARENT_SCOPE)
 endfunction()
 
-# Lets target compile with the precompiled header of its kind.
+# Lets target compile with the precompiled header of its kind; TEST for a test program.
 function(mev_precompile target kind)
   if(MEV_PRECOMPILE)
-    mev_pch_target(${kind} OFF pch)
-    target_precompile_headers(${target} REUSE_FROM ${pch})
-  endif()
-endfunction()
-
-function(mev_precompile_test target kind)
-  if(MEV_PRECOMPILE)
-    mev_pch_target(${kind} ON pch)
+    set(test OFF)
+    if("TEST" IN_LIST ARGN)
+      set(test ON)
+    endif()
+    mev_pch_target(${kind} ${test} pch)
     target_precompile_headers(${target} REUSE_FROM ${pch})
   endif()
 endfunction()

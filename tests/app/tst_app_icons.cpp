@@ -2,6 +2,7 @@
 // is shown, different commands get different pictures, and each is drawn for the scale it is
 // shown at rather than blown up; disabled pictures are grey in every look.
 
+#include "DrawnSvg.h"
 #include "app/GreyIconStyle.h"
 #include "app/IconLabel.h"
 #include "app/Icons.h"
@@ -39,17 +40,6 @@ std::map<std::pair<QString, int>, std::set<int>> UsedPictures()
     for (const auto& b : RibbonTables::TabRowButtons())
         used[{b.icon, Icons::kSmall}].insert(b.command);
     return used;
-}
-
-// The picture as its file draws it, `pixels` square.
-QImage Drawn(const QString& path, int pixels)
-{
-    QSvgRenderer svg(path);
-    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    svg.render(&p);
-    return image;
 }
 
 int Covered(const QImage& image)
@@ -113,7 +103,7 @@ void TestIcons::everyNamedPictureIsInTheResource()
         }
     }
     for (const QString& path : {Icons::LogoPath(), Icons::DesignDocumentPath()})
-        QVERIFY2(Covered(Drawn(path, 256)) > 256 * 256 / 3, qPrintable(path));
+        QVERIFY2(Covered(DrawnSvg(path, 256)) > 256 * 256 / 3, qPrintable(path));
 }
 
 void TestIcons::unknownPicturesGiveNoIcon()
@@ -132,8 +122,8 @@ void TestIcons::differentButtonsShowDifferentPictures()
     for (auto a = used.begin(); a != used.end(); ++a)
         for (auto b = std::next(a); b != used.end(); ++b)
             if (a->first.second == b->first.second)
-                QVERIFY2(Drawn(Icons::Path(a->first.first, a->first.second), a->first.second) !=
-                             Drawn(Icons::Path(b->first.first, b->first.second), b->first.second),
+                QVERIFY2(DrawnSvg(Icons::Path(a->first.first, a->first.second), a->first.second) !=
+                             DrawnSvg(Icons::Path(b->first.first, b->first.second), b->first.second),
                          qPrintable(QStringLiteral("%1 and %2 look the same").arg(Where(a->first), Where(b->first))));
 }
 
@@ -171,7 +161,7 @@ void TestIcons::iconsFollowTheDevicePixelRatio()
         const bool logo = key.first == QLatin1String("logo");
         const QIcon icon = logo ? Icons::ApplicationIcon() : Icons::Icon(key.first, key.second);
         const QSize logical(key.second, key.second);
-        const QImage drawn = Drawn(logo ? Icons::LogoPath() : Icons::Path(key.first, key.second), qRound(key.second * ratio));
+        const QImage drawn = DrawnSvg(logo ? Icons::LogoPath() : Icons::Path(key.first, key.second), qRound(key.second * ratio));
 
         const QPixmap pixmap = icon.pixmap(logical, ratio);
         QCOMPARE(pixmap.size(), logical * ratio);

@@ -4,6 +4,8 @@
 // manual pages that describe the command lines the programs really have; and an install
 // straight into a system that refreshes the desktop's caches.
 
+#include "DrawnSvg.h"
+#include "FixtureFiles.h"
 #include "app/DocumentsFolder.h"
 #include "app/Icons.h"
 #include "platform/AppInfo.h"
@@ -15,7 +17,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -110,17 +111,11 @@ QStringList FilesUnder(const QString& root)
     return files;
 }
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // The [Desktop Entry] group's keys.
 std::map<QString, QString> DesktopKeys(const QString& path)
 {
     std::map<QString, QString> keys;
-    for (const QString& line : QString::fromUtf8(ReadAll(path)).split(QLatin1Char('\n'))) {
+    for (const QString& line : QString::fromUtf8(ReadFixture(path)).split(QLatin1Char('\n'))) {
         const qsizetype eq = line.indexOf(QLatin1Char('='));
         if (eq > 0 && !line.startsWith(QLatin1Char('#')))
             keys[line.left(eq).trimmed()] = line.mid(eq + 1).trimmed();
@@ -133,29 +128,13 @@ std::map<QString, QString> DesktopKeys(const QString& path)
 QStringList ElementTexts(const QString& path, const QString& name, const QString& attribute = {})
 {
     QStringList found;
-    QXmlStreamReader xml(ReadAll(path));
+    QXmlStreamReader xml(ReadFixture(path));
     while (!xml.atEnd()) {
         if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == name)
             found << (attribute.isEmpty() ? xml.readElementText(QXmlStreamReader::IncludeChildElements)
                                           : xml.attributes().value(attribute).toString());
     }
     return found;
-}
-
-QImage DrawnSvg(const QString& path, int pixels)
-{
-    QSvgRenderer svg(path);
-    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    svg.render(&p);
-    return image;
-}
-
-QByteArray ReadFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Both pictures over the same grey, as a desktop shows them, then counted: how many pixels
@@ -250,9 +229,9 @@ void TestInstall::plainInstallRefreshesTheDesktopCaches()
     QVERIFY2(run.status == 0, qPrintable(run.out + run.err));
     const QString data = prefix.path() + QStringLiteral("/" MEV_INSTALL_DATADIR);
     if (mime)
-        QVERIFY(ReadAll(data + QStringLiteral("/mime/globs2")).contains(":application/x-mevqsl:*.mevqsl\n"));
+        QVERIFY(ReadFixture(data + QStringLiteral("/mime/globs2")).contains(":application/x-mevqsl:*.mevqsl\n"));
     if (desktop)
-        QVERIFY(ReadAll(data + QStringLiteral("/applications/mimeinfo.cache"))
+        QVERIFY(ReadFixture(data + QStringLiteral("/applications/mimeinfo.cache"))
                     .contains(QStringLiteral("application/x-mevqsl=%1.desktop;").arg(kId).toUtf8()));
 }
 
@@ -289,9 +268,9 @@ void TestInstall::scalableIconsAreThePictureFiles()
     QFETCH(QString, svg);
     QFETCH(QString, picture);
     // The theme gets the very file the program draws its own icons from.
-    const QByteArray installed = ReadFile(Usr(svg));
+    const QByteArray installed = ReadFixture(Usr(svg));
     QVERIFY(!installed.isEmpty());
-    QCOMPARE(installed, ReadFile(picture));
+    QCOMPARE(installed, ReadFixture(picture));
     // Desktops draw it with librsvg, which must see the picture Qt's renderer sees.
     const QString rsvg = QStandardPaths::findExecutable(QStringLiteral("rsvg-convert"));
     if (rsvg.isEmpty())
@@ -391,7 +370,7 @@ void TestInstall::manPagesDescribeTheCommandLines()
         names << QStringLiteral(".BI ") + it.next().captured(1);
     names.removeDuplicates();
     QVERIFY(names.contains(QStringLiteral("--version")));
-    const QString roff = QString::fromUtf8(ReadAll(Usr(page))).replace(QStringLiteral("\\-"), QStringLiteral("-"));
+    const QString roff = QString::fromUtf8(ReadFixture(Usr(page))).replace(QStringLiteral("\\-"), QStringLiteral("-"));
     for (const QString& name : names)
         QVERIFY2(roff.contains(name), qPrintable(name + QStringLiteral(" is not on ") + page));
     QVERIFY(roff.contains(QStringLiteral(".TH ")));
@@ -400,7 +379,7 @@ void TestInstall::manPagesDescribeTheCommandLines()
 
 void TestInstall::helpPageIsTheProgramsPage()
 {
-    QCOMPARE(ReadAll(Usr(QStringLiteral(MEV_INSTALL_DOCDIR "/MevQslPrint.htm"))), DocumentsFolder::HelpPageContents());
+    QCOMPARE(ReadFixture(Usr(QStringLiteral(MEV_INSTALL_DOCDIR "/MevQslPrint.htm"))), DocumentsFolder::HelpPageContents());
 }
 
 QTEST_MAIN(TestInstall)
