@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 
@@ -111,6 +112,19 @@ AdifTag ParseTag(QByteArrayView body)
     return tag;
 }
 
+// Calls f with the value as text. A short ASCII value, as dates and times are, is widened on
+// the stack: these texts are only read, to make others.
+template <typename F>
+QString WithText(QByteArrayView value, F&& f)
+{
+    char16_t text[32];
+    const auto ascii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+    if (value.size() > qsizetype(std::size(text)) || !std::all_of(value.begin(), value.end(), ascii))
+        return f(QStringView(DecodeAnsiText(value)));
+    std::copy(value.begin(), value.end(), text);
+    return f(QStringView(text, value.size()));
+}
+
 // Makes a shown column from the field's value; an empty value leaves the column as it was.
 void StoreShown(const Qsos& qsos, Shown shown, QByteArrayView value, QSO& qso)
 {
@@ -124,8 +138,10 @@ void StoreShown(const Qsos& qsos, Shown shown, QByteArrayView value, QSO& qso)
     // Only an ASCII byte decodes to a Y.
     case Shown::QslRcvd: qso.QslRcvd = value[0] == 'Y' || value[0] == 'y'; break;
     case Shown::RstSent: qso.RstSent = DecodeAnsiText(value); break;
-    case Shown::Date: qso.Date = qsos.FormatDate(DecodeAnsiText(value)); break;
-    case Shown::Time: qso.Time = Qsos::FormatTime(DecodeAnsiText(value)); break;
+    case Shown::Date:
+        qso.Date = WithText(value, [&qsos](QStringView text) { return qsos.FormatDate(text); });
+        break;
+    case Shown::Time: qso.Time = WithText(value, &Qsos::FormatTime); break;
     }
 }
 
@@ -274,7 +290,9 @@ public:
         for (char c : name)
             hash = hash * 31 + static_cast<unsigned char>(c);
         Slot& slot = m_slots[hash % m_slots.size()];
-        if (slot.name.id == kUnused || slot.spelling != name) {
+        const bool same = slot.spelling.size() == name.size() &&
+                          std::memcmp(slot.spelling.constData(), name.data(), size_t(name.size())) == 0;
+        if (slot.name.id == kUnused || !same) {
             slot.spelling = name.toByteArray();
             slot.name = Name{m_names.Add(name), ShownOf(name)};
         }
@@ -451,13 +469,13 @@ void Qsos::AppendRecord(QSO& qso)
     ++m_nRecordsInFile;
 }
 
-QString Qsos::FormatDate(const QString& value) const
+QString Qsos::FormatDate(QStringView value) const
 {
     const qsizetype size = value.size();
-    const int year = Atoi(QStringView(value).first(qMin<qsizetype>(size, 4)));
+    const int year = Atoi(value.first(qMin<qsizetype>(size, 4)));
     const qsizetype monthDigits = size >= 6 ? 2 : size >= 4 ? size - 4 : 0;
-    const int month = monthDigits > 0 ? Atoi(QStringView(value).sliced(4, monthDigits)) : 0;
-    const int day = Atoi(QStringView(value).last(qMin<qsizetype>(size, 2)));
+    const int month = monthDigits > 0 ? Atoi(value.sliced(4, monthDigits)) : 0;
+    const int day = Atoi(value.last(qMin<qsizetype>(size, 2)));
     if (month < 0 || month > 12) {
         throw AdifError(QStringLiteral("Cannot load record %1 of this ADIF file: its QSO_DATE \"%2\" has "
                                        "month %3, and months run from 01 to 12.\n"
@@ -477,12 +495,12 @@ QString Qsos::FormatDate(const QString& value) const
     return QString(reinterpret_cast<const QChar*>(text), out - text);
 }
 
-QString Qsos::FormatTime(const QString& value)
+QString Qsos::FormatTime(QStringView value)
 {
     const qsizetype size = value.size();
-    const int hour = Atoi(QStringView(value).first(qMin<qsizetype>(size, 2)));
+    const int hour = Atoi(value.first(qMin<qsizetype>(size, 2)));
     const qsizetype minuteDigits = size >= 4 ? 2 : size >= 2 ? size - 2 : 0;
-    const int minute = minuteDigits > 0 ? Atoi(QStringView(value).sliced(2, minuteDigits)) : 0;
+    const int minute = minuteDigits > 0 ? Atoi(value.sliced(2, minuteDigits)) : 0;
     char16_t text[32];
     char16_t* out = text;
     AppendTwoDigits(out, hour);

@@ -48,9 +48,9 @@ public:
 
     // 20240315 gives 15Mar2024; month 00 gives 15Empty2024. Throws AdifError for a month
     // outside 0 to 12, naming the record being read.
-    QString FormatDate(const QString& value) const;
+    QString FormatDate(QStringView value) const;
     // 143005 gives 14:30, 9 gives 09:00.
-    static QString FormatTime(const QString& value);
+    static QString FormatTime(QStringView value);
 
     int GetCount() const { return static_cast<int>(m_arrQsos.size()); }
     const QSO& GetAt(int index) const { return *m_arrQsos.at(static_cast<size_t>(index)); }
