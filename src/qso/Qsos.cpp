@@ -272,9 +272,9 @@ private:
     bool m_atEnd = false;  // the file has nothing more for the block
 };
 
-// Field names as the file spells them, to their numbers in the table and whether a QSO field
-// element shows them. A log spells the same few dozen names the same way millions of times, so
-// the table's upper-casing and hashing runs once per spelling, not once per field.
+// Field names as the file spells them, to their numbers in the table and the column they fill.
+// A log spells the same few dozen names the same way millions of times, so the table's
+// upper-casing and hashing runs once per spelling, not once per field.
 class NameNumbers {
 public:
     struct Name {
@@ -286,21 +286,43 @@ public:
 
     Name Of(QByteArrayView name)
     {
-        size_t hash = size_t(name.size());
-        for (char c : name)
-            hash = hash * 31 + static_cast<unsigned char>(c);
-        Slot& slot = m_slots[hash % m_slots.size()];
-        const bool same = slot.spelling.size() == name.size() &&
-                          std::memcmp(slot.spelling.constData(), name.data(), size_t(name.size())) == 0;
-        if (slot.name.id == kUnused || !same) {
-            slot.spelling = name.toByteArray();
-            slot.name = Name{m_names.Add(name), ShownOf(name)};
+        // Spellings that meet at a slot go to the next free ones, so that two names of every
+        // record never keep replacing each other; past a few steps the first one is replaced.
+        const size_t home = Hash(name);
+        Slot* free = nullptr;
+        for (size_t step = 0; step < kProbes; ++step) {
+            Slot& slot = m_slots[(home + step) % m_slots.size()];
+            if (slot.name.id == kUnused) {
+                free = &slot;
+                break;
+            }
+            if (slot.spelling.size() == name.size() &&
+                std::memcmp(slot.spelling.constData(), name.data(), size_t(name.size())) == 0)
+                return slot.name;
         }
+        Slot& slot = free ? *free : m_slots[home % m_slots.size()];
+        slot.spelling = name.toByteArray();
+        slot.name = Name{m_names.Add(name), ShownOf(name)};
         return slot.name;
     }
 
 private:
+    // The length and the letters at both ends tell apart the names a log has; a name that
+    // shares them with another only takes a slot further on.
+    static size_t Hash(QByteArrayView name)
+    {
+        const qsizetype n = name.size();
+        if (n == 0)
+            return 0;
+        const auto at = [&name](qsizetype i) { return size_t(static_cast<unsigned char>(name[i])); };
+        size_t hash = size_t(n);
+        for (qsizetype i : {qsizetype(0), qMin<qsizetype>(1, n - 1), qMax<qsizetype>(n - 2, 0), n - 1})
+            hash = hash * 31 + at(i);
+        return hash;
+    }
+
     static constexpr int kUnused = -2;  // -1 is a name the table refused
+    static constexpr size_t kProbes = 8;
     struct Slot {
         QByteArray spelling;
         Name name{kUnused, Shown::None};
