@@ -203,10 +203,10 @@ public:
             while (stop < limit && *stop != '>' && *stop != '<')
                 ++stop;
             m_pos = stop - block;
+            if (stop - body > kMaxTagBytes)
+                continue;  // too long for a tag: that "<" was plain text
             if (stop == end)
                 return false;
-            if (stop == limit)
-                continue;  // too long for a tag: that "<" was plain text
             if (*stop == '>') {
                 ++m_pos;
                 tag = QByteArrayView(body, stop - body);

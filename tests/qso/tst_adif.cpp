@@ -313,6 +313,27 @@ private slots:
         }
     }
 
+    // Text too long for a tag, after a stray "<", that reaches exactly to where a read block
+    // ends: the reader goes on past it. Blocks are read in a power of two between 64 KB and 1 MB.
+    void longTextAtTheEndOfAReadBlock_data()
+    {
+        QTest::addColumn<int>("blockEnd");
+        for (int kilobytes = 64; kilobytes <= 1024; kilobytes *= 2)
+            QTest::newRow(qPrintable(QString::number(kilobytes) + " KB")) << kilobytes * 1024;
+    }
+
+    void longTextAtTheEndOfAReadBlock()
+    {
+        QFETCH(int, blockEnd);
+        const QByteArray first = "<CALL:3>AAA<EOR>";
+        const QByteArray text = "<" + QByteArray(1001, 'x');
+        QByteArray log = first + QByteArray(blockEnd - text.size() - first.size(), ' ') + text +
+                         "<CALL:3>BBB<EOR>" + QByteArray(blockEnd, ' ') + "<CALL:3>CCC<EOR>";
+        Qsos qsos;
+        QVERIFY(qsos.ReadAdif(WriteLog(log)));
+        QCOMPARE(Calls(qsos), (QStringList{"AAA", "BBB", "CCC"}));
+    }
+
     void dates_data()
     {
         QTest::addColumn<QString>("value");
