@@ -2,16 +2,21 @@
 
 #include "qso/Qsos.h"
 
+#include <algorithm>
+
 namespace {
 
 // A value may hold a tab or a line break; printed as is it would split its line into false
 // columns or rows for whatever script reads ours.
-QString Cell(QString value)
+// Most values hold none, and are printed without a copy.
+QString Cell(const QString& value)
 {
-    for (QChar& c : value)
-        if (c == u'\t' || c == u'\r' || c == u'\n')
-            c = u' ';
-    return value;
+    const auto breaksLine = [](QChar c) { return c == u'\t' || c == u'\r' || c == u'\n'; };
+    if (std::none_of(value.begin(), value.end(), breaksLine))
+        return value;
+    QString cell = value;
+    std::replace_if(cell.begin(), cell.end(), breaksLine, u' ');
+    return cell;
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 
@@ -55,15 +56,25 @@ bool NameIs(QByteArrayView name, const char (&expected)[N])
     return true;
 }
 
-bool IsShownField(QByteArrayView name)
+// The fields whose values the QSO field elements show. QSL_SENT is not among them: whether we
+// sent our card is the user's business, not the card's.
+enum class Shown : std::uint8_t { None, Call, Mode, Freq, QslRcvd, RstSent, Date, Time };
+
+Shown ShownOf(QByteArrayView name)
 {
     switch (name.size()) {
-    case 4: return NameIs(name, "CALL") || NameIs(name, "MODE") || NameIs(name, "FREQ");
-    case 7: return NameIs(name, "TIME_ON");
+    case 4:
+        return NameIs(name, "CALL") ? Shown::Call
+             : NameIs(name, "MODE") ? Shown::Mode
+             : NameIs(name, "FREQ") ? Shown::Freq
+                                    : Shown::None;
+    case 7: return NameIs(name, "TIME_ON") ? Shown::Time : Shown::None;
     case 8:
-        return NameIs(name, "QSL_RCVD") || NameIs(name, "QSL_SENT") || NameIs(name, "RST_SENT") ||
-               NameIs(name, "QSO_DATE");
-    default: return false;
+        return NameIs(name, "QSL_RCVD") ? Shown::QslRcvd
+             : NameIs(name, "RST_SENT") ? Shown::RstSent
+             : NameIs(name, "QSO_DATE") ? Shown::Date
+                                        : Shown::None;
+    default: return Shown::None;
     }
 }
 
@@ -78,18 +89,16 @@ struct AdifTag {
 AdifTag ParseTag(QByteArrayView body)
 {
     AdifTag tag;
-    const qsizetype colon = body.indexOf(':');
-    if (colon < 0) {
+    const auto* colon = static_cast<const char*>(std::memchr(body.data(), ':', size_t(body.size())));
+    if (!colon) {
         tag.name = Trimmed(body);
         return tag;
     }
-    tag.name = Trimmed(body.first(colon));
+    tag.name = Trimmed(QByteArrayView(body.data(), colon));
     tag.hasLength = true;
-    QByteArrayView length = body.sliced(colon + 1);
-    const qsizetype typeColon = length.indexOf(':');
-    if (typeColon >= 0)
-        length = length.first(typeColon);
-    length = Trimmed(length);
+    const char* const end = body.data() + body.size();
+    const auto* typeColon = static_cast<const char*>(std::memchr(colon + 1, ':', size_t(end - colon - 1)));
+    const QByteArrayView length = Trimmed(QByteArrayView(colon + 1, typeColon ? typeColon : end));
     if (length.isEmpty())
         return tag;
     qint64 value = 0;
@@ -103,7 +112,42 @@ AdifTag ParseTag(QByteArrayView body)
     return tag;
 }
 
-// Reads the file in blocks and hands out tags and values.
+// Calls f with the value as text. A short ASCII value, as dates and times are, is widened on
+// the stack: these texts are only read, to make others.
+template <typename F>
+QString WithText(QByteArrayView value, F&& f)
+{
+    char16_t text[32];
+    const auto ascii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+    if (value.size() > qsizetype(std::size(text)) || !std::all_of(value.begin(), value.end(), ascii))
+        return f(QStringView(DecodeAnsiText(value)));
+    std::copy(value.begin(), value.end(), text);
+    return f(QStringView(text, value.size()));
+}
+
+// Makes a shown column from the field's value; an empty value leaves the column as it was.
+void StoreShown(const Qsos& qsos, Shown shown, QByteArrayView value, QSO& qso)
+{
+    if (value.isEmpty())
+        return;
+    switch (shown) {
+    case Shown::None: break;
+    case Shown::Call: qso.Call = DecodeAnsiText(value); break;
+    case Shown::Mode: qso.Mode = DecodeAnsiText(value); break;
+    case Shown::Freq: qso.Freq = DecodeAnsiText(value); break;
+    // Only an ASCII byte decodes to a Y.
+    case Shown::QslRcvd: qso.QslRcvd = value[0] == 'Y' || value[0] == 'y'; break;
+    case Shown::RstSent: qso.RstSent = DecodeAnsiText(value); break;
+    case Shown::Date:
+        qso.Date = WithText(value, [&qsos](QStringView text) { return qsos.FormatDate(text); });
+        break;
+    case Shown::Time: qso.Time = WithText(value, &Qsos::FormatTime); break;
+    }
+}
+
+// Reads the file in blocks and hands out tags and values. The block slides: when little of it
+// is left, the rest moves to its front and the file fills it up again, so a tag and a kept value
+// always lie whole in the block and are handed out where they are.
 class AdifScanner {
 public:
     explicit AdifScanner(MevFile& file) : m_file(file), m_block(std::make_unique<char[]>(kBlock)) {}
@@ -112,90 +156,77 @@ public:
 
     int Peek()
     {
-        if (m_pos == m_len && !Fill())
-            return -1;
-        return static_cast<unsigned char>(m_block[m_pos]);
+        if (m_pos == m_len)
+            Slide();
+        return m_pos < m_len ? static_cast<unsigned char>(m_block[m_pos]) : -1;
     }
 
     void SkipByteOrderMark()
     {
-        if (Peek() < 0 || m_len - m_pos < 3)
-            return;
-        if (std::memcmp(m_block.get() + m_pos, "\xEF\xBB\xBF", 3) == 0)
+        Slide();
+        if (m_len - m_pos >= 3 && std::memcmp(m_block.get() + m_pos, "\xEF\xBB\xBF", 3) == 0)
             m_pos += 3;
     }
 
-    bool Rewind(qint64 position)
+    void Rewind(qint64 position)
     {
         m_pos = m_len = 0;
-        m_exhausted = m_file.Seek(position, MEV_CLASS::SeekMethod::Begin) < 0;
+        m_atEnd = m_file.Seek(position, MEV_CLASS::SeekMethod::Begin) < 0;
         m_blockStart = position;
-        return !m_exhausted;
     }
 
     // The text between the next "<" and its ">". A "<" met before the ">" means the earlier
     // one opened no tag (a stray "<" between fields, or a tag missing its ">"): the tag starts
-    // again there. False at the end of the file.
-    bool NextTag(QByteArray& tag)
+    // again there. False at the end of the file. The view is valid until the next call.
+    bool NextTag(QByteArrayView& tag)
     {
-        tag.resize(0);  // keeps the capacity: clear() would cost an allocation per tag
-        bool inTag = false;
         for (;;) {
-            if (m_pos == m_len && !Fill())
-                return false;
-            const char* from = m_block.get() + m_pos;
-            const char* end = m_block.get() + m_len;
-            if (!inTag) {
-                const auto* open = static_cast<const char*>(std::memchr(from, '<', static_cast<size_t>(end - from)));
-                m_pos = open ? static_cast<qsizetype>(open - m_block.get()) + 1 : m_len;
-                inTag = open != nullptr;
+            if (m_len - m_pos < kWholeTag)
+                Slide();
+            const char* const block = m_block.get();
+            const char* const end = block + m_len;
+            const auto* open = static_cast<const char*>(std::memchr(block + m_pos, '<', size_t(m_len - m_pos)));
+            if (!open) {
+                m_pos = m_len;
+                if (m_atEnd)
+                    return false;
                 continue;
             }
-            const char* stop = from;
-            while (stop < end && *stop != '>' && *stop != '<')
+            if (end - open < kWholeTag && !m_atEnd) {
+                m_pos = open - block;
+                Slide();
+                continue;
+            }
+            const char* const body = open + 1;
+            const char* const limit = body + qMin<qsizetype>(end - body, kMaxTagBytes + 1);
+            const char* stop = body;
+            while (stop < limit && *stop != '>' && *stop != '<')
                 ++stop;
-            const qsizetype piece = stop - from;
-            if (tag.size() + piece > kMaxTagBytes) {
-                tag.resize(0);
-                inTag = false;
-                m_pos += piece;
-                continue;
-            }
-            tag.append(from, piece);
-            m_pos += piece;
+            m_pos = stop - block;
+            if (stop - body > kMaxTagBytes)
+                continue;  // too long for a tag: that "<" was plain text
             if (stop == end)
-                continue;
-            ++m_pos;
-            if (*stop == '>')
+                return false;
+            if (*stop == '>') {
+                ++m_pos;
+                tag = QByteArrayView(body, stop - body);
                 return true;
-            tag.resize(0);
+            }
         }
     }
 
     // The first `keep` bytes of a value of `length` bytes; the rest is skipped. A value running
-    // past the end of the file is what the file has. The view is valid until the next call: it
-    // points into the block read when the value lies in it, else into `spill`.
-    QByteArrayView TakeValue(qint64 length, qsizetype keep, QByteArray& spill)
+    // past the end of the file is what the file has. The view is valid until the next call.
+    QByteArrayView TakeValue(qint64 length, qsizetype keep)
     {
         qint64 wanted = qMin<qint64>(length, keep);
-        if (wanted <= m_len - m_pos) {
-            const QByteArrayView value(m_block.get() + m_pos, wanted);
-            m_pos += wanted;
-            Skip(length - wanted);
-            return value;
-        }
-        spill.resize(0);
-        while (wanted > 0) {
-            if (m_pos == m_len && !Fill())
-                return spill;
-            const qint64 piece = qMin<qint64>(wanted, m_len - m_pos);
-            spill.append(m_block.get() + m_pos, piece);
-            m_pos += piece;
-            wanted -= piece;
-            length -= piece;
-        }
-        Skip(length);
-        return spill;
+        if (wanted > m_len - m_pos)
+            Slide();
+        wanted = qMin<qint64>(wanted, m_len - m_pos);
+        const QByteArrayView value(m_block.get() + m_pos, wanted);
+        m_pos += wanted;
+        Skip(length - wanted);
+        return value;
     }
 
     void Skip(qint64 length)
@@ -205,55 +236,96 @@ public:
             return;
         }
         // Jump instead of reading what nobody keeps: a damaged length may say gigabytes.
-        Rewind(m_blockStart + m_len + (length - (m_len - m_pos)));
+        Rewind(Position() + length);
     }
 
 private:
-    bool Fill()
+    // Moves what is left of the block to its front and fills the rest from the file.
+    void Slide()
     {
-        m_blockStart += m_len;
-        m_pos = m_len = 0;
-        if (m_exhausted)
-            return false;
-        const qint64 n = m_file.Read(m_block.get(), kBlock);
-        m_len = n > 0 ? n : 0;
-        return m_len > 0;
+        if (m_atEnd)
+            return;
+        const qsizetype left = m_len - m_pos;
+        std::memmove(m_block.get(), m_block.get() + m_pos, size_t(left));
+        m_blockStart += m_pos;
+        m_pos = 0;
+        m_len = left;
+        while (m_len < kBlock) {
+            const qint64 n = m_file.Read(m_block.get() + m_len, kBlock - m_len);
+            if (n <= 0) {
+                m_atEnd = true;
+                return;
+            }
+            m_len += n;
+        }
     }
 
-    static constexpr qsizetype kBlock = 128 * 1024;
+    static constexpr qsizetype kBlock = 256 * 1024;
+    static_assert(kBlock > 2 * AdifRecord::kMaxValueBytes);
+    // The "<", the longest tag and its ">".
+    static constexpr qsizetype kWholeTag = kMaxTagBytes + 2;
     MevFile& m_file;
     std::unique_ptr<char[]> m_block;
     qint64 m_blockStart = 0;  // file position of m_block[0]
     qsizetype m_pos = 0;
     qsizetype m_len = 0;
-    bool m_exhausted = false;  // a jump failed: the file has nothing more for us
+    bool m_atEnd = false;  // the file has nothing more for the block
 };
 
-// Field names as the file spells them, to their numbers in the table. A log spells the same
-// few dozen names the same way millions of times, so the table's upper-casing and hashing runs
-// once per spelling, not once per field.
+// Field names as the file spells them, to their numbers in the table and the column they fill.
+// A log spells the same few dozen names the same way millions of times, so the table's
+// upper-casing and hashing runs once per spelling, not once per field.
 class NameNumbers {
 public:
+    struct Name {
+        int id;
+        Shown shown;
+    };
+
     explicit NameNumbers(AdifFieldNames& names) : m_names(names) {}
 
-    int Of(QByteArrayView name)
+    Name Of(QByteArrayView name)
     {
-        size_t hash = size_t(name.size());
-        for (char c : name)
-            hash = hash * 31 + static_cast<unsigned char>(c);
-        Slot& slot = m_slots[hash % m_slots.size()];
-        if (slot.id == kUnused || slot.spelling != name) {
-            slot.spelling = name.toByteArray();
-            slot.id = m_names.Add(name);
+        // Spellings that meet at a slot go to the next free ones, so that two names of every
+        // record never keep replacing each other; past a few steps the first one is replaced.
+        const size_t home = Hash(name);
+        Slot* free = nullptr;
+        for (size_t step = 0; step < kProbes; ++step) {
+            Slot& slot = m_slots[(home + step) % m_slots.size()];
+            if (slot.name.id == kUnused) {
+                free = &slot;
+                break;
+            }
+            if (slot.spelling.size() == name.size() &&
+                std::memcmp(slot.spelling.constData(), name.data(), size_t(name.size())) == 0)
+                return slot.name;
         }
-        return slot.id;
+        Slot& slot = free ? *free : m_slots[home % m_slots.size()];
+        slot.spelling = name.toByteArray();
+        slot.name = Name{m_names.Add(name), ShownOf(name)};
+        return slot.name;
     }
 
 private:
+    // The length and the letters at both ends tell apart the names a log has; a name that
+    // shares them with another only takes a slot further on.
+    static size_t Hash(QByteArrayView name)
+    {
+        const qsizetype n = name.size();
+        if (n == 0)
+            return 0;
+        const auto at = [&name](qsizetype i) { return size_t(static_cast<unsigned char>(name[i])); };
+        size_t hash = size_t(n);
+        for (qsizetype i : {qsizetype(0), qMin<qsizetype>(1, n - 1), qMax<qsizetype>(n - 2, 0), n - 1})
+            hash = hash * 31 + at(i);
+        return hash;
+    }
+
     static constexpr int kUnused = -2;  // -1 is a name the table refused
+    static constexpr size_t kProbes = 8;
     struct Slot {
         QByteArray spelling;
-        int id = kUnused;
+        Name name{kUnused, Shown::None};
     };
     AdifFieldNames& m_names;
     std::array<Slot, 256> m_slots;
@@ -263,7 +335,7 @@ private:
 // value that happens to read "<EOH>" does not end the header. False when no <EOH> came.
 bool SkipHeader(AdifScanner& scan)
 {
-    QByteArray body;
+    QByteArrayView body;
     while (scan.NextTag(body)) {
         const AdifTag tag = ParseTag(body);
         if (NameIs(tag.name, "EOH"))
@@ -386,8 +458,7 @@ bool Qsos::ReadRecords(MevFile& file, const QString& path)
     QSO current;
     AdifRecordBuilder fields;
     NameNumbers numbers(*m_names);
-    QByteArray body;
-    QByteArray spill;
+    QByteArrayView body;
     while (scan.NextTag(body)) {
         const AdifTag tag = ParseTag(body);
         if (NameIs(tag.name, "EOR")) {
@@ -406,10 +477,11 @@ bool Qsos::ReadRecords(MevFile& file, const QString& path)
         if (!tag.lengthValid)
             continue;  // no length (LoTW's <APP_LoTW_EOF>) or a broken one: nothing to take
         sawField = true;
-        const QByteArrayView value = scan.TakeValue(tag.length, AdifRecord::kMaxValueBytes, spill);
-        fields.Set(numbers.Of(tag.name), value);
-        if (IsShownField(tag.name))
-            ParseField(AdifField{tag.name, value.first(qMin(value.size(), kMaxShownValueBytes))}, current);
+        // The name is looked up before the value is taken: taking it may slide the block.
+        const NameNumbers::Name name = numbers.Of(tag.name);
+        const QByteArrayView value = scan.TakeValue(tag.length, AdifRecord::kMaxValueBytes);
+        fields.Set(name.id, value);
+        StoreShown(*this, name.shown, value.first(qMin(value.size(), kMaxShownValueBytes)), current);
     }
     // A record that the file ends inside is not printed: half a contact is worse than none.
     return headerEnded || sawField;
@@ -436,83 +508,13 @@ void Qsos::AppendRecord(QSO& qso)
     ++m_nRecordsInFile;
 }
 
-void Qsos::ParseField(const AdifField& field, QSO& qso)
-{
-    QString value;
-    if (isCall(field, value)) {
-        qso.Call = value;
-    } else if (isMode(field, value)) {
-        qso.Mode = value;
-    } else if (isFREQ(field, value)) {
-        qso.Freq = value;
-    } else if (isQSLR(field, value)) {
-        qso.QslRcvd = value.startsWith(u'Y', Qt::CaseInsensitive);
-    } else if (isQSLS(field, value)) {
-        // Whether we sent our card is the user's business, not the card's.
-    } else if (isRSTS(field, value)) {
-        qso.RstSent = value;
-    } else if (isDate(field, value)) {
-        qso.Date = FormatDate(value);
-    } else if (isTime(field, value)) {
-        qso.Time = FormatTime(value);
-    }
-}
-
-bool Qsos::GetFieldValue(const AdifField& field, QString& value)
-{
-    if (field.value.isEmpty())
-        return false;
-    value = DecodeAnsiText(field.value);
-    return true;
-}
-
-bool Qsos::isCall(const AdifField& field, QString& value) const
-{
-    return NameIs(field.name, "CALL") && GetFieldValue(field, value);
-}
-
-bool Qsos::isMode(const AdifField& field, QString& value) const
-{
-    return NameIs(field.name, "MODE") && GetFieldValue(field, value);
-}
-
-bool Qsos::isFREQ(const AdifField& field, QString& value) const
-{
-    return NameIs(field.name, "FREQ") && GetFieldValue(field, value);
-}
-
-bool Qsos::isQSLR(const AdifField& field, QString& value) const
-{
-    return NameIs(field.name, "QSL_RCVD") && GetFieldValue(field, value);
-}
-
-bool Qsos::isQSLS(const AdifField& field, QString& value) const
-{
-    return NameIs(field.name, "QSL_SENT") && GetFieldValue(field, value);
-}
-
-bool Qsos::isRSTS(const AdifField& field, QString& value) const
-{
-    return NameIs(field.name, "RST_SENT") && GetFieldValue(field, value);
-}
-
-bool Qsos::isDate(const AdifField& field, QString& value) const
-{
-    return NameIs(field.name, "QSO_DATE") && GetFieldValue(field, value);
-}
-
-bool Qsos::isTime(const AdifField& field, QString& value) const
-{
-    return NameIs(field.name, "TIME_ON") && GetFieldValue(field, value);
-}
-
-QString Qsos::FormatDate(const QString& value) const
+QString Qsos::FormatDate(QStringView value) const
 {
     const qsizetype size = value.size();
-    const int year = Atoi(QStringView(value).first(qMin<qsizetype>(size, 4)));
+    const int year = Atoi(value.first(qMin<qsizetype>(size, 4)));
     const qsizetype monthDigits = size >= 6 ? 2 : size >= 4 ? size - 4 : 0;
-    const int month = monthDigits > 0 ? Atoi(QStringView(value).sliced(4, monthDigits)) : 0;
-    const int day = Atoi(QStringView(value).last(qMin<qsizetype>(size, 2)));
+    const int month = monthDigits > 0 ? Atoi(value.sliced(4, monthDigits)) : 0;
+    const int day = Atoi(value.last(qMin<qsizetype>(size, 2)));
     if (month < 0 || month > 12) {
         throw AdifError(QStringLiteral("Cannot load record %1 of this ADIF file: its QSO_DATE \"%2\" has "
                                        "month %3, and months run from 01 to 12.\n"
@@ -532,12 +534,12 @@ QString Qsos::FormatDate(const QString& value) const
     return QString(reinterpret_cast<const QChar*>(text), out - text);
 }
 
-QString Qsos::FormatTime(const QString& value)
+QString Qsos::FormatTime(QStringView value)
 {
     const qsizetype size = value.size();
-    const int hour = Atoi(QStringView(value).first(qMin<qsizetype>(size, 2)));
+    const int hour = Atoi(value.first(qMin<qsizetype>(size, 2)));
     const qsizetype minuteDigits = size >= 4 ? 2 : size >= 2 ? size - 2 : 0;
-    const int minute = minuteDigits > 0 ? Atoi(QStringView(value).sliced(2, minuteDigits)) : 0;
+    const int minute = minuteDigits > 0 ? Atoi(value.sliced(2, minuteDigits)) : 0;
     char16_t text[32];
     char16_t* out = text;
     AppendTwoDigits(out, hour);

@@ -37,12 +37,6 @@ private:
     QString m_message;
 };
 
-// One field as the file holds it: the name from its tag and the value's bytes.
-struct AdifField {
-    QByteArrayView name;
-    QByteArrayView value;
-};
-
 class Qsos {
 public:
     using QSO = ::QSO;
@@ -57,25 +51,11 @@ public:
     // the list.
     ReadResult<> ReadAdif(const QString& path);
 
-    // Stores one field in the record when it is one a card shows; others are ignored.
-    void ParseField(const AdifField& field, QSO& qso);
-
-    bool isCall(const AdifField& field, QString& value) const;
-    bool isMode(const AdifField& field, QString& value) const;
-    bool isFREQ(const AdifField& field, QString& value) const;
-    bool isQSLR(const AdifField& field, QString& value) const;
-    bool isQSLS(const AdifField& field, QString& value) const;
-    bool isRSTS(const AdifField& field, QString& value) const;
-    bool isDate(const AdifField& field, QString& value) const;
-    bool isTime(const AdifField& field, QString& value) const;
-    // The field's value as text; false when it is empty.
-    static bool GetFieldValue(const AdifField& field, QString& value);
-
     // 20240315 gives 15Mar2024; month 00 gives 15Empty2024. Throws AdifError for a month
     // outside 0 to 12, naming the record being read.
-    QString FormatDate(const QString& value) const;
+    QString FormatDate(QStringView value) const;
     // 143005 gives 14:30, 9 gives 09:00.
-    static QString FormatTime(const QString& value);
+    static QString FormatTime(QStringView value);
 
     int GetCount() const { return static_cast<int>(m_arrQsos.size()); }
     const QSO& GetAt(int index) const { return *m_arrQsos.at(static_cast<size_t>(index)); }

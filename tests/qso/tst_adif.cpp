@@ -283,6 +283,54 @@ private slots:
         QCOMPARE(Calls(qsos), expected);
     }
 
+    // Long values and the tags after them land wherever the reader's blocks end: every record
+    // keeps its whole value (up to the longest a record keeps) and finds the next tag. The name
+    // of the call comes in three spellings, one field for all.
+    void longValuesAcrossReadBlocks()
+    {
+        const char* const spellings[] = {"CALL", "call", "Call"};
+        QByteArray log = kHeader;
+        QStringList calls;
+        QList<int> lengths;
+        for (int i = 0; i < 40; ++i) {
+            const int length = (i * 7919) % 70000;
+            const QByteArray call = "ZZ" + QByteArray::number(i);
+            log += "<NOTES:" + QByteArray::number(length) + ">" + QByteArray(length, char('a' + i % 26)) + "<" +
+                   spellings[i % 3] + ":" + QByteArray::number(call.size()) + ">" + call + "<EOR>\r\n";
+            calls << QString::fromLatin1(call);
+            lengths << int(qMin<qsizetype>(length, AdifRecord::kMaxValueBytes));
+        }
+        Qsos qsos;
+        QVERIFY(qsos.ReadAdif(WriteLog(log)));
+        QCOMPARE(Calls(qsos), calls);
+        QCOMPARE(qsos.FieldNames(), (QStringList{"NOTES", "CALL"}));
+        for (int i = 0; i < qsos.GetCount(); ++i) {
+            QCOMPARE(qsos.GetAt(i).Field(u"notes"), QString(lengths[i], QChar(u'a' + i % 26)));
+            QCOMPARE(qsos.GetAt(i).Field(u"CALL"), calls[i]);
+        }
+    }
+
+    // Text too long for a tag, after a stray "<", that reaches exactly to where a read block
+    // ends: the reader goes on past it. Blocks are read in a power of two between 64 KB and 1 MB.
+    void longTextAtTheEndOfAReadBlock_data()
+    {
+        QTest::addColumn<int>("blockEnd");
+        for (int kilobytes = 64; kilobytes <= 1024; kilobytes *= 2)
+            QTest::newRow(qPrintable(QString::number(kilobytes) + " KB")) << kilobytes * 1024;
+    }
+
+    void longTextAtTheEndOfAReadBlock()
+    {
+        QFETCH(int, blockEnd);
+        const QByteArray first = "<CALL:3>AAA<EOR>";
+        const QByteArray text = "<" + QByteArray(1001, 'x');
+        QByteArray log = first + QByteArray(blockEnd - text.size() - first.size(), ' ') + text +
+                         "<CALL:3>BBB<EOR>" + QByteArray(blockEnd, ' ') + "<CALL:3>CCC<EOR>";
+        Qsos qsos;
+        QVERIFY(qsos.ReadAdif(WriteLog(log)));
+        QCOMPARE(Calls(qsos), (QStringList{"AAA", "BBB", "CCC"}));
+    }
+
     void dates_data()
     {
         QTest::addColumn<QString>("value");
