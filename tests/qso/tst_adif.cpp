@@ -301,7 +301,7 @@ private slots:
             lengths << int(qMin<qsizetype>(length, AdifRecord::kMaxValueBytes));
         }
         Qsos qsos;
-        QVERIFY(qsos.ReadAdif(WriteLog(log)));
+        QVERIFY(qsos.ReadAdif(WriteLog(log)).Ok());
         QCOMPARE(Calls(qsos), calls);
         QCOMPARE(qsos.FieldNames(), (QStringList{"NOTES", "CALL"}));
         for (int i = 0; i < qsos.GetCount(); ++i) {
@@ -327,7 +327,7 @@ private slots:
         QByteArray log = first + QByteArray(blockEnd - text.size() - first.size(), ' ') + text +
                          "<CALL:3>BBB<EOR>" + QByteArray(blockEnd, ' ') + "<CALL:3>CCC<EOR>";
         Qsos qsos;
-        QVERIFY(qsos.ReadAdif(WriteLog(log)));
+        QVERIFY(qsos.ReadAdif(WriteLog(log)).Ok());
         QCOMPARE(Calls(qsos), (QStringList{"AAA", "BBB", "CCC"}));
     }
 
