@@ -6,6 +6,7 @@
 //
 // Usage: bench_adif [records] [runs]
 
+#include "Timing.h"
 #include "ui/printrun/PrintRunDialog.h"
 #include "document/PrintRunOptions.h"
 #include "qso/AdifSentLog.h"
@@ -14,22 +15,13 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <cstdio>
 #include <memory>
-#include <sys/resource.h>
 
 namespace {
-
-long PeakKilobytes()
-{
-    rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
 
 QByteArray TwoDigits(int n)
 {
@@ -158,33 +150,32 @@ int main(int argc, char** argv)
     std::printf("log: %d records, %.1f MB (%.0f bytes per record)\n", records, megabytes,
                 megabytes * 1e6 / records);
 
-    const long baseline = PeakKilobytes();
-    double best = 1e30;
+    const double baseline = PeakMegabytes();
+    std::vector<double> samples;
     auto qsos = std::make_unique<Qsos>();
     for (int run = 0; run < runs; ++run) {
         qsos = std::make_unique<Qsos>();
-        QElapsedTimer timer;
-        timer.start();
+        const Stopwatch watch;
         const bool ok = qsos->ReadAdif(path).Ok();
-        const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+        const double seconds = watch.Seconds();
         if (!ok || qsos->GetCount() != records) {
             std::fprintf(stderr, "load failed: %d of %d records\n", qsos->GetCount(), records);
             return 1;
         }
-        best = std::min(best, seconds);
+        samples.push_back(seconds);
         std::printf("run %d: %.3f s, %.0f MB/s, peak memory %.1f MB\n", run + 1, seconds, megabytes / seconds,
-                    PeakKilobytes() / 1024.0);
+                    PeakMegabytes());
     }
-    std::printf("best: %.3f s, %.0f MB/s (target >= 150); peak memory %.1f MB (target <= 250; %.1f MB before loading)\n",
-                best, megabytes / best, PeakKilobytes() / 1024.0, baseline / 1024.0);
+    const Spread spread = SpreadOf(samples);
+    std::printf("best: %.3f s, %.0f MB/s (target >= 150); median %.3f s; peak memory %.1f MB (target <= 250; %.1f MB "
+                "before loading)\n",
+                spread.best, megabytes / spread.best, spread.median, PeakMegabytes(), baseline);
 
-    QElapsedTimer timer;
-    timer.start();
+    const Stopwatch watch;
     PrintRunDialog dialog(*qsos, 1, PrintRunOptions{});
     dialog.show();
     QApplication::processEvents();
-    const double opened = static_cast<double>(timer.nsecsElapsed()) / 1e6;
     std::printf("print-run dialog on %d contacts: %.0f ms until shown (target < 1000); peak memory %.1f MB\n",
-                qsos->GetCount(), opened, PeakKilobytes() / 1024.0);
+                qsos->GetCount(), watch.Milliseconds(), PeakMegabytes());
     return 0;
 }

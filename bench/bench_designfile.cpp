@@ -1,17 +1,16 @@
 // Design file speed: write and read a design of 2,000 elements, and one holding a 5 MB picture.
 // Reports MB/s each way (best of several runs). Target: at least 200 MB/s each way.
 
+#include "Timing.h"
 #include "document/Design.h"
 #include "document/ElementFactory.h"
 #include "model/ImageControl.h"
 
 #include <QGuiApplication>
 #include <QRandomGenerator>
-#include <chrono>
 #include <cstdio>
 
 namespace {
-using Clock = std::chrono::steady_clock;
 
 void FillManyElements(CControlTracker& list)
 {
@@ -43,24 +42,16 @@ void Measure(const char* name, void (*fill)(CControlTracker&))
     fill(design.Elements());
 
     const int runs = 20;
-    double bestWrite = 1e9, bestRead = 1e9;
     QByteArray bytes;
-    for (int run = 0; run < runs; ++run) {
-        const auto t0 = Clock::now();
-        bytes = design.ToBytes();
-        const auto t1 = Clock::now();
-
-        Design read;
-        const auto t2 = Clock::now();
-        if (!read.LoadBytes(bytes).Ok())
+    const Spread write = SpreadOf(TimeRuns(runs, [&] { bytes = design.ToBytes(); }));
+    const Spread read = SpreadOf(TimeRuns(runs, [&] {
+        Design copy;
+        if (!copy.LoadBytes(bytes).Ok())
             std::printf("the design written could not be read\n");
-        const auto t3 = Clock::now();
-        bestWrite = std::min(bestWrite, std::chrono::duration<double>(t1 - t0).count());
-        bestRead = std::min(bestRead, std::chrono::duration<double>(t3 - t2).count());
-    }
+    }));
     const double mb = bytes.size() / (1024.0 * 1024.0);
-    std::printf("%-22s %8.2f MB  write %8.1f MB/s (%.3f ms)  read %8.1f MB/s (%.3f ms)\n", name, mb, mb / bestWrite,
-                bestWrite * 1e3, mb / bestRead, bestRead * 1e3);
+    std::printf("%-22s %8.2f MB  write %8.1f MB/s (%.3f ms)  read %8.1f MB/s (%.3f ms, median %.3f ms)\n", name, mb,
+                mb / write.best * 1e3, write.best, mb / read.best * 1e3, read.best, read.median);
 }
 }  // namespace
 

@@ -5,6 +5,7 @@
 //
 // Run by hand: bench_textfx [paints per case]
 
+#include "Timing.h"
 #include "model/ControlProperties.h"
 #include "platform/Dc.h"
 #include "textfx/OutlinedText.h"
@@ -13,10 +14,8 @@
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
 
 namespace {
 
@@ -50,16 +49,11 @@ double TimePaint(int effect, Shadow shadow, int paints)
         art.Draw(&inner, &dc, true, paint);
 
     constexpr int kBatch = 10;
-    std::vector<double> samples;
-    for (int done = 0; done < paints; done += kBatch) {
-        const auto start = std::chrono::steady_clock::now();
+    const Spread batches = SpreadOf(TimeRuns((paints + kBatch - 1) / kBatch, [&] {
         for (int i = 0; i < kBatch; ++i)
             art.Draw(&inner, &dc, true, paint);
-        const auto stop = std::chrono::steady_clock::now();
-        samples.push_back(std::chrono::duration<double, std::milli>(stop - start).count() / kBatch);
-    }
-    std::nth_element(samples.begin(), samples.begin() + samples.size() / 2, samples.end());
-    return samples[samples.size() / 2];
+    }));
+    return batches.median / kBatch;
 }
 
 }  // namespace
