@@ -2,7 +2,7 @@
 # precompiled header for each kind of code and reused by every library and test of that kind,
 # instead of once per file. The kinds follow the Qt modules the code links, since the compiler
 # takes a precompiled header only where the same modules are defined: GUI (no widgets), WIDGETS,
-# PRINT (widgets and printing); tests have their own three.
+# PRINT (widgets and printing); tests have their own.
 option(MEV_PRECOMPILE "Precompile the Qt headers the code uses most" ON)
 
 set(mev_pch_GUI
@@ -20,13 +20,13 @@ set(mev_pch_TEST <QTest> <QSignalSpy> <QTemporaryDir>)
 function(mev_pch_target kind test out_var)
   set(name mev_pch_${kind})
   if(test)
-    set(name ${name}_test)
+    # Qt's test library defines each test's build folder, which its header uses: the tests of
+    # one folder share a header.
+    get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+    set(name ${name}_test_${folder})
   endif()
   if(NOT TARGET ${name})
     add_library(${name} STATIC ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
-    if(test)
-      mev_test_build_folder(${name})
-    endif()
     set_target_properties(${name} PROPERTIES AUTOMOC OFF)
     target_link_libraries(${name} PRIVATE Qt6::Core Qt6::Gui)
     set(headers ${mev_pch_${kind}})
@@ -44,13 +44,6 @@ function(mev_pch_target kind test out_var)
   set(${out_var} ${name} PARENT_SCOPE)
 endfunction()
 
-# Qt's test library defines each test's build folder, which its header reads, so that a test can
-# find files beside it; ours find their data through MEV_TEST_DATA. One folder for all lets every
-# test share one precompiled header of its kind.
-function(mev_test_build_folder target)
-  set_property(TARGET ${target} PROPERTY QT_TESTCASE_BUILDDIR ${PROJECT_BINARY_DIR}/tests)
-endfunction()
-
 # Lets target compile with the precompiled header of its kind; TEST for a test program.
 function(mev_precompile target kind)
   if(MEV_PRECOMPILE)
@@ -59,9 +52,6 @@ function(mev_precompile target kind)
       set(test ON)
     endif()
     mev_pch_target(${kind} ${test} pch)
-    if(test)
-      mev_test_build_folder(${target})
-    endif()
     target_precompile_headers(${target} REUSE_FROM ${pch})
   endif()
 endfunction()
