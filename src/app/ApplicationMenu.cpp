@@ -1,6 +1,7 @@
 #include "ApplicationMenu.h"
 
-#include "platform/CommandIds.h"
+#include "commands/CommandIds.h"
+#include "commands/CommandTable.h"
 
 #include "ActionButton.h"
 #include "CommandActions.h"
@@ -21,6 +22,16 @@
 namespace {
 
 constexpr int kItemWidth = 200;
+
+// An item's command row; every button of the table names a command that has one.
+const CommandRow& RowOf(const MainMenuItemDef& def) { return *CommandTable::Find(def.command); }
+
+// What the item reads: its command's label, or the caption's own text.
+QString LabelOf(const MainMenuItemDef& def)
+{
+    const CommandRow* row = CommandTable::Find(def.command);
+    return row ? row->label : def.caption;
+}
 constexpr int kSideWidth = 310;
 
 // "Print Pre&view" as rich text with the access letter underlined.
@@ -123,18 +134,19 @@ QToolButton* ApplicationMenu::MakeItemButton(const MainMenuItemDef& def, const Q
     button->setObjectName(objectName);
     button->setFocusPolicy(Qt::NoFocus);
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    button->setText(def.text);
+    const CommandRow& row = RowOf(def);
+    button->setText(row.label);
     button->setProperty("command", def.command);
     if (objectName == QLatin1String("ApplicationMenuExit")) {
-        button->setIcon(Icons::Icon(def.icon, Icons::kSmall));
+        button->setIcon(Icons::Icon(row.icon, Icons::kSmall));
         button->setIconSize(QSize(16, 16));
     } else {
-        button->setIcon(Icons::Icon(def.icon, Icons::kLarge));
+        button->setIcon(Icons::Icon(row.icon, Icons::kLarge));
         button->setIconSize(QSize(32, 32));
         button->setFixedHeight(40);
     }
     // The label says what the item is; a tooltip only adds a description where there is one.
-    ShowItemAction(button, def.command, !PromptFor(def.command).description.isEmpty());
+    ShowItemAction(button, def.command, !row.description.isEmpty());
     button->installEventFilter(this);
     return button;
 }
@@ -151,21 +163,21 @@ QWidget* ApplicationMenu::MakeSubItem(const MainMenuItemDef& def)
     auto* button = new QToolButton(m_subPage);
     button->setObjectName(QStringLiteral("ApplicationMenuSubItem"));
     button->setFocusPolicy(Qt::NoFocus);
+    const CommandRow& command = RowOf(def);
     button->setProperty("command", def.command);
-    button->setAccessibleName(PlainText(def.text));
+    button->setAccessibleName(PlainText(command.label));
     auto* row = new QHBoxLayout(button);
     row->setContentsMargins(6, 4, 6, 4);
     row->setSpacing(8);
-    auto* icon = new IconLabel(Icons::Icon(def.icon, Icons::kLarge), QSize(32, 32), button);
+    auto* icon = new IconLabel(Icons::Icon(command.icon, Icons::kLarge), QSize(32, 32), button);
     icon->setAttribute(Qt::WA_TransparentForMouseEvents);
     row->addWidget(icon, 0, Qt::AlignTop);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(1);
-    auto* title = new QLabel(QStringLiteral("<b>%1</b>").arg(RichLabel(def.text)), button);
+    auto* title = new QLabel(QStringLiteral("<b>%1</b>").arg(RichLabel(command.label)), button);
     texts->addWidget(title);
-    const CommandPrompt prompt = PromptFor(def.command);
-    if (!prompt.description.isEmpty()) {
-        auto* description = new QLabel(prompt.description, button);
+    if (!command.description.isEmpty()) {
+        auto* description = new QLabel(command.description, button);
         description->setWordWrap(true);
         texts->addWidget(description);
     }
@@ -192,12 +204,12 @@ void ApplicationMenu::Build(const std::vector<MainMenuItemDef>& defs)
     for (const MainMenuItemDef& def : defs) {
         switch (def.kind) {
         case MainItemKind::Button:
-        case MainItemKind::BottomButton: mainLevel.emplace_back(def.text, def.keyTip); break;
+        case MainItemKind::BottomButton: mainLevel.emplace_back(RowOf(def).label, RowOf(def).keyTip); break;
         case MainItemKind::ButtonWithSubMenu:
-            mainLevel.emplace_back(def.text, def.keyTip);
+            mainLevel.emplace_back(RowOf(def).label, RowOf(def).keyTip);
             mainLevel.emplace_back(QString(), def.menuKeyTip);
             break;
-        case MainItemKind::SubMenuButton: subLevel.emplace_back(def.text, def.keyTip); break;
+        case MainItemKind::SubMenuButton: subLevel.emplace_back(RowOf(def).label, RowOf(def).keyTip); break;
         default: break;
         }
     }
@@ -206,7 +218,7 @@ void ApplicationMenu::Build(const std::vector<MainMenuItemDef>& defs)
     int mainIndex = 0, subIndex = 0;
 
     for (const MainMenuItemDef& def : defs) {
-        Item item{def.kind, def.command, def.text, QString(), nullptr, m_actions.Action(def.command)};
+        Item item{def.kind, def.command, LabelOf(def), QString(), nullptr, m_actions.Action(def.command)};
         switch (def.kind) {
         case MainItemKind::Button: {
             auto* button = MakeItemButton(def, QStringLiteral("ApplicationMenuItem"));
@@ -228,7 +240,7 @@ void ApplicationMenu::Build(const std::vector<MainMenuItemDef>& defs)
             m_subMenuArrow->setFocusPolicy(Qt::NoFocus);
             m_subMenuArrow->setText(QStringLiteral("\u25B8"));
             m_subMenuArrow->setFixedSize(20, 40);
-            m_subMenuArrow->setToolTip(PlainText(def.text));
+            m_subMenuArrow->setToolTip(PlainText(RowOf(def).label));
             m_subMenuArrow->installEventFilter(this);
             connect(m_subMenuArrow, &QToolButton::clicked, this, [this] { ShowSubMenu(true); });
             row->addWidget(button);
@@ -241,7 +253,7 @@ void ApplicationMenu::Build(const std::vector<MainMenuItemDef>& defs)
             break;
         }
         case MainItemKind::SubMenuCaption: {
-            auto* caption = new QLabel(def.text, m_subPage);
+            auto* caption = new QLabel(def.caption, m_subPage);
             caption->setObjectName(QStringLiteral("ApplicationMenuCaption"));
             subLayout->addWidget(caption);
             item.widget = caption;

@@ -2,16 +2,13 @@
 
 #include "CommandRouter.h"
 #include "Icons.h"
-#include "platform/CommandIds.h"
+#include "commands/CommandIds.h"
+#include "commands/CommandTable.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QFontMetrics>
 #include <QToolTip>
-
-namespace {
-QString PlainText(QString text) { return text.remove(u'&'); }
-}
 
 CommandActions::CommandActions(const CommandRouter& router, QObject* parent)
     : QObject(parent), m_router(router), m_looks(std::make_unique<QActionGroup>(nullptr))
@@ -19,67 +16,36 @@ CommandActions::CommandActions(const CommandRouter& router, QObject* parent)
     // One look is marked at most; a look only the settings can choose leaves the Style menu
     // without a mark.
     m_looks->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-
-    for (const MainMenuItemDef& item : RibbonTables::FileMenu())
-        if (item.command != 0)
-            Add(item.command, item.text, Icons::Icon(item.icon, Icons::kSmall));
-    for (const RibbonCategoryDef* category : {&RibbonTables::HomeCategory(), &RibbonTables::FormatCategory()})
-        for (const RibbonPanelDef& panel : category->panels)
-            for (const RibbonButtonDef& b : panel.buttons)
-                // A drop-down sends no command of its own; its menu's entries do.
-                if (b.menu == 0)
-                    Add(b.command, SplitElementText(b.text).label, Icons::Icon(b.icon, Icons::kSmall));
-    for (const MenuEntryDef& entry : RibbonTables::Menu(RibbonTables::kQsoFieldMenu))
-        Add(entry.command, entry.text, {});
-    for (const int menu : {RibbonTables::kStyleMenu, RibbonTables::kFrameLookMenu})
-        for (const MenuEntryDef& entry : RibbonTables::Menu(menu)) {
-            QAction* action = Add(entry.command, entry.text, {});
-            action->setCheckable(true);
-            m_looks->addAction(action);
-        }
-    // The recent designs take their names from the canvas, which lists them.
-    for (int command = cmd::FileMruFirst; command <= cmd::FileMruLast; ++command)
-        Add(command, QString(), {});
-    for (const RibbonTables::TabButtonDef& b : RibbonTables::TabRowButtons())
-        Add(b.command, SplitElementText(b.text).label, Icons::Icon(b.icon, Icons::kSmall));
-
-    // A command may have several keys; the first in the table is the one menus would show.
-    std::map<int, QList<QKeySequence>> keys;
-    for (const AcceleratorDef& accel : RibbonTables::Accelerators())
-        keys[accel.command] << QKeySequence(accel.keys);
-    for (const auto& [command, sequences] : keys) {
-        QAction* action = Add(command, {}, {});
-        action->setShortcuts(sequences);
-        // The frame carries the actions: the keys work wherever the focus is in its window.
-        action->setShortcutContext(Qt::WindowShortcut);
-    }
-    // Until the first refresh nothing is known of the handlers: nothing shows as usable.
-    for (auto& [command, entry] : m_entries)
-        entry.action->setEnabled(false);
+    for (const CommandRow& row : CommandTable::Rows())
+        Add(row);
 }
 
 CommandActions::~CommandActions() = default;
 
-QAction* CommandActions::Add(int command, const QString& text, const QIcon& icon)
+void CommandActions::Add(const CommandRow& row)
 {
-    const auto found = m_entries.find(command);
-    if (found != m_entries.end())
-        return found->second.action.get();
-
     Entry entry;
-    entry.prompt = PromptFor(command);
-    // A button without a label (About, Help) is named by its prompt's title.
-    entry.text = text.isEmpty() ? entry.prompt.title : text;
-    entry.action = std::make_unique<QAction>(icon, entry.text);
+    entry.row = &row;
+    entry.action = std::make_unique<QAction>(Icons::Icon(row.icon, Icons::kSmall), row.Text());
     QAction* action = entry.action.get();
-    action->setData(command);
-    action->setStatusTip(entry.prompt.description);
-    const QString title = entry.prompt.title.isEmpty() ? PlainText(entry.text) : entry.prompt.title;
-    if (!title.isEmpty())
-        action->setToolTip(TooltipText(title, entry.prompt.description));
+    action->setData(row.id);
+    action->setStatusTip(row.description);
+    if (const QString title = row.TooltipTitle(); !title.isEmpty())
+        action->setToolTip(TooltipText(title, row.description));
+    if (!row.keys.isEmpty()) {
+        action->setShortcuts(row.keys);
+        // The frame carries the actions: the keys work wherever the focus is in its window.
+        action->setShortcutContext(Qt::WindowShortcut);
+    }
+    if (row.id >= cmd::LookFirst && row.id <= cmd::LookLast) {
+        action->setCheckable(true);
+        m_looks->addAction(action);
+    }
+    // Until the first refresh nothing is known of the state: nothing shows as usable.
+    action->setEnabled(false);
+    const int command = row.id;
     connect(action, &QAction::triggered, this, [this, command] { Trigger(command); });
     m_entries.emplace(command, std::move(entry));
-    return action;
 }
 
 QAction* CommandActions::Action(int command) const
@@ -108,20 +74,20 @@ void CommandActions::Show(Entry& entry, const CommandState& state)
         action->setCheckable(state.checked);
     if (action->isChecked() != state.checked)
         action->setChecked(state.checked);
-    const QString text = state.text.isEmpty() ? entry.text : state.text;
+    const CommandRow& row = *entry.row;
+    const QString text = state.text.isEmpty() ? row.Text() : state.text;
     if (action->text() != text) {
         action->setText(text);
-        const QString title = !state.text.isEmpty() ? state.text
-                              : entry.prompt.title.isEmpty() ? PlainText(entry.text)
-                                                             : entry.prompt.title;
-        action->setToolTip(TooltipText(title, entry.prompt.description));
+        const QString title = state.text.isEmpty() ? row.TooltipTitle() : state.text;
+        action->setToolTip(TooltipText(title, row.description));
     }
 }
 
 void CommandActions::Refresh()
 {
+    const CommandContext context = m_router.Context();
     for (auto& [command, entry] : m_entries)
-        Show(entry, m_router.State(command));
+        Show(entry, m_router.State(*entry.row, context));
 }
 
 bool CommandActions::Trigger(int command)
@@ -129,7 +95,7 @@ bool CommandActions::Trigger(int command)
     const auto it = m_entries.find(command);
     if (it == m_entries.end())
         return false;
-    Show(it->second, m_router.State(command));
+    Show(it->second, m_router.State(*it->second.row, m_router.Context()));
     if (!it->second.action->isEnabled())
         return false;
     if (!m_router.Execute(command))

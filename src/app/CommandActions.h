@@ -1,19 +1,15 @@
 #pragma once
-// One QAction per command number: its text, picture, shortcuts, tooltip and status tip, and
-// its enabled and checked state. The ribbon, the File menu, the quick-access toolbar, the
-// drop-down menus, the tab row, the key tips and the accelerators all show and trigger these
-// actions, so the state a handler gives a command is asked here and nowhere else.
-//
-// The actions are made from the ribbon tables, in table order; a command that appears in
-// several tables takes its text and picture from the first.
-
-#include "RibbonTables.h"
+// One QAction per row of the command table: its text, picture, shortcuts, tooltip and status
+// tip, and its enabled and checked state. The ribbon, the File menu, the quick-access toolbar,
+// the drop-down menus, the tab row, the key tips, the context menu and the keys all show and
+// trigger these actions, so a command's state is worked out here and nowhere else.
 
 #include <QObject>
 #include <map>
 #include <memory>
 
 class CommandRouter;
+struct CommandRow;
 class QAction;
 class QActionGroup;
 struct CommandState;
@@ -30,10 +26,10 @@ public:
     // Every action, by command number.
     QList<QAction*> All() const;
 
-    // Asks every command's handler for its state and shows it. Only what changed is set, so
-    // a refresh with nothing new costs a few calls per command and repaints nothing.
+    // Works out every command's state from what the targets say now and shows it. Only what
+    // changed is set, so a refresh with nothing new repaints nothing.
     void Refresh();
-    // Runs the command as its buttons would. The handler is asked once more first: a key
+    // Runs the command as its buttons would. Its state is worked out once more first: a key
     // press or key tip can come before the refresh that would have disabled the command.
     // Every action is refreshed after it ran. False when nothing ran.
     bool Trigger(int command);
@@ -43,12 +39,11 @@ public:
 
 private:
     struct Entry {
-        QString text;            // the table's text, "&New"
-        CommandPrompt prompt;
+        const CommandRow* row = nullptr;
         std::unique_ptr<QAction> action;
     };
 
-    QAction* Add(int command, const QString& text, const QIcon& icon);
+    void Add(const CommandRow& row);
     void Show(Entry& entry, const CommandState& state);
 
     const CommandRouter& m_router;

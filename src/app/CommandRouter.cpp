@@ -1,30 +1,38 @@
 #include "CommandRouter.h"
 
-CommandTarget* CommandRouter::HandlerOf(int id) const
+void CommandRouter::SetTarget(CommandHandler handler, CommandTarget* target) { m_targets[handler] = target; }
+
+CommandTarget* CommandRouter::TargetOf(const CommandRow& row) const
 {
-    for (CommandTarget* target : m_targets)
-        if (target && target->HandlesCommand(id))
-            return target;
-    return nullptr;
+    const auto it = m_targets.find(row.handler);
+    return it == m_targets.end() ? nullptr : it->second;
 }
 
 bool CommandRouter::Execute(int id) const
 {
-    CommandTarget* target = HandlerOf(id);
+    const CommandRow* row = CommandTable::Find(id);
+    CommandTarget* target = row ? TargetOf(*row) : nullptr;
     if (!target)
         return false;
     target->OnCommand(id);
     return true;
 }
 
-CommandState CommandRouter::State(int id) const
+CommandContext CommandRouter::Context() const
 {
-    CommandState state;
-    CommandTarget* target = HandlerOf(id);
-    if (!target) {
+    CommandContext context;
+    for (const auto& [handler, target] : m_targets)
+        if (target)
+            target->Describe(context);
+    return context;
+}
+
+CommandState CommandRouter::State(const CommandRow& row, const CommandContext& context) const
+{
+    if (!TargetOf(row)) {
+        CommandState state;
         state.enabled = false;
         return state;
     }
-    target->UpdateCommand(id, state);
-    return state;
+    return CommandTable::StateOf(row, context);
 }

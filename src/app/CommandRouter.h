@@ -1,26 +1,27 @@
 #pragma once
-// Offers a command to its targets in order (canvas, frame, application) and runs it on the
-// first that handles it. A command nobody handles is disabled, so the ribbon never shows a
-// live button that does nothing.
+// Runs a command on the target its row names (the canvas, the frame or the application
+// object) and works out every command's state from what the targets describe. A command whose
+// target is missing is disabled, so the ribbon never shows a live button that does nothing.
 
-#include "platform/CommandTarget.h"
+#include "commands/CommandTable.h"
 
-#include <vector>
+#include <map>
 
 class CommandRouter {
 public:
-    // Targets are not owned; a null target is skipped.
-    void SetTargets(std::vector<CommandTarget*> targets) { m_targets = std::move(targets); }
+    // Targets are not owned; a missing one leaves its commands disabled.
+    void SetTarget(CommandHandler handler, CommandTarget* target);
 
-    // The first target that handles the command, or null.
-    CommandTarget* HandlerOf(int id) const;
-    // Runs the command on its handler; false when nobody handles it. Whether it may run now
-    // is the command's action's business (CommandActions), which asks State first.
+    // Runs the command; false when nothing runs it. Whether it may run now is the command's
+    // action's business (CommandActions), which asks State first.
     bool Execute(int id) const;
-    // The state the command's action shows: disabled when nobody handles it, otherwise what
-    // the handler's update says.
-    CommandState State(int id) const;
+    // What every target says of the program's state now.
+    CommandContext Context() const;
+    // The state the command's action shows in that context.
+    CommandState State(const CommandRow& row, const CommandContext& context) const;
 
 private:
-    std::vector<CommandTarget*> m_targets;
+    CommandTarget* TargetOf(const CommandRow& row) const;
+
+    std::map<CommandHandler, CommandTarget*> m_targets;
 };

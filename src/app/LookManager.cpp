@@ -1,6 +1,6 @@
 #include "LookManager.h"
 
-#include "platform/CommandIds.h"
+#include "commands/CommandIds.h"
 
 #include <QApplication>
 #include <QMap>

@@ -1,6 +1,6 @@
 #include "LookTable.h"
 
-#include "platform/CommandIds.h"
+#include "commands/CommandIds.h"
 
 bool IsKnownLook(int look) { return look >= cmd::LookFirst && look <= cmd::LookLast; }
 

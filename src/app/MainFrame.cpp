@@ -9,7 +9,7 @@
 #include "RibbonBuilder.h"
 #include "RibbonTables.h"
 #include "SupportLinks.h"
-#include "platform/CommandIds.h"
+#include "commands/CommandIds.h"
 #include "platform/WaitCursor.h"
 
 #include <QAction>
@@ -28,11 +28,7 @@ CMainFrame::CMainFrame(CMevQSLPrintApp& app) : m_app(app)
     setWindowIcon(Icons::ApplicationIcon());
 }
 
-CMainFrame::~CMainFrame()
-{
-    if (qApp)
-        qApp->removeEventFilter(this);
-}
+CMainFrame::~CMainFrame() = default;
 
 bool CMainFrame::Create(const CanvasFactory& makeCanvas)
 {
@@ -47,7 +43,9 @@ bool CMainFrame::Create(const CanvasFactory& makeCanvas)
     if (m_view->focusPolicy() == Qt::NoFocus)
         m_view->setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(m_view);
-    m_router.SetTargets({canvas.target, this, &m_app});
+    m_router.SetTarget(CommandHandler::Canvas, canvas.target);
+    m_router.SetTarget(CommandHandler::Frame, this);
+    m_router.SetTarget(CommandHandler::Application, &m_app);
     m_actions = std::make_unique<CommandActions>(m_router);
     // The frame carries every action, so their keys work wherever the focus is in the window.
     addActions(m_actions->All());
@@ -59,12 +57,9 @@ bool CMainFrame::Create(const CanvasFactory& makeCanvas)
     CreateStatusBar();
     m_keyTips = std::make_unique<KeyTips>(this, [this] { return m_ribbon->TopKeyTips(); });
 
-    // Applying the look also gives every action its first state.
+    // Applying the look also gives every action its first state; after that the commands
+    // follow what the canvas says has changed.
     OnApplicationLook(m_app.AppLook());
-
-    // Buttons follow their handlers whenever the user has done something, the way an idle
-    // pass would refresh them.
-    qApp->installEventFilter(this);
     m_view->setFocus();
     return true;
 }
@@ -96,10 +91,7 @@ void CMainFrame::ShowQsoCount(int count)
 
 void CMainFrame::AddCanvasMenu(QWidget* canvas)
 {
-    static constexpr int kCommands[] = {cmd::EditCut,      cmd::EditCopy,     cmd::EditPaste, cmd::EditDuplicate,
-                                        cmd::Delete,       0,                 cmd::BringToFront, cmd::SendToBack,
-                                        0,                 cmd::EditSelectAll, cmd::Properties};
-    for (const int command : kCommands) {
+    for (const int command : RibbonTables::CanvasMenu()) {
         if (command == 0) {
             auto* separator = new QAction(canvas);
             separator->setSeparator(true);
@@ -162,19 +154,6 @@ void CMainFrame::ScheduleCommandUIUpdate()
     QTimer::singleShot(0, this, &CMainFrame::UpdateCommandUI);
 }
 
-bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
-{
-    switch (event->type()) {
-    case QEvent::MouseButtonRelease:
-    case QEvent::KeyRelease:
-    case QEvent::WindowActivate:
-        ScheduleCommandUIUpdate();
-        break;
-    default: break;
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
 void CMainFrame::focusInEvent(QFocusEvent* event)
 {
     QMainWindow::focusInEvent(event);
@@ -194,12 +173,6 @@ void CMainFrame::closeEvent(QCloseEvent* event)
     QMainWindow::closeEvent(event);
 }
 
-bool CMainFrame::HandlesCommand(int id) const
-{
-    return (id >= cmd::LookFirst && id <= cmd::LookLast) || id == cmd::WebLocation || id == cmd::ReportBug ||
-           id == cmd::TechnicalSupport;
-}
-
 void CMainFrame::OnCommand(int id)
 {
     if (id >= cmd::LookFirst && id <= cmd::LookLast) {
@@ -215,11 +188,7 @@ void CMainFrame::OnCommand(int id)
     }
 }
 
-void CMainFrame::UpdateCommand(int id, CommandState& state) const
-{
-    if (id >= cmd::LookFirst && id <= cmd::LookLast)
-        state.checked = id == m_app.AppLook();
-}
+void CMainFrame::Describe(CommandContext& context) const { context.look = m_app.AppLook(); }
 
 void CMainFrame::OnApplicationLook(int look)
 {

@@ -1,14 +1,13 @@
 #pragma once
 // The program's window: the ribbon across the top, the canvas as the client area and a
 // status bar. Every command from the ribbon, the quick-access toolbar, the drop-down menus
-// and the accelerators is one action of the frame's CommandActions; it is offered to the
-// canvas first, then handled here (looks and support commands), then by the application
-// object.
+// and the keys is one action of the frame's CommandActions; the command table says whether
+// the canvas, the frame (looks and support commands) or the application object runs it.
 
 #include "CommandActions.h"
 #include "CommandRouter.h"
 #include "LookManager.h"
-#include "platform/CommandTarget.h"
+#include "commands/CommandTarget.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -19,8 +18,8 @@ class KeyTips;
 class QLabel;
 class Ribbon;
 
-// What the frame needs of the canvas: the widget, created as the frame's child, and its
-// command handlers.
+// What the frame needs of the canvas: the widget, created as the frame's child, and the
+// target that runs the canvas's commands.
 struct CanvasParts {
     CanvasParts() = default;
     CanvasParts(QWidget* w, CommandTarget* t, std::function<bool()> close = {})
@@ -59,16 +58,16 @@ public:
     void OnApplicationLook(int look);
 
     // CommandTarget: the looks 210..220 and the support commands.
-    bool HandlesCommand(int id) const override;
     void OnCommand(int id) override;
-    void UpdateCommand(int id, CommandState& state) const override;
+    void Describe(CommandContext& context) const override;
 
 public slots:
-    // Asks every handler for its commands' states now and shows them on every button, menu
-    // entry and key; only what changed is touched.
+    // Works out every command's state now and shows it on every button, menu entry and key;
+    // only what changed is touched.
     void UpdateCommandUI();
     // The same once the current event is done; many calls before then make one refresh. For
-    // whoever changes what the handlers answer (the canvas after a change of the design).
+    // whoever changes what the rules read (the canvas after a change of the design, the
+    // selection, the clipboard or the log).
     void ScheduleCommandUIUpdate();
     // The canvas's right-click menu: the editing commands' actions.
     void AddCanvasMenu(QWidget* canvas);
@@ -82,7 +81,6 @@ protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateStatusBar();

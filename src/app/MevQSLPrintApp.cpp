@@ -5,7 +5,7 @@
 #include "WindowFit.h"
 #include "canvas/ChildView.h"
 #include "platform/AppInfo.h"
-#include "platform/CommandIds.h"
+#include "commands/CommandIds.h"
 #include "platform/DialogPrompts.h"
 #include "platform/UserPrompts.h"
 
@@ -150,11 +150,6 @@ QPrinter& CMevQSLPrintApp::Printer()
     if (!m_printer)
         m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     return *m_printer;
-}
-
-bool CMevQSLPrintApp::HandlesCommand(int id) const
-{
-    return id == cmd::AppAbout || id == cmd::HelpFinder || id == cmd::FilePrintSetup || id == cmd::AppExit;
 }
 
 void CMevQSLPrintApp::OnCommand(int id)

@@ -7,7 +7,7 @@
 #include "DocumentsFolder.h"
 #include "MainFrame.h"
 #include "UrlOpener.h"
-#include "platform/CommandTarget.h"
+#include "commands/CommandTarget.h"
 
 #include <memory>
 #include <optional>
@@ -71,8 +71,7 @@ public:
     void OnFilePrintSetup();
     void OnAppExit();
 
-    // CommandTarget
-    bool HandlesCommand(int id) const override;
+    // CommandTarget: About, Help, Print Setup and Exit.
     void OnCommand(int id) override;
 
 private:

@@ -11,6 +11,7 @@
 #include "RibbonCategory.h"
 #include "RibbonPanel.h"
 #include "RibbonTables.h"
+#include "commands/CommandTable.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -90,10 +91,10 @@ RibbonCategory* Ribbon::AddCategory(const RibbonCategoryDef& def)
         const ElementText panelText = SplitElementText(panelDef.text);
         auto* panel = new RibbonPanel(panelText.label, panelText.keyTip, Icons::Icon(panelDef.icon, Icons::kSmall), category);
         for (const RibbonButtonDef& b : panelDef.buttons) {
-            const ElementText text = SplitElementText(b.text);
-            auto* button = new RibbonButton(b.command, text.label, text.keyTip, Icons::Icon(b.icon, Icons::kSmall),
-                                            b.hasLarge ? Icons::Icon(b.icon, Icons::kLarge) : QIcon(), b.alwaysLarge);
-            button->setAccessibleName(text.label);
+            const CommandRow& row = *CommandTable::Find(b.command);
+            auto* button = new RibbonButton(b.command, row.label, row.keyTip, Icons::Icon(row.icon, Icons::kSmall),
+                                            b.hasLarge ? Icons::Icon(row.icon, Icons::kLarge) : QIcon(), b.alwaysLarge);
+            button->setAccessibleName(row.label);
             // The panel's popup, when it is collapsed, closes before the command runs.
             panel->AddButton(button);
             if (b.menu == 0) {
@@ -106,7 +107,7 @@ RibbonCategory* Ribbon::AddCategory(const RibbonCategoryDef& def)
             button->setMenu(menu);
             button->setPopupMode(QToolButton::InstantPopup);
             ReleaseHoverWhenMenuCloses(button);
-            button->setToolTip(CommandActions::TooltipText(text.label, QString()));
+            button->setToolTip(CommandActions::TooltipText(row.label, QString()));
             auto follow = [button, menu] {
                 const QList<QAction*> entries = menu->actions();
                 button->setEnabled(std::any_of(entries.begin(), entries.end(), [](const QAction* a) { return a->isEnabled(); }));
@@ -154,8 +155,8 @@ void Ribbon::AddQuickAccessCommand(int command) { m_quickAccess->AddAction(comma
 QMenu* Ribbon::MakeCommandMenu(int menuId)
 {
     auto* menu = new QMenu(this);
-    for (const MenuEntryDef& entry : RibbonTables::Menu(menuId))
-        menu->addAction(m_actions.Action(entry.command));
+    for (const int command : RibbonTables::Menu(menuId))
+        menu->addAction(m_actions.Action(command));
     if (menuId == RibbonTables::kStyleMenu)
         m_styleMenu = menu;
     return menu;
@@ -184,9 +185,8 @@ QToolButton* Ribbon::AddTabRowMenu(const QString& text, QMenu* menu, const QStri
     return button;
 }
 
-QToolButton* Ribbon::AddTabRowButton(int command, const QString& text)
+QToolButton* Ribbon::AddTabRowButton(int command)
 {
-    const ElementText parts = SplitElementText(text);
     QAction* action = m_actions.Action(command);
     auto* button = new QToolButton(m_tabRow);
     button->setObjectName(QStringLiteral("TabRowButton"));
@@ -200,7 +200,7 @@ QToolButton* Ribbon::AddTabRowButton(int command, const QString& text)
     ShowAction(button, action);
     m_tabRow->layout()->addWidget(button);
     m_tabRowButtons.push_back(button);
-    m_tabRowKeyTips.push_back(parts.keyTip);
+    m_tabRowKeyTips.push_back(CommandTable::Find(command)->keyTip);
     return button;
 }
 

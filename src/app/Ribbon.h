@@ -50,8 +50,8 @@ public:
     // The "Style" menu button at the right end of the tab row.
     QToolButton* AddTabRowMenu(const QString& text, QMenu* menu, const QString& tooltip, const QString& description);
     // A picture-only button at the right end of the tab row (About, Help), showing the
-    // command's action with its picture; text gives the key tip after a line feed.
-    QToolButton* AddTabRowButton(int command, const QString& text);
+    // command's action with its picture and key tip.
+    QToolButton* AddTabRowButton(int command);
     const std::vector<QToolButton*>& TabRowButtons() const { return m_tabRowButtons; }
     QMenu* StyleMenu() const { return m_styleMenu; }
 

@@ -32,8 +32,8 @@ void Build(Ribbon& ribbon)
     for (const int command : RibbonTables::QuickAccessCommands())
         ribbon.AddQuickAccessCommand(command);
 
-    for (const RibbonTables::TabButtonDef& b : RibbonTables::TabRowButtons())
-        ribbon.AddTabRowButton(b.command, b.text);
+    for (const int command : RibbonTables::TabRowButtons())
+        ribbon.AddTabRowButton(command);
 
     ribbon.AssignMissingKeyTips();
 }

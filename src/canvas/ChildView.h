@@ -9,7 +9,7 @@
 #include "document/Session.h"
 #include "model/MevTracker.h"
 #include "platform/Color.h"
-#include "platform/CommandTarget.h"
+#include "commands/CommandTarget.h"
 #include "ui/clipboard/DesignClipboard.h"
 
 #include <QImage>
@@ -71,10 +71,9 @@ public:
     QPoint MousePosition() const override { return m_mousePosition; }
     void SetCursorShape(Qt::CursorShape shape) override { setCursor(shape); }
 
-    // CommandTarget
-    bool HandlesCommand(int id) const override;
+    // CommandTarget: the card's commands, as the command table gives them to the canvas.
     void OnCommand(int id) override;
-    void UpdateCommand(int id, CommandState& state) const override;
+    void Describe(CommandContext& context) const override;
 
     QSize sizeHint() const override;
 

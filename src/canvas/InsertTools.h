@@ -3,7 +3,7 @@
 // the element it creates; 0 selects), and names the step that click adds to the history.
 
 #include "model/ControlType.h"
-#include "platform/CommandIds.h"
+#include "commands/CommandIds.h"
 
 #include <QString>
 

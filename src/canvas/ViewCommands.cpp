@@ -1,4 +1,4 @@
-// The canvas's command handlers and the rules that enable them.
+// The canvas's command handlers, and what it tells the command table's enabling rules.
 
 #include "ChildView.h"
 
@@ -8,7 +8,7 @@
 #include "document/commands/ReorderCommand.h"
 #include "document/commands/SetRectsCommand.h"
 #include "model/ControlRect.h"
-#include "platform/CommandIds.h"
+#include "commands/CommandIds.h"
 #include "platform/UserPrompts.h"
 #include "ui/clipboard/DesignClipboard.h"
 #include "ui/files/DesignFiles.h"
@@ -17,37 +17,13 @@
 #include "platform/WaitCursor.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QGuiApplication>
 
 namespace {
-// Commands that need at least two selected elements, and those that need one.
-constexpr int kNeedTwo[] = {cmd::AlignLeft, cmd::AlignRight, cmd::AlignTop,   cmd::AlignBottom, cmd::SpaceAcross,
-                            cmd::SpaceDown, cmd::SameHeight, cmd::SameWidth, cmd::SameBoth};
-constexpr int kNeedOne[] = {cmd::Delete,     cmd::Properties,       cmd::BringToFront, cmd::SendToBack,
-                            cmd::CenterHorizontal, cmd::CenterVertical, cmd::EditCopy, cmd::EditCut,
-                            cmd::EditDuplicate};
-constexpr int kOwnCommands[] = {cmd::EditPaste,    cmd::EditSelectAll,
-                                cmd::FileNew,      cmd::FileOpen,  cmd::FileSave,        cmd::FileSaveAs,
-                                cmd::ZoomIn,       cmd::ZoomOut,   cmd::EditUndo,        cmd::EditRedo,
-                                cmd::LoadQsosAdif, cmd::PrintQsos, cmd::FilePrint,       cmd::FilePrintDirect,
-                                cmd::FilePrintPreview, cmd::ClearQsos};
-
-template <std::size_t N>
-bool In(const int (&list)[N], int id)
-{
-    return std::find(std::begin(list), std::end(list), id) != std::end(list);
-}
-
 QString AppName() { return QCoreApplication::applicationName(); }
 
 bool IsRecentDesign(int id) { return id >= cmd::FileMruFirst && id <= cmd::FileMruLast; }
 }  // namespace
-
-bool CChildView::HandlesCommand(int id) const
-{
-    return InsertToolOf(id) || In(kNeedTwo, id) || In(kNeedOne, id) || In(kOwnCommands, id) || IsRecentDesign(id);
-}
 
 void CChildView::OnCommand(int id)
 {
@@ -106,45 +82,21 @@ void CChildView::OnCommand(int id)
     }
 }
 
-void CChildView::UpdateCommand(int id, CommandState& state) const
+void CChildView::Describe(CommandContext& context) const
 {
-    const std::size_t selected = m_design.Elements().Selection().size();
-    if (const InsertTool* tool = InsertToolOf(id)) {
-        state.checked = m_nTool == tool->tool;
-        return;
-    }
-    if (In(kNeedTwo, id)) {
-        state.enabled = selected >= 2;
-        return;
-    }
-    if (In(kNeedOne, id)) {
-        state.enabled = selected >= 1;
-        return;
-    }
-    if (IsRecentDesign(id)) {
-        const QStringList recent = DesignSettings::RecentDesigns();
-        const int index = id - cmd::FileMruFirst;
-        state.enabled = index < recent.size();
-        if (state.enabled)
-            state.text = QStringLiteral("&%1 %2").arg(index + 1).arg(QFileInfo(recent[index]).fileName());
-        return;
-    }
+    const CControlTracker& list = m_design.Elements();
+    context.selected = static_cast<int>(list.Selection().size());
+    context.elements = list.Count();
+    context.canPaste = DesignClipboard::CanPaste(*QGuiApplication::clipboard());
+    context.qsos = m_session.Log().GetCount();
     const QUndoStack& history = m_design.UndoStack();
-    switch (id) {
-    case cmd::EditUndo:
-        state.enabled = history.canUndo();
-        state.text = state.enabled ? tr("Undo %1").arg(history.undoText()) : tr("Undo");
-        break;
-    case cmd::EditRedo:
-        state.enabled = history.canRedo();
-        state.text = state.enabled ? tr("Redo %1").arg(history.redoText()) : tr("Redo");
-        break;
-    case cmd::PrintQsos:
-    case cmd::ClearQsos: state.enabled = m_session.Log().GetCount() > 0; break;
-    case cmd::EditPaste: state.enabled = DesignClipboard::CanPaste(*QGuiApplication::clipboard()); break;
-    case cmd::EditSelectAll: state.enabled = m_design.Elements().Count() > 0; break;
-    default: break;
-    }
+    if (history.canUndo())
+        context.undoStep = history.undoText();
+    if (history.canRedo())
+        context.redoStep = history.redoText();
+    if (const InsertTool* tool = InsertToolFor(m_nTool))
+        context.toolCommand = tool->command;
+    context.recentDesigns = DesignSettings::RecentDesigns();
 }
 
 DesignClipboard CChildView::Clipboard() { return DesignClipboard(m_design, *QGuiApplication::clipboard(), m_pasteTrail); }

@@ -1,22 +1,20 @@
 #pragma once
 // Shared pieces of the shell's tests: a temporary settings store and Documents folder, a
-// stand-in canvas that records the commands it receives, an opener that records what the
+// stand-in canvas that says what state it is in and records the commands it receives, an opener that records what the
 // desktop would have opened, and message boxes answered as a user would.
 
 #include "app/MainFrame.h"
 #include "app/MevQSLPrintApp.h"
 #include "app/UrlOpener.h"
 #include "FakePrompts.h"
-#include "platform/CommandIds.h"
-#include "platform/CommandTarget.h"
+#include "commands/CommandIds.h"
+#include "commands/CommandTarget.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QWidget>
-#include <map>
 #include <memory>
-#include <set>
 #include <vector>
 
 // Records every link; `opens` false plays a desktop without a browser or mail program.
@@ -31,52 +29,42 @@ public:
     bool opens = true;
 };
 
-// A plain widget standing in for the canvas. It handles the commands it is told to, answers
-// their states as told (disabled, checked, named after a step like "Undo Move") and records
-// every command it runs.
+// What the stand-in canvas says of itself unless a test says otherwise: elements selected, a
+// log loaded, a step to undo and one to redo, something to paste. Every card command is
+// enabled then.
+inline CommandContext BusyCanvas()
+{
+    CommandContext state;
+    state.selected = 2;
+    state.elements = 3;
+    state.canPaste = true;
+    state.qsos = 4;
+    state.undoStep = QStringLiteral("Move");
+    state.redoStep = QStringLiteral("Move");
+    return state;
+}
+
+// A plain widget standing in for the canvas. It describes the state a test gives it and
+// records every command it runs.
 class StandInCanvas : public QWidget, public CommandTarget {
 public:
-    explicit StandInCanvas(QWidget* parent, std::set<int> handled = {}) : QWidget(parent), handled(std::move(handled))
+    explicit StandInCanvas(QWidget* parent, const CommandContext& state = BusyCanvas()) : QWidget(parent), state(state)
     {
         setFocusPolicy(Qt::StrongFocus);
         setMinimumSize(200, 150);
     }
-    bool HandlesCommand(int id) const override { return handled.count(id) != 0; }
     void OnCommand(int id) override { received.push_back(id); }
-    void UpdateCommand(int id, CommandState& state) const override
+    void Describe(CommandContext& context) const override
     {
-        if (disabled.count(id))
-            state.enabled = false;
-        if (checked.count(id))
-            state.checked = true;
-        if (const auto it = texts.find(id); it != texts.end())
-            state.text = it->second;
+        // The look is the frame's to say.
+        const int look = context.look;
+        context = state;
+        context.look = look;
     }
 
-    std::set<int> handled;
-    std::set<int> disabled;
-    std::set<int> checked;
-    std::map<int, QString> texts;
+    CommandContext state;
     std::vector<int> received;
 };
-
-// Every command the finished canvas handles, so that only the commands nothing handles stay
-// disabled.
-inline std::set<int> CanvasCommands()
-{
-    std::set<int> ids = {cmd::InsertPicture, cmd::InsertTextBox, cmd::InsertLine,      cmd::InsertRect,
-                         cmd::InsertDate,    cmd::InsertQsoField, cmd::InsertTextArt,  cmd::InsertQsoGrid,
-                         cmd::Select,        cmd::Delete,        cmd::ZoomIn,          cmd::ZoomOut,
-                         cmd::Properties,    cmd::AlignLeft,     cmd::AlignTop,        cmd::AlignBottom,
-                         cmd::AlignRight,    cmd::BringToFront,  cmd::SendToBack,      cmd::SpaceAcross,
-                         cmd::SpaceDown,     cmd::CenterHorizontal, cmd::CenterVertical, cmd::FileNew,
-                         cmd::FileOpen,      cmd::FileSave,      cmd::FileSaveAs,      cmd::FilePrint,
-                         cmd::FilePrintDirect, cmd::FilePrintPreview, cmd::LoadQsosAdif, cmd::PrintQsos,
-                         cmd::ClearQsos};
-    for (int id = cmd::QsoFieldCall; id <= cmd::QsoFieldMode; ++id)
-        ids.insert(id);
-    return ids;
-}
 
 // A temporary settings store and Documents folder for one test.
 struct TempEnvironment {
@@ -105,14 +93,14 @@ struct StartedApp {
     std::unique_ptr<CMevQSLPrintApp> app;
     StandInCanvas* canvas = nullptr;
 
-    explicit StartedApp(std::set<int> canvasCommands = CanvasCommands(), bool start = true)
+    explicit StartedApp(const CommandContext& canvasState = BusyCanvas(), bool start = true)
     {
         app = std::make_unique<CMevQSLPrintApp>(opener, env.Documents());
         app->SetPrompts(&prompts);
         if (!start)
             return;
-        const bool ok = app->InitInstance([this, canvasCommands](QWidget* parent) {
-            canvas = new StandInCanvas(parent, canvasCommands);
+        const bool ok = app->InitInstance([this, canvasState](QWidget* parent) {
+            canvas = new StandInCanvas(parent, canvasState);
             return CanvasParts{canvas, canvas};
         });
         Q_ASSERT(ok);

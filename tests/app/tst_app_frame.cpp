@@ -43,13 +43,13 @@ class TestFrame : public QObject {
     Q_OBJECT
 
 private slots:
-    void routesCanvasThenFrameThenApplication_data();
-    void routesCanvasThenFrameThenApplication();
+    void routesToTheTargetItsRowNames_data();
+    void routesToTheTargetItsRowNames();
     void accelerators_data();
     void accelerators();
     void disabledCommandRunsNothing_data();
     void disabledCommandRunsNothing();
-    void buttonsFollowTheCanvasUpdates();
+    void buttonsFollowTheCanvasState();
     void canvasKeepsTheKeyboardFocus();
     void statusBarAlwaysReadsTheProductName();
     void keyTipsWalkTheRibbon();
@@ -81,28 +81,24 @@ private:
     }
 };
 
-void TestFrame::routesCanvasThenFrameThenApplication_data()
+void TestFrame::routesToTheTargetItsRowNames_data()
 {
     QTest::addColumn<int>("command");
-    QTest::addColumn<bool>("canvasHandlesIt");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("look, canvas first") << 216 << true << "canvas";
-    QTest::newRow("look, frame") << 216 << false << "frame";
-    QTest::newRow("support, canvas first") << int(cmd::WebLocation) << true << "canvas";
-    QTest::newRow("support, frame") << int(cmd::WebLocation) << false << "frame";
-    QTest::newRow("exit, canvas first") << int(cmd::AppExit) << true << "canvas";
-    QTest::newRow("exit, application") << int(cmd::AppExit) << false << "application";
-    QTest::newRow("nobody") << int(cmd::EditCopy) << false << "nobody";
+    QTest::newRow("copy: canvas") << int(cmd::EditCopy) << "canvas";
+    QTest::newRow("look: frame") << 216 << "frame";
+    QTest::newRow("support: frame") << int(cmd::WebLocation) << "frame";
+    QTest::newRow("exit: application") << int(cmd::AppExit) << "application";
+    QTest::newRow("close: nobody yet") << int(cmd::FileClose) << "nobody";
 }
 
-void TestFrame::routesCanvasThenFrameThenApplication()
+void TestFrame::routesToTheTargetItsRowNames()
 {
     QFETCH(int, command);
-    QFETCH(bool, canvasHandlesIt);
     QFETCH(QString, expected);
 
-    StartedApp s(canvasHandlesIt ? std::set<int>{command} : std::set<int>{});
+    StartedApp s;
     CMainFrame* frame = s.Frame();
     const int lookBefore = s.app->AppLook();
     const bool ran = frame->RouteCommand(command);
@@ -118,31 +114,34 @@ void TestFrame::accelerators_data()
 {
     QTest::addColumn<QKeyCombination>("keys");
     QTest::addColumn<int>("command");
-    QTest::newRow("Ctrl+C") << (Qt::ControlModifier | Qt::Key_C) << 57634;
-    QTest::newRow("Ctrl+Insert") << (Qt::ControlModifier | Qt::Key_Insert) << 57634;
-    QTest::newRow("Shift+Delete") << (Qt::ShiftModifier | Qt::Key_Delete) << 57635;
-    QTest::newRow("Ctrl+X") << (Qt::ControlModifier | Qt::Key_X) << 57635;
-    QTest::newRow("Delete") << QKeyCombination(Qt::Key_Delete) << 32795;
-    QTest::newRow("Ctrl+V") << (Qt::ControlModifier | Qt::Key_V) << 57637;
-    QTest::newRow("Shift+Insert") << (Qt::ShiftModifier | Qt::Key_Insert) << 57637;
-    QTest::newRow("Alt+Backspace") << (Qt::AltModifier | Qt::Key_Backspace) << 57643;
-    QTest::newRow("Ctrl+Z") << (Qt::ControlModifier | Qt::Key_Z) << 57643;
-    QTest::newRow("Ctrl+Y") << (Qt::ControlModifier | Qt::Key_Y) << 57644;
-    QTest::newRow("Ctrl+Shift+Z") << (Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z) << 57644;
-    QTest::newRow("F6") << QKeyCombination(Qt::Key_F6) << 57680;
-    QTest::newRow("Shift+F6") << (Qt::ShiftModifier | Qt::Key_F6) << 57681;
+    // False: the key is the command's, but nothing runs the command yet.
+    QTest::addColumn<bool>("runs");
+    QTest::newRow("Ctrl+C") << (Qt::ControlModifier | Qt::Key_C) << 57634 << true;
+    QTest::newRow("Ctrl+Insert") << (Qt::ControlModifier | Qt::Key_Insert) << 57634 << true;
+    QTest::newRow("Shift+Delete") << (Qt::ShiftModifier | Qt::Key_Delete) << 57635 << true;
+    QTest::newRow("Ctrl+X") << (Qt::ControlModifier | Qt::Key_X) << 57635 << true;
+    QTest::newRow("Delete") << QKeyCombination(Qt::Key_Delete) << 32795 << true;
+    QTest::newRow("Ctrl+V") << (Qt::ControlModifier | Qt::Key_V) << 57637 << true;
+    QTest::newRow("Shift+Insert") << (Qt::ShiftModifier | Qt::Key_Insert) << 57637 << true;
+    QTest::newRow("Alt+Backspace") << (Qt::AltModifier | Qt::Key_Backspace) << 57643 << true;
+    QTest::newRow("Ctrl+Z") << (Qt::ControlModifier | Qt::Key_Z) << 57643 << true;
+    QTest::newRow("Ctrl+Y") << (Qt::ControlModifier | Qt::Key_Y) << 57644 << true;
+    QTest::newRow("Ctrl+Shift+Z") << (Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z) << 57644 << true;
+    QTest::newRow("F6") << QKeyCombination(Qt::Key_F6) << 57680 << false;
+    QTest::newRow("Shift+F6") << (Qt::ShiftModifier | Qt::Key_F6) << 57681 << false;
 }
 
 void TestFrame::accelerators()
 {
     QFETCH(QKeyCombination, keys);
     QFETCH(int, command);
-    // A canvas that handles every accelerator command shows where each key goes.
-    StartedApp s({57634, 57635, 32795, 57637, 57643, 57644, 57680, 57681});
+    QFETCH(bool, runs);
+    StartedApp s;
     s.Frame()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(s.Frame()));
+    QVERIFY(s.Frame()->Actions()->Action(command)->shortcuts().contains(QKeySequence(keys)));
     QTest::keyClick(s.canvas, keys.key(), keys.keyboardModifiers());
-    QCOMPARE(s.canvas->received, std::vector<int>{command});
+    QCOMPARE(s.canvas->received, runs ? std::vector<int>{command} : std::vector<int>{});
 }
 
 void TestFrame::disabledCommandRunsNothing_data()
@@ -150,17 +149,20 @@ void TestFrame::disabledCommandRunsNothing_data()
     QTest::addColumn<int>("command");
     QTest::addColumn<QKeyCombination>("accelerator"); // or the key tips below
     QTest::addColumn<QString>("keyTips");
-    // False: the handler disabled the command after the last refresh, so its buttons still
-    // look usable when the key comes.
+    // What the canvas says that disables the command: "selection", "undo" or "redo" gone.
+    QTest::addColumn<QString>("gone");
+    // False: the canvas changed after the last refresh, so the command's buttons still look
+    // usable when the key comes.
     QTest::addColumn<bool>("refreshed");
 
     const QKeyCombination none;
-    QTest::newRow("Delete key") << int(cmd::Delete) << QKeyCombination(Qt::Key_Delete) << "" << true;
-    QTest::newRow("Delete key, before the refresh") << int(cmd::Delete) << QKeyCombination(Qt::Key_Delete) << "" << false;
-    QTest::newRow("Ctrl+Y") << int(cmd::EditRedo) << (Qt::ControlModifier | Qt::Key_Y) << "" << true;
-    QTest::newRow("quick-access key tip") << int(cmd::FileNew) << none << "1" << true;
-    QTest::newRow("Home panel key tip") << int(cmd::EditUndo) << none << "HZ" << true;
-    QTest::newRow("File menu key tip") << int(cmd::FileSave) << none << "FS" << true;
+    QTest::newRow("Delete key") << int(cmd::Delete) << QKeyCombination(Qt::Key_Delete) << "" << "selection" << true;
+    QTest::newRow("Delete key, before the refresh")
+        << int(cmd::Delete) << QKeyCombination(Qt::Key_Delete) << "" << "selection" << false;
+    QTest::newRow("Ctrl+Y") << int(cmd::EditRedo) << (Qt::ControlModifier | Qt::Key_Y) << "" << "redo" << true;
+    QTest::newRow("quick-access key tip") << int(cmd::EditUndo) << none << "5" << "undo" << true;
+    QTest::newRow("Home panel key tip") << int(cmd::EditUndo) << none << "HZ" << "undo" << true;
+    QTest::newRow("Home panel key tip, before the refresh") << int(cmd::EditUndo) << none << "HZ" << "undo" << false;
 }
 
 void TestFrame::disabledCommandRunsNothing()
@@ -168,10 +170,9 @@ void TestFrame::disabledCommandRunsNothing()
     QFETCH(int, command);
     QFETCH(QKeyCombination, accelerator);
     QFETCH(QString, keyTips);
+    QFETCH(QString, gone);
     QFETCH(bool, refreshed);
-    std::set<int> handled = CanvasCommands();
-    handled.insert({cmd::EditUndo, cmd::EditRedo});
-    StartedApp s(handled);
+    StartedApp s;
     CMainFrame* frame = s.Frame();
     frame->resize(1400, 900);
     frame->activateWindow();
@@ -186,7 +187,13 @@ void TestFrame::disabledCommandRunsNothing()
         frame->GetRibbon()->MainMenu()->hide();
     };
 
-    s.canvas->disabled.insert(command);
+    CommandContext& state = s.canvas->state;
+    if (gone == QLatin1String("selection"))
+        state.selected = 0;
+    else if (gone == QLatin1String("undo"))
+        state.undoStep.reset();
+    else
+        state.redoStep.reset();
     if (refreshed) {
         frame->UpdateCommandUI();
         QVERIFY(!frame->Actions()->Action(command)->isEnabled());
@@ -197,45 +204,53 @@ void TestFrame::disabledCommandRunsNothing()
     QVERIFY(s.canvas->received.empty());
 
     // The same keys reach the command once it is enabled again.
-    s.canvas->disabled.clear();
+    state = BusyCanvas();
     frame->UpdateCommandUI();
     press();
     QTRY_COMPARE(s.canvas->received, std::vector<int>{command});
 }
 
-void TestFrame::buttonsFollowTheCanvasUpdates()
+void TestFrame::buttonsFollowTheCanvasState()
 {
-    // Today's canvas handles only the zoom commands; everything else it will handle later
-    // stays disabled until then.
-    StartedApp s({cmd::ZoomIn, cmd::ZoomOut, cmd::Delete});
+    CommandContext empty;
+    StartedApp s(empty);
     Ribbon* ribbon = s.Frame()->GetRibbon();
     s.Frame()->UpdateCommandUI();
     QVERIFY(ribbon->FindButton(cmd::ZoomIn)->isEnabled());
-    QVERIFY(!ribbon->FindButton(cmd::LoadQsosAdif)->isEnabled());
-    QVERIFY(!ribbon->FindButton(cmd::InsertQsoField)->isEnabled());
-    QVERIFY(!ribbon->QuickAccess()->Buttons()[0]->isEnabled());
+    QVERIFY(!ribbon->FindButton(cmd::Delete)->isEnabled());
+    QVERIFY(!ribbon->FindButton(cmd::PrintQsos)->isEnabled());
+    // A drop-down is usable while any of its menu's commands is.
+    QVERIFY(ribbon->FindButton(cmd::InsertQsoField)->isEnabled());
+    // Undo in the quick-access toolbar follows the history.
+    QVERIFY(!ribbon->QuickAccess()->Buttons()[4]->isEnabled());
 
-    // The canvas's own update decides: disabled Delete, a checked tool.
-    s.canvas->disabled.insert(cmd::Delete);
-    s.canvas->checked.insert(cmd::ZoomIn);
-    // Any input refreshes the buttons, as an idle pass would.
+    // The canvas says a selection, a log and a tool; the buttons follow once the frame is told,
+    // not on every click.
+    s.canvas->state.selected = 1;
+    s.canvas->state.qsos = 3;
+    s.canvas->state.toolCommand = cmd::InsertRect;
     QTest::mouseClick(s.canvas, Qt::LeftButton);
-    QTRY_VERIFY(!ribbon->FindButton(cmd::Delete)->isEnabled());
-    QVERIFY(ribbon->FindButton(cmd::ZoomIn)->isChecked());
-    // A disabled command does not run, whether clicked or sent by its accelerator.
-    QVERIFY(!s.Frame()->RouteCommand(cmd::Delete));
-    QVERIFY(s.canvas->received.empty());
+    QCoreApplication::processEvents();
+    QVERIFY(!ribbon->FindButton(cmd::Delete)->isEnabled());
+    s.Frame()->ScheduleCommandUIUpdate();
+    QTRY_VERIFY(ribbon->FindButton(cmd::Delete)->isEnabled());
+    QVERIFY(ribbon->FindButton(cmd::PrintQsos)->isEnabled());
+    QVERIFY(ribbon->FindButton(cmd::InsertRect)->isChecked());
+    QVERIFY(!ribbon->FindButton(cmd::Select)->isChecked());
+    // Two elements are needed to align.
+    QVERIFY(!ribbon->FindButton(cmd::AlignLeft)->isEnabled());
 
     // The tool's button loses its mark on the screen too, not only in its state.
     QVERIFY(QTest::qWaitForWindowExposed(s.Frame()));
-    RibbonButton* zoomIn = ribbon->FindButton(cmd::ZoomIn);
+    RibbonButton* rect = ribbon->FindButton(cmd::InsertRect);
     int paints = 0;
-    EventCounter counter(zoomIn, QEvent::Paint, paints);
+    EventCounter counter(rect, QEvent::Paint, paints);
     QTest::qWait(50);
     paints = 0;
-    s.canvas->checked.clear();
+    s.canvas->state.toolCommand = cmd::Select;
     s.Frame()->UpdateCommandUI();
-    QVERIFY(!zoomIn->isChecked());
+    QVERIFY(!rect->isChecked());
+    QVERIFY(ribbon->FindButton(cmd::Select)->isChecked());
     QTRY_VERIFY(paints > 0);
 }
 
@@ -338,7 +353,7 @@ void TestFrame::keyTipsShareALetterAreNumbered()
 
 void TestFrame::keyTipsGiveWayToOtherAltKeys()
 {
-    StartedApp s({57643});
+    StartedApp s;
     KeyTips* tips = s.Frame()->GetKeyTips();
     s.Frame()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(s.Frame()));
@@ -423,7 +438,7 @@ void TestFrame::supportCommandsOpenTheirEndpoints()
     QFETCH(QString, settingKey);
     QFETCH(QString, settingValue);
     QFETCH(QString, opened);
-    StartedApp s(std::set<int>{});
+    StartedApp s;
     if (!settingKey.isEmpty())
         TempEnvironment::SetValue(settingKey, settingValue);
     QVERIFY(s.Frame()->RouteCommand(command));
@@ -449,7 +464,7 @@ void TestFrame::linksThatCannotBeOpenedAreNamed()
 {
     QFETCH(int, command);
     QFETCH(QStringList, named);
-    StartedApp s(std::set<int>{});
+    StartedApp s;
     s.opener.opens = false;
     QVERIFY(s.Frame()->RouteCommand(command));
     QCOMPARE(int(s.opener.opened.size()), 1);

@@ -7,6 +7,7 @@
 #include "app/IconLabel.h"
 #include "app/Icons.h"
 #include "app/RibbonTables.h"
+#include "commands/CommandTable.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -28,17 +29,18 @@ std::map<std::pair<QString, int>, std::set<int>> UsedPictures()
         for (const RibbonPanelDef& panel : category->panels) {
             used[{panel.icon, Icons::kSmall}].insert(-1);
             for (const RibbonButtonDef& b : panel.buttons) {
-                used[{b.icon, Icons::kSmall}].insert(b.command);
+                const QString& icon = CommandTable::Find(b.command)->icon;
+                used[{icon, Icons::kSmall}].insert(b.command);
                 if (b.hasLarge)
-                    used[{b.icon, Icons::kLarge}].insert(b.command);
+                    used[{icon, Icons::kLarge}].insert(b.command);
             }
         }
     }
     for (const MainMenuItemDef& item : RibbonTables::FileMenu())
-        if (!item.icon.isEmpty())
-            used[{item.icon, item.kind == MainItemKind::BottomButton ? Icons::kSmall : Icons::kLarge}].insert(item.command);
-    for (const auto& b : RibbonTables::TabRowButtons())
-        used[{b.icon, Icons::kSmall}].insert(b.command);
+        if (const CommandRow* row = CommandTable::Find(item.command); row && !row->icon.isEmpty())
+            used[{row->icon, item.kind == MainItemKind::BottomButton ? Icons::kSmall : Icons::kLarge}].insert(item.command);
+    for (const int command : RibbonTables::TabRowButtons())
+        used[{CommandTable::Find(command)->icon, Icons::kSmall}].insert(command);
     return used;
 }
 

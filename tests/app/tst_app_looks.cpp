@@ -167,7 +167,7 @@ void TestLooks::numberOutsideTheTableKeepsTheLastOffice2007Style()
     // Saved by a newer or damaged installation: Office 2007 in its first style at start-up,
     // written back unchanged.
     {
-        StartedApp fresh(CanvasCommands(), false);
+        StartedApp fresh(BusyCanvas(), false);
         TempEnvironment::SetValue(QStringLiteral("Workspace/ApplicationLook"), 300);
         QVERIFY(fresh.app->InitInstance([&fresh](QWidget* parent) {
             fresh.canvas = new StandInCanvas(parent);

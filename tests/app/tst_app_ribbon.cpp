@@ -50,6 +50,9 @@ std::vector<QAbstractButton*> PlacesOf(Ribbon* ribbon, int command)
         places.push_back(b);
     if (QToolButton* b = ribbon->MainMenu()->ButtonFor(command))
         places.push_back(b);
+    for (QToolButton* b : ribbon->MainMenu()->findChildren<QToolButton*>(QStringLiteral("ApplicationMenuRecentDesign")))
+        if (b->property("command").toInt() == command)
+            places.push_back(b);
     for (QToolButton* b : ribbon->QuickAccess()->Buttons())
         if (b->property("command").toInt() == command)
             places.push_back(b);
@@ -78,10 +81,10 @@ private slots:
     void tabRow();
     void dropDownMenus_data();
     void dropDownMenus();
-    void commandsNothingHandlesAreDisabled_data();
-    void commandsNothingHandlesAreDisabled();
-    void handlerStateShowsEverywhereAfterOneRefresh_data();
-    void handlerStateShowsEverywhereAfterOneRefresh();
+    void commandsShowTheirStateEverywhere_data();
+    void commandsShowTheirStateEverywhere();
+    void stateShowsEverywhereAfterOneRefresh_data();
+    void stateShowsEverywhereAfterOneRefresh();
     void undoAndRedoNameTheStep();
     void qsoFieldButtonOnlyOpensItsMenu();
     void narrowWindowCollapsesPanelsFromTheRight();
@@ -324,21 +327,30 @@ void TestRibbon::dropDownMenus()
     }
 }
 
-void TestRibbon::commandsNothingHandlesAreDisabled_data()
+void TestRibbon::commandsShowTheirStateEverywhere_data()
 {
     QTest::addColumn<int>("command");
+    // The stand-in canvas with elements selected, a log and a history, or with nothing at all.
+    QTest::addColumn<bool>("busy");
     QTest::addColumn<bool>("enabled");
-    for (const int id : {57602, 57634, 57635, 57637, 57642, 32784, 32785, 32786, 57643, 57644})
-        QTest::addRow("nothing %d", id) << id << false;
-    for (const int id : {57600, 57601, 57603, 57604, 57607, 57608, 57609, 32795, 32797, 32811, 32812, 32813, 32777, 32790,
-                         57606, 57664, 57665, 32828, 32820, 32821, 32822})
-        QTest::addRow("handled %d", id) << id << true;
+    for (const bool busy : {true, false}) {
+        // Close has no handler yet: disabled whatever the canvas says.
+        QTest::addRow("close, %s", busy ? "busy" : "empty") << 57602 << busy << false;
+        for (const int id : {57634, 57635, 57637, 57642, 32784, 32785, 32786, 57643, 57644, 32795, 32812, 32813,
+                             32777, 32790})
+            QTest::addRow("%d, %s", id, busy ? "busy" : "empty") << id << busy << busy;
+        for (const int id : {57600, 57601, 57603, 57604, 57607, 57608, 57609, 32797, 32811, 57606, 57664, 57665,
+                             32828, 32820, 32821, 32822})
+            QTest::addRow("%d always, %s", id, busy ? "busy" : "empty") << id << busy << true;
+    }
 }
 
-void TestRibbon::commandsNothingHandlesAreDisabled()
+void TestRibbon::commandsShowTheirStateEverywhere()
 {
     QFETCH(int, command);
+    QFETCH(bool, busy);
     QFETCH(bool, enabled);
+    m_app = std::make_unique<StartedApp>(busy ? BusyCanvas() : CommandContext{});
     CMainFrame* frame = m_app->Frame();
     frame->UpdateCommandUI();
     QCOMPARE(frame->Actions()->Action(command)->isEnabled(), enabled);
@@ -350,25 +362,25 @@ void TestRibbon::commandsNothingHandlesAreDisabled()
         QCOMPARE(b->isEnabled(), enabled);
 }
 
-void TestRibbon::handlerStateShowsEverywhereAfterOneRefresh_data()
+void TestRibbon::stateShowsEverywhereAfterOneRefresh_data()
 {
     QTest::addColumn<int>("command");
     QTest::addColumn<int>("places");
-    QTest::newRow("Save: File menu and quick access") << int(cmd::FileSave) << 2;
-    QTest::newRow("Quick Print: Print sub-menu and quick access") << int(cmd::FilePrintDirect) << 2;
     QTest::newRow("Undo: panel and quick access") << int(cmd::EditUndo) << 2;
     QTest::newRow("Redo: panel and quick access") << int(cmd::EditRedo) << 2;
-    QTest::newRow("About: tab row") << int(cmd::AppAbout) << 1;
+    QTest::newRow("Recent design: File menu") << int(cmd::FileMruFirst) << 1;
+    QTest::newRow("Rect tool: panel") << int(cmd::InsertRect) << 1;
 }
 
-void TestRibbon::handlerStateShowsEverywhereAfterOneRefresh()
+void TestRibbon::stateShowsEverywhereAfterOneRefresh()
 {
     QFETCH(int, command);
     QFETCH(int, places);
-    std::set<int> handled = CanvasCommands();
-    handled.insert({cmd::EditUndo, cmd::EditRedo, cmd::AppAbout});
-    m_app = std::make_unique<StartedApp>(handled);
+    CommandContext busy = BusyCanvas();
+    busy.recentDesigns = {QStringLiteral("/home/ham/card.mevqsl")};
+    m_app = std::make_unique<StartedApp>(busy);
     CMainFrame* frame = m_app->Frame();
+    frame->UpdateCommandUI();
     const std::vector<QAbstractButton*> buttons = PlacesOf(ribbon(), command);
     QCOMPARE(int(buttons.size()), places);
     for (QAbstractButton* b : buttons)
@@ -376,33 +388,34 @@ void TestRibbon::handlerStateShowsEverywhereAfterOneRefresh()
 
     // The File menu is closed: its items follow all the same.
     QVERIFY(!ribbon()->MainMenu()->isVisible());
-    m_app->canvas->disabled.insert(command);
+    CommandContext& state = m_app->canvas->state;
+    if (command == cmd::InsertRect) {
+        state.toolCommand = command;
+        frame->UpdateCommandUI();
+        for (QAbstractButton* b : buttons)
+            QVERIFY2(b->isChecked(), qPrintable(b->objectName()));
+        return;
+    }
+    state.undoStep.reset();
+    state.redoStep.reset();
+    state.recentDesigns.clear();
     frame->UpdateCommandUI();
     QVERIFY(!frame->Actions()->Action(command)->isEnabled());
     for (QAbstractButton* b : buttons)
         QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
-
-    m_app->canvas->disabled.clear();
-    m_app->canvas->checked.insert(command);
-    frame->UpdateCommandUI();
-    for (QAbstractButton* b : buttons) {
-        QVERIFY(b->isEnabled());
-        QVERIFY2(b->isChecked(), qPrintable(b->objectName()));
-    }
 }
 
 void TestRibbon::undoAndRedoNameTheStep()
 {
-    std::set<int> handled = CanvasCommands();
-    handled.insert({cmd::EditUndo, cmd::EditRedo});
-    m_app = std::make_unique<StartedApp>(handled);
+    CommandContext state = BusyCanvas();
+    state.redoStep.reset();
+    m_app = std::make_unique<StartedApp>(state);
     CMainFrame* frame = m_app->Frame();
     QAction* undo = frame->Actions()->Action(cmd::EditUndo);
     QAction* redo = frame->Actions()->Action(cmd::EditRedo);
     QToolButton* quickUndo = ribbon()->QuickAccess()->Buttons()[4];
     RibbonButton* panelUndo = ribbon()->FindButton(cmd::EditUndo);
 
-    m_app->canvas->texts[cmd::EditUndo] = QStringLiteral("Undo Move");
     frame->UpdateCommandUI();
     QCOMPARE(undo->text(), QStringLiteral("Undo Move"));
     QVERIFY(undo->toolTip().startsWith(QStringLiteral("<b>Undo Move</b>")));
@@ -415,9 +428,8 @@ void TestRibbon::undoAndRedoNameTheStep()
     QCOMPARE(redo->text(), QStringLiteral("Redo"));
     QVERIFY(redo->toolTip().startsWith(QStringLiteral("<b>Redo</b>")));
 
-    // Nothing left to undo: the handler names no step and the command's own text returns.
-    m_app->canvas->texts.erase(cmd::EditUndo);
-    m_app->canvas->disabled.insert(cmd::EditUndo);
+    // Nothing left to undo: no step is named and the command's own text returns.
+    m_app->canvas->state.undoStep.reset();
     frame->UpdateCommandUI();
     QCOMPARE(undo->text(), QStringLiteral("Undo"));
     QVERIFY(quickUndo->toolTip().startsWith(QStringLiteral("<b>Undo</b>")));

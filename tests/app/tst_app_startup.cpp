@@ -73,7 +73,7 @@ void TestStartup::firstStart()
 
 void TestStartup::storedLookIsApplied()
 {
-    StartedApp s(CanvasCommands(), false);
+    StartedApp s(BusyCanvas(), false);
     TempEnvironment::SetValue(QStringLiteral("Workspace/ApplicationLook"), 215);
     QVERIFY(s.app->InitInstance([&s](QWidget* parent) {
         s.canvas = new StandInCanvas(parent);
@@ -87,7 +87,7 @@ void TestStartup::storedLookIsApplied()
 
 void TestStartup::existingFolderAndPageAreLeftAlone()
 {
-    StartedApp s(CanvasCommands(), false);
+    StartedApp s(BusyCanvas(), false);
     const QString folder = s.env.Documents() + QStringLiteral("/MevQslPrint");
     WriteFixture(folder + QStringLiteral("/Help/MevQslPrint.htm"), "<p>my own notes</p>");
     WriteFixture(folder + QStringLiteral("/card.mevqsl"), "design");
@@ -239,7 +239,7 @@ void TestStartup::placeSavedOnALargerScreenIsFitted()
         QCOMPARE(s.Frame()->height(), available.height() + 300);
         saved = s.Frame()->saveGeometry();
     }
-    StartedApp s(CanvasCommands(), false);
+    StartedApp s(BusyCanvas(), false);
     TempEnvironment::SetValue(QStringLiteral("Workspace/WindowGeometry"), saved);
     QVERIFY(s.app->InitInstance([&s](QWidget* parent) {
         s.canvas = new StandInCanvas(parent);
@@ -258,7 +258,7 @@ void TestStartup::placeSavedOnALargerScreenIsFitted()
 
 void TestStartup::canvasThatCannotBeMadeEndsStartUp()
 {
-    StartedApp s(CanvasCommands(), false);
+    StartedApp s(BusyCanvas(), false);
     QVERIFY(!s.app->InitInstance([](QWidget*) { return CanvasParts{}; }));
     QVERIFY(!s.app->MainFrame());
 }

@@ -3,12 +3,13 @@
 // take back and forth exactly; clipboard data that is no card pastes nothing.
 
 #include "CanvasFixture.h"
+#include "CommandStates.h"
 #include "ui/clipboard/DesignClipboard.h"
 #include "fields/GridControl.h"
 #include "model/ImageControl.h"
 #include "platform/Archive.h"
 #include "document/commands/NudgeCommand.h"
-#include "platform/CommandIds.h"
+#include "commands/CommandIds.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -172,9 +173,7 @@ private slots:
         auto* data = new QMimeData;
         data->setData(QStringLiteral("image/png"), Png({40, 30}, Qt::red));
         QGuiApplication::clipboard()->setMimeData(data);
-        CommandState state;
-        c.view.UpdateCommand(cmd::EditPaste, state);
-        QVERIFY(state.enabled);
+        QVERIFY(StateOf(c.view, cmd::EditPaste).enabled);
         c.view.OnCommand(cmd::EditPaste);
         QCOMPARE(c.list().Count(), 1);
         auto* picture = dynamic_cast<ImageControl*>(c.list().At(0));

@@ -4,8 +4,9 @@
 // real canvas with synthetic mouse and key events.
 
 #include "CanvasFixture.h"
+#include "CommandStates.h"
 #include "model/ControlRect.h"
-#include "platform/CommandIds.h"
+#include "commands/CommandIds.h"
 
 #include <QTest>
 
@@ -33,9 +34,7 @@ struct Canvas : CanvasFixture {
     }
     bool Enabled(int command)
     {
-        CommandState state;
-        view.UpdateCommand(command, state);
-        return view.HandlesCommand(command) && state.enabled;
+        return StateOf(view, command).enabled;
     }
 };
 }  // namespace
@@ -188,9 +187,7 @@ private slots:
     {
         Canvas c;
         c.view.OnCommand(cmd::InsertRect);
-        CommandState state;
-        c.view.UpdateCommand(cmd::InsertRect, state);
-        QVERIFY(state.checked);
+        QVERIFY(StateOf(c.view, cmd::InsertRect).checked);
         c.Drag({100, 50}, {130, 50});
         QCOMPARE(c.list().Count(), 1);
         QCOMPARE(c.list().At(0)->_nType, int(enumRect));

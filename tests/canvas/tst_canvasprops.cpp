@@ -8,7 +8,7 @@
 #include "document/ElementFactory.h"
 #include "model/ContactRow.h"
 #include "model/ImageControl.h"
-#include "platform/CommandIds.h"
+#include "commands/CommandIds.h"
 #include "props/PropDialogs.h"
 #include "props/PropertyPage.h"
 #include "props/PropertySheet.h"

@@ -2,12 +2,13 @@
 // design at start-up, also when that file is broken.
 
 #include "FixtureFiles.h"
+#include "CommandStates.h"
 #include "canvas/ChildView.h"
 #include "document/ElementFactory.h"
 #include "ui/files/DesignSettings.h"
 #include "model/RectControl.h"
 #include "platform/Archive.h"
-#include "platform/CommandIds.h"
+#include "commands/CommandIds.h"
 
 #include <QApplication>
 #include <QImage>
@@ -130,8 +131,8 @@ private slots:
         view.OnCommand(cmd::ZoomIn);
         QCOMPARE(element->m_rect, (Rect{10, 20, 150, 52}));
         QCOMPARE(view.GetDesign().CardSize(), QSize(1100, 700));
-        QVERIFY(view.HandlesCommand(cmd::ZoomIn));
-        QVERIFY(!view.HandlesCommand(cmd::AppAbout));
+        QVERIFY(CommandTable::Find(cmd::ZoomIn)->handler == CommandHandler::Canvas);
+        QVERIFY(CommandTable::Find(cmd::AppAbout)->handler != CommandHandler::Canvas);
     }
 
     void startUpOpensTheLastDesignAtZoomOne()

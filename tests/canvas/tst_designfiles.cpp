@@ -3,6 +3,7 @@
 // open or save leaves behind.
 
 #include "AnsweredServices.h"
+#include "CommandStates.h"
 #include "FixtureFiles.h"
 #include "FakePrompts.h"
 #include "canvas/ChildView.h"
@@ -10,7 +11,7 @@
 #include "document/ElementFactory.h"
 #include "document/commands/InsertElementsCommand.h"
 #include "model/ImageControl.h"
-#include "platform/CommandIds.h"
+#include "commands/CommandIds.h"
 
 #include <QImageReader>
 #include <QMimeData>
@@ -215,13 +216,10 @@ private slots:
         QCOMPARE(DesignSettings::LastFileOpened(), path);
         QCOMPARE(DesignSettings::RecentDesigns().value(0), path);
         QCOMPARE(c.view.Title(), QStringLiteral("logbook card.mevqsl - %1").arg(QCoreApplication::applicationName()));
-        CommandState first;
-        c.view.UpdateCommand(cmd::FileMruFirst, first);
+        const CommandState first = StateOf(c.view, cmd::FileMruFirst);
         QVERIFY(first.enabled);
         QCOMPARE(first.text, QStringLiteral("&1 logbook card.mevqsl"));
-        CommandState second;
-        c.view.UpdateCommand(cmd::FileMruFirst + 1, second);
-        QVERIFY(!second.enabled);
+        QVERIFY(!StateOf(c.view, cmd::FileMruFirst + 1).enabled);
     }
 
     void theTitleMarksUnsavedChanges()

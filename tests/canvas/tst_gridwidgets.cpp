@@ -10,7 +10,7 @@
 #include "document/RenderCard.h"
 #include "document/commands/InsertElementsCommand.h"
 #include "fields/GridControl.h"
-#include "platform/CommandIds.h"
+#include "commands/CommandIds.h"
 
 #include <QHeaderView>
 #include <QTableWidget>

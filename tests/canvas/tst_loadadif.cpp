@@ -2,10 +2,11 @@
 // that becomes available once contacts are loaded.
 
 #include "AnsweredServices.h"
+#include "CommandStates.h"
 #include "FixtureFiles.h"
 #include "FakePrompts.h"
 #include "canvas/ChildView.h"
-#include "platform/CommandIds.h"
+#include "commands/CommandIds.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -30,9 +31,7 @@ private slots:
         Session session;
         CChildView view(session, AnsweredServices(prompts, dir.path()));
 
-        CommandState print;
-        view.UpdateCommand(cmd::PrintQsos, print);
-        QVERIFY(!print.enabled);
+        QVERIFY(!StateOf(view, cmd::PrintQsos).enabled);
 
         prompts.fileToPick = WriteFixture(dir.filePath(QStringLiteral("log.adi")), kTwoContacts);
         view.OnCommand(cmd::LoadQsosAdif);
@@ -46,8 +45,7 @@ private slots:
         QCOMPARE(session.Log().GetCount(), 4);
         QCOMPARE(session.Log().GetAt(3).Call, QStringLiteral("K1XX"));
 
-        view.UpdateCommand(cmd::PrintQsos, print);
-        QVERIFY(print.enabled);
+        QVERIFY(StateOf(view, cmd::PrintQsos).enabled);
     }
 
     void cancelAndUnreadableLogs()
@@ -68,9 +66,7 @@ private slots:
         QCOMPARE(int(prompts.messages[0].icon), int(UserPrompts::Icon::Error));
         QCOMPARE(prompts.messages[0].caption, QStringLiteral("MevQSLPrint"));
         QCOMPARE(session.Log().GetCount(), 0);
-        CommandState print;
-        view.UpdateCommand(cmd::PrintQsos, print);
-        QVERIFY(!print.enabled);
+        QVERIFY(!StateOf(view, cmd::PrintQsos).enabled);
     }
 };
 

@@ -11,7 +11,7 @@
 #include "document/ElementFactory.h"
 #include "fields/QsoFieldControl.h"
 #include "model/ControlRect.h"
-#include "platform/CommandIds.h"
+#include "commands/CommandIds.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,0 +1,19 @@
+#pragma once
+// The state the commands' enabling rules read: a plain snapshot, filled in by the command
+// targets whenever the commands are shown again, so that a rule is a function of data alone.
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+struct CommandContext {
+    int selected = 0;            // elements selected on the card
+    int elements = 0;            // elements on the card
+    bool canPaste = false;       // the clipboard holds something the card can take
+    int qsos = 0;                // contacts loaded from the log
+    std::optional<QString> undoStep;  // what Undo would take back, when there is a step
+    std::optional<QString> redoStep;
+    int toolCommand = 0;         // the command of the canvas's tool
+    int look = 0;                // the command of the application's look
+    QStringList recentDesigns;   // the recent designs' file names, newest first
+};

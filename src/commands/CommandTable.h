@@ -1,0 +1,46 @@
+#pragma once
+// Every command of the program, one row each: its label and key tip, its tooltip and status-bar
+// text, its picture, its keys, who runs it and the rule that enables it. The ribbon, the File
+// menu, the quick-access bar, the drop-down menus, the canvas's context menu, the key tips and
+// the keyboard all show a command as its row says; their layout tables only say where it goes.
+// Adding a command is one row here and its case in its target's OnCommand.
+
+#include "CommandTarget.h"
+
+#include <QKeySequence>
+#include <QList>
+#include <QString>
+#include <vector>
+
+// The object that runs a command. None: the command is shown but nothing runs it yet.
+enum class CommandHandler { None, Canvas, Frame, Application };
+
+// Decides the command's state from the program's state; a row without a rule is always enabled.
+using CommandRule = CommandState (*)(const CommandContext& context, int command);
+
+struct CommandRow {
+    int id = 0;
+    QString label{};           // "&New", "Paste"; empty: the command is named by its title
+    QString keyTip{};          // where the label's '&' does not give it
+    QString icon{};            // the picture's name in the icons resource; empty: none
+    CommandHandler handler = CommandHandler::None;
+    CommandRule rule = nullptr;
+    QString title{};           // the tooltip's title; empty: the label without its '&'
+    QString description{};     // the tooltip's text and the status bar's
+    QList<QKeySequence> keys{};  // the first is the one menus show
+
+    // The text a button or menu entry shows.
+    QString Text() const { return label.isEmpty() ? title : label; }
+    // The tooltip's bold title.
+    QString TooltipTitle() const;
+};
+
+namespace CommandTable {
+// Every row, in the order the actions are made.
+const std::vector<CommandRow>& Rows();
+// The command's row; null for a number no row has.
+const CommandRow* Find(int id);
+// What the command shows in the given state: disabled when nothing runs it, else what its rule
+// says.
+CommandState StateOf(const CommandRow& row, const CommandContext& context);
+}
