@@ -145,6 +145,16 @@ QToolButton* ApplicationMenu::MakeItemButton(const MainMenuItemDef& def, const Q
         button->setIconSize(QSize(32, 32));
         button->setFixedHeight(40);
     }
+    // The command's key at the item's right end, as menus show it.
+    if (!row.keys.isEmpty()) {
+        auto* keys = new QHBoxLayout(button);
+        keys->setContentsMargins(0, 0, 8, 0);
+        keys->addStretch(1);
+        auto* key = new QLabel(row.keys.first().toString(QKeySequence::NativeText), button);
+        key->setObjectName(QStringLiteral("ApplicationMenuKey"));
+        key->setAttribute(Qt::WA_TransparentForMouseEvents);
+        keys->addWidget(key);
+    }
     // The label says what the item is; a tooltip only adds a description where there is one.
     ShowItemAction(button, def.command, !row.description.isEmpty());
     button->installEventFilter(this);

@@ -10,6 +10,16 @@
 #include <QFontMetrics>
 #include <QToolTip>
 
+namespace {
+// A tooltip's title names the command's first key, as menus do: "Save (Ctrl+S)".
+QString TitleWithKey(const QString& title, const CommandRow& row)
+{
+    if (row.keys.isEmpty())
+        return title;
+    return QStringLiteral("%1 (%2)").arg(title, row.keys.first().toString(QKeySequence::NativeText));
+}
+}  // namespace
+
 CommandActions::CommandActions(const CommandRouter& router, QObject* parent)
     : QObject(parent), m_router(router), m_looks(std::make_unique<QActionGroup>(nullptr))
 {
@@ -31,7 +41,7 @@ void CommandActions::Add(const CommandRow& row)
     action->setData(row.id);
     action->setStatusTip(row.description);
     if (const QString title = row.TooltipTitle(); !title.isEmpty())
-        action->setToolTip(TooltipText(title, row.description));
+        action->setToolTip(TooltipText(TitleWithKey(title, row), row.description));
     if (!row.keys.isEmpty()) {
         action->setShortcuts(row.keys);
         // The frame carries the actions: the keys work wherever the focus is in its window.
@@ -79,7 +89,7 @@ void CommandActions::Show(Entry& entry, const CommandState& state)
     if (action->text() != text) {
         action->setText(text);
         const QString title = state.text.isEmpty() ? row.TooltipTitle() : state.text;
-        action->setToolTip(TooltipText(title, row.description));
+        action->setToolTip(TooltipText(TitleWithKey(title, row), row.description));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "KeyTips.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QSet>
@@ -255,8 +256,12 @@ bool KeyTips::OwnsWidget(QObject* object) const
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget || !m_window)
         return false;
+    // A dialog or message box over the window has keys of its own: Alt+Y answers "Yes" there.
+    // The window's popups (the File menu, a collapsed panel) are the key tips' own levels.
     QWidget* top = widget->window();
     while (top && top != m_window) {
+        if (qobject_cast<QDialog*>(top))
+            return false;
         QWidget* parent = top->parentWidget();
         top = parent ? parent->window() : nullptr;
     }

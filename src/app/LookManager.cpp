@@ -241,6 +241,7 @@ QToolButton#ApplicationMenuItem[current="true"] {
     background: @menuSelected; color: @menuSelectedText; border-color: @hoverBorder;
 }
 QToolButton#ApplicationMenuItem:disabled, QToolButton#ApplicationMenuSubItem:disabled { color: @disabledText; }
+QLabel#ApplicationMenuKey { color: @disabledText; background: transparent; }
 QToolButton#ApplicationMenuExit {
     color: @menuText; background: @menuBack; border: 1px solid @menuBorder; border-radius: @radiuspx; padding: 3px 10px;
 }

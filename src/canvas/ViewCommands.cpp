@@ -41,6 +41,7 @@ void CChildView::OnCommand(int id)
     case cmd::FileOpen: Files().Open(); break;
     case cmd::FileSave: Files().Save(); break;
     case cmd::FileSaveAs: Files().SaveAs(); break;
+    case cmd::FileClose: Files().Close(); break;
     case cmd::ZoomIn: m_design.SetZoom(2); break;
     case cmd::ZoomOut: m_design.SetZoom(1); break;
     case cmd::EditUndo: m_design.UndoStack().undo(); break;

@@ -67,10 +67,11 @@ std::vector<CommandRow> MakeRows()
 {
     std::vector<CommandRow> rows = {
         // Files and printing
-        {.id = cmd::FileNew, .label = u"&New"_s, .icon = u"new"_s, .handler = Canvas},
-        {.id = cmd::FileOpen, .label = u"&Open..."_s, .icon = u"open"_s, .handler = Canvas},
-        {.id = cmd::FileSave, .label = u"&Save"_s, .icon = u"save"_s, .handler = Canvas},
-        {.id = cmd::FileSaveAs, .label = u"Save &As..."_s, .icon = u"save-as"_s, .handler = Canvas},
+        {.id = cmd::FileNew, .label = u"&New"_s, .icon = u"new"_s, .handler = Canvas, .keys = {Ctrl | Qt::Key_N}},
+        {.id = cmd::FileOpen, .label = u"&Open..."_s, .icon = u"open"_s, .handler = Canvas, .keys = {Ctrl | Qt::Key_O}},
+        {.id = cmd::FileSave, .label = u"&Save"_s, .icon = u"save"_s, .handler = Canvas, .keys = {Ctrl | Qt::Key_S}},
+        {.id = cmd::FileSaveAs, .label = u"Save &As..."_s, .icon = u"save-as"_s, .handler = Canvas,
+         .keys = {Ctrl | Shift | Qt::Key_S}},
         {.id = cmd::FilePrint, .label = u"Print"_s, .keyTip = u"p"_s, .icon = u"print"_s, .handler = Canvas},
         {.id = cmd::FilePrintDirect, .label = u"&Quick Print"_s, .icon = u"quick-print"_s, .handler = Canvas,
          .title = u"Quick Print"_s,
@@ -79,7 +80,7 @@ std::vector<CommandRow> MakeRows()
          .title = u"Print Preview"_s, .description = u"Preview and make changes to pages before printing"_s},
         {.id = cmd::FilePrintSetup, .label = u"Print Set&up"_s, .icon = u"print-setup"_s, .handler = App,
          .title = u"Print Setup"_s, .description = u"Change the printer, the paper and its orientation"_s},
-        {.id = cmd::FileClose, .label = u"&Close"_s, .icon = u"close"_s},
+        {.id = cmd::FileClose, .label = u"&Close"_s, .icon = u"close"_s, .handler = Canvas, .keys = {Ctrl | Qt::Key_W}},
         {.id = cmd::TechnicalSupport, .label = u"Technical Support"_s, .icon = u"technical-support"_s,
          .handler = Frame, .description = u"Ask questions and get answers in the MevQSLPrint support group"_s},
         {.id = cmd::ReportBug, .label = u"Report a Bug"_s, .icon = u"report-bug"_s, .handler = Frame,
@@ -93,7 +94,7 @@ std::vector<CommandRow> MakeRows()
         // The design's history
         {.id = cmd::EditUndo, .label = u"Undo"_s, .keyTip = u"z"_s, .icon = u"undo"_s, .handler = Canvas,
          .rule = UndoStep, .title = u"Undo"_s, .description = u"Undo the last change to the design"_s,
-         .keys = {Alt | Qt::Key_Backspace, Ctrl | Qt::Key_Z}},
+         .keys = {Ctrl | Qt::Key_Z, Alt | Qt::Key_Backspace}},
         {.id = cmd::EditRedo, .label = u"Redo"_s, .keyTip = u"y"_s, .icon = u"redo"_s, .handler = Canvas,
          .rule = RedoStep, .title = u"Redo"_s, .description = u"Redo the change that was undone last"_s,
          .keys = {Ctrl | Qt::Key_Y, Ctrl | Shift | Qt::Key_Z}},
@@ -154,7 +155,7 @@ std::vector<CommandRow> MakeRows()
          .rule = LogLoaded, .title = u"Clear QSOs"_s,
          .description = u"Empty the list of loaded QSOs; the log files stay as they are"_s},
         {.id = cmd::PrintQsos, .label = u"Print Qsos to QSLs"_s, .icon = u"print-qsos"_s, .handler = Canvas,
-         .rule = LogLoaded},
+         .rule = LogLoaded, .keys = {Ctrl | Qt::Key_P}},
 
         // Arranging the selection
         {.id = cmd::SendToBack, .label = u"Send To Back"_s, .icon = u"send-to-back"_s, .handler = Canvas,
@@ -200,7 +201,7 @@ std::vector<CommandRow> MakeRows()
         {.id = cmd::AppAbout, .keyTip = u"a"_s, .icon = u"about"_s, .handler = App, .title = u"About"_s,
          .description = u"Display program information, version number and copyright"_s},
         {.id = cmd::HelpFinder, .keyTip = u"a"_s, .icon = u"help"_s, .handler = App, .title = u"Help"_s,
-         .description = u"Displays the Help"_s},
+         .description = u"Displays the Help"_s, .keys = {QKeySequence(Qt::Key_F1)}},
     };
     // The recent designs take their names from the list the rule reads.
     for (int id = cmd::FileMruFirst; id <= cmd::FileMruLast; ++id)

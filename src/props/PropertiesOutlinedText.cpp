@@ -24,9 +24,10 @@ constexpr COLORREF kNoFillSwatch = 0xFEFFFF;
 
 const QStringList& PropertiesOutlinedText::EffectNames()
 {
+    // Each name says what its position draws; the positions are the stored effect numbers.
     static const QStringList names = {
-        QStringLiteral("Single Outline"), QStringLiteral("Double Outline"),   QStringLiteral("Text Glow"),
-        QStringLiteral("Gradient Outline"), QStringLiteral("Just Outline"), QStringLiteral("No Outline"),
+        QStringLiteral("Text Glow"),        QStringLiteral("Single Outline"), QStringLiteral("Double Outline"),
+        QStringLiteral("Gradient Outline"), QStringLiteral("No Outline"),     QStringLiteral("Just Outline"),
         QStringLiteral("Double Text Glow"),
     };
     return names;

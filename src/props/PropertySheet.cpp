@@ -46,8 +46,17 @@ PropertyPage* PropertySheet::CurrentPage() const { return qobject_cast<PropertyP
 void PropertySheet::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (!m_shown && CurrentPage())
-        ShowPage(CurrentPage());
+    if (m_shown || !CurrentPage())
+        return;
+    ShowPage(CurrentPage());
+    // The user types at once: the focus starts in the page's first field (the text of a text
+    // box), not on the tab row.
+    PropertyPage* page = CurrentPage();
+    for (QWidget* w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain())
+        if (page->isAncestorOf(w) && w->isEnabled() && w->isVisibleTo(page) && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::TabFocusReason);
+            break;
+        }
 }
 
 void PropertySheet::OnTabChanged(int)

@@ -14,15 +14,15 @@
 
 class OutlinedText : public CControlRect {
 public:
-    // The effect numbers, by their position in the text-art page's list. The labels of that
-    // list do not match the drawing at 0, 2, 4 and 5: the drawing is bound to the number.
+    // The effect numbers, by their position in the text-art page's list; design files store
+    // them, so the drawing stays bound to the number.
     enum Effect : std::int32_t {
-        EffectGlow = 0,              // listed as "Single Outline"
-        EffectOutline = 1,           // "Double Outline"
-        EffectDoubleOutline = 2,     // "Text Glow"
+        EffectGlow = 0,              // listed as "Text Glow"
+        EffectOutline = 1,           // "Single Outline"
+        EffectDoubleOutline = 2,     // "Double Outline"
         EffectGradientOutline = 3,   // "Gradient Outline"
-        EffectFillOnly = 4,          // "Just Outline"
-        EffectOutlineOnly = 5,       // "No Outline"
+        EffectFillOnly = 4,          // "No Outline"
+        EffectOutlineOnly = 5,       // "Just Outline"
         EffectDoubleGlow = 6,        // "Double Text Glow"
     };
 

@@ -13,6 +13,8 @@
 #include <QEnterEvent>
 #include <QDir>
 #include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
@@ -56,6 +58,7 @@ private slots:
     void keyTipsShareALetterAreNumbered();
     void keyTipsGiveWayToOtherAltKeys();
     void keyTipsOpenTheFileMenu();
+    void keyTipsLeaveDialogsTheirAltKeys();
     void errorReportLinkIsExact();
     void supportCommandsOpenTheirEndpoints_data();
     void supportCommandsOpenTheirEndpoints();
@@ -90,7 +93,7 @@ void TestFrame::routesToTheTargetItsRowNames_data()
     QTest::newRow("look: frame") << 216 << "frame";
     QTest::newRow("support: frame") << int(cmd::WebLocation) << "frame";
     QTest::newRow("exit: application") << int(cmd::AppExit) << "application";
-    QTest::newRow("close: nobody yet") << int(cmd::FileClose) << "nobody";
+    QTest::newRow("next pane: nobody yet") << int(cmd::NextPane) << "nobody";
 }
 
 void TestFrame::routesToTheTargetItsRowNames()
@@ -114,34 +117,47 @@ void TestFrame::accelerators_data()
 {
     QTest::addColumn<QKeyCombination>("keys");
     QTest::addColumn<int>("command");
-    // False: the key is the command's, but nothing runs the command yet.
-    QTest::addColumn<bool>("runs");
-    QTest::newRow("Ctrl+C") << (Qt::ControlModifier | Qt::Key_C) << 57634 << true;
-    QTest::newRow("Ctrl+Insert") << (Qt::ControlModifier | Qt::Key_Insert) << 57634 << true;
-    QTest::newRow("Shift+Delete") << (Qt::ShiftModifier | Qt::Key_Delete) << 57635 << true;
-    QTest::newRow("Ctrl+X") << (Qt::ControlModifier | Qt::Key_X) << 57635 << true;
-    QTest::newRow("Delete") << QKeyCombination(Qt::Key_Delete) << 32795 << true;
-    QTest::newRow("Ctrl+V") << (Qt::ControlModifier | Qt::Key_V) << 57637 << true;
-    QTest::newRow("Shift+Insert") << (Qt::ShiftModifier | Qt::Key_Insert) << 57637 << true;
-    QTest::newRow("Alt+Backspace") << (Qt::AltModifier | Qt::Key_Backspace) << 57643 << true;
-    QTest::newRow("Ctrl+Z") << (Qt::ControlModifier | Qt::Key_Z) << 57643 << true;
-    QTest::newRow("Ctrl+Y") << (Qt::ControlModifier | Qt::Key_Y) << 57644 << true;
-    QTest::newRow("Ctrl+Shift+Z") << (Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z) << 57644 << true;
-    QTest::newRow("F6") << QKeyCombination(Qt::Key_F6) << 57680 << false;
-    QTest::newRow("Shift+F6") << (Qt::ShiftModifier | Qt::Key_F6) << 57681 << false;
+    // Who runs it: "canvas", "help" (the help page opens) or "" (nothing runs the command yet).
+    QTest::addColumn<QString>("runs");
+    QTest::newRow("Ctrl+C") << (Qt::ControlModifier | Qt::Key_C) << 57634 << "canvas";
+    QTest::newRow("Ctrl+Insert") << (Qt::ControlModifier | Qt::Key_Insert) << 57634 << "canvas";
+    QTest::newRow("Shift+Delete") << (Qt::ShiftModifier | Qt::Key_Delete) << 57635 << "canvas";
+    QTest::newRow("Ctrl+X") << (Qt::ControlModifier | Qt::Key_X) << 57635 << "canvas";
+    QTest::newRow("Delete") << QKeyCombination(Qt::Key_Delete) << 32795 << "canvas";
+    QTest::newRow("Ctrl+V") << (Qt::ControlModifier | Qt::Key_V) << 57637 << "canvas";
+    QTest::newRow("Shift+Insert") << (Qt::ShiftModifier | Qt::Key_Insert) << 57637 << "canvas";
+    QTest::newRow("Alt+Backspace") << (Qt::AltModifier | Qt::Key_Backspace) << 57643 << "canvas";
+    QTest::newRow("Ctrl+Z") << (Qt::ControlModifier | Qt::Key_Z) << 57643 << "canvas";
+    QTest::newRow("Ctrl+Y") << (Qt::ControlModifier | Qt::Key_Y) << 57644 << "canvas";
+    QTest::newRow("Ctrl+Shift+Z") << (Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z) << 57644 << "canvas";
+    QTest::newRow("Ctrl+N") << (Qt::ControlModifier | Qt::Key_N) << int(cmd::FileNew) << "canvas";
+    QTest::newRow("Ctrl+O") << (Qt::ControlModifier | Qt::Key_O) << int(cmd::FileOpen) << "canvas";
+    QTest::newRow("Ctrl+S") << (Qt::ControlModifier | Qt::Key_S) << int(cmd::FileSave) << "canvas";
+    QTest::newRow("Ctrl+Shift+S") << (Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_S) << int(cmd::FileSaveAs) << "canvas";
+    QTest::newRow("Ctrl+P") << (Qt::ControlModifier | Qt::Key_P) << int(cmd::PrintQsos) << "canvas";
+    QTest::newRow("Ctrl+W") << (Qt::ControlModifier | Qt::Key_W) << int(cmd::FileClose) << "canvas";
+    QTest::newRow("F1") << QKeyCombination(Qt::Key_F1) << int(cmd::HelpFinder) << "help";
+    QTest::newRow("F6") << QKeyCombination(Qt::Key_F6) << 57680 << "";
+    QTest::newRow("Shift+F6") << (Qt::ShiftModifier | Qt::Key_F6) << 57681 << "";
 }
 
 void TestFrame::accelerators()
 {
     QFETCH(QKeyCombination, keys);
     QFETCH(int, command);
-    QFETCH(bool, runs);
+    QFETCH(QString, runs);
     StartedApp s;
     s.Frame()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(s.Frame()));
-    QVERIFY(s.Frame()->Actions()->Action(command)->shortcuts().contains(QKeySequence(keys)));
+    QAction* action = s.Frame()->Actions()->Action(command);
+    QVERIFY(action->shortcuts().contains(QKeySequence(keys)));
     QTest::keyClick(s.canvas, keys.key(), keys.keyboardModifiers());
-    QCOMPARE(s.canvas->received, runs ? std::vector<int>{command} : std::vector<int>{});
+    QCOMPARE(s.canvas->received, runs == QLatin1String("canvas") ? std::vector<int>{command} : std::vector<int>{});
+    QCOMPARE(int(s.opener.opened.size()), runs == QLatin1String("help") ? 1 : 0);
+    // The tooltip names the command's first key, as menus do.
+    if (action->shortcuts().constFirst() == QKeySequence(keys) && !runs.isEmpty())
+        QVERIFY2(action->toolTip().contains(QStringLiteral("(%1)").arg(QKeySequence(keys).toString(QKeySequence::NativeText))),
+                 qPrintable(action->toolTip()));
 }
 
 void TestFrame::disabledCommandRunsNothing_data()
@@ -396,6 +412,37 @@ void TestFrame::keyTipsOpenTheFileMenu()
     QTest::keyClick(menu, Qt::Key_N);
     QTRY_VERIFY(!menu->isVisible());
     QTRY_COMPARE(s.canvas->received, std::vector<int>{cmd::FileNew});
+}
+
+void TestFrame::keyTipsLeaveDialogsTheirAltKeys()
+{
+    StartedApp s;
+    s.Frame()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(s.Frame()));
+    KeyTips* tips = s.Frame()->GetKeyTips();
+    QMessageBox box(QMessageBox::Question, QStringLiteral("MevQSLPrint"), QStringLiteral("Do you Really Wish to Delete it?"),
+                    QMessageBox::Yes | QMessageBox::No, s.Frame());
+    bool tipsShown = true;
+    QTimer::singleShot(0, &box, [&] {
+        // The keys go where a user's would: to the box once it is the active window.
+        if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == &box && box.focusWidget(); }))
+            return;
+        QWidget* target = box.focusWidget();
+        QTest::keyPress(target, Qt::Key_Alt, Qt::AltModifier);
+        tipsShown = tips->IsShown();
+        QTest::keyClick(target, Qt::Key_Y, Qt::AltModifier);
+        QTest::keyRelease(target, Qt::Key_Alt);
+    });
+    QTimer::singleShot(5000, &box, &QDialog::reject);
+    QCOMPARE(box.exec(), int(QMessageBox::Yes));
+    QVERIFY(!tipsShown);
+    QVERIFY(!tips->IsShown());
+
+    // Back in the window, Alt shows the ribbon's tips again.
+    s.Frame()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(s.Frame()));
+    PressAlt(s.canvas);
+    QVERIFY(tips->IsShown());
 }
 
 void TestFrame::errorReportLinkIsExact()

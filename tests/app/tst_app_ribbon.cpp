@@ -334,12 +334,10 @@ void TestRibbon::commandsShowTheirStateEverywhere_data()
     QTest::addColumn<bool>("busy");
     QTest::addColumn<bool>("enabled");
     for (const bool busy : {true, false}) {
-        // Close has no handler yet: disabled whatever the canvas says.
-        QTest::addRow("close, %s", busy ? "busy" : "empty") << 57602 << busy << false;
         for (const int id : {57634, 57635, 57637, 57642, 32784, 32785, 32786, 57643, 57644, 32795, 32812, 32813,
                              32777, 32790})
             QTest::addRow("%d, %s", id, busy ? "busy" : "empty") << id << busy << busy;
-        for (const int id : {57600, 57601, 57603, 57604, 57607, 57608, 57609, 32797, 32811, 57606, 57664, 57665,
+        for (const int id : {57600, 57601, 57602, 57603, 57604, 57607, 57608, 57609, 32797, 32811, 57606, 57664, 57665,
                              32828, 32820, 32821, 32822})
             QTest::addRow("%d always, %s", id, busy ? "busy" : "empty") << id << busy << true;
     }
@@ -418,7 +416,7 @@ void TestRibbon::undoAndRedoNameTheStep()
 
     frame->UpdateCommandUI();
     QCOMPARE(undo->text(), QStringLiteral("Undo Move"));
-    QVERIFY(undo->toolTip().startsWith(QStringLiteral("<b>Undo Move</b>")));
+    QVERIFY(undo->toolTip().startsWith(QStringLiteral("<b>Undo Move (Ctrl+Z)</b>")));
     // The description stays under the step's name.
     QVERIFY(undo->toolTip().contains(QStringLiteral("Undo the last change to the design")));
     QCOMPARE(quickUndo->toolTip(), undo->toolTip());
@@ -426,13 +424,13 @@ void TestRibbon::undoAndRedoNameTheStep()
     // The panel keeps its label, so the ribbon does not change its layout with every step.
     QCOMPARE(panelUndo->Label(), QStringLiteral("Undo"));
     QCOMPARE(redo->text(), QStringLiteral("Redo"));
-    QVERIFY(redo->toolTip().startsWith(QStringLiteral("<b>Redo</b>")));
+    QVERIFY(redo->toolTip().startsWith(QStringLiteral("<b>Redo (Ctrl+Y)</b>")));
 
     // Nothing left to undo: no step is named and the command's own text returns.
     m_app->canvas->state.undoStep.reset();
     frame->UpdateCommandUI();
     QCOMPARE(undo->text(), QStringLiteral("Undo"));
-    QVERIFY(quickUndo->toolTip().startsWith(QStringLiteral("<b>Undo</b>")));
+    QVERIFY(quickUndo->toolTip().startsWith(QStringLiteral("<b>Undo (Ctrl+Z)</b>")));
     QVERIFY(!quickUndo->isEnabled());
 }
 

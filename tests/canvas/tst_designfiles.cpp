@@ -105,6 +105,21 @@ private slots:
         QCOMPARE(c.prompts.fileDialogs, 2);
     }
 
+    void closeLeavesAnEmptyUnnamedCard()
+    {
+        Canvas c;
+        c.prompts.fileToPick = c.Path(QStringLiteral("card.mevqsl"));
+        c.Insert(enumRect, {10, 10, 50, 50});
+        c.Run(cmd::FileSave);
+        // Saved: nothing to ask, unlike New's "Are you sure ?".
+        c.Run(cmd::FileClose);
+        QVERIFY(c.Texts().isEmpty());
+        QCOMPARE(c.design().Elements().Count(), 0);
+        QVERIFY(c.design().FileName().isEmpty());
+        QVERIFY(!c.design().IsModified());
+        QCOMPARE(c.view.Title(), QStringLiteral("Untitled - %1").arg(QCoreApplication::applicationName()));
+    }
+
     void unsavedChangesAreNeverDroppedSilently_data()
     {
         QTest::addColumn<int>("command");
@@ -112,7 +127,7 @@ private slots:
         QTest::addColumn<bool>("replaced");
         QTest::addColumn<bool>("saved");
         // The recent list holds the open design first, then the other one.
-        for (int command : {cmd::FileNew, cmd::FileOpen, cmd::FileMruFirst + 1}) {
+        for (int command : {cmd::FileNew, cmd::FileClose, cmd::FileOpen, cmd::FileMruFirst + 1}) {
             QTest::addRow("%d, yes: saved, then replaced", command) << command << int(Answer::Yes) << true << true;
             QTest::addRow("%d, no: replaced", command) << command << int(Answer::No) << true << false;
             QTest::addRow("%d, cancel: kept", command) << command << int(Answer::Cancel) << false << false;
@@ -181,6 +196,8 @@ private slots:
         c.prompts.fileToPick = good;
         c.Insert(enumRect, {10, 10, 50, 50});
         c.Run(cmd::FileSave);
+        // Unsaved changes: a file that cannot be opened is found out before they are asked about.
+        c.Insert(enmText, {60, 60, 130, 76});
         c.design().SetZoom(2);
         DesignSettings::SetLastFileOpened(good);
         const QByteArray before = c.design().ToBytes();
@@ -199,6 +216,7 @@ private slots:
         QCOMPARE(c.design().Zoom(), 2);
         QCOMPARE(DesignSettings::LastFileOpened(), good);
         QVERIFY(!DesignSettings::RecentDesigns().contains(bad));
+        QVERIFY(c.design().IsModified());
     }
 
     void openRemembersTheDesign()

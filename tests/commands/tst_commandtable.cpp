@@ -18,7 +18,7 @@ const QList<int> kWatched = {cmd::Delete,      cmd::Properties,  cmd::EditCopy, 
                              cmd::PrintQsos,   cmd::ClearQsos,   cmd::EditUndo,      cmd::EditRedo,
                              cmd::FileMruFirst, cmd::FileClose,  cmd::NextPane,      cmd::ZoomIn,
                              cmd::FileNew,     cmd::LoadQsosAdif};
-const QList<int> kAlways = {cmd::ZoomIn, cmd::FileNew, cmd::LoadQsosAdif};
+const QList<int> kAlways = {cmd::ZoomIn, cmd::FileNew, cmd::FileClose, cmd::LoadQsosAdif};
 const QList<int> kOneSelected = {cmd::Delete,     cmd::Properties, cmd::EditCopy,      cmd::EditCut,
                                  cmd::EditDuplicate, cmd::SendToBack, cmd::CenterVertical};
 const QList<int> kTwoSelected = {cmd::AlignLeft, cmd::SameBoth, cmd::SpaceDown};

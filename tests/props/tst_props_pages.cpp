@@ -5,7 +5,9 @@
 
 #include "model/ControlType.h"
 #include "props/ArtColors.h"
+#include "PaintElement.h"
 #include "props/PropertiesOutlinedText.h"
+#include "textfx/OutlinedText.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -53,6 +55,8 @@ private slots:
     void textArtBackColour();
     void textArtEffect_data();
     void textArtEffect();
+    void effectNamesSayWhatTheyDraw_data();
+    void effectNamesSayWhatTheyDraw();
     void textArtEnableShadow_data();
     void textArtEnableShadow();
     void textArtStoresMeasuresAndSwitches();
@@ -760,10 +764,10 @@ void TestPages::textArtEffect_data()
 
     QTest::newRow("9 shows nothing, stores -1") << 9 << "" << "" << -1;
     QTest::newRow("-1 shows nothing") << -1 << "" << "" << -1;
-    QTest::newRow("0") << 0 << "Single Outline" << "" << 0;
+    QTest::newRow("0") << 0 << "Text Glow" << "" << 0;
     QTest::newRow("6") << 6 << "Double Text Glow" << "" << 6;
     QTest::newRow("choose Gradient Outline") << 9 << "" << "Gradient Outline" << 3;
-    QTest::newRow("choose No Outline") << 0 << "Single Outline" << "No Outline" << 5;
+    QTest::newRow("choose Just Outline") << 0 << "Text Glow" << "Just Outline" << 5;
 }
 
 void TestPages::textArtEffect()
@@ -784,6 +788,68 @@ void TestPages::textArtEffect()
     d.ClickOk();
     QVERIFY(d.Accepted());
     QCOMPARE(d.record.ArtEffect, afterOk);
+}
+
+void TestPages::effectNamesSayWhatTheyDraw_data()
+{
+    // What a user reads in the list, and the colours the effect then puts on the card: the
+    // fill, the first outline colour, the second (-1: either, the gradient runs between them).
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("fill");
+    QTest::addColumn<bool>("first");
+    QTest::addColumn<int>("second");
+    QTest::newRow("glow") << "Text Glow" << true << true << 0;
+    QTest::newRow("single") << "Single Outline" << true << true << 0;
+    QTest::newRow("double") << "Double Outline" << true << true << 1;
+    QTest::newRow("gradient") << "Gradient Outline" << true << true << -1;
+    QTest::newRow("no outline") << "No Outline" << true << false << 0;
+    QTest::newRow("just outline") << "Just Outline" << false << true << 0;
+    QTest::newRow("double glow") << "Double Text Glow" << true << true << 1;
+}
+
+void TestPages::effectNamesSayWhatTheyDraw()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, fill);
+    QFETCH(bool, first);
+    QFETCH(int, second);
+    const qsizetype effect = PropertiesOutlinedText::EffectNames().indexOf(name);
+    QVERIFY(effect >= 0);
+
+    OutlinedText art;
+    ControlProperties& p = art._Properties;
+    p.Text = QStringLiteral("W");
+    p.lf.lfHeight = -120;
+    p.ArtEffect = static_cast<std::int32_t>(effect);
+    // One fill colour, even where the element fills with a gradient.
+    p.ArtTextColor1 = 0xFFFF0000;
+    p.ArtTextColor2 = 0xFFFF0000;
+    p.ArtOutlineColor1 = 0xFF00FF00;
+    p.ArtOutlineColor2 = 0xFF0000FF;
+    p.ArtOutlineThickness1 = 6;
+    p.ArtOutlineThickness2 = 6;
+    p.bArtShadow = false;
+    art.m_rect = Rect{20, 20, 300, 250};
+    art.Layout();
+    QImage card(550, 350, QImage::Format_ARGB32_Premultiplied);
+    card.fill(Qt::white);
+    PaintElement(card, art, false, true);
+
+    auto pixelsOf = [&card](QRgb colour) {
+        int n = 0;
+        for (int y = 0; y < card.height(); ++y)
+            for (int x = 0; x < card.width(); ++x) {
+                const QRgb c = card.pixel(x, y);
+                n += qAbs(qRed(c) - qRed(colour)) + qAbs(qGreen(c) - qGreen(colour)) + qAbs(qBlue(c) - qBlue(colour)) < 60;
+            }
+        return n;
+    };
+    // A colour counts when it covers more than a few anti-aliased edge pixels.
+    constexpr int kSeen = 40;
+    QCOMPARE(pixelsOf(qRgb(255, 0, 0)) > kSeen, fill);
+    QCOMPARE(pixelsOf(qRgb(0, 255, 0)) > kSeen, first);
+    if (second >= 0)
+        QCOMPARE(pixelsOf(qRgb(0, 0, 255)) > kSeen, second == 1);
 }
 
 void TestPages::textArtEnableShadow_data()

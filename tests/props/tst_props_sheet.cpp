@@ -38,6 +38,8 @@ private slots:
     void leavingAPageNeedsAnInteger();
     void okNeedsAnIntegerToo();
     void firstBadBoxOfTheTextArtPageGetsTheFocus();
+    void sheetOpensInItsFirstField_data();
+    void sheetOpensInItsFirstField();
     void integerForms_data();
     void integerForms();
 };
@@ -62,6 +64,35 @@ void TestSheet::pagesOfEachKind_data()
         QTest::addRow("QSO field %d", type) << type << QStringList{"Text", "Border"} << "PropQSOField";
     QTest::newRow("0 (selection tool)") << 0 << none << "";
     QTest::newRow("17") << 17 << none << "";
+}
+
+void TestSheet::sheetOpensInItsFirstField_data()
+{
+    QTest::addColumn<int>("elementType");
+    QTest::addColumn<QString>("fieldClass");
+    QTest::newRow("text") << int(enmText) << "QPlainTextEdit";
+    QTest::newRow("picture") << int(enumImage) << "QLineEdit";
+    QTest::newRow("query field") << int(enumField) << "QComboBox";
+    QTest::newRow("computed") << int(enumComputed) << "QComboBox";
+    QTest::newRow("rectangle") << int(enumRect) << "QRadioButton";
+    QTest::newRow("text art") << int(enumOutlinedText) << "QLineEdit";
+    // No text of its own: the Font button, and for a QSO field its contact row before it.
+    QTest::newRow("QSO grid") << int(enumQSOGRID) << "QPushButton";
+    QTest::newRow("QSO field") << int(enumQSOFieldCall) << "QSpinBox";
+}
+
+void TestSheet::sheetOpensInItsFirstField()
+{
+    QFETCH(int, elementType);
+    QFETCH(QString, fieldClass);
+    SheetDriver d;
+    QVERIFY(d.Open(elementType));
+    d.sheet->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(d.sheet.get()));
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QVERIFY(d.sheet->Page(0)->isAncestorOf(focus));
+    QCOMPARE(QString::fromLatin1(focus->metaObject()->className()), fieldClass);
 }
 
 void TestSheet::pagesOfEachKind()

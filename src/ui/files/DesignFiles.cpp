@@ -64,42 +64,77 @@ void DesignFiles::New()
     m_design.Clear();
 }
 
+void DesignFiles::Close()
+{
+    if (MaySaveChanges())
+        m_design.Clear();
+}
+
 void DesignFiles::Open()
 {
     const QString path = m_prompts.OpenFileName(tr("Open"), m_documents, kDesignFilters);
-    if (path.isEmpty() || !MaySaveChanges())
-        return;
-    OpenAndReport(path);
+    if (!path.isEmpty())
+        OpenAsking(path);
 }
 
 void DesignFiles::OpenRecent(int index)
 {
     const QStringList recent = DesignSettings::RecentDesigns();
-    if (index < 0 || index >= recent.size() || !MaySaveChanges())
-        return;
-    OpenAndReport(recent[index]);
+    if (index >= 0 && index < recent.size())
+        OpenAsking(recent[index]);
 }
 
-void DesignFiles::OpenAndReport(const QString& path)
+void DesignFiles::OpenAsking(const QString& path)
 {
-    QString error;
-    if (OpenDesign(path, &error))
+    // The file is read and checked before anything is asked: a design that cannot be opened
+    // changes nothing and asks nothing.
+    const ReadResult<QByteArray> bytes = [&] {
+        const WaitCursor wait;
+        return ReadWholeFile(path);
+    }();
+    std::optional<ReadError> problem;
+    if (!bytes.Ok()) {
+        problem = bytes.Error();
+    } else {
+        Design probe;
+        if (const ReadResult<DesignFileHeader> read = probe.LoadBytes(*bytes); !read.Ok())
+            problem = read.Error();
+    }
+    if (problem) {
+        // A design that is gone or damaged is no use in the list of recent ones.
+        DesignSettings::RemoveRecentDesign(path);
+        Report(Design::LoadFailure(path, *problem));
         return;
-    // A design that is gone or damaged is no use in the list of recent ones.
-    DesignSettings::RemoveRecentDesign(path);
-    Report(error);
+    }
+    QString error;
+    if (MaySaveChanges() && !Adopt(path, *bytes, &error))
+        Report(error);
 }
 
 bool DesignFiles::OpenDesign(const QString& path, QString* error)
 {
+    const ReadResult<QByteArray> bytes = [&] {
+        const WaitCursor wait;
+        return ReadWholeFile(path);
+    }();
+    if (!bytes.Ok()) {
+        *error = Design::LoadFailure(path, bytes.Error());
+        return false;
+    }
+    return Adopt(path, *bytes, error);
+}
+
+bool DesignFiles::Adopt(const QString& path, const QByteArray& bytes, QString* error)
+{
     const ReadResult<DesignFileHeader> read = [&] {
         const WaitCursor wait;
-        return m_design.Load(path);
+        return m_design.LoadBytes(bytes);
     }();
     if (!read.Ok()) {
         *error = Design::LoadFailure(path, read.Error());
         return false;
     }
+    m_design.SetFileName(path);
     DesignSettings::SetLastFileOpened(path);
     DesignSettings::AddRecentDesign(path);
     return true;
@@ -156,8 +191,7 @@ void DesignFiles::SaveAs()
 void DesignFiles::Drop(const QString& path, QPoint point)
 {
     if (IsDesignFile(path)) {
-        if (MaySaveChanges())
-            OpenAndReport(path);
+        OpenAsking(path);
         return;
     }
     std::int32_t serial = 0;

@@ -23,7 +23,10 @@ public:
     // documents: the folder where the file dialogs start.
     DesignFiles(Design& design, UserPrompts& prompts, const QString& documents);
 
+    // An empty card, after "Are you sure ?" or, with unsaved changes, the question to save them.
     void New();
+    // An empty card, after the question to save unsaved changes; nothing else is asked.
+    void Close();
     void Open();
     // False when nothing was saved (the user cancelled the dialog, or the save failed).
     bool Save();
@@ -44,7 +47,11 @@ public:
     static bool IsDesignFile(const QString& path);
 
 private:
-    void OpenAndReport(const QString& path);
+    // Open, a recent design or a dropped one: read and checked first, then the question about
+    // unsaved changes, then the design is replaced.
+    void OpenAsking(const QString& path);
+    // Makes the bytes read from path the design and remembers path; on failure nothing changes.
+    bool Adopt(const QString& path, const QByteArray& bytes, QString* error);
     void Report(const QString& message);
     bool WriteDesign(const QString& path);
 
