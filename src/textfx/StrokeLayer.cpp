@@ -82,11 +82,13 @@ void StrokeLayer::FlushTo(QPainter& painter)
     if (m_layer.isNull())
         return;
     painter.save();
-    // The layer is in device pixels: take the world transform away and undo what remains.
+    // The layer is in device pixels: take the world transform away and undo what remains, the
+    // device's own offset and its pixel ratio (2 on a screen at 200 %), so that each pixel of
+    // the layer lands on one pixel of the device.
     painter.setWorldTransform(QTransform());
-    const QPointF base(painter.deviceTransform().dx(), painter.deviceTransform().dy());
+    const QRectF target = painter.deviceTransform().inverted().mapRect(QRectF(m_layerRect));
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter.drawImage(QPointF(m_layerRect.topLeft()) - base, m_layer);
+    painter.drawImage(target, m_layer);
     painter.restore();
     m_layer = QImage();
     m_layerRect = QRect();

@@ -72,6 +72,8 @@ private slots:
     void textThatMeasuresNothingKeepsTheRectangle_data();
     void textThatMeasuresNothingKeepsTheRectangle();
     void absurdNumbersFromDamagedFilesStayBounded();
+    void aHighDensityScreenShowsTheCardAsPrintedAtItsDensity_data();
+    void aHighDensityScreenShowsTheCardAsPrintedAtItsDensity();
 };
 
 void TestOutlinedText::defaults()
@@ -498,6 +500,61 @@ void TestOutlinedText::absurdNumbersFromDamagedFilesStayBounded()
     QCOMPARE(paint(40000, 1), paint(255, 1));
     QCOMPARE(paint(40000, 2), paint(255, 2));
     QCOMPARE(paint(-1778384896, 2), paint(0, 2));
+}
+
+void TestOutlinedText::aHighDensityScreenShowsTheCardAsPrintedAtItsDensity_data()
+{
+    QTest::addColumn<int>("effect");
+    QTest::addColumn<bool>("extruded");
+    QTest::addColumn<double>("ratio");
+    for (const double ratio : {1.5, 2.0}) {
+        for (int effect = 0; effect <= 6; ++effect)
+            QTest::addRow("effect %d, diffused shadow, %g", effect, ratio) << effect << false << ratio;
+        QTest::addRow("extruded shadow, %g", ratio) << 1 << true << ratio;
+    }
+}
+
+// A screen at 150 or 200 % paints the card into a buffer of that pixel ratio; each text-art
+// element must come out as it does on a card drawn at 144 or 192 dpi, once and in place.
+void TestOutlinedText::aHighDensityScreenShowsTheCardAsPrintedAtItsDensity()
+{
+    QFETCH(int, effect);
+    QFETCH(bool, extruded);
+    QFETCH(double, ratio);
+    const auto art = NewArt();
+    art->_Properties.ArtEffect = effect;
+    art->_Properties.bArtExtruded = extruded;
+    art->_Properties.bArtDiffusedShadow = !extruded;
+    art->Layout();
+
+    const QSize pixels(qRound(550 * ratio), qRound(350 * ratio));
+    auto paint = [&](bool screen) {
+        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        if (screen)
+            image.setDevicePixelRatio(ratio);
+        QPainter painter(&image);
+        if (!screen)
+            painter.scale(ratio, ratio);
+        Dc dc(painter);
+        Rect inner;
+        art->Draw(&inner, &dc, false, PaintContext{});
+        painter.end();
+        image.setDevicePixelRatio(1);
+        return image;
+    };
+    const QImage screen = paint(true);
+    const QImage printed = paint(false);
+    int differing = 0;
+    int inked = 0;
+    for (int y = 0; y < pixels.height(); ++y)
+        for (int x = 0; x < pixels.width(); ++x) {
+            differing += Distance(screen.pixel(x, y), printed.pixel(x, y)) > 48;
+            inked += printed.pixel(x, y) != qRgb(255, 255, 255);
+        }
+    QVERIFY(inked > 1000);
+    // Edges may round differently; the shapes may not.
+    QVERIFY2(differing * 100 < inked, qPrintable(QStringLiteral("%1 of %2").arg(differing).arg(inked)));
 }
 
 QTEST_MAIN(TestOutlinedText)
