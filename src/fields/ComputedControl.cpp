@@ -18,11 +18,15 @@ Rect* ExpressionControl::Draw(Rect* pInner, Dc* pDC, bool bSelected, const Paint
     font.CreateFontIndirect(_Properties.lf);
     const GdiFont oldFont = pDC->SelectFont(font);
     // The background mode stays as the device context has it: opaque, so the text's cells are
-    // filled with the back colour.
+    // filled with the back colour; without a back colour the text alone is drawn.
+    const bool clear = _Properties.BackColor == kNoColour;
+    const int oldMode = clear ? pDC->SetBkMode(TRANSPARENT) : 0;
     pDC->SetTextColor(_Properties.TextColor);
     pDC->SetBkColor(_Properties.BackColor);
     Rect box = *pInner;
     pDC->DrawText(ShownText(paint), &box, ShownFormat(paint));
+    if (clear)
+        pDC->SetBkMode(oldMode);
     pDC->SelectFont(oldFont);
     return pInner;
 }

@@ -109,8 +109,10 @@ void QSOGridControl::DrawFrameAndTint(Dc& dc, const Rect& inner) const
     painter.drawRect(box);
     // The tint covers the frame's inner half. A stored transparency outside the alpha range is
     // drawn at the nearest end of it and kept as it is.
-    QColor tint = ColorFromRef(_Properties.BackColor);
-    tint.setAlpha(std::clamp(_Properties.iTransparency, 0, 255));
-    painter.fillRect(box, tint);
+    if (_Properties.BackColor != kNoColour) {
+        QColor tint = ColorFromRef(_Properties.BackColor);
+        tint.setAlpha(std::clamp(_Properties.iTransparency, 0, 255));
+        painter.fillRect(box, tint);
+    }
     painter.restore();
 }

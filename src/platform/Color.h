@@ -27,6 +27,10 @@ constexpr int ArgbRed(ARGB c) { return int((c >> 16) & 0xFF); }
 constexpr int ArgbGreen(ARGB c) { return int((c >> 8) & 0xFF); }
 constexpr int ArgbBlue(ARGB c) { return int(c & 0xFF); }
 
+// A fill or back colour that draws nothing, so what lies under the element shows through (the
+// value GDI itself gives "no colour").
+inline constexpr COLORREF kNoColour = 0xFFFFFFFF;
+
 // The alpha byte of a COLORREF is ignored, as GDI ignores it.
 inline QColor ColorFromRef(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
 

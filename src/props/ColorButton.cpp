@@ -26,6 +26,12 @@ void ColorButton::EnableAutomatic(const QString& text, COLORREF swatch)
     update();
 }
 
+void ColorButton::EnableNoColour()
+{
+    m_automatic = ColorPalette::AutomaticEntry{tr("No Colour"), RGB(255, 255, 255), true};
+    update();
+}
+
 QColor ColorButton::SwatchColor() const
 {
     if (m_automatic && m_color == ColorPalette::kAutomatic)
@@ -91,4 +97,9 @@ void ColorButton::paintEvent(QPaintEvent*)
     painter.setPen(enabled ? palette().color(QPalette::WindowText) : palette().color(QPalette::Mid));
     painter.setBrush(enabled ? SwatchColor() : palette().color(QPalette::Button));
     painter.drawRect(swatch.adjusted(0, 0, -1, -1));
+    if (enabled && m_automatic && m_automatic->crossed && m_color == ColorPalette::kAutomatic) {
+        painter.setPen(QPen(Qt::red, 1.5));
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.drawLine(swatch.bottomLeft() + QPoint(2, -2), swatch.topRight() + QPoint(-2, 2));
+    }
 }

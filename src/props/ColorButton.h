@@ -24,6 +24,8 @@ public:
 
     // Adds the automatic entry with its text; its swatch shows `swatch` while it is chosen.
     void EnableAutomatic(const QString& text, COLORREF swatch);
+    // Adds "No Colour": the element draws nothing there; its swatch is white, crossed out.
+    void EnableNoColour();
     // What the swatch shows for the current value.
     QColor SwatchColor() const;
 

@@ -13,13 +13,18 @@ constexpr COLORREF Hex(std::uint32_t rgb) { return RGB(int(rgb >> 16), int((rgb 
 
 constexpr int kSwatchSize = 14;
 
-QIcon SwatchIcon(COLORREF color)
+QIcon SwatchIcon(COLORREF color, bool crossed = false)
 {
     QPixmap pixmap(kSwatchSize, kSwatchSize);
     pixmap.fill(ColorFromRef(color));
     QPainter painter(&pixmap);
     painter.setPen(QColor(128, 128, 128));
     painter.drawRect(0, 0, kSwatchSize - 1, kSwatchSize - 1);
+    if (crossed) {
+        painter.setPen(QPen(Qt::red, 1.5));
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.drawLine(QPointF(2, kSwatchSize - 2), QPointF(kSwatchSize - 2, 2));
+    }
     return QIcon(pixmap);
 }
 
@@ -64,6 +69,8 @@ ColorPalette::ColorPalette(COLORREF current, const std::optional<AutomaticEntry>
 
     if (automatic) {
         QToolButton* entry = AddEntry(automatic->text, automatic->swatch, current == kAutomatic);
+        if (automatic->crossed)
+            entry->setIcon(SwatchIcon(automatic->swatch, true));
         entry->setText(automatic->text);
         entry->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         entry->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

@@ -22,11 +22,13 @@ class ColorPalette : public QFrame {
 public:
     static constexpr int kColumns = 10;
     // The value of the automatic entry: no colour at all.
-    static constexpr COLORREF kAutomatic = 0xFFFFFFFF;
+    static constexpr COLORREF kAutomatic = kNoColour;
 
     struct AutomaticEntry {
         QString text;
         COLORREF swatch;
+        // The swatch is crossed out, so that "no colour" does not read as white.
+        bool crossed = false;
     };
 
     static const std::array<PaletteColor, 40>& StandardColors();

@@ -53,6 +53,8 @@ PropBorder::PropBorder(ControlProperties& record, PropDialogs& dialogs)
     m_fillColor->setObjectName(QStringLiteral("fillColor"));
     Place(m_fillColor, 259, 39, 50, 14);
     AddLabelFor(m_fillColor, tr("Fill Color"));
+    // A frame drawn over a picture shows the picture through it.
+    m_fillColor->EnableNoColour();
 }
 
 void PropBorder::OnInitPage()

@@ -67,6 +67,7 @@ void TextStylePage::AddStyleControls(const StyleLayout& layout)
     m_backColor->setObjectName(QStringLiteral("backColor"));
     Place(m_backColor, layout.buttonsX, 47, kButtonWidth, kButtonHeight);
     AddLabelFor(m_backColor, tr("Back Color"));
+    m_backColor->EnableNoColour();
 
     m_horz = MakeAlignmentBox(this, QStringLiteral("horzAlign"), {tr("Left"), tr("Center"), tr("Right")},
                               {0, kCenter, kRight});

@@ -83,6 +83,27 @@ private slots:
             QCOMPARE(Pixel(image, 12, 35), 0x000000u);  // the second frame at (12, 12, 108, 58)
     }
 
+    // "No Colour" for the fill: a frame over a picture lets the picture show through.
+    void noColourFillLeavesWhatLiesUnder_data()
+    {
+        QTest::addColumn<int>("border");
+        for (int border : {1, 2, 5})
+            QTest::addRow("border %d", border) << border;
+    }
+    void noColourFillLeavesWhatLiesUnder()
+    {
+        QFETCH(int, border);
+        RectControl element;
+        element.m_rect = {10, 10, 110, 60};
+        element._Properties.BorderType = border;
+        element._Properties.FillColor = kNoColour;
+        QImage image = WhiteCard();
+        image.fill(QColor(0, 0, 255));
+        PaintElement(image, element, false, true);
+        QCOMPARE(Pixel(image, 60, 35), 0x0000FFu);  // still the blue under it
+        QCOMPARE(Pixel(image, 10, 35), 0x000000u);  // the frame is drawn
+    }
+
     void designOutlineAndMarksOnlyWhileDesigning()
     {
         TextControl element;

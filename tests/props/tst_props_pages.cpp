@@ -37,6 +37,8 @@ private slots:
     void borderPageStoresTheClickedKind_data();
     void borderPageStoresTheClickedKind();
     void borderPageLineSizeAlone();
+    void noColourIsOffered_data();
+    void noColourIsOffered();
     void imagePageStartsWithBackgroundOff();
     void imagePageStoresSwitches();
     void imagePagePathRules_data();
@@ -428,6 +430,41 @@ void TestPages::borderPageStoresTheClickedKind()
     d.ClickOk();
     QVERIFY(d.Accepted());
     QCOMPARE(d.record.BorderType, stored);
+}
+
+void TestPages::noColourIsOffered_data()
+{
+    QTest::addColumn<int>("elementType");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("rectangle's fill") << int(enumRect) << 0 << "fillColor";
+    QTest::newRow("text box's fill") << int(enmText) << 1 << "fillColor";
+    QTest::newRow("date's background") << int(enumComputed) << 0 << "backColor";
+    QTest::newRow("QSO grid's tint") << int(enumQSOGRID) << 0 << "backColor";
+}
+
+void TestPages::noColourIsOffered()
+{
+    QFETCH(int, elementType);
+    QFETCH(int, tab);
+    QFETCH(QString, button);
+    SheetDriver d;
+    d.record.FillColor = RGB(0, 20, 0);
+    d.record.BackColor = RGB(0, 20, 0);
+    QVERIFY(d.Open(elementType));
+    d.ClickTab(tab);
+    auto* colour = d.Find<ColorButton>(button.toLatin1().constData());
+    QVERIFY(SheetDriver::PickFromPalette(colour, QStringLiteral("No Colour")));
+    d.ClickOk();
+    QVERIFY(d.Accepted());
+    QCOMPARE(button == QLatin1String("fillColor") ? d.record.FillColor : d.record.BackColor, kNoColour);
+
+    // Stored, it opens as "No Colour" again.
+    SheetDriver again;
+    again.record = d.record;
+    QVERIFY(again.Open(elementType));
+    again.ClickTab(tab);
+    QCOMPARE(again.Find<ColorButton>(button.toLatin1().constData())->Color(), kNoColour);
 }
 
 void TestPages::borderPageLineSizeAlone()
