@@ -172,10 +172,11 @@ private slots:
         const QByteArray after = design.ToBytes();
         QVERIFY(!design.UndoStack().canUndo());
 
-        // Pushing the completed step does nothing twice.
+        // Pushing the completed step does nothing twice: the new element stays selected alone.
         design.UndoStack().push(step);
         QCOMPARE(design.ToBytes(), after);
         QCOMPARE(design.Elements().Count(), 4);
+        QCOMPARE(design.Elements().Selection(), std::vector<const CControlRect*>{added});
         QCOMPARE(design.UndoStack().count(), 1);
         QCOMPARE(design.UndoStack().undoText(), QStringLiteral("Insert Text Box"));
 
