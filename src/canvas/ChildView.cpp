@@ -424,7 +424,7 @@ void CChildView::ShowProperties(const CControlRect* element)
     State after = before;
     std::optional<QString> problem;
     if (confirmed) {
-        ChangePropertiesCommand::Confirmation confirmation = ChangePropertiesCommand::Confirm(m_design, *element, edited);
+        auto confirmation = ChangePropertiesCommand::Confirm(m_design, *element, edited);
         after = std::move(confirmation.after);
         problem = std::move(confirmation.problem);
     } else if (edited.lf != before.record.lf || edited.ImagePath != before.record.ImagePath) {

@@ -44,8 +44,8 @@ public:
     // The elements in drawing order, read-only.
     auto Elements() const
     {
-        return m_arrRectangles |
-               std::views::transform([](const std::unique_ptr<CControlRect>& e) -> const CControlRect* { return e.get(); });
+        auto readOnly = [](const std::unique_ptr<CControlRect>& e) -> const CControlRect* { return e.get(); };
+        return m_arrRectangles | std::views::transform(readOnly);
     }
     int Count() const { return int(m_arrRectangles.size()); }
     const CControlRect* At(int index) const { return m_arrRectangles.at(size_t(index)).get(); }

@@ -334,8 +334,8 @@ private slots:
             canvas.view.OnCommand(cmd::LoadQsosAdif);
             QCOMPARE(canvas.session.Log().GetCount(), 1);
         }
-        const CControlRect* element = canvas.Add(enumField, {20, 20, 300, 60},
-                                                 [](CControlRect& e) { e._Properties.Text = QStringLiteral("<Field>"); });
+        auto placeholder = [](CControlRect& e) { e._Properties.Text = QStringLiteral("<Field>"); };
+        const CControlRect* element = canvas.Add(enumField, {20, 20, 300, 60}, placeholder);
         QStringList queries;
         QStringList fields;
         canvas.user = [&](PropertySheet& sheet) {

@@ -98,8 +98,9 @@ private slots:
         QTest::newRow("texts of two") << MakeCommand([](Design& d) -> QUndoCommand* {
             const CControlRect* a = d.Elements().At(0);
             const CControlRect* c = d.Elements().At(2);
-            return new SetTextsCommand(d, {{a, a->_Properties.Text, QStringLiteral("CQ")}, {c, c->_Properties.Text, {}}},
-                                       QStringLiteral("Texts"));
+            const std::vector<SetTextsCommand::Change> changes{{a, a->_Properties.Text, QStringLiteral("CQ")},
+                                                               {c, c->_Properties.Text, {}}};
+            return new SetTextsCommand(d, changes, QStringLiteral("Texts"));
         }) << "Texts";
         QTest::newRow("nudge two") << MakeCommand([](Design& d) -> QUndoCommand* {
             const CControlRect* a = d.Elements().At(0);
@@ -156,12 +157,14 @@ private slots:
         Design design;
         Fill(design);
         const QByteArray before = design.ToBytes();
-        auto* step = new InsertStepCommand(design, OneNew(design, enmText, {5, 5, 75, 21}), QStringLiteral("Insert Text Box"));
+        auto* step =
+            new InsertStepCommand(design, OneNew(design, enmText, {5, 5, 75, 21}), QStringLiteral("Insert Text Box"));
         const CControlRect* added = step->Inserted().at(0);
         // The new element is on the card at once, for the drag and the sheet that follow.
         QCOMPARE(design.Elements().IndexOf(added), 3);
         QCOMPARE(design.Elements().Selection(), std::vector<const CControlRect*>{added});
-        QUndoCommand* drag = new SetRectsCommand(design, {{added, added->m_rect, {5, 5, 125, 41}}}, QStringLiteral("Resize"), step);
+        QUndoCommand* drag =
+            new SetRectsCommand(design, {{added, added->m_rect, {5, 5, 125, 41}}}, QStringLiteral("Resize"), step);
         drag->redo();
         using State = ChangePropertiesCommand::State;
         State sheet = State::Of(*added);

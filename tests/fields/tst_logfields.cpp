@@ -161,12 +161,13 @@ private slots:
 
         Design design;
         design.SetZoom(1);
-        const CControlRect& field = AddLogField(design, QStringLiteral("NOTES"), QStringLiteral("ADIF"), {200, 150, 320, 190},
-                                                [&](ControlProperties& record) {
-                                                    record.TextFormat = format;
-                                                    record.BorderType = border;
-                                                    record.lf.lfHeight = -30;
-                                                });
+        const Rect place{200, 150, 320, 190};
+        const CControlRect& field =
+            AddLogField(design, QStringLiteral("NOTES"), QStringLiteral("ADIF"), place, [&](ControlProperties& record) {
+                record.TextFormat = format;
+                record.BorderType = border;
+                record.lf.lfHeight = -30;
+            });
         const QImage card = Card(design, true, log.At(0));
         const QRect element = field.m_rect.ToQRect();
         QVERIFY(!InkBox(card, element).isEmpty());
