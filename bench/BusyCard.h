@@ -7,7 +7,6 @@
 
 inline void FillBusyCard(Design& design, int selectEvery)
 {
-    CControlTracker& list = design.Elements();
     const int kinds[] = {enmText, enumRect, enumLine};
     for (int i = 0; i < 200; ++i) {
         auto element = ElementFactory::Instance().Create(kinds[i % 3]);
@@ -16,9 +15,8 @@ inline void FillBusyCard(Design& design, int selectEvery)
         element->m_rect = {x, y, x + 140, y + 32};
         element->_Properties.Text = QStringLiteral("CQ DX %1").arg(i);
         element->_Properties.BorderType = i % 6;
-        CControlRect* added = element.get();
-        list.Add(std::move(element));
+        const CControlRect* added = design.AddWithoutHistory(std::move(element));
         if (i % selectEvery == 0)
-            list.Select(added);
+            design.Select(added);
     }
 }

@@ -12,18 +12,18 @@
 
 namespace {
 
-void FillManyElements(CControlTracker& list)
+void FillManyElements(Design& design)
 {
     for (int i = 0; i < 2000; ++i) {
         const int type = (i % 16) + 1 == enumGrid ? enmText : (i % 16) + 1;
         auto element = ElementFactory::Instance().Create(type);
         element->m_rect = {i % 500, i % 300, i % 500 + 70, i % 300 + 16};
         element->_Properties.Text = QStringLiteral("Element number %1").arg(i);
-        list.Add(std::move(element));
+        design.AddWithoutHistory(std::move(element));
     }
 }
 
-void FillPicture(CControlTracker& list)
+void FillPicture(Design& design)
 {
     auto picture = std::make_unique<ImageControl>();
     picture->_nType = enumImage;
@@ -32,14 +32,14 @@ void FillPicture(CControlTracker& list)
     QRandomGenerator generator(42);
     generator.fillRange(reinterpret_cast<quint32*>(bytes.data()), bytes.size() / 4);
     picture->SetPictureBytes(bytes);
-    list.Add(std::move(picture));
+    design.AddWithoutHistory(std::move(picture));
 }
 
-void Measure(const char* name, void (*fill)(CControlTracker&))
+void Measure(const char* name, void (*fill)(Design&))
 {
     Design design;
     design.SetZoom(1);
-    fill(design.Elements());
+    fill(design);
 
     const int runs = 20;
     QByteArray bytes;

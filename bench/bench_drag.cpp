@@ -30,9 +30,8 @@ int main(int argc, char** argv)
     view.show();
     while (!view.windowHandle() || !view.windowHandle()->isExposed())
         QApplication::processEvents();
-    CControlTracker& list = view.GetDesign().Elements();
     FillBusyCard(view.GetDesign(), 1);
-    const CControlRect* grip = list.At(199);
+    const CControlRect* grip = view.GetDesign().Elements().At(199);
     const QPoint start(grip->m_rect.left + 20, grip->m_rect.top + 10);
 
     std::vector<double> steps;

@@ -52,14 +52,14 @@ int main(int argc, char** argv)
         picture->_nType = enumImage;
         picture->m_rect = {0, 0, 550, 350};
         picture->SetPictureBytes(jpeg);
-        design.Elements().Add(std::move(picture));
+        design.AddWithoutHistory(std::move(picture));
         const int kinds[] = {enmText, enumRect, enumLine, enumQSOFieldCall};
         for (int i = 0; i < 200; ++i) {
             auto element = ElementFactory::Instance().Create(kinds[i % 4]);
             const int x = (i * 37) % 480, y = (i * 53) % 320;
             element->m_rect = {x, y, x + 70, y + 16};
             element->_Properties.Text = QStringLiteral("CQ DX %1").arg(i);
-            design.Elements().Add(std::move(element));
+            design.AddWithoutHistory(std::move(element));
         }
         design.Save(path);
     }

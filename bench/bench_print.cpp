@@ -32,7 +32,7 @@ void Add(Design& design, std::vector<std::unique_ptr<CControlRect>> elements)
 {
     for (auto& element : elements) {
         element->Layout();
-        design.Elements().Add(std::move(element));
+        design.AddWithoutHistory(std::move(element));
     }
 }
 
@@ -71,7 +71,7 @@ void MakeCard(Design& design)
     auto picture = design.Factory().Create(enumImage);
     picture->m_rect = {360, 15, 530, 143};
     static_cast<ImageControl&>(*picture).SetPictureBytes(Picture());
-    design.Elements().Add(std::move(picture));
+    design.AddWithoutHistory(std::move(picture));
 
     Add(design, Tool(design, enumQSOGRID, {30, 200}));
 
@@ -82,7 +82,7 @@ void MakeCard(Design& design)
         auto element = design.Factory().Create(enmText);
         element->_Properties.Text = QString::fromLatin1(text);
         element->m_rect = {20 + (i % 2) * 160, 95 + (i / 2) * 20, 170 + (i % 2) * 160, 113 + (i / 2) * 20};
-        design.Elements().Add(std::move(element));
+        design.AddWithoutHistory(std::move(element));
         ++i;
     }
 }

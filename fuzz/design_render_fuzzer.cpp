@@ -23,10 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!design.LoadBytes(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size))).Ok())
         return 0;
 
-    for (const auto& element : design.Elements().Elements())
-        design.Elements().Select(element.get());
+    design.SelectAll();
     RenderCardImage(design, 96, RenderOptions{});
-    design.Elements().ClearSelection();
+    design.ClearSelection();
 
     design.SetZoom(2);
     RenderCardImage(design, 96, RenderOptions{});

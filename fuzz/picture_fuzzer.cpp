@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     element->SetPictureBytes(bytes);
     const QSize picture = element->PictureSize();
     Design design;
-    design.Elements().Add(std::move(element));
+    design.AddWithoutHistory(std::move(element));
     RenderOptions printing;
     printing.printing = true;
     RenderCardImage(design, 96, printing);

@@ -5,7 +5,7 @@
 #include "document/ElementFactory.h"
 #include "document/RenderCard.h"
 #include "document/commands/ChangePropertiesCommand.h"
-#include "document/commands/InsertElementsCommand.h"
+#include "document/commands/InsertStepCommand.h"
 #include "document/commands/NudgeCommand.h"
 #include "document/Arrange.h"
 #include "document/commands/SetRectsCommand.h"
@@ -194,13 +194,10 @@ void CChildView::mousePressEvent(QMouseEvent* event)
     if (event->button() == Qt::RightButton) {
         // The right-click menu acts on what was clicked: an element outside the selection
         // becomes the selection.
-        CControlTracker& list = m_design.Elements();
-        CControlRect* hit = list.HitElement(event->position().toPoint());
-        if (hit && !list.IsSelected(hit)) {
-            list.ClearSelection();
-            list.Select(hit);
-            m_design.NotifyChanged();
-        }
+        const CControlTracker& list = m_design.Elements();
+        const CControlRect* hit = list.HitElement(event->position().toPoint());
+        if (hit && !list.IsSelected(hit))
+            m_design.SelectOnly(hit);
         return;
     }
     if (event->button() != Qt::LeftButton)
@@ -211,9 +208,8 @@ void CChildView::mousePressEvent(QMouseEvent* event)
     if (m_nTool != 0)
         InsertAt(m_mousePosition, flags);
     else
-        m_design.Elements().HandleLButtonDown(m_mousePosition, flags, true);
+        m_design.Press(m_mousePosition, flags);
     BeginDragFeedback();
-    m_design.NotifyChanged();
     if (m_design.Elements().Dragging() == CControlTracker::DragKind::None)
         EndDrag(false);
 }
@@ -227,11 +223,9 @@ void CChildView::InsertAt(QPoint point, unsigned flags)
         return;
     const InsertTool* insert = InsertToolFor(tool);
     const QString step = tr("Insert %1").arg(QString::fromLatin1(insert ? insert->name : "Element"));
-    m_design.UndoStack().beginMacro(step);
-    m_insertStepOpen = true;
-    m_propertiesAfterDrag = OpensSheetWhenCreated(tool) ? made.front().get() : nullptr;
-    m_design.UndoStack().push(new InsertElementsCommand(m_design, std::move(made), step));
-    m_design.Elements().HandleLButtonDown(point, flags, true);
+    m_insertStep = std::make_unique<InsertStepCommand>(m_design, std::move(made), step);
+    m_propertiesAfterDrag = OpensSheetWhenCreated(tool) ? m_insertStep->Inserted().front() : nullptr;
+    m_design.Press(point, flags);
 }
 
 void CChildView::BeginDragFeedback()
@@ -286,9 +280,8 @@ void CChildView::DrawMovingLayer()
 void CChildView::mouseMoveEvent(QMouseEvent* event)
 {
     m_mousePosition = event->position().toPoint();
-    CControlTracker& list = m_design.Elements();
-    if (list.Dragging() != CControlTracker::DragKind::None) {
-        list.DragTo(m_mousePosition);
+    if (m_design.Elements().Dragging() != CControlTracker::DragKind::None) {
+        m_design.DragTo(m_mousePosition);
         update();
         return;
     }
@@ -310,13 +303,13 @@ void CChildView::mouseReleaseEvent(QMouseEvent* event)
         return;
     m_mousePosition = event->position().toPoint();
     if (m_design.Elements().Dragging() != CControlTracker::DragKind::None)
-        m_design.Elements().DragTo(m_mousePosition);
+        m_design.DragTo(m_mousePosition);
     EndDrag(false);
 }
 
 void CChildView::keyPressEvent(QKeyEvent* event)
 {
-    CControlTracker& list = m_design.Elements();
+    const CControlTracker& list = m_design.Elements();
     if (list.Dragging() != CControlTracker::DragKind::None) {
         if (event->key() == Qt::Key_Escape)
             EndDrag(true);
@@ -368,44 +361,50 @@ void CChildView::dropEvent(QDropEvent* event)
 
 void CChildView::EndDrag(bool cancelled)
 {
-    CControlTracker& list = m_design.Elements();
-    const bool moving = list.Dragging() == CControlTracker::DragKind::MoveGroup;
-    if (cancelled) {
-        list.CancelDrag();
-    } else if (list.Dragging() != CControlTracker::DragKind::None) {
-        PushRectChanges(list.FinishDrag(), moving ? tr("Move") : tr("Resize"));
-    }
+    const CControlTracker::DragKind drag = m_design.Elements().Dragging();
+    // The drag's frame and layers go before the design says it changed, so the repaint shows the
+    // card as it now is.
     m_dragBackground = QImage();
     m_dragLayer = QImage();
+    if (cancelled) {
+        m_design.CancelDrag();
+    } else if (drag != CControlTracker::DragKind::None) {
+        const bool moving = drag == CControlTracker::DragKind::MoveGroup;
+        PushRectChanges(m_design.FinishDrag(), moving ? tr("Move") : tr("Resize"));
+    }
     UpdateHoverCursor();
-    if (CControlRect* created = std::exchange(m_propertiesAfterDrag, nullptr))
+    if (const CControlRect* created = std::exchange(m_propertiesAfterDrag, nullptr))
         ShowProperties(created);
-    if (std::exchange(m_insertStepOpen, false))
-        m_design.UndoStack().endMacro();
-    m_design.NotifyChanged();
+    if (m_insertStep)
+        m_design.UndoStack().push(m_insertStep.release());
+}
+
+void CChildView::Perform(QUndoCommand* command)
+{
+    if (m_insertStep)
+        command->redo();
+    else
+        m_design.UndoStack().push(command);
 }
 
 void CChildView::PushRectChanges(std::vector<RectChange> changes, const QString& text)
 {
     if (!changes.empty())
-        m_design.UndoStack().push(new SetRectsCommand(m_design, std::move(changes), text));
+        Perform(new SetRectsCommand(m_design, std::move(changes), text, m_insertStep.get()));
 }
 
 void CChildView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    CControlTracker& list = m_design.Elements();
-    CControlRect* target = list.HitElement(event->position().toPoint());
+    const CControlRect* target = m_design.Elements().HitElement(event->position().toPoint());
     if (!target)
         return;
-    list.ClearSelection();
-    list.Select(target);
-    m_design.NotifyChanged();
+    m_design.SelectOnly(target);
     ShowProperties(target);
 }
 
-void CChildView::ShowProperties(CControlRect* element)
+void CChildView::ShowProperties(const CControlRect* element)
 {
     if (!element)
         return;
@@ -422,20 +421,22 @@ void CChildView::ShowProperties(CControlRect* element)
 
     using State = ChangePropertiesCommand::State;
     const State before = State::Of(*element);
+    State after = before;
     std::optional<QString> problem;
     if (confirmed) {
-        element->_Properties = edited;
-        problem = element->PropertiesConfirmed(m_design.CardSize());
+        auto confirmation = ChangePropertiesCommand::Confirm(m_design, *element, edited);
+        after = std::move(confirmation.after);
+        problem = std::move(confirmation.problem);
     } else if (edited.lf != before.record.lf || edited.ImagePath != before.record.ImagePath) {
         // A font chosen with a Font button and a picture chosen with the browse button are taken
         // at once, even when the sheet is then cancelled; they still are a change to save.
-        element->_Properties.lf = edited.lf;
-        element->_Properties.ImagePath = edited.ImagePath;
+        after.record.lf = edited.lf;
+        after.record.ImagePath = edited.ImagePath;
     } else {
         return;
     }
-    m_design.UndoStack().push(new ChangePropertiesCommand(m_design, element, before, State::Of(*element),
-                                                          tr("Properties")));
+    Perform(new ChangePropertiesCommand(m_design, element, before, std::move(after), tr("Properties"),
+                                        m_insertStep.get()));
     if (problem)
         m_services.prompts->Message(*problem, QCoreApplication::applicationName(), UserPrompts::Buttons::Ok,
                            UserPrompts::Icon::Warning);

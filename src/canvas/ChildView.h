@@ -19,6 +19,7 @@
 #include <memory>
 
 class Dc;
+class InsertStepCommand;
 struct RectChange;
 
 class CChildView : public QWidget, public CursorHost, public CommandTarget {
@@ -62,7 +63,7 @@ public:
 
     // Opens the element's property sheet (nothing for kinds without one); a confirmed sheet is
     // one step of the history.
-    void ShowProperties(CControlRect* element);
+    void ShowProperties(const CControlRect* element);
 
     // The tool the next click uses: 0 selects, otherwise the type code of the element it creates.
     int Tool() const { return m_nTool; }
@@ -104,6 +105,9 @@ private:
     void BeginDragFeedback();
     void DrawMovingLayer();
     void EndDrag(bool cancelled);
+    // Does a command made with m_insertStep as its parent: as part of the insert step while one
+    // is open, else as a step of its own on the history.
+    void Perform(QUndoCommand* command);
     void PushRectChanges(std::vector<RectChange> changes, const QString& text);
     void UpdateHoverCursor();
 
@@ -131,9 +135,10 @@ private:
     QImage m_dragLayer;
     QPoint m_dragLayerAt;
     // A click with a tool is one step of the history together with the drag and the property
-    // sheet that follow it; the element whose sheet opens when the button is released.
-    bool m_insertStepOpen = false;
-    CControlRect* m_propertiesAfterDrag = nullptr;
+    // sheet that follow it, pushed when the button is released and the sheet closed; the element
+    // whose sheet opens then.
+    std::unique_ptr<InsertStepCommand> m_insertStep;
+    const CControlRect* m_propertiesAfterDrag = nullptr;
     // The real dialogs, for the services left unset.
     std::unique_ptr<UserPrompts> m_dialogPrompts;
     std::unique_ptr<PropDialogs> m_qtPropDialogs;

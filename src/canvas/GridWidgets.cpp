@@ -30,7 +30,7 @@ void GridWidgets::Sync()
 {
     std::map<const GridControl*, Shown> kept;
     for (const auto& element : m_design.Elements().Elements()) {
-        const auto* grid = dynamic_cast<const GridControl*>(element.get());
+        const auto* grid = dynamic_cast<const GridControl*>(element);
         if (!grid)
             continue;
         // Only grids found in the design are looked at; a key left over from a grid that is

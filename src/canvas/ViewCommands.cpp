@@ -102,13 +102,7 @@ void CChildView::Describe(CommandContext& context) const
 
 DesignClipboard CChildView::Clipboard() { return DesignClipboard(m_design, *QGuiApplication::clipboard(), m_pasteTrail); }
 
-void CChildView::OnSelectAll()
-{
-    CControlTracker& list = m_design.Elements();
-    for (const auto& element : list.Elements())
-        list.Select(element.get());
-    m_design.NotifyChanged();
-}
+void CChildView::OnSelectAll() { m_design.SelectAll(); }
 
 void CChildView::OnDelete()
 {
@@ -116,7 +110,7 @@ void CChildView::OnDelete()
                            UserPrompts::Icon::Question) != UserPrompts::Answer::Yes)
         return;
     // One element goes: the selected one that comes first in the list; the others stay selected.
-    if (CControlRect* first = m_design.Elements().GetFirstSelected())
+    if (const CControlRect* first = m_design.Elements().GetFirstSelected())
         m_design.UndoStack().push(new DeleteElementsCommand(m_design, {first}, tr("Delete")));
     update();
 }
@@ -140,10 +134,10 @@ void CChildView::OnAlign(int command)
 
 void CChildView::OnArrangeOrder(int command)
 {
-    CControlTracker& list = m_design.Elements();
+    const CControlTracker& list = m_design.Elements();
     if (list.Selection().empty())
         return;
-    CControlRect* first = list.Selection().front();
+    const CControlRect* first = list.Selection().front();
     const bool front = command == cmd::BringToFront;
     const int to = front ? list.Count() - 1 : 0;
     if (list.IndexOf(first) != to)
@@ -154,7 +148,7 @@ void CChildView::OnArrangeOrder(int command)
 
 void CChildView::OnCenter(int command)
 {
-    CControlTracker& list = m_design.Elements();
+    const CControlTracker& list = m_design.Elements();
     if (list.Selection().empty())
         return;
     const bool across = command == cmd::CenterHorizontal;

@@ -8,7 +8,7 @@ namespace {
 // A coordinate plus or minus a size, held at the integer limits for damaged designs.
 std::int32_t Shifted(std::int32_t base, std::int64_t by) { return SaturatedAdd(base, by); }
 
-void Keep(std::vector<RectChange>& changes, CControlRect* element, const Rect& after)
+void Keep(std::vector<RectChange>& changes, const CControlRect* element, const Rect& after)
 {
     if (after != element->m_rect)
         changes.push_back({element, element->m_rect, after});
@@ -23,7 +23,7 @@ std::vector<RectChange> AlignSelection(const CControlTracker& list, AlignEdge ed
         return changes;
     // The reference's edge is read once, before anything moves.
     const Rect reference = selection.back()->m_rect;
-    for (CControlRect* element : selection) {
+    for (const CControlRect* element : selection) {
         const Rect old = element->m_rect;
         Rect r = old;
         switch (edge) {
@@ -49,7 +49,7 @@ std::vector<RectChange> AlignSelection(const CControlTracker& list, AlignEdge ed
     return changes;
 }
 
-std::vector<RectChange> CenterOnCard(CControlRect& element, QSize card, Qt::Orientation orientation)
+std::vector<RectChange> CenterOnCard(const CControlRect& element, QSize card, Qt::Orientation orientation)
 {
     std::vector<RectChange> changes;
     Rect r = element.m_rect;
@@ -76,7 +76,7 @@ std::vector<RectChange> MakeSameSize(const CControlTracker& list, SizeSide side)
     const Rect reference = selection.back()->m_rect;
     const std::int64_t width = std::int64_t(reference.right) - reference.left;
     const std::int64_t height = std::int64_t(reference.bottom) - reference.top;
-    for (CControlRect* element : selection) {
+    for (const CControlRect* element : selection) {
         Rect r = element->m_rect;
         if (side != SizeSide::Height)
             r.right = Shifted(r.left, width);
@@ -90,7 +90,7 @@ std::vector<RectChange> MakeSameSize(const CControlTracker& list, SizeSide side)
 std::vector<RectChange> SpaceEvenly(const CControlTracker& list, Qt::Orientation orientation)
 {
     std::vector<RectChange> changes;
-    std::vector<CControlRect*> order = list.Selection();
+    std::vector<const CControlRect*> order = list.Selection();
     if (order.size() < 3)
         return changes;
     const bool across = orientation == Qt::Horizontal;
@@ -113,7 +113,7 @@ std::vector<RectChange> SpaceEvenly(const CControlTracker& list, Qt::Orientation
     std::int64_t leftOver = free - gap * gaps;
     std::int64_t at = first;
     for (std::size_t i = 0; i < order.size(); ++i) {
-        CControlRect* element = order[i];
+        const CControlRect* element = order[i];
         Rect r = element->m_rect;
         if (i > 0 && i + 1 < order.size()) {
             if (across) {
@@ -141,7 +141,7 @@ std::vector<RectChange> SpaceEvenly(const CControlTracker& list, Qt::Orientation
 std::vector<RectChange> MoveSelection(const CControlTracker& list, int dx, int dy)
 {
     std::vector<RectChange> changes;
-    for (CControlRect* element : list.Selection()) {
+    for (const CControlRect* element : list.Selection()) {
         const Rect& r = element->m_rect;
         // An element at the integer limits stops there, keeping its size.
         const std::int64_t x = std::clamp<std::int64_t>(dx, std::int64_t(INT32_MIN) - std::min(r.left, r.right),

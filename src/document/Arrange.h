@@ -15,7 +15,7 @@ enum class SizeSide { Width, Height, Both };
 std::vector<RectChange> AlignSelection(const CControlTracker& list, AlignEdge edge);
 
 // The element centred across (horizontally) or down (vertically) the card, keeping its size.
-std::vector<RectChange> CenterOnCard(CControlRect& element, QSize card, Qt::Orientation orientation);
+std::vector<RectChange> CenterOnCard(const CControlRect& element, QSize card, Qt::Orientation orientation);
 
 // Every selected element takes the width, the height or both of the last selected one, keeping
 // its top-left corner. Fewer than two selected elements change nothing.

@@ -21,7 +21,7 @@ QImage CardPicture(const Design& design, RenderOptions::Elements elements)
     const CControlTracker& list = design.Elements();
     std::optional<Rect> area;
     for (const auto& element : list.Elements()) {
-        const bool selected = list.IsSelected(element.get());
+        const bool selected = list.IsSelected(element);
         if ((elements == RenderOptions::Elements::Selected && !selected) ||
             (elements == RenderOptions::Elements::Unselected && selected))
             continue;

@@ -1,6 +1,7 @@
 #include "Design.h"
 
 #include "ElementFactory.h"
+#include "model/ControlRect.h"
 #include "platform/Archive.h"
 
 #include <QFileInfo>
@@ -28,6 +29,76 @@ void Design::SetZoom(int zoom)
     m_nCardWidth = int(double(kCardWidth) * zoom);
     m_nCardHeight = kCardHeight * zoom;
     m_Tracker.SetZoomFactor(zoom);
+    emit changed();
+}
+
+const CControlRect* Design::AddWithoutHistory(std::unique_ptr<CControlRect> element)
+{
+    const CControlRect* added = element.get();
+    m_Tracker.Add(std::move(element));
+    emit changed();
+    return added;
+}
+
+CControlRect& Design::Writable(const CControlRect& element, Edit)
+{
+    // Every element a command names is the design's own, on the card or held by the command
+    // while it is off it; none was made const.
+    return const_cast<CControlRect&>(element);
+}
+
+void Design::SelectionMayHaveChanged(const std::vector<const CControlRect*>& before)
+{
+    if (m_Tracker.Selection() != before)
+        emit changed();
+}
+
+void Design::Select(const CControlRect* element)
+{
+    const auto before = m_Tracker.Selection();
+    m_Tracker.Select(element);
+    SelectionMayHaveChanged(before);
+}
+
+void Design::SelectOnly(const CControlRect* element)
+{
+    const auto before = m_Tracker.Selection();
+    m_Tracker.ClearSelection();
+    m_Tracker.Select(element);
+    SelectionMayHaveChanged(before);
+}
+
+void Design::SelectAll()
+{
+    const auto before = m_Tracker.Selection();
+    for (const CControlRect* element : m_Tracker.Elements())
+        m_Tracker.Select(element);
+    SelectionMayHaveChanged(before);
+}
+
+void Design::ClearSelection()
+{
+    if (m_Tracker.ClearSelection() > 0)
+        emit changed();
+}
+
+void Design::Press(QPoint point, unsigned flags)
+{
+    m_Tracker.HandleLButtonDown(point, flags, true);
+    // A press starts a drag or changes the selection; either shows.
+    emit changed();
+}
+
+std::vector<RectChange> Design::FinishDrag()
+{
+    std::vector<RectChange> changes = m_Tracker.FinishDrag();
+    emit changed();
+    return changes;
+}
+
+void Design::CancelDrag()
+{
+    m_Tracker.CancelDrag();
     emit changed();
 }
 

@@ -3,9 +3,11 @@
 // it is shown at, and the history of its changes. Everything that shows, prints, exports or
 // edits a card works on a Design; it needs no window.
 //
-// Every change of the design goes through a command on UndoStack() (one per change, a drag is
-// one); the zoom is a setting of how the design is shown and loading replaces the document, so
-// neither is a command. After each change the design emits changed().
+// The design hands its elements out read-only. Every change of them goes through a command on
+// UndoStack() (one per change, a drag is one), and only commands (DesignCommand) write them; the
+// selection and the mouse's drag change through the design's own methods. The zoom is a setting
+// of how the design is shown and loading replaces the document, so neither is a command. After
+// each change the design emits changed().
 
 #include "model/ControlTracker.h"
 #include "platform/ReadResult.h"
@@ -16,6 +18,8 @@
 #include <QUndoStack>
 #include <optional>
 
+class CControlRect;
+class DesignCommand;
 class ElementFactory;
 
 class Design : public QObject {
@@ -27,7 +31,6 @@ public:
     explicit Design(QObject* parent = nullptr);
     ~Design() override;
 
-    CControlTracker& Elements() { return m_Tracker; }
     const CControlTracker& Elements() const { return m_Tracker; }
     const ElementFactory& Factory() const { return m_factory; }
 
@@ -66,8 +69,35 @@ public:
     // True when the design changed since it was opened, saved or made empty.
     bool IsModified() const { return !m_undo.isClean(); }
 
-    // Commands and the canvas call this after they changed elements or the selection.
-    void NotifyChanged() { emit changed(); }
+    // Puts an element on top of the card outside the history, as reading a design file does:
+    // for cards built in code. Editing goes through commands.
+    const CControlRect* AddWithoutHistory(std::unique_ptr<CControlRect> element);
+
+    // The selection. Each emits changed() when the selection changed.
+    void Select(const CControlRect* element);
+    // The element becomes the whole selection.
+    void SelectOnly(const CControlRect* element);
+    void SelectAll();
+    void ClearSelection();
+
+    // The mouse on the card: a left click at a point in canvas pixels selects as
+    // CControlTracker::HandleLButtonDown says and may start a drag, which follows the mouse and
+    // ends finished (the rectangles it changes are returned for a command; a rubber band selects)
+    // or cancelled. A drag changes no element.
+    void Press(QPoint point, unsigned flags);
+    void DragTo(QPoint point) { m_Tracker.DragTo(point); }
+    std::vector<RectChange> FinishDrag();
+    void CancelDrag();
+
+    // What commands, and only they, may do to the design.
+    class Edit {
+        friend class DesignCommand;
+        Edit() = default;
+    };
+    CControlTracker& Elements(Edit) { return m_Tracker; }
+    // The design's own element, writable.
+    static CControlRect& Writable(const CControlRect& element, Edit);
+    void NotifyChanged(Edit) { emit changed(); }
 
 signals:
     // The card or the selection changed: repaint, and ask the commands' states again.
@@ -75,6 +105,8 @@ signals:
 
 private:
     void ReplaceHistory();
+    // Emits changed() when the selection is not what it was.
+    void SelectionMayHaveChanged(const std::vector<const CControlRect*>& before);
 
     const ElementFactory& m_factory;
     CControlTracker m_Tracker;

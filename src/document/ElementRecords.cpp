@@ -4,6 +4,18 @@
 #include "model/ControlTracker.h"
 #include "platform/Archive.h"
 
+std::unique_ptr<CControlRect> CopyOfElement(const CControlRect& element, const ControlFactory& factory)
+{
+    Archive record;
+    element.Store(record);
+    Archive in(record.Data());
+    std::unique_ptr<CControlRect> copy = factory.Create(in.ReadInt32());
+    copy->Load(in);
+    copy->m_rect = element.m_rect;
+    copy->_nZoom = element._nZoom;
+    return copy;
+}
+
 QByteArray ElementsAsRecords(const std::vector<const CControlRect*>& elements, int zoom, const ControlFactory& factory)
 {
     Archive ar;
@@ -12,11 +24,7 @@ QByteArray ElementsAsRecords(const std::vector<const CControlRect*>& elements, i
     ar.WriteInt32(std::int32_t(elements.size()));
     for (const CControlRect* element : elements) {
         // A copy brought to zoom 1 is written; the element itself stays as it is.
-        Archive record;
-        element->Store(record);
-        Archive in(record.Data());
-        std::unique_ptr<CControlRect> copy = factory.Create(in.ReadInt32());
-        copy->Load(in);
+        std::unique_ptr<CControlRect> copy = CopyOfElement(*element, factory);
         copy->_nZoom = zoom;
         CControlTracker::ScaleToZoom(*copy, 1);
         copy->Store(ar);

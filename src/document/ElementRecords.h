@@ -11,6 +11,10 @@
 class CControlRect;
 class ControlFactory;
 
+// A separate element holding what the given one holds: its record, its rectangle at its zoom and,
+// for a picture, its picture.
+std::unique_ptr<CControlRect> CopyOfElement(const CControlRect& element, const ControlFactory& factory);
+
 // The elements as a design file, in the order given; `zoom` is the one their rectangles are at.
 QByteArray ElementsAsRecords(const std::vector<const CControlRect*>& elements, int zoom, const ControlFactory& factory);
 

@@ -27,7 +27,7 @@ void CControlTracker::Insert(int index, std::unique_ptr<CControlRect> element)
     m_arrRectangles.insert(m_arrRectangles.begin() + std::ptrdiff_t(at), std::move(element));
 }
 
-std::unique_ptr<CControlRect> CControlTracker::Remove(CControlRect* element)
+std::unique_ptr<CControlRect> CControlTracker::Remove(const CControlRect* element)
 {
     const int index = IndexOf(element);
     if (index < 0)
@@ -40,7 +40,7 @@ std::unique_ptr<CControlRect> CControlTracker::Remove(CControlRect* element)
     return taken;
 }
 
-void CControlTracker::Move(CControlRect* element, int index)
+void CControlTracker::Move(const CControlRect* element, int index)
 {
     const int from = IndexOf(element);
     if (from < 0)
@@ -52,8 +52,6 @@ void CControlTracker::Move(CControlRect* element, int index)
     else if (from > to)
         std::rotate(first + to, first + from, first + from + 1);
 }
-
-void CControlTracker::MoveToBack(CControlRect* element) { Move(element, 0); }
 
 void CControlTracker::DeleteAll()
 {
@@ -68,24 +66,26 @@ bool CControlTracker::IsSelected(const CControlRect* element) const
            m_arrRectanglesSelected.end();
 }
 
-void CControlTracker::MarkSelected(CControlRect* element, bool selected)
+void CControlTracker::MarkSelected(const CControlRect* element, bool selected)
 {
     auto& sel = m_arrRectanglesSelected;
     if (selected)
         sel.push_back(element);
     else
         sel.erase(std::remove(sel.begin(), sel.end(), element), sel.end());
-    element->_bSelected = selected ? 1 : 0;
+    // The list hands its elements out read-only and keeps their selection flag itself: every
+    // element selected is one of its own.
+    const_cast<CControlRect*>(element)->_bSelected = selected ? 1 : 0;
 }
 
-int CControlTracker::ToggleSelection(CControlRect* element)
+int CControlTracker::ToggleSelection(const CControlRect* element)
 {
     const bool wasSelected = IsSelected(element);
     MarkSelected(element, !wasSelected);
     return wasSelected ? 1 : 0;
 }
 
-void CControlTracker::Select(CControlRect* element)
+void CControlTracker::Select(const CControlRect* element)
 {
     if (!IsSelected(element))
         MarkSelected(element, true);
@@ -99,7 +99,7 @@ int CControlTracker::ClearSelection()
     return count;
 }
 
-CControlRect* CControlTracker::GetFirstSelected(int* index) const
+const CControlRect* CControlTracker::GetFirstSelected(int* index) const
 {
     for (size_t i = 0; i < m_arrRectangles.size(); ++i) {
         if (m_arrRectangles[i]->_bSelected) {
@@ -124,7 +124,7 @@ Rect CControlTracker::ScaledRect(const Rect& r, int fromZoom, int toZoom)
     return {scale(r.left), scale(r.top), scale(r.right), scale(r.bottom)};
 }
 
-CControlRect* CControlTracker::HitElement(QPoint point, int* hit) const
+const CControlRect* CControlTracker::HitElement(QPoint point, int* hit) const
 {
     for (auto it = m_arrRectangles.rbegin(); it != m_arrRectangles.rend(); ++it) {
         const int code = (*it)->HitTest(point);
@@ -149,7 +149,7 @@ int CControlTracker::HandleLButtonDown(QPoint point, unsigned nFlags, bool bRubb
 {
     CancelDrag();
     int hit = hitNothing;
-    CControlRect* element = HitElement(point, &hit);
+    const CControlRect* element = HitElement(point, &hit);
     if (!element) {
         if (nFlags & (MK_SHIFT | MK_CONTROL))
             return 0;
@@ -230,7 +230,7 @@ std::vector<RectChange> CControlTracker::FinishDrag()
         const QPoint offset = DragOffset();
         if (offset.isNull())
             break;
-        for (CControlRect* element : m_arrRectanglesSelected) {
+        for (const CControlRect* element : m_arrRectanglesSelected) {
             const Rect& r = element->m_rect;
             changes.push_back({element, r,
                                {SaturatedAdd(r.left, offset.x()), SaturatedAdd(r.top, offset.y()),

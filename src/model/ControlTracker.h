@@ -7,6 +7,7 @@
 
 #include <climits>
 #include <memory>
+#include <ranges>
 #include <vector>
 
 class Archive;
@@ -23,7 +24,7 @@ struct DesignFileHeader {
 
 // One element's rectangle before and after a change.
 struct RectChange {
-    CControlRect* element;
+    const CControlRect* element;
     Rect before;
     Rect after;
 };
@@ -40,32 +41,36 @@ public:
     explicit CControlTracker(const ControlFactory& factory);
     ~CControlTracker() override;
 
-    const std::vector<std::unique_ptr<CControlRect>>& Elements() const { return m_arrRectangles; }
+    // The elements in drawing order, read-only.
+    auto Elements() const
+    {
+        auto readOnly = [](const std::unique_ptr<CControlRect>& e) -> const CControlRect* { return e.get(); };
+        return m_arrRectangles | std::views::transform(readOnly);
+    }
     int Count() const { return int(m_arrRectangles.size()); }
-    CControlRect* At(int index) const { return m_arrRectangles.at(size_t(index)).get(); }
+    const CControlRect* At(int index) const { return m_arrRectangles.at(size_t(index)).get(); }
     // The element's list index, or -1 when it is not in the list.
     int IndexOf(const CControlRect* element) const;
 
     void Add(std::unique_ptr<CControlRect> element);
     void Insert(int index, std::unique_ptr<CControlRect> element);
     // Takes the element out of the list and the selection and hands it to the caller.
-    std::unique_ptr<CControlRect> Remove(CControlRect* element);
+    std::unique_ptr<CControlRect> Remove(const CControlRect* element);
     // Moves the element to another list index (the others keep their order).
-    void Move(CControlRect* element, int index);
-    void MoveToBack(CControlRect* element);
+    void Move(const CControlRect* element, int index);
     void DeleteAll();
 
     // The selection, in the order the elements were selected.
-    const std::vector<CControlRect*>& Selection() const { return m_arrRectanglesSelected; }
+    const std::vector<const CControlRect*>& Selection() const { return m_arrRectanglesSelected; }
     bool IsSelected(const CControlRect* element) const;
     // Returns 1 when the element was removed from the selection, 0 when it was added.
-    int ToggleSelection(CControlRect* element);
+    int ToggleSelection(const CControlRect* element);
     // Appends the element to the selection unless it is selected already.
-    void Select(CControlRect* element);
+    void Select(const CControlRect* element);
     // Returns how many elements were selected.
     int ClearSelection();
     // The selected element that comes first in the list; null and the list size when none.
-    CControlRect* GetFirstSelected(int* index = nullptr) const;
+    const CControlRect* GetFirstSelected(int* index = nullptr) const;
 
     // A left click at a point in canvas pixels. Ctrl toggles the element hit, Shift adds it; a
     // plain click selects it alone unless it is selected already (so a group is dragged by any
@@ -75,12 +80,12 @@ public:
     // hit, else 0.
     int HandleLButtonDown(QPoint point, unsigned nFlags, bool bRubberBand) override;
     // The element a point hits: the last one in the list whose hit code is not -1.
-    CControlRect* HitElement(QPoint point, int* hit = nullptr) const;
+    const CControlRect* HitElement(QPoint point, int* hit = nullptr) const;
 
     enum class DragKind { None, MoveGroup, Resize, RubberBand };
     DragKind Dragging() const { return m_drag; }
     // The element a resize drag changes.
-    CControlRect* DraggedElement() const { return m_dragged; }
+    const CControlRect* DraggedElement() const { return m_dragged; }
     // The hit code the drag started from: the cursor shows what it does.
     int DragHit() const;
     // The frame the drag shows: the group's frame, the resized rectangle, or the band.
@@ -110,16 +115,16 @@ public:
     DesignFileHeader Load(Archive& ar, std::int32_t& nextSerial);
 
 private:
-    void MarkSelected(CControlRect* element, bool selected);
+    void MarkSelected(const CControlRect* element, bool selected);
     // The smallest rectangle holding every selected element.
     Rect SelectionUnion() const;
 
     DragKind m_drag = DragKind::None;
     Rect m_dragUnion;
-    CControlRect* m_dragged = nullptr;
+    const CControlRect* m_dragged = nullptr;
     CRectTracker m_resize;
 
     const ControlFactory& m_factory;
-    std::vector<CControlRect*> m_arrRectanglesSelected;
+    std::vector<const CControlRect*> m_arrRectanglesSelected;
     std::vector<std::unique_ptr<CControlRect>> m_arrRectangles;
 };

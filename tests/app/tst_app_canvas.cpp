@@ -93,7 +93,7 @@ private slots:
         QTest::mouseClick(a.view, Qt::LeftButton, Qt::ControlModifier, QPoint(30, 15));
         QTest::qWait(0);
         QVERIFY(a.Enabled(cmd::AlignLeft));
-        QCOMPARE(a.view->GetDesign().Elements().Selection(), (std::vector<CControlRect*>{second, first}));
+        QCOMPARE(a.view->GetDesign().Elements().Selection(), (std::vector<const CControlRect*>{second, first}));
     }
 
     void theChosenToolShowsCheckedUntilTheClick()

@@ -100,7 +100,7 @@ private slots:
     void aBurstOfArrowKeysIsOneStep()
     {
         Canvas c;
-        CControlRect* text = c.Add(enmText, {10, 10, 80, 26});
+        const CControlRect* text = c.Add(enmText, {10, 10, 80, 26});
         c.Select({0});
         QTest::keyClick(&c.view, Qt::Key_Right);
         QTest::keyClick(&c.view, Qt::Key_Right);
@@ -117,7 +117,7 @@ private slots:
         c.design().UndoStack().undo();
         QCOMPARE(text->m_rect, (Rect{10, 10, 80, 26}));
         // With nothing selected the arrow keys move nothing.
-        c.list().ClearSelection();
+        c.design().ClearSelection();
         QTest::keyClick(&c.view, Qt::Key_Right);
         QCOMPARE(text->m_rect, (Rect{10, 10, 80, 26}));
     }
@@ -126,13 +126,14 @@ private slots:
     {
         Canvas c;
         for (int type = 1; type <= 16; ++type) {
-            CControlRect* element = c.Add(type, {type * 20, type * 10, type * 20 + 60, type * 10 + 30});
-            element->_Properties.Text = QStringLiteral("kind %1 \u00E9").arg(type);
-            if (auto* picture = dynamic_cast<ImageControl*>(element))
-                picture->SetPictureBytes(Png({12, 8}, Qt::green));
-            if (auto* grid = dynamic_cast<GridControl*>(element))
-                grid->CreateGrid(element->m_rect, 100);
-            element->Layout();  // text art as it is once on a card
+            c.Add(type, {type * 20, type * 10, type * 20 + 60, type * 10 + 30}, [type](CControlRect& element) {
+                element._Properties.Text = QStringLiteral("kind %1 \u00E9").arg(type);
+                if (auto* picture = dynamic_cast<ImageControl*>(&element))
+                    picture->SetPictureBytes(Png({12, 8}, Qt::green));
+                if (auto* grid = dynamic_cast<GridControl*>(&element))
+                    grid->CreateGrid(element.m_rect, 100);
+                element.Layout();  // text art as it is once on a card
+            });
         }
         QList<QByteArray> originals;
         for (int i = 0; i < 16; ++i)
@@ -176,7 +177,7 @@ private slots:
         QVERIFY(StateOf(c.view, cmd::EditPaste).enabled);
         c.view.OnCommand(cmd::EditPaste);
         QCOMPARE(c.list().Count(), 1);
-        auto* picture = dynamic_cast<ImageControl*>(c.list().At(0));
+        auto* picture = dynamic_cast<const ImageControl*>(c.list().At(0));
         QVERIFY(picture);
         QCOMPARE(picture->PictureSize(), QSize(40, 30));
         QCOMPARE(picture->m_rect, (Rect{10, 10, 50, 40}));

@@ -245,7 +245,7 @@ private slots:
         QFETCH(int, left);
         Canvas c;
         c.AddThree();
-        CControlRect* first = c.list().At(0);
+        const CControlRect* first = c.list().At(0);
         // Selected in the order 2, 0, 1: the first in the list goes.
         c.Select({2, 0, 1});
         c.prompts.answer = UserPrompts::Answer(answer);
@@ -293,7 +293,7 @@ private slots:
         QFETCH(QList<Rect>, rects);
         QFETCH(Indices, order);
         Canvas c;
-        CControlRect* elements[] = {c.Add(enmText, {10, 10, 60, 30}), c.Add(enmText, {100, 50, 180, 90}),
+        const CControlRect* elements[] = {c.Add(enmText, {10, 10, 60, 30}), c.Add(enmText, {100, 50, 180, 90}),
                                     c.Add(enmText, {200, 150, 301, 170})};
         c.Select(selection);
         const QByteArray before = c.design().ToBytes();
@@ -347,7 +347,7 @@ private slots:
     {
         Canvas c;
         const Rect start{-2147483000, 10, 2147483000, 100};
-        CControlRect* huge = c.Add(enmText, start);
+        const CControlRect* huge = c.Add(enmText, start);
         auto width = [huge] { return std::int64_t(huge->m_rect.right) - huge->m_rect.left; };
         // Far outside the window the group stops where its frame meets the limit: it keeps its
         // size and never wraps round to the other side.

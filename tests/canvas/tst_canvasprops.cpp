@@ -23,6 +23,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 Q_DECLARE_METATYPE(Rect)
 
@@ -77,19 +78,19 @@ struct Canvas {
         return sheet.result() == QDialog::Accepted;
     }
     Design& design() { return view.GetDesign(); }
-    CControlRect* Add(int type, const Rect& rect)
+    // An element of the kind, set up before it goes on the card.
+    const CControlRect* Add(int type, const Rect& rect, const std::function<void(CControlRect&)>& setUp = {})
     {
         auto element = design().Factory().Create(type);
         element->m_rect = rect;
         element->_nZoom = design().Zoom();
-        CControlRect* added = element.get();
-        design().Elements().Add(std::move(element));
-        return added;
+        if (setUp)
+            setUp(*element);
+        return design().AddWithoutHistory(std::move(element));
     }
-    void Open(CControlRect* element)
+    void Open(const CControlRect* element)
     {
-        design().Elements().ClearSelection();
-        design().Elements().Select(element);
+        design().SelectOnly(element);
         view.OnCommand(cmd::Properties);
     }
 };
@@ -149,20 +150,20 @@ private slots:
         QFETCH(int, type);
         QFETCH(QStringList, tabs);
         Canvas c;
-        CControlRect* element = c.Add(type, {50, 50, 200, 100});
+        const CControlRect* element = c.Add(type, {50, 50, 200, 100});
         c.user = [](PropertySheet&) { return false; };
         // A double click opens the same sheet as the command.
         QTest::mouseDClick(&c.view, Qt::LeftButton, {}, QPoint(120, 75));
         QCOMPARE(c.sheetsShown, tabs.isEmpty() ? 0 : 1);
         QCOMPARE(c.tabsSeen, tabs);
-        QCOMPARE(c.design().Elements().Selection(), std::vector<CControlRect*>{element});
+        QCOMPARE(c.design().Elements().Selection(), std::vector<const CControlRect*>{element});
         QVERIFY(!c.design().UndoStack().canUndo());
     }
 
     void aConfirmedSheetIsOneStep()
     {
         Canvas c;
-        CControlRect* text = c.Add(enmText, {50, 50, 200, 100});
+        const CControlRect* text = c.Add(enmText, {50, 50, 200, 100});
         const QByteArray before = c.design().ToBytes();
         c.user = [](PropertySheet& sheet) {
             TypeText(sheet, QStringLiteral("CQ DX"));
@@ -184,7 +185,7 @@ private slots:
     void cancelAddsNothing()
     {
         Canvas c;
-        CControlRect* text = c.Add(enmText, {50, 50, 200, 100});
+        const CControlRect* text = c.Add(enmText, {50, 50, 200, 100});
         const QByteArray before = c.design().ToBytes();
         c.user = [](PropertySheet& sheet) {
             TypeText(sheet, QStringLiteral("never"));
@@ -198,7 +199,7 @@ private slots:
     void aFontChosenBeforeCancelStaysAndCanBeUndone()
     {
         Canvas c;
-        CControlRect* text = c.Add(enmText, {50, 50, 200, 100});
+        const CControlRect* text = c.Add(enmText, {50, 50, 200, 100});
         QFont chosen(QStringLiteral("Liberation Serif"));
         chosen.setPixelSize(32);
         chosen.setBold(true);
@@ -218,8 +219,8 @@ private slots:
     void aRectangleKeepsAVisibleBorder()
     {
         Canvas c;
-        CControlRect* box = c.Add(enumRect, {50, 50, 200, 100});
-        box->_Properties.BorderType = BorderDoubleLine;
+        const CControlRect* box =
+            c.Add(enumRect, {50, 50, 200, 100}, [](CControlRect& e) { e._Properties.BorderType = BorderDoubleLine; });
         c.user = [](PropertySheet& sheet) {
             Find<QRadioButton>(sheet, "noBorder")->setChecked(true);
             return true;
@@ -233,8 +234,7 @@ private slots:
         Canvas c;
         std::int32_t serial = 100;
         auto made = c.design().Factory().CreateForTool(enumOutlinedText, {20, 20}, 1, {550, 350}, serial);
-        CControlRect* art = made.front().get();
-        c.design().Elements().Add(std::move(made.front()));
+        const CControlRect* art = c.design().AddWithoutHistory(std::move(made.front()));
         const int width = art->m_rect.Width();
         c.user = [](PropertySheet& sheet) {
             Find<QLineEdit>(sheet, "text")->setText(QStringLiteral("MYCALL MYCALL"));
@@ -266,7 +266,7 @@ private slots:
         QFETCH(Rect, rect);
         QTemporaryDir dir;
         Canvas c(zoom);
-        auto* picture = static_cast<ImageControl*>(c.Add(enumImage, {30, 40, 78, 88}));
+        auto* picture = static_cast<const ImageControl*>(c.Add(enumImage, {30, 40, 78, 88}));
         c.dialogs.file = PngOf(dir, {300, 100}, Qt::red);
         c.user = [&](PropertySheet& sheet) {
             QTest::mouseClick(Find<QWidget>(sheet, "browse"), Qt::LeftButton);
@@ -286,7 +286,7 @@ private slots:
     {
         QTemporaryDir dir;
         Canvas c;
-        auto* picture = static_cast<ImageControl*>(c.Add(enumImage, {30, 40, 78, 88}));
+        auto* picture = static_cast<const ImageControl*>(c.Add(enumImage, {30, 40, 78, 88}));
         const QString path = PngOf(dir, {20, 10}, Qt::blue);
         c.dialogs.file = path;
         c.user = [](PropertySheet& sheet) {
@@ -334,8 +334,8 @@ private slots:
             canvas.view.OnCommand(cmd::LoadQsosAdif);
             QCOMPARE(canvas.session.Log().GetCount(), 1);
         }
-        CControlRect* element = canvas.Add(enumField, {20, 20, 300, 60});
-        element->_Properties.Text = QStringLiteral("<Field>");
+        auto placeholder = [](CControlRect& e) { e._Properties.Text = QStringLiteral("<Field>"); };
+        const CControlRect* element = canvas.Add(enumField, {20, 20, 300, 60}, placeholder);
         QStringList queries;
         QStringList fields;
         canvas.user = [&](PropertySheet& sheet) {
@@ -363,7 +363,7 @@ private slots:
     void qsoFieldsChooseTheirRowAndTheGridHasNone()
     {
         Canvas canvas;
-        CControlRect* call = canvas.Add(enumQSOFieldCall, {20, 20, 300, 60});
+        const CControlRect* call = canvas.Add(enumQSOFieldCall, {20, 20, 300, 60});
         canvas.user = [](PropertySheet& sheet) {
             Find<QSpinBox>(sheet, "row")->setValue(4);
             return true;
@@ -371,7 +371,7 @@ private slots:
         canvas.Open(call);
         QCOMPARE(ContactRow(call->_Properties), 4);
 
-        CControlRect* grid = canvas.Add(enumQSOGRID, {20, 100, 500, 200});
+        const CControlRect* grid = canvas.Add(enumQSOGRID, {20, 100, 500, 200});
         bool hasRow = true;
         canvas.user = [&hasRow](PropertySheet& sheet) {
             hasRow = sheet.findChild<QSpinBox*>(QStringLiteral("row")) != nullptr;

@@ -53,7 +53,7 @@ QByteArray DesignWithOneRectangle()
     design.SetZoom(1);
     auto rect = design.Factory().Create(enumRect);
     rect->m_rect = {10, 20, 110, 70};
-    design.Elements().Add(std::move(rect));
+    design.AddWithoutHistory(std::move(rect));
     return design.ToBytes();
 }
 }  // namespace
@@ -120,8 +120,7 @@ private slots:
         rect->_nType = enumRect;
         rect->_nZoom = 2;
         rect->m_rect = {11, 21, 151, 53};
-        CControlRect* element = rect.get();
-        view.GetDesign().Elements().Add(std::move(rect));
+        const CControlRect* element = view.GetDesign().AddWithoutHistory(std::move(rect));
 
         view.OnCommand(cmd::ZoomOut);
         QCOMPARE(element->m_rect, (Rect{5, 10, 75, 26}));

@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <functional>
 #include <sys/resource.h>
 
 namespace {
@@ -34,13 +35,15 @@ struct Canvas {
     Design& design() { return view.GetDesign(); }
     QString Path(const QString& name) const { return dir.filePath(name); }
     // An element added the way a user adds one: as a step of the history.
-    CControlRect* Insert(int type, const Rect& rect)
+    const CControlRect* Insert(int type, const Rect& rect, const std::function<void(CControlRect&)>& setUp = {})
     {
         std::vector<std::unique_ptr<CControlRect>> made;
         made.push_back(design().Factory().Create(type));
         made.back()->m_rect = rect;
         made.back()->_nZoom = design().Zoom();
-        CControlRect* added = made.back().get();
+        if (setUp)
+            setUp(*made.back());
+        const CControlRect* added = made.back().get();
         design().UndoStack().push(new InsertElementsCommand(design(), std::move(made), QStringLiteral("Insert")));
         return added;
     }
@@ -225,7 +228,7 @@ private slots:
         const QString path = c.Path(QStringLiteral("logbook card.mevqsl"));
         {
             Design saved;
-            saved.Elements().Add(saved.Factory().Create(enumRect));
+            saved.AddWithoutHistory(saved.Factory().Create(enumRect));
             saved.Save(path);
         }
         c.prompts.fileToPick = path;
@@ -302,9 +305,10 @@ private slots:
         QFETCH(QByteArray, format);
         Canvas c;
         c.design().SetZoom(1);
-        CControlRect* box = c.Insert(enumRect, {100, 60, 200, 110});
-        box->_Properties.BorderType = BorderSingleLine;
-        box->_Properties.FillColor = 0x0000FF;  // red
+        c.Insert(enumRect, {100, 60, 200, 110}, [](CControlRect& box) {
+            box._Properties.BorderType = BorderSingleLine;
+            box._Properties.FillColor = 0x0000FF;  // red
+        });
         c.Insert(enmText, {150, 100, 260, 140});  // no border: no design outline on the picture
         const QString design = c.Path(QStringLiteral("card.mevqsl"));
         c.design().SetFileName(design);
@@ -370,7 +374,7 @@ private slots:
         QDropEvent drop(QPointF(30, 40), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(&c.view, &drop);
         QCOMPARE(c.design().Elements().Count(), 1);
-        auto* picture = dynamic_cast<ImageControl*>(c.design().Elements().At(0));
+        auto* picture = dynamic_cast<const ImageControl*>(c.design().Elements().At(0));
         QVERIFY(picture);
         QCOMPARE(picture->m_rect, (Rect{30, 40, 110, 80}));
         QCOMPARE(picture->PictureBytes(), pictureBytes);
@@ -382,7 +386,7 @@ private slots:
         Canvas reopened;
         QString error;
         QVERIFY(reopened.view.OpenDesign(design, &error));
-        auto* kept = dynamic_cast<ImageControl*>(reopened.design().Elements().At(0));
+        auto* kept = dynamic_cast<const ImageControl*>(reopened.design().Elements().At(0));
         QCOMPARE(kept->PictureBytes(), pictureBytes);
         QVERIFY(kept->PictureSize().isValid());
         QCOMPARE(kept->m_rect, (Rect{15, 20, 55, 40}));

@@ -4,6 +4,7 @@
 // shows only the grid's border.
 
 #include "AnsweredServices.h"
+#include "EditRecord.h"
 #include "FakePrompts.h"
 #include "canvas/ChildView.h"
 #include "document/ElementFactory.h"
@@ -36,11 +37,11 @@ struct Canvas {
         return lists.size() == 1 ? lists.front() : nullptr;
     }
     // Inserts a grid as the grid tool does.
-    GridControl* InsertGrid(QPoint at)
+    const GridControl* InsertGrid(QPoint at)
     {
         auto made = design().Factory().CreateForTool(enumGrid, at, design().Zoom(), design().CardSize(),
                                                      design().NextSerial());
-        auto* grid = static_cast<GridControl*>(made.front().get());
+        const auto* grid = static_cast<const GridControl*>(made.front().get());
         design().UndoStack().push(new InsertElementsCommand(design(), std::move(made), QStringLiteral("Insert")));
         return grid;
     }
@@ -61,7 +62,7 @@ QByteArray StoredGrid()
     grid.m_arrColumns[0].Width = 80;
     grid.m_arrColumns[1].HorzAlign = 1;
     grid.m_arrColumns[1].Width = 30;
-    source.Elements().Add(std::move(made.front()));
+    source.AddWithoutHistory(std::move(made.front()));
     return source.ToBytes();
 }
 }  // namespace
@@ -115,7 +116,7 @@ private slots:
     {
         Canvas canvas;
         canvas.Command(cmd::ZoomIn);
-        GridControl* grid = canvas.InsertGrid({100, 80});
+        const GridControl* grid = canvas.InsertGrid({100, 80});
         QTableWidget* list = canvas.OnlyList();
         QVERIFY(list);
         // The grid tool's rectangle does not follow the zoom.
@@ -125,7 +126,7 @@ private slots:
         QCOMPARE(list->columnWidth(0), 50);
 
         // Centring moves the grid as one step; the list goes with it, and back with undo.
-        canvas.design().Elements().Select(grid);
+        canvas.design().Select(grid);
         canvas.Command(cmd::CenterHorizontal);
         QCOMPARE(list->geometry(), QRect(490, 80, 120, 60));
         canvas.Command(cmd::ZoomOut);
@@ -148,7 +149,13 @@ private slots:
     {
         Canvas canvas;
         QVERIFY(canvas.design().LoadBytes(StoredGrid()).Ok());
-        CControlRect& grid = *canvas.design().Elements().At(0);
+        const CControlRect& grid = *canvas.design().Elements().At(0);
+        auto setBorder = [&](int type, int lineSize) {
+            EditRecord(canvas.design(), grid, [&](ControlProperties& record) {
+                record.BorderType = type;
+                record.LineSize = lineSize;
+            });
+        };
         RenderOptions printed;
         printed.printing = true;
         auto inkPixels = [&] {
@@ -159,10 +166,9 @@ private slots:
                     n += (card.pixel(x, y) & 0xFFFFFF) != 0xFFFFFFu;
             return n;
         };
-        grid._Properties.BorderType = BorderNone;
+        setBorder(BorderNone, grid._Properties.LineSize);
         QCOMPARE(inkPixels(), 0);
-        grid._Properties.BorderType = BorderSingleLine;
-        grid._Properties.LineSize = 1;
+        setBorder(BorderSingleLine, 1);
         QCOMPARE(inkPixels(), 2 * (200 + 80) - 4);
     }
 };

@@ -32,14 +32,14 @@ void FillDesign(Design& design)
     auto text = design.Factory().Create(enmText);
     text->_Properties.Text = QStringLiteral("QSL");
     text->m_rect = {20, 20, 150, 60};
-    design.Elements().Add(std::move(text));
+    design.AddWithoutHistory(std::move(text));
     const std::pair<int, const char*> fields[] = {
         {enumQSOFieldCall, "his call"}, {enumQSOFieldGMT, "GMT"}, {enumQSOFieldMode, ""}};
     int top = 100;
     for (const auto& [type, words] : fields) {
         auto field = design.Factory().Create(type);
         static_cast<QSOFieldControl&>(*field).InitField(QString::fromLatin1(words), {100, top, 400, top + 40});
-        design.Elements().Add(std::move(field));
+        design.AddWithoutHistory(std::move(field));
         top += 50;
     }
 }
@@ -97,7 +97,7 @@ struct Canvas {
         Design& design = view.GetDesign();
         FillDesign(design);
         design.SetZoom(2);
-        design.Elements().Select(design.Elements().At(0));
+        design.Select(design.Elements().At(0));
     }
     Design& design() { return view.GetDesign(); }
 };

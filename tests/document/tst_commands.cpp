@@ -3,11 +3,14 @@
 
 #include "document/Design.h"
 #include "document/ElementFactory.h"
+#include "document/commands/ChangePropertiesCommand.h"
 #include "document/commands/DeleteElementsCommand.h"
 #include "document/commands/InsertElementsCommand.h"
+#include "document/commands/InsertStepCommand.h"
 #include "document/commands/NudgeCommand.h"
 #include "document/commands/ReorderCommand.h"
 #include "document/commands/SetRectsCommand.h"
+#include "document/commands/SetTextsCommand.h"
 #include "model/ControlRect.h"
 
 #include <QTest>
@@ -23,7 +26,7 @@ void Fill(Design& design)
     for (const auto& [type, rect] : elements) {
         auto element = design.Factory().Create(type);
         element->m_rect = rect;
-        design.Elements().Add(std::move(element));
+        design.AddWithoutHistory(std::move(element));
     }
 }
 
@@ -34,6 +37,19 @@ std::vector<std::unique_ptr<CControlRect>> OneNew(Design& design, int type, cons
     made.back()->m_rect = rect;
     made.back()->_nZoom = design.Zoom();
     return made;
+}
+
+// A property sheet confirmed on B, the rectangle: the sheet's record with the border switched off
+// and a new text, which the rectangle answers by keeping a visible border.
+QUndoCommand* ConfirmedSheet(Design& d)
+{
+    const CControlRect& b = *d.Elements().At(1);
+    ControlProperties edited = b._Properties;
+    edited.BorderType = BorderNone;
+    edited.Text = QStringLiteral("73");
+    using Command = ChangePropertiesCommand;
+    Command::Confirmation confirmation = Command::Confirm(d, b, edited);
+    return new Command(d, &b, Command::State::Of(b), confirmation.after, QStringLiteral("Properties"));
 }
 
 using MakeCommand = std::function<QUndoCommand*(Design&)>;
@@ -59,8 +75,8 @@ private slots:
             return new DeleteElementsCommand(d, {d.Elements().At(2), d.Elements().At(0)}, QStringLiteral("Delete"));
         }) << "Delete";
         QTest::newRow("move two") << MakeCommand([](Design& d) -> QUndoCommand* {
-            CControlRect* a = d.Elements().At(0);
-            CControlRect* c = d.Elements().At(2);
+            const CControlRect* a = d.Elements().At(0);
+            const CControlRect* c = d.Elements().At(2);
             return new SetRectsCommand(d, {{a, a->m_rect, {41, 61, 111, 77}}, {c, c->m_rect, {61, 241, 161, 261}}},
                                        QStringLiteral("Move"));
         }) << "Move";
@@ -70,6 +86,27 @@ private slots:
         QTest::newRow("send to back") << MakeCommand([](Design& d) -> QUndoCommand* {
             return new ReorderCommand(d, d.Elements().At(2), 0, QStringLiteral("Send To Back"));
         }) << "Send To Back";
+        QTest::newRow("properties of a confirmed sheet") << MakeCommand(ConfirmedSheet) << "Properties";
+        QTest::newRow("properties with a moved rectangle") << MakeCommand([](Design& d) -> QUndoCommand* {
+            using State = ChangePropertiesCommand::State;
+            const CControlRect& c = *d.Elements().At(2);
+            State after = State::Of(c);
+            after.record.LineSize = 3;
+            after.rect = {33, 203, 135, 225};
+            return new ChangePropertiesCommand(d, &c, State::Of(c), after, QStringLiteral("Properties"));
+        }) << "Properties";
+        QTest::newRow("texts of two") << MakeCommand([](Design& d) -> QUndoCommand* {
+            const CControlRect* a = d.Elements().At(0);
+            const CControlRect* c = d.Elements().At(2);
+            const std::vector<SetTextsCommand::Change> changes{{a, a->_Properties.Text, QStringLiteral("CQ")},
+                                                               {c, c->_Properties.Text, {}}};
+            return new SetTextsCommand(d, changes, QStringLiteral("Texts"));
+        }) << "Texts";
+        QTest::newRow("nudge two") << MakeCommand([](Design& d) -> QUndoCommand* {
+            const CControlRect* a = d.Elements().At(0);
+            const CControlRect* b = d.Elements().At(1);
+            return new NudgeCommand(d, {{a, a->m_rect, {21, 21, 91, 37}}, {b, b->m_rect, {111, 51, 191, 91}}}, 0);
+        }) << "Move";
     }
     void doUndoRedoRestoresTheBytes()
     {
@@ -79,7 +116,10 @@ private slots:
         Fill(design);
         const QByteArray before = design.ToBytes();
 
-        design.UndoStack().push(make(design));
+        // Making a command changes nothing; only doing it does.
+        QUndoCommand* command = make(design);
+        QCOMPARE(design.ToBytes(), before);
+        design.UndoStack().push(command);
         const QByteArray after = design.ToBytes();
         QVERIFY(after != before);
         QVERIFY(design.IsModified());
@@ -103,15 +143,63 @@ private slots:
         QCOMPARE(design.ToBytes(), after);
     }
 
+    void aConfirmedSheetGivesTheElementWhatItMakesOfTheRecord()
+    {
+        Design design;
+        Fill(design);
+        design.UndoStack().push(ConfirmedSheet(design));
+        QCOMPARE(design.Elements().At(1)->_Properties.BorderType, int(BorderSingleLine));
+        QCOMPARE(design.Elements().At(1)->_Properties.Text, QStringLiteral("73"));
+    }
+
+    void anInsertStepIsOneStepWithWhatFollowedTheClick()
+    {
+        Design design;
+        Fill(design);
+        const QByteArray before = design.ToBytes();
+        auto* step =
+            new InsertStepCommand(design, OneNew(design, enmText, {5, 5, 75, 21}), QStringLiteral("Insert Text Box"));
+        const CControlRect* added = step->Inserted().at(0);
+        // The new element is on the card at once, for the drag and the sheet that follow.
+        QCOMPARE(design.Elements().IndexOf(added), 3);
+        QCOMPARE(design.Elements().Selection(), std::vector<const CControlRect*>{added});
+        QUndoCommand* drag =
+            new SetRectsCommand(design, {{added, added->m_rect, {5, 5, 125, 41}}}, QStringLiteral("Resize"), step);
+        drag->redo();
+        using State = ChangePropertiesCommand::State;
+        State sheet = State::Of(*added);
+        sheet.record.Text = QStringLiteral("CQ DX");
+        QUndoCommand* properties = new ChangePropertiesCommand(design, added, State::Of(*added), sheet,
+                                                               QStringLiteral("Properties"), step);
+        properties->redo();
+        const QByteArray after = design.ToBytes();
+        QVERIFY(!design.UndoStack().canUndo());
+
+        // Pushing the completed step does nothing twice: the new element stays selected alone.
+        design.UndoStack().push(step);
+        QCOMPARE(design.ToBytes(), after);
+        QCOMPARE(design.Elements().Count(), 4);
+        QCOMPARE(design.Elements().Selection(), std::vector<const CControlRect*>{added});
+        QCOMPARE(design.UndoStack().count(), 1);
+        QCOMPARE(design.UndoStack().undoText(), QStringLiteral("Insert Text Box"));
+
+        design.UndoStack().undo();
+        QCOMPARE(design.ToBytes(), before);
+        design.UndoStack().redo();
+        QCOMPARE(design.ToBytes(), after);
+        QCOMPARE(added->m_rect, (Rect{5, 5, 125, 41}));
+        QCOMPARE(added->_Properties.Text, QStringLiteral("CQ DX"));
+    }
+
     void insertSelectsTheNewElementsAlone()
     {
         Design design;
         Fill(design);
-        design.Elements().Select(design.Elements().At(0));
+        design.Select(design.Elements().At(0));
         auto* command = new InsertElementsCommand(design, OneNew(design, enmText, {1, 1, 71, 17}), QStringLiteral("Insert"));
-        CControlRect* added = command->Inserted().at(0);
+        const CControlRect* added = command->Inserted().at(0);
         design.UndoStack().push(command);
-        QCOMPARE(design.Elements().Selection(), std::vector<CControlRect*>{added});
+        QCOMPARE(design.Elements().Selection(), std::vector<const CControlRect*>{added});
         QCOMPARE(design.Elements().IndexOf(added), 3);
         QCOMPARE(added->_bSelected, 1);
         design.UndoStack().undo();
@@ -123,14 +211,14 @@ private slots:
     {
         Design design;
         Fill(design);
-        CControlRect* b = design.Elements().At(1);
-        design.Elements().Select(b);
+        const CControlRect* b = design.Elements().At(1);
+        design.Select(b);
         design.UndoStack().push(new DeleteElementsCommand(design, {b}, QStringLiteral("Delete")));
         QCOMPARE(design.Elements().Count(), 2);
         QVERIFY(design.Elements().Selection().empty());
         design.UndoStack().undo();
         QCOMPARE(design.Elements().At(1), b);
-        QCOMPARE(design.Elements().Selection(), std::vector<CControlRect*>{b});
+        QCOMPARE(design.Elements().Selection(), std::vector<const CControlRect*>{b});
     }
 
     void arrowKeyBurstsMergeByTheTimeOfEachPress_data()
@@ -150,7 +238,7 @@ private slots:
         Design design;
         Fill(design);
         const QByteArray before = design.ToBytes();
-        CControlRect* a = design.Elements().At(0);
+        const CControlRect* a = design.Elements().At(0);
         for (const qint64 at : pressedAt) {
             Rect moved = a->m_rect;
             ++moved.left;

@@ -35,7 +35,7 @@ QByteArray EveryKind()
         auto element = design.Factory().Create(type);
         element->m_rect = {type * 30, type * 20, type * 30 + 80, type * 20 + 30};
         element->_Properties.BorderType = type % 6;
-        design.Elements().Add(std::move(element));
+        design.AddWithoutHistory(std::move(element));
     }
     return design.ToBytes();
 }
@@ -49,7 +49,7 @@ private slots:
     {
         Design design;
         design.SetZoom(1);
-        CControlTracker& list = design.Elements();
+        const CControlTracker& list = design.Elements();
         for (int type = 1; type <= 16; ++type) {
             auto element = design.Factory().Create(type);
             QVERIFY2(element, qPrintable(QString::number(type)));
@@ -65,7 +65,7 @@ private slots:
                 grid->m_ListProperties.lf.lfFaceName = QStringLiteral("Courier New");
                 grid->m_ListProperties.TextColor = 0x123456;
             }
-            list.Add(std::move(element));
+            design.AddWithoutHistory(std::move(element));
         }
         const QByteArray bytes = design.ToBytes();
 
@@ -87,10 +87,10 @@ private slots:
         QCOMPARE(read.Elements()[enumQSOGRID - 1]->_nID, 103);
         QCOMPARE(read.Elements()[enumLine - 1]->_nID, 0);
 
-        auto* image = dynamic_cast<ImageControl*>(read.Elements()[enumImage - 1].get());
+        auto* image = dynamic_cast<const ImageControl*>(read.Elements()[enumImage - 1]);
         QVERIFY(image);
         QCOMPARE(image->PictureSize(), QSize(40, 30));
-        auto* grid = dynamic_cast<GridControl*>(read.Elements()[enumGrid - 1].get());
+        const auto* grid = dynamic_cast<const GridControl*>(read.Elements()[enumGrid - 1]);
         QVERIFY(grid);
         QCOMPARE(grid->m_nColumns, 2);
         QCOMPARE(grid->m_arrColumns[1].Width, 75);
@@ -125,7 +125,7 @@ private slots:
 
         Design design;
         QVERIFY(design.LoadBytes(bytes).Ok());
-        auto* grid = dynamic_cast<GridControl*>(design.Elements().At(0));
+        const auto* grid = dynamic_cast<const GridControl*>(design.Elements().At(0));
         QVERIFY(grid);
         QCOMPARE(grid->m_ListProperties.lf.lfFaceName, QStringLiteral("A"));
         QCOMPARE(grid->m_arrColumns.at(0).Width, 40);

@@ -24,12 +24,12 @@ void Fill(Design& design)
     box->_Properties.BorderType = BorderSingleLine;
     box->_Properties.FillColor = 0x0000FF;
     box->_Properties.LineColor = 0x0000FF;
-    design.Elements().Add(std::move(box));
+    design.AddWithoutHistory(std::move(box));
     auto text = design.Factory().Create(enmText);
     text->m_rect = {350, 200, 500, 300};
     text->_Properties.Text = QStringLiteral("H");
     text->_Properties.lf.lfHeight = -24;
-    design.Elements().Add(std::move(text));
+    design.AddWithoutHistory(std::move(text));
 }
 
 std::unique_ptr<CControlRect> Field(Design& design, int type, const Rect& rect)
@@ -80,7 +80,7 @@ private slots:
         Fill(design);
         auto art = design.Factory().Create(enumOutlinedText);
         art->m_rect = {20, 20, 230, 75};
-        design.Elements().Add(std::move(art));
+        design.AddWithoutHistory(std::move(art));
         design.SetZoom(2);
         const QByteArray before = design.ToBytes();
         for (int dpi : {96, 300}) {
@@ -101,7 +101,7 @@ private slots:
         auto art = source.Factory().Create(enumOutlinedText);
         art->_Properties.Text = QStringLiteral("DL1ABC");
         art->m_rect = {40, 30, 250, 85};
-        source.Elements().Add(std::move(art));
+        source.AddWithoutHistory(std::move(art));
         const QByteArray file = source.ToBytes();
 
         QList<Rect> rects;
@@ -135,8 +135,8 @@ private slots:
         QFETCH(bool, inked);
         Design design;
         design.SetZoom(1);
-        design.Elements().Add(Field(design, enumQSOFieldCall, {10, 10, 200, 40}));
-        design.Elements().Add(Field(design, enumQSOFieldTnxPseQSL, {10, 50, 200, 80}));
+        design.AddWithoutHistory(Field(design, enumQSOFieldCall, {10, 10, 200, 40}));
+        design.AddWithoutHistory(Field(design, enumQSOFieldTnxPseQSL, {10, 50, 200, 80}));
         QSO qso;
         qso.Call = QStringLiteral("W1AW");
         qso.QslRcvd = true;

@@ -3,6 +3,7 @@
 // contact row show that row's contact of a shared card; and rows ride in the design file without
 // changing designs that have none.
 
+#include "EditRecord.h"
 #include "Ink.h"
 #include "FixtureFiles.h"
 #include "document/Design.h"
@@ -36,16 +37,17 @@ private:
     Qsos m_qsos;
 };
 
-CControlRect& AddLogField(Design& design, const QString& name, const QString& query, const Rect& rect)
+const CControlRect& AddLogField(Design& design, const QString& name, const QString& query, const Rect& rect,
+                                const std::function<void(ControlProperties&)>& setUp = {})
 {
     auto field = design.Factory().Create(enumField);
     field->_Properties.Text = name;
     field->_Properties.QueryName = query;
     field->_Properties.TextFormat = DT_SINGLELINE | DT_VCENTER;
     field->m_rect = rect;
-    CControlRect& added = *field;
-    design.Elements().Add(std::move(field));
-    return added;
+    if (setUp)
+        setUp(field->_Properties);
+    return *design.AddWithoutHistory(std::move(field));
 }
 
 QImage Card(const Design& design, bool bind, const QSO* contact, std::span<const QSO* const> laterRows = {})
@@ -74,7 +76,7 @@ QImage CardShowing(const Design& design, const QStringList& texts)
             copy->_Properties.TextFormat |= DT_NOPREFIX;
         }
         copy->m_rect = from.m_rect;
-        shown.Elements().Add(std::move(copy));
+        shown.AddWithoutHistory(std::move(copy));
     }
     return Card(shown, false, nullptr);
 }
@@ -159,10 +161,13 @@ private slots:
 
         Design design;
         design.SetZoom(1);
-        CControlRect& field = AddLogField(design, QStringLiteral("NOTES"), QStringLiteral("ADIF"), {200, 150, 320, 190});
-        field._Properties.TextFormat = format;
-        field._Properties.BorderType = border;
-        field._Properties.lf.lfHeight = -30;
+        const Rect place{200, 150, 320, 190};
+        const CControlRect& field =
+            AddLogField(design, QStringLiteral("NOTES"), QStringLiteral("ADIF"), place, [&](ControlProperties& record) {
+                record.TextFormat = format;
+                record.BorderType = border;
+                record.lf.lfHeight = -30;
+            });
         const QImage card = Card(design, true, log.At(0));
         const QRect element = field.m_rect.ToQRect();
         QVERIFY(!InkBox(card, element).isEmpty());
@@ -183,10 +188,9 @@ private slots:
             auto call = design.Factory().Create(enumQSOFieldCall);
             static_cast<QSOFieldControl&>(*call).InitField(QStringLiteral("CALL"), {10, top, 200, top + 40});
             SetContactRow(call->_Properties, row);
-            design.Elements().Add(std::move(call));
-            SetContactRow(AddLogField(design, QStringLiteral("BAND"), QStringLiteral("ADIF"), {250, top, 450, top + 40})
-                              ._Properties,
-                          row);
+            design.AddWithoutHistory(std::move(call));
+            AddLogField(design, QStringLiteral("BAND"), QStringLiteral("ADIF"), {250, top, 450, top + 40},
+                        [row](ControlProperties& record) { SetContactRow(record, row); });
         }
         const QImage card = Card(design, true, log.At(0), later);
         QVERIFY(card ==
@@ -235,13 +239,13 @@ private slots:
         auto call = design.Factory().Create(enumQSOFieldCall);
         static_cast<QSOFieldControl&>(*call).InitField(QStringLiteral("CALL"), {10, 50, 200, 80});
         call->_Properties.ArtSpare = 0x1234;  // as an older program may have left it
-        design.Elements().Add(std::move(call));
+        design.AddWithoutHistory(std::move(call));
         const QByteArray before = design.ToBytes();
-        for (const auto& element : design.Elements().Elements())
-            SetContactRow(element->_Properties, 1);
+        for (const CControlRect* element : design.Elements().Elements())
+            EditRecord(design, *element, [](ControlProperties& record) { SetContactRow(record, 1); });
         QCOMPARE(design.ToBytes(), before);
 
-        SetContactRow(design.Elements().At(0)->_Properties, 3);
+        EditRecord(design, *design.Elements().At(0), [](ControlProperties& record) { SetContactRow(record, 3); });
         Design reread;
         QVERIFY(reread.LoadBytes(design.ToBytes()).Ok());
         QCOMPARE(ContactRow(reread.Elements().At(0)->_Properties), 3);

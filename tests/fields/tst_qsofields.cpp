@@ -2,12 +2,13 @@
 // stored), the texts the print jobs leave behind as one step each, text sizes per zoom, and the
 // date and time a printed computed field shows.
 
-#include "Ink.h"
 #include "FixtureFiles.h"
+#include "Ink.h"
 #include "document/Design.h"
 #include "document/ElementFactory.h"
 #include "document/QsoFieldTexts.h"
 #include "document/RenderCard.h"
+#include "document/commands/SetTextsCommand.h"
 #include "fields/QsoFieldControl.h"
 #include "model/ControlRect.h"
 #include "qso/Qsos.h"
@@ -29,13 +30,13 @@ void AddFields(Design& design)
         auto field = design.Factory().Create(type);
         auto& qsoField = static_cast<QSOFieldControl&>(*field);
         qsoField.InitField(qsoField.CreationPlaceholder(), {10, top, 300, top + 30});
-        design.Elements().Add(std::move(field));
+        design.AddWithoutHistory(std::move(field));
         top += 35;
     }
     auto text = design.Factory().Create(enmText);
     text->_Properties.Text = QStringLiteral("73 de ZZ1AA");
     text->m_rect = {320, 5, 540, 40};
-    design.Elements().Add(std::move(text));
+    design.AddWithoutHistory(std::move(text));
 }
 
 QStringList Texts(const Design& design)
@@ -48,8 +49,12 @@ QStringList Texts(const Design& design)
 
 void SetTexts(Design& design, const QStringList& texts)
 {
-    for (int i = 0; i < texts.size(); ++i)
-        design.Elements().At(i)->_Properties.Text = texts[i];
+    std::vector<SetTextsCommand::Change> changes;
+    for (int i = 0; i < texts.size(); ++i) {
+        const CControlRect* element = design.Elements().At(i);
+        changes.push_back({element, element->_Properties.Text, texts[i]});
+    }
+    design.UndoStack().push(new SetTextsCommand(design, std::move(changes), QStringLiteral("Texts")));
 }
 
 QImage Printed(const Design& design, const RenderOptions& base = {})
@@ -165,7 +170,7 @@ private slots:
         QCOMPARE(element->_Properties.lf.lfHeight, -13);
         element->_Properties.Text = QStringLiteral("H");
         element->m_rect = {10 * zoom, 10 * zoom, 100 * zoom, 40 * zoom};
-        design.Elements().Add(std::move(element));
+        design.AddWithoutHistory(std::move(element));
         // Arial's capital H stands about 0.716 em tall.
         const int capHeight = InkBox(Printed(design)).height();
         QVERIFY2(std::abs(capHeight - qRound(em * 0.716)) <= 1, qPrintable(QString::number(capHeight)));
@@ -201,14 +206,14 @@ private slots:
             auto element = design.Factory().Create(enumComputed);
             element->_Properties.Text = expression;
             element->m_rect = {10 * zoom, 10 * zoom, 200 * zoom, 40 * zoom};
-            design.Elements().Add(std::move(element));
+            design.AddWithoutHistory(std::move(element));
             RenderOptions options;
             options.printing = printing;
             options.printTime = clock;
             const QImage card = RenderCardImage(design, 96, options);
             QCOMPARE(design.Elements().At(0)->_Properties.Text, expression);
 
-            design.Elements().At(0)->_Properties.Text = shown;
+            SetTexts(design, {shown});
             options.printTime = QDateTime();
             QVERIFY2(card == RenderCardImage(design, 96, options), qPrintable(QStringLiteral("zoom %1").arg(zoom)));
         }
@@ -222,7 +227,7 @@ private slots:
         element->_Properties.Text = QStringLiteral("Now()");
         element->_Properties.BackColor = 0x00FFFF;  // yellow
         element->m_rect = {10, 10, 200, 40};
-        design.Elements().Add(std::move(element));
+        design.AddWithoutHistory(std::move(element));
         RenderOptions printed;
         printed.printing = true;
         const QImage card = RenderCardImage(design, 96, printed);

@@ -2,9 +2,12 @@
 // the six captions centred in their bands at both zooms, the fields made with it under the
 // right caption, and a transparency outside the alpha range.
 
+#include "EditRecord.h"
 #include "document/Design.h"
 #include "document/ElementFactory.h"
 #include "document/RenderCard.h"
+#include "document/commands/DeleteElementsCommand.h"
+#include "document/commands/SetRectsCommand.h"
 #include "fields/QsoGridControl.h"
 #include "model/ControlRect.h"
 #include "qso/Qso.h"
@@ -35,7 +38,7 @@ Design& GridGroup(Design& design, int zoom)
     design.SetZoom(zoom);
     std::int32_t serial = 100;
     for (auto& element : design.Factory().CreateForTool(enumQSOGRID, {}, zoom, design.CardSize(), serial))
-        design.Elements().Add(std::move(element));
+        design.AddWithoutHistory(std::move(element));
     return design;
 }
 
@@ -51,8 +54,10 @@ QImage Printed(const Design& design, const QSO* contact = nullptr)
 // The grid alone, without its fields.
 void KeepGridOnly(Design& design)
 {
-    while (design.Elements().Count() > 1)
-        design.Elements().Remove(design.Elements().At(1));
+    std::vector<const CControlRect*> fields;
+    for (int i = 1; i < design.Elements().Count(); ++i)
+        fields.push_back(design.Elements().At(i));
+    design.UndoStack().push(new DeleteElementsCommand(design, fields, QStringLiteral("Delete")));
 }
 }  // namespace
 
@@ -170,10 +175,12 @@ private slots:
         Design design;
         GridGroup(design, 1);
         KeepGridOnly(design);
-        CControlRect& grid = *design.Elements().At(0);
-        grid._Properties.TextColor = 0x0000FF;  // red
-        grid._Properties.BackColor = 0xFF0000;  // blue
-        grid._Properties.iTransparency = transparency;
+        const CControlRect& grid = *design.Elements().At(0);
+        EditRecord(design, grid, [&](ControlProperties& record) {
+            record.TextColor = 0x0000FF;  // red
+            record.BackColor = 0xFF0000;  // blue
+            record.iTransparency = transparency;
+        });
         const QImage card = Printed(design);
         QCOMPARE(grid._Properties.iTransparency, transparency);
 
@@ -198,8 +205,9 @@ private slots:
         Design design;
         GridGroup(design, 1);
         KeepGridOnly(design);
-        CControlRect& grid = *design.Elements().At(0);
-        grid.m_rect = {20, 253, 550, 340};
+        const CControlRect& grid = *design.Elements().At(0);
+        design.UndoStack().push(
+            new SetRectsCommand(design, {{&grid, grid.m_rect, {20, 253, 550, 340}}}, QStringLiteral("Move")));
         // R = 550: R/6 = 91, R/12 = 45, R/8 = 68; the last caption band ends at 548.
         const auto edges = QSOGridControl::ColumnEdges(grid.m_rect);
         QCOMPARE(QList<int>(edges.begin(), edges.end()), (Edges{20, 156, 247, 315, 406, 474, 550}));

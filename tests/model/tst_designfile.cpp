@@ -239,13 +239,15 @@ private slots:
 
         Design read;
         read.Read(empty);
-        auto* image = dynamic_cast<ImageControl*>(read.list.Elements().at(0).get());
+        std::unique_ptr<CControlRect> taken = read.list.Remove(read.list.At(0));
+        auto* image = dynamic_cast<ImageControl*>(taken.get());
         QVERIFY(image);
         QVERIFY(image->PictureBytes().isEmpty());
         QVERIFY(!image->PictureSize().isValid());
         QCOMPARE(image->m_rect, (Rect{5, 6, 53, 54}));
 
         image->SetPictureBytes(QByteArray("not a picture, kept as it is"));
+        read.list.Add(std::move(taken));
         const QByteArray withBytes = read.Write();
         QCOMPARE(withBytes.size(), empty.size() + 28);
         Design again;

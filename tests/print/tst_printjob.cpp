@@ -25,7 +25,7 @@ void AddBox(Design& design, const Rect& rect, COLORREF colour)
     box->_Properties.BorderType = BorderSingleLine;
     box->_Properties.FillColor = colour;
     box->_Properties.LineColor = colour;
-    design.Elements().Add(std::move(box));
+    design.AddWithoutHistory(std::move(box));
 }
 
 void AddText(Design& design, int type, const QString& text, const Rect& rect)
@@ -38,7 +38,7 @@ void AddText(Design& design, int type, const QString& text, const Rect& rect)
         element->m_rect = rect;
     }
     element->_Properties.lf.lfHeight = -20;
-    design.Elements().Add(std::move(element));
+    design.AddWithoutHistory(std::move(element));
 }
 
 void AddTextArt(Design& design)
@@ -47,7 +47,7 @@ void AddTextArt(Design& design)
     art->_Properties.Text = QStringLiteral("DL1ABC");
     art->m_rect = {20, 20, 300, 90};
     art->Layout();
-    design.Elements().Add(std::move(art));
+    design.AddWithoutHistory(std::move(art));
 }
 
 // Contacts whose call signs are CALLA, CALLB, ...
@@ -152,7 +152,7 @@ private slots:
         auto line = design.Factory().Create(enumLine);
         line->m_rect = {275, 0, 276, 350};
         line->_Properties.LineSize = 1;
-        design.Elements().Add(std::move(line));
+        design.AddWithoutHistory(std::move(line));
         const QSize mm(200, 287);
         const QSize pixels(int(mm.width() * dpi / 25.4), int(mm.height() * dpi / 25.4));
         ImagePages output(pixels, mm);
@@ -341,7 +341,7 @@ private slots:
             element->_Properties.ArtOutlineThickness1 = 2000000000;
             element->m_rect = huge;
             element->Layout();
-            design.Elements().Add(std::move(element));
+            design.AddWithoutHistory(std::move(element));
         }
         const std::vector<QSO> log = Contacts(2);
         ImagePages output({1200, 1700}, {203, 288});

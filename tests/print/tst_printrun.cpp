@@ -34,10 +34,10 @@ void AddBox(Design& design, const Rect& rect)
     box->_Properties.BorderType = BorderSingleLine;
     box->_Properties.FillColor = 0x000000;
     box->_Properties.LineColor = 0x000000;
-    design.Elements().Add(std::move(box));
+    design.AddWithoutHistory(std::move(box));
 }
 
-CControlRect& AddField(Design& design, int type, const QString& text, const Rect& rect, int row = 1)
+void AddField(Design& design, int type, const QString& text, const Rect& rect, int row = 1)
 {
     auto element = design.Factory().Create(type);
     element->_Properties.Text = text;
@@ -46,9 +46,7 @@ CControlRect& AddField(Design& design, int type, const QString& text, const Rect
     if (type == enumField)
         element->_Properties.QueryName = QString::fromLatin1(FieldControl::kAdifQuery);
     SetContactRow(element->_Properties, row);
-    CControlRect& added = *element;
-    design.Elements().Add(std::move(element));
-    return added;
+    design.AddWithoutHistory(std::move(element));
 }
 
 std::vector<QSO> Contacts(const QStringList& calls)
@@ -236,7 +234,7 @@ private slots:
         AddBox(design, {500, 300, 550, 350});
         auto line = design.Factory().Create(enumLine);
         line->m_rect = {100, 100, 400, 101};
-        design.Elements().Add(std::move(line));
+        design.AddWithoutHistory(std::move(line));
         AddField(design, enmText, QStringLiteral("QSL via bureau"), {60, 200, 300, 240});
         AddField(design, enumQSOFieldCall, QStringLiteral("CALL"), {300, 150, 500, 190});
         const std::vector<QSO> log = Contacts({"ZZ9ABC", "ZZ8XY"});

@@ -9,6 +9,7 @@
 #include "document/ElementFactory.h"
 
 #include <QTest>
+#include <functional>
 
 struct CanvasFixture {
     Session session;
@@ -37,29 +38,30 @@ struct CanvasFixture {
         return services;
     }
     Design& design() { return view.GetDesign(); }
-    CControlTracker& list() { return design().Elements(); }
+    const CControlTracker& list() { return design().Elements(); }
 
-    CControlRect* Add(int type, const Rect& rect)
+    // An element of the kind, set up before it goes on the card.
+    const CControlRect* Add(int type, const Rect& rect, const std::function<void(CControlRect&)>& setUp = {})
     {
         auto element = design().Factory().Create(type);
         element->m_rect = rect;
         element->_nZoom = design().Zoom();
-        CControlRect* added = element.get();
-        list().Add(std::move(element));
-        return added;
+        if (setUp)
+            setUp(*element);
+        return design().AddWithoutHistory(std::move(element));
     }
     // The selection as list indices, in the order the elements were selected.
     QList<int> Selected()
     {
         QList<int> indices;
-        for (CControlRect* element : list().Selection())
+        for (const CControlRect* element : list().Selection())
             indices << list().IndexOf(element);
         return indices;
     }
     void Select(const QList<int>& indices)
     {
-        list().ClearSelection();
+        design().ClearSelection();
         for (int i : indices)
-            list().Select(list().At(i));
+            design().Select(list().At(i));
     }
 };

@@ -1,6 +1,7 @@
 #include "ChangePropertiesCommand.h"
 
-#include "document/Design.h"
+#include "document/ElementFactory.h"
+#include "document/ElementRecords.h"
 #include "model/ControlRect.h"
 
 ChangePropertiesCommand::State ChangePropertiesCommand::State::Of(const CControlRect& element)
@@ -11,9 +12,19 @@ ChangePropertiesCommand::State ChangePropertiesCommand::State::Of(const CControl
     return state;
 }
 
-ChangePropertiesCommand::ChangePropertiesCommand(Design& design, CControlRect* element, State before, State after,
-                                                 const QString& text)
-    : QUndoCommand(text), m_design(design), m_element(element), m_before(std::move(before)), m_after(std::move(after))
+ChangePropertiesCommand::Confirmation ChangePropertiesCommand::Confirm(const Design& design,
+                                                                       const CControlRect& element,
+                                                                       const ControlProperties& edited)
+{
+    const std::unique_ptr<CControlRect> copy = CopyOfElement(element, design.Factory());
+    copy->_Properties = edited;
+    std::optional<QString> problem = copy->PropertiesConfirmed(design.CardSize());
+    return {State::Of(*copy), std::move(problem)};
+}
+
+ChangePropertiesCommand::ChangePropertiesCommand(Design& design, const CControlRect* element, State before,
+                                                 State after, const QString& text, QUndoCommand* parent)
+    : DesignCommand(design, text, parent), m_element(element), m_before(std::move(before)), m_after(std::move(after))
 {
 }
 
@@ -23,10 +34,11 @@ void ChangePropertiesCommand::undo() { Apply(m_before); }
 
 void ChangePropertiesCommand::Apply(const State& state)
 {
-    m_element->_Properties = state.record;
-    m_element->SetControlRect(CControlTracker::ScaledRect(state.rect, state.zoom, m_design.Zoom()));
+    CControlRect& element = Writable(*m_element);
+    element._Properties = state.record;
+    element.SetControlRect(CControlTracker::ScaledRect(state.rect, state.zoom, GetDesign().Zoom()));
     if (state.picture)
-        if (auto* image = dynamic_cast<ImageControl*>(m_element))
+        if (auto* image = dynamic_cast<ImageControl*>(&element))
             image->SetPictureState(*state.picture);
-    m_design.NotifyChanged();
+    Changed();
 }

@@ -2,16 +2,13 @@
 // A confirmed property sheet: the element's whole settings record, its rectangle and, for a
 // picture, the picture it holds, before and after.
 
+#include "DesignCommand.h"
 #include "model/ControlProperties.h"
 #include "model/ImageControl.h"
 
-#include <QUndoCommand>
 #include <optional>
 
-class CControlRect;
-class Design;
-
-class ChangePropertiesCommand : public QUndoCommand {
+class ChangePropertiesCommand : public DesignCommand {
 public:
     // What a property sheet can change in an element.
     struct State {
@@ -23,8 +20,17 @@ public:
         static State Of(const CControlRect& element);
     };
 
-    // The element holds `after` already (the sheet and the element's follow-up produced it).
-    ChangePropertiesCommand(Design& design, CControlRect* element, State before, State after, const QString& text);
+    // What a sheet confirmed with the record `edited` makes of an element of the design (a
+    // picture loads its file, text art is laid out, ...), worked out on a copy: the element stays
+    // as it is until the command is done. `problem` is what the user must be told, if anything.
+    struct Confirmation {
+        State after;
+        std::optional<QString> problem;
+    };
+    static Confirmation Confirm(const Design& design, const CControlRect& element, const ControlProperties& edited);
+
+    ChangePropertiesCommand(Design& design, const CControlRect* element, State before, State after,
+                            const QString& text, QUndoCommand* parent = nullptr);
 
     void redo() override;
     void undo() override;
@@ -32,8 +38,7 @@ public:
 private:
     void Apply(const State& state);
 
-    Design& m_design;
-    CControlRect* m_element;
+    const CControlRect* m_element;
     State m_before;
     State m_after;
 };

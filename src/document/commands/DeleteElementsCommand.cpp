@@ -1,13 +1,12 @@
 #include "DeleteElementsCommand.h"
 
-#include "document/Design.h"
 #include "model/ControlRect.h"
 
 #include <algorithm>
 
-DeleteElementsCommand::DeleteElementsCommand(Design& design, std::vector<CControlRect*> elements,
+DeleteElementsCommand::DeleteElementsCommand(Design& design, std::vector<const CControlRect*> elements,
                                              const QString& text)
-    : QUndoCommand(text), m_design(design), m_elements(std::move(elements))
+    : DesignCommand(design, text), m_elements(std::move(elements))
 {
 }
 
@@ -15,8 +14,8 @@ DeleteElementsCommand::~DeleteElementsCommand() = default;
 
 void DeleteElementsCommand::redo()
 {
-    CControlTracker& list = m_design.Elements();
-    for (CControlRect* element : m_elements) {
+    CControlTracker& list = List();
+    for (const CControlRect* element : m_elements) {
         const int index = list.IndexOf(element);
         if (index >= 0)
             m_removed.push_back({index, nullptr});
@@ -26,19 +25,19 @@ void DeleteElementsCommand::redo()
     std::sort(m_removed.begin(), m_removed.end(), [](const Removed& a, const Removed& b) { return a.index < b.index; });
     for (auto it = m_removed.rbegin(); it != m_removed.rend(); ++it)
         it->element = list.Remove(list.At(it->index));
-    m_design.NotifyChanged();
+    Changed();
 }
 
 void DeleteElementsCommand::undo()
 {
-    CControlTracker& list = m_design.Elements();
+    CControlTracker& list = List();
     list.ClearSelection();
     for (Removed& removed : m_removed) {
-        CControlTracker::ScaleToZoom(*removed.element, m_design.Zoom());
-        CControlRect* element = removed.element.get();
+        CControlTracker::ScaleToZoom(*removed.element, GetDesign().Zoom());
+        const CControlRect* element = removed.element.get();
         list.Insert(removed.index, std::move(removed.element));
         list.Select(element);
     }
     m_removed.clear();
-    m_design.NotifyChanged();
+    Changed();
 }

@@ -2,16 +2,14 @@
 // Takes elements off the card. Undo puts each back at its old place in the drawing order and
 // selects them.
 
-#include <QUndoCommand>
+#include "DesignCommand.h"
+
 #include <memory>
 #include <vector>
 
-class CControlRect;
-class Design;
-
-class DeleteElementsCommand : public QUndoCommand {
+class DeleteElementsCommand : public DesignCommand {
 public:
-    DeleteElementsCommand(Design& design, std::vector<CControlRect*> elements, const QString& text);
+    DeleteElementsCommand(Design& design, std::vector<const CControlRect*> elements, const QString& text);
     ~DeleteElementsCommand() override;
 
     void redo() override;
@@ -23,8 +21,7 @@ private:
         std::unique_ptr<CControlRect> element;
     };
 
-    Design& m_design;
-    std::vector<CControlRect*> m_elements;
+    std::vector<const CControlRect*> m_elements;
     // Filled while the elements are off the card, in list order.
     std::vector<Removed> m_removed;
 };

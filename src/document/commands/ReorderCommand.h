@@ -1,21 +1,17 @@
 #pragma once
 // Moves one element to another place in the drawing order (Bring To Front, Send To Back).
 
-#include <QUndoCommand>
+#include "DesignCommand.h"
 
-class CControlRect;
-class Design;
-
-class ReorderCommand : public QUndoCommand {
+class ReorderCommand : public DesignCommand {
 public:
-    ReorderCommand(Design& design, CControlRect* element, int toIndex, const QString& text);
+    ReorderCommand(Design& design, const CControlRect* element, int toIndex, const QString& text);
 
     void redo() override;
     void undo() override;
 
 private:
-    Design& m_design;
-    CControlRect* m_element;
+    const CControlRect* m_element;
     int m_from;
     int m_to;
 };

@@ -1,10 +1,10 @@
 #include "SetRectsCommand.h"
 
-#include "document/Design.h"
 #include "model/ControlRect.h"
 
-SetRectsCommand::SetRectsCommand(Design& design, std::vector<Change> changes, const QString& text)
-    : QUndoCommand(text), m_design(design), m_changes(std::move(changes)), m_zoom(design.Zoom())
+SetRectsCommand::SetRectsCommand(Design& design, std::vector<Change> changes, const QString& text,
+                                 QUndoCommand* parent)
+    : DesignCommand(design, text, parent), m_changes(std::move(changes)), m_zoom(design.Zoom())
 {
 }
 
@@ -16,9 +16,9 @@ void SetRectsCommand::Apply(bool after)
 {
     for (const Change& change : m_changes) {
         const Rect& rect = after ? change.after : change.before;
-        change.element->SetControlRect(CControlTracker::ScaledRect(rect, m_zoom, m_design.Zoom()));
+        Writable(*change.element).SetControlRect(CControlTracker::ScaledRect(rect, m_zoom, GetDesign().Zoom()));
     }
-    m_design.NotifyChanged();
+    Changed();
 }
 
 bool SetRectsCommand::Extend(const SetRectsCommand& next)

@@ -3,20 +3,16 @@
 // The rectangles are kept together with the zoom they were taken at, so that undo after a zoom
 // change puts each element exactly where the zoom change would have put it.
 
-#include "model/ControlTracker.h"
+#include "DesignCommand.h"
 
-#include <QUndoCommand>
 #include <vector>
 
-class CControlRect;
-class Design;
-
-class SetRectsCommand : public QUndoCommand {
+class SetRectsCommand : public DesignCommand {
 public:
     using Change = RectChange;
 
     // The rectangles are at the design's current zoom.
-    SetRectsCommand(Design& design, std::vector<Change> changes, const QString& text);
+    SetRectsCommand(Design& design, std::vector<Change> changes, const QString& text, QUndoCommand* parent = nullptr);
 
     void redo() override;
     void undo() override;
@@ -29,7 +25,6 @@ protected:
 private:
     void Apply(bool after);
 
-    Design& m_design;
     std::vector<Change> m_changes;
     int m_zoom;
 };

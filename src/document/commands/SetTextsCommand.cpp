@@ -1,10 +1,9 @@
 #include "SetTextsCommand.h"
 
-#include "document/Design.h"
 #include "model/ControlRect.h"
 
 SetTextsCommand::SetTextsCommand(Design& design, std::vector<Change> changes, const QString& text)
-    : QUndoCommand(text), m_design(design), m_changes(std::move(changes))
+    : DesignCommand(design, text), m_changes(std::move(changes))
 {
 }
 
@@ -15,6 +14,6 @@ void SetTextsCommand::undo() { Apply(false); }
 void SetTextsCommand::Apply(bool after)
 {
     for (const Change& change : m_changes)
-        change.element->_Properties.Text = after ? change.after : change.before;
-    m_design.NotifyChanged();
+        Writable(*change.element)._Properties.Text = after ? change.after : change.before;
+    Changed();
 }

@@ -2,17 +2,15 @@
 // Gives elements new texts in one step, such as every QSO field's placeholder word after a QSO
 // print job.
 
+#include "DesignCommand.h"
+
 #include <QString>
-#include <QUndoCommand>
 #include <vector>
 
-class CControlRect;
-class Design;
-
-class SetTextsCommand : public QUndoCommand {
+class SetTextsCommand : public DesignCommand {
 public:
     struct Change {
-        CControlRect* element;
+        const CControlRect* element;
         QString before;
         QString after;
     };
@@ -25,6 +23,5 @@ public:
 private:
     void Apply(bool after);
 
-    Design& m_design;
     std::vector<Change> m_changes;
 };

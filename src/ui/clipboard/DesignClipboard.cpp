@@ -17,12 +17,12 @@ namespace {
 const QString kMime = QString::fromLatin1(DesignClipboard::kMimeType);
 
 // The selected elements in drawing order, as they go to the clipboard.
-std::vector<CControlRect*> SelectedInListOrder(const CControlTracker& list)
+std::vector<const CControlRect*> SelectedInListOrder(const CControlTracker& list)
 {
-    std::vector<CControlRect*> selected;
-    for (const auto& element : list.Elements())
-        if (list.IsSelected(element.get()))
-            selected.push_back(element.get());
+    std::vector<const CControlRect*> selected;
+    for (const CControlRect* element : list.Elements())
+        if (list.IsSelected(element))
+            selected.push_back(element);
     return selected;
 }
 
@@ -43,9 +43,9 @@ QByteArray PictureBytes(const QMimeData& data)
     return bytes;
 }
 
-QByteArray Records(const Design& design, const std::vector<CControlRect*>& elements)
+QByteArray Records(const Design& design, const std::vector<const CControlRect*>& elements)
 {
-    return ElementsAsRecords({elements.begin(), elements.end()}, design.Zoom(), design.Factory());
+    return ElementsAsRecords(elements, design.Zoom(), design.Factory());
 }
 }  // namespace
 

@@ -127,8 +127,7 @@ void PrintCommands::ReadyDesign()
 {
     Design& design = m_session.GetDesign();
     design.SetZoom(1);
-    if (design.Elements().ClearSelection() > 0)
-        design.NotifyChanged();
+    design.ClearSelection();
 }
 
 void PrintCommands::PrintCalibrationPage(const PrintRunOptions& options)
