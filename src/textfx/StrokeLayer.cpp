@@ -288,7 +288,11 @@ void StrokeLayer::ScanSegments(const QList<QPolygonF>& figures, float radius, Ne
                 float* row = m_field.data() + std::size_t(y - top) * std::size_t(width);
                 const float qy = py - ay;
                 if (!nearest) {
-                    LowerRow(row + (x0 - left), x0, x1 - x0 + 1, {ax, qy, abx, aby, inv});
+                    // Pixels past x1 lie farther than the radius from this segment, so measuring
+                    // them too changes nothing that is read; the run is rounded up to whole
+                    // groups of eight where the row has room.
+                    const int count = std::min((x1 - x0 + 8) & ~7, right - x0);
+                    LowerRow(row + (x0 - left), x0, count, {ax, qy, abx, aby, inv});
                     continue;
                 }
                 for (int x = x0; x <= x1; ++x) {
