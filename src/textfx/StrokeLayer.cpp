@@ -22,6 +22,8 @@ constexpr float kMinFieldRadius = 12.0f;
 // swept from the pixels within kSeedRadius of the outline.
 constexpr float kExactFieldRadius = 24.0f;
 constexpr float kSeedRadius = 2.0f;
+// A field this many pixels large is kept whole even where it reaches beyond the target.
+constexpr double kWholeFieldPixels = 2.0 * 1024 * 1024;
 // Where the nearest outline point of a pixel that knows none yet lies: so far away that any
 // point it learns of is nearer, and near enough that its squared distance stays finite.
 constexpr qreal kNoPoint = 1e15;
@@ -226,9 +228,15 @@ void StrokeLayer::BuildField(const QPainterPath& path, float radius)
     const QRectF bounds = path.controlPointRect();
     const QRectF wanted(QPointF(std::floor(bounds.left() - radius) - 1, std::floor(bounds.top() - radius) - 1),
                         QPointF(std::ceil(bounds.right() + radius) + 1, std::ceil(bounds.bottom() + radius) + 1));
+    // A field is cut to the visible pixels unless it is small enough to keep whole: an uncut
+    // field serves every copy of its outline moved by whole pixels (an extrusion's run of copies
+    // that reaches in from beyond the target), where a cut one must be built again for each.
+    // Keeping it whole never costs more than a field over the whole target would.
     const QRectF visible(m_visible);
-    m_fieldClipped = !visible.contains(wanted);
-    const QRectF clipped = wanted.intersected(visible);
+    const double budget = std::max(double(m_visible.width()) * m_visible.height(), kWholeFieldPixels);
+    const bool whole = wanted.width() * wanted.height() <= budget;
+    m_fieldClipped = !whole && !visible.contains(wanted);
+    const QRectF clipped = whole ? wanted : wanted.intersected(visible);
     m_fieldRect = clipped.isEmpty() ? QRect() : clipped.toAlignedRect();
     m_fieldPath = path;
     m_fieldRadius = radius;
@@ -412,7 +420,13 @@ void StrokeLayer::EnsureLayer(const QRect& rect)
     }
     if (m_layerRect.contains(rect))
         return;
-    const QRect united = m_layerRect.united(rect);
+    // A run of moved copies would grow the layer a little per copy, copying it each time; so it
+    // grows by half as much again on each side it has to, within the target.
+    QRect united = m_layerRect.united(rect);
+    const int moreX = united.width() / 2, moreY = united.height() / 2;
+    united.adjust(rect.left() < m_layerRect.left() ? -moreX : 0, rect.top() < m_layerRect.top() ? -moreY : 0,
+                  rect.right() > m_layerRect.right() ? moreX : 0, rect.bottom() > m_layerRect.bottom() ? moreY : 0);
+    united = united.intersected(m_visible).united(m_layerRect.united(rect));
     QImage grown(united.size(), QImage::Format_ARGB32_Premultiplied);
     grown.fill(0);
     const int ox = m_layerRect.left() - united.left();
