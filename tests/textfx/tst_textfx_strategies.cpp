@@ -368,9 +368,9 @@ void TestTextStrategies::extentFromOriginAndMinMaxExtent()
     path.cubicTo(span.topLeft(), span.bottomRight(), QPointF(span.right(), span.center().y()));
     path.lineTo(span.center().x(), span.top());
 
-    const PathExtent a = PathExtentFromOrigin(path, float(origin.x()), float(origin.y()));
+    const PathExtent a = PathExtentFromOrigin(path.controlPointRect(), float(origin.x()), float(origin.y()));
     QCOMPARE(QRectF(a.startX, a.startY, a.width, a.height), fromOrigin);
-    const PathExtent b = PathMinMaxExtent(path, float(origin.x()), float(origin.y()));
+    const PathExtent b = PathMinMaxExtent(path.controlPointRect(), float(origin.x()), float(origin.y()));
     QCOMPARE(QRectF(b.startX, b.startY, b.width, b.height), minMax);
 }
 
