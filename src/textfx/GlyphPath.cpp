@@ -1,5 +1,7 @@
 #include "textfx/GlyphPath.h"
 
+#include "textfx/GlyphOutlineCache.h"
+
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QRegularExpression>
@@ -100,31 +102,6 @@ struct FontCacheEntry {
     LogFontFace face;
     bool used = false;
 };
-
-// The outline of one line of text in the face's own pixel units, its first cell's top-left at
-// the origin. A paint builds the same outlines several times (to measure, for the shadow, for
-// the text) and the canvas repaints the same card over and over, while turning glyphs into
-// outlines is slow; so the last few lines are remembered.
-QPainterPath LineOutline(const LogFont& key, const LogFontFace& face, const QString& line)
-{
-    struct Entry {
-        LogFont font;
-        QString line;
-        QPainterPath outline;
-    };
-    constexpr std::size_t kEntries = 64;
-    thread_local std::array<Entry, kEntries> cache;
-    thread_local std::size_t nextSlot = 0;
-    for (const Entry& e : cache) {
-        if (e.line == line && e.font == key && !e.line.isEmpty())
-            return e.outline;
-    }
-    QPainterPath glyphs;
-    glyphs.addText(QPointF(0, face.ascent / face.scale), face.font, line);
-    cache[nextSlot] = Entry{key, line, glyphs};
-    nextSlot = (nextSlot + 1) % kEntries;
-    return glyphs;
-}
 
 QFont BaseFont(const QString& face)
 {
@@ -362,6 +339,54 @@ std::optional<QPainterPath> BuildFamilyPath(const FontFamily* family, int fontSt
     return NonEmpty(path);
 }
 
+namespace {
+
+QTransform PlaceAt(const LogFontFace& face, double x, double y)
+{
+    return QTransform(face.scale, 0, 0, face.scale, x, y);
+}
+
+// Calls visit(line, place) for each line of the LOGFONT rectangle form that has text, with the
+// transform that puts it in its place; false when the font cannot be had.
+template <class Visit>
+bool ForEachLineInRect(const LogFont& font, const QString& text, const QRect& layout, Visit visit)
+{
+    const std::optional<LogFontFace> face = ResolveLogFont(font);
+    if (!face)
+        return false;
+    const QFontMetricsF fm(face->font);
+    const QStringList lines = SplitLines(text);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString& line = lines[i];
+        if (line.isEmpty())
+            continue;
+        const double width = fm.horizontalAdvance(line) * face->scale;
+        const double x = layout.x() + (double(layout.width()) - width) / 2.0;
+        const double y = layout.y() + double(i) * face->lineHeight;
+        visit(*CachedLineOutline(font, *face, line), PlaceAt(*face, x, y));
+    }
+    return true;
+}
+
+// The control-point rectangle of a path made of outlines placed so, without making it.
+void AddPlaced(PointExtent& extent, const LineOutline& line, const QTransform& place)
+{
+    if (line.extent.IsEmpty())
+        return;
+    // The transform only scales up and moves, so the corners stay the corners.
+    extent.Add(place.map(QPointF(line.extent.minX, line.extent.minY)));
+    extent.Add(place.map(QPointF(line.extent.maxX, line.extent.maxY)));
+}
+
+std::optional<QRectF> RectOf(const PointExtent& extent)
+{
+    if (extent.IsEmpty())
+        return std::nullopt;
+    return extent.Rect();
+}
+
+}  // namespace
+
 std::optional<QPainterPath> BuildLogFontPathAtPoint(const LogFont* font, const QString& text, int x, int y)
 {
     if (!font || text.isEmpty())
@@ -369,7 +394,7 @@ std::optional<QPainterPath> BuildLogFontPathAtPoint(const LogFont* font, const Q
     const std::optional<LogFontFace> face = ResolveLogFont(*font);
     if (!face)
         return std::nullopt;
-    QPainterPath path = QTransform(face->scale, 0, 0, face->scale, x, y).map(LineOutline(*font, *face, text));
+    QPainterPath path = PlaceAt(*face, x, y).map(CachedLineOutline(*font, *face, text)->Path());
     path.setFillRule(Qt::WindingFill);
     return NonEmpty(path);
 }
@@ -378,30 +403,41 @@ std::optional<QPainterPath> BuildLogFontPathInRect(const LogFont* font, const QS
 {
     if (!font || text.isEmpty())
         return std::nullopt;
-    const std::optional<LogFontFace> face = ResolveLogFont(*font);
-    if (!face)
-        return std::nullopt;
-    const QFontMetricsF fm(face->font);
-    const QStringList lines = SplitLines(text);
-
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString& line = lines[i];
-        if (line.isEmpty())
-            continue;
-        const double width = fm.horizontalAdvance(line) * face->scale;
-        const double x = layout.x() + (double(layout.width()) - width) / 2.0;
-        const double y = layout.y() + double(i) * face->lineHeight;
-        path.addPath(QTransform(face->scale, 0, 0, face->scale, x, y).map(LineOutline(*font, *face, line)));
-    }
+    const bool resolved = ForEachLineInRect(*font, text, layout, [&](const LineOutline& line, const QTransform& place) {
+        path.addPath(place.map(line.Path()));
+    });
+    if (!resolved)
+        return std::nullopt;
     path.setFillRule(Qt::WindingFill);
     return NonEmpty(path);
 }
 
-PathExtent PathExtentFromOrigin(const QPainterPath& path, float originX, float originY)
+std::optional<QRectF> LogFontBoundsAtPoint(const LogFont* font, const QString& text, int x, int y)
 {
-    const QRectF r = path.controlPointRect();
+    if (!font || text.isEmpty())
+        return std::nullopt;
+    const std::optional<LogFontFace> face = ResolveLogFont(*font);
+    if (!face)
+        return std::nullopt;
+    PointExtent extent;
+    AddPlaced(extent, *CachedLineOutline(*font, *face, text), PlaceAt(*face, x, y));
+    return RectOf(extent);
+}
+
+std::optional<QRectF> LogFontBoundsInRect(const LogFont* font, const QString& text, const QRect& layout)
+{
+    if (!font || text.isEmpty())
+        return std::nullopt;
+    PointExtent extent;
+    ForEachLineInRect(*font, text, layout,
+                      [&](const LineOutline& line, const QTransform& place) { AddPlaced(extent, line, place); });
+    return RectOf(extent);
+}
+
+PathExtent PathExtentFromOrigin(const QRectF& r, float originX, float originY)
+{
     const float minX = float(r.left()), maxX = float(r.right());
     const float minY = float(r.top()), maxY = float(r.bottom());
     PathExtent e;
@@ -412,9 +448,8 @@ PathExtent PathExtentFromOrigin(const QPainterPath& path, float originX, float o
     return e;
 }
 
-PathExtent PathMinMaxExtent(const QPainterPath& path, float originX, float originY)
+PathExtent PathMinMaxExtent(const QRectF& r, float originX, float originY)
 {
-    const QRectF r = path.controlPointRect();
     PathExtent e;
     e.startX = float(r.left());
     e.startY = float(r.top());

@@ -79,6 +79,11 @@ std::optional<QPainterPath> BuildFamilyPath(const FontFamily* family, int fontSt
 // The LOGFONT forms. Fill mode winding.
 std::optional<QPainterPath> BuildLogFontPathAtPoint(const LogFont* font, const QString& text, int x, int y);
 std::optional<QPainterPath> BuildLogFontPathInRect(const LogFont* font, const QString& text, const QRect& layout);
+// The control-point rectangle of the LOGFONT forms' path, as measuring needs it, taken from
+// the outlines' remembered extents without building the path; nullopt where the forms above
+// give no path.
+std::optional<QRectF> LogFontBoundsAtPoint(const LogFont* font, const QString& text, int x, int y);
+std::optional<QRectF> LogFontBoundsInRect(const LogFont* font, const QString& text, const QRect& layout);
 
 // Everything needed to lay text out with a LOGFONT: the Qt font, and the scale from the Qt
 // font's pixel size to the em size the LOGFONT asks for (Qt fonts take whole pixel sizes).
@@ -99,8 +104,8 @@ struct PathExtent {
 
 // Extent from the origin: how far the outline reaches right and down from the point it was
 // laid out at (a part left of or above 0 widens it).
-PathExtent PathExtentFromOrigin(const QPainterPath& path, float originX, float originY);
+PathExtent PathExtentFromOrigin(const QRectF& controlPointRect, float originX, float originY);
 // The outline's own extent, less the origin.
-PathExtent PathMinMaxExtent(const QPainterPath& path, float originX, float originY);
+PathExtent PathMinMaxExtent(const QRectF& controlPointRect, float originX, float originY);
 
 }  // namespace TextEffects

@@ -69,6 +69,25 @@ std::optional<QPainterPath> GlyphRequest::Build() const
     return std::nullopt;
 }
 
+std::optional<QRectF> GlyphRequest::Bounds() const
+{
+    if (!text)
+        return std::nullopt;
+    switch (form) {
+    case LogFontInRect:
+        return LogFontBoundsInRect(logFont, *text, layout);
+    case LogFontAtPoint:
+        return LogFontBoundsAtPoint(logFont, *text, layout.x(), layout.y());
+    case FamilyInRect:
+    case FamilyAtPoint:
+        break;
+    }
+    const std::optional<QPainterPath> path = Build();
+    if (!path)
+        return std::nullopt;
+    return path->controlPointRect();
+}
+
 bool DrawRequest(ITextStrategy& s, Graphics* g, const GlyphRequest& r)
 {
     static const QString empty;
@@ -191,12 +210,12 @@ bool TextStrategyBase::Measure(Graphics* g, const GlyphRequest& request, bool ex
 {
     if (!g || !width || !height)
         return false;
-    const std::optional<QPainterPath> path = request.Build();
-    if (!path || path->elementCount() == 0)
+    const std::optional<QRectF> bounds = request.Bounds();
+    if (!bounds)
         return false;
     *width = float(request.X());
     *height = float(request.Y());
-    PathExtent e = extent ? PathMinMaxExtent(*path, *width, *height) : PathExtentFromOrigin(*path, *width, *height);
+    PathExtent e = extent ? PathMinMaxExtent(*bounds, *width, *height) : PathExtentFromOrigin(*bounds, *width, *height);
 
     const double fx = PageUnitFactor(g->GetPageUnit(), g->GetDpiX());
     const double fy = PageUnitFactor(g->GetPageUnit(), g->GetDpiY());

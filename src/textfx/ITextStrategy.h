@@ -78,6 +78,9 @@ struct GlyphRequest {
     // The same request with its origin moved; a rectangle keeps its size.
     GlyphRequest MovedBy(int dx, int dy) const;
     std::optional<QPainterPath> Build() const;
+    // The control-point rectangle of what Build gives, without building it where that can be
+    // avoided.
+    std::optional<QRectF> Bounds() const;
 };
 
 // Calls the strategy's operation of the request's form.

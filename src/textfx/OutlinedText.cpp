@@ -4,7 +4,6 @@
 #include "textfx/Graphics.h"
 #include "textfx/ShadowStrategies.h"
 
-#include <QImage>
 #include <QLinearGradient>
 #include <algorithm>
 
@@ -150,8 +149,9 @@ void OutlinedText::Layout()
 {
     if (!_Properties.bArtGradient)
         return;
-    QImage reference(1, 1, QImage::Format_ARGB32_Premultiplied);
-    TextEffects::Graphics graphics(&reference);
+    // Measuring reads only the graphics' page unit and resolution; nothing is drawn, so no
+    // surface is opened.
+    TextEffects::Graphics graphics(static_cast<QPainter*>(nullptr));
     graphics.SetDpi(float(Dc::kCardPixelsPerInch), float(Dc::kCardPixelsPerInch));
     const int zoom = PaintZoom(_nZoom);
     TextEffects::OutlineText renderer;

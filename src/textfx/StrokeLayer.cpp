@@ -6,6 +6,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace TextEffects {
 
 namespace {
@@ -18,6 +22,8 @@ constexpr float kMinFieldRadius = 12.0f;
 // swept from the pixels within kSeedRadius of the outline.
 constexpr float kExactFieldRadius = 24.0f;
 constexpr float kSeedRadius = 2.0f;
+// A field this many pixels large is kept whole even where it reaches beyond the target.
+constexpr double kWholeFieldPixels = 2.0 * 1024 * 1024;
 // Where the nearest outline point of a pixel that knows none yet lies: so far away that any
 // point it learns of is nearer, and near enough that its squared distance stays finite.
 constexpr qreal kNoPoint = 1e15;
@@ -47,6 +53,128 @@ bool IsWholePixelMove(const QPainterPath& a, const QPainterPath& b, int* dx, int
     *dy = int(whole.y());
     return true;
 }
+
+// One segment seen from one row of pixel centres: its start's x, the row's height above the
+// start, the segment's direction and the inverse of its squared length.
+struct RowSegment {
+    float ax;
+    float qy;
+    float abx;
+    float aby;
+    float inv;
+};
+
+// Lowers the squared distances of `count` pixels of a row, the first at column x0, to those to
+// the segment.
+void LowerRowScalar(float* row, int x0, int count, const RowSegment& s)
+{
+    for (int i = 0; i < count; ++i) {
+        const float qx = float(x0 + i) + 0.5f - s.ax;
+        const float t = std::min(std::max((qx * s.abx + s.qy * s.aby) * s.inv, 0.0f), 1.0f);
+        const float ex = qx - t * s.abx, ey = s.qy - t * s.aby;
+        const float d2 = ex * ex + ey * ey;
+        row[i] = d2 < row[i] ? d2 : row[i];
+    }
+}
+
+// Composes a row of the layer: each pixel takes the table's colour for its distance, source
+// over what earlier outlines left there, in 8-bit premultiplied arithmetic. A transparent entry
+// leaves a pixel as it was and an opaque one replaces it. `beyond` is the index of the table's
+// transparent last entry, taken by pixels at limit2 or farther.
+void ComposeRowScalar(QRgb* out, const float* field, int count, const QRgb* table, int beyond, float limit2)
+{
+    for (int x = 0; x < count; ++x) {
+        const float d2 = field[x];
+        const QRgb src = table[d2 < limit2 ? int(std::sqrt(d2) * kTableSteps + 0.5f) : beyond];
+        const unsigned keep = 255 - (src >> 24);
+        QRgb result = 0;
+        for (int shift = 0; shift < 32; shift += 8) {
+            const unsigned channel = ((src >> shift) & 0xFF) + (((out[x] >> shift) & 0xFF) * keep + 127) / 255;
+            result |= (channel & 0xFF) << shift;
+        }
+        out[x] = result;
+    }
+}
+
+#if defined(__GNUC__) && defined(__x86_64__)
+// The same two loops eight pixels at a time. Every step is the scalar one's operation in the
+// same order (no fused multiply-add), so fields and layers come out bit for bit the same.
+// x / 255 for the x < 65536 that occur is (x + 1 + (x >> 8)) >> 8.
+__attribute__((target("avx2"))) void LowerRowAvx2(float* row, int x0, int count, const RowSegment& s)
+{
+    const __m256 half = _mm256_set1_ps(0.5f), zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f);
+    const __m256 ax = _mm256_set1_ps(s.ax), abx = _mm256_set1_ps(s.abx), aby = _mm256_set1_ps(s.aby);
+    const __m256 qy = _mm256_set1_ps(s.qy), inv = _mm256_set1_ps(s.inv);
+    const __m256 qyaby = _mm256_mul_ps(qy, aby);
+    const __m256i steps = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m256 xs = _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(x0 + i), steps));
+        const __m256 qx = _mm256_sub_ps(_mm256_add_ps(xs, half), ax);
+        const __m256 v = _mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(qx, abx), qyaby), inv);
+        const __m256 t = _mm256_min_ps(one, _mm256_max_ps(zero, v));
+        const __m256 ex = _mm256_sub_ps(qx, _mm256_mul_ps(t, abx));
+        const __m256 ey = _mm256_sub_ps(qy, _mm256_mul_ps(t, aby));
+        const __m256 d2 = _mm256_add_ps(_mm256_mul_ps(ex, ex), _mm256_mul_ps(ey, ey));
+        _mm256_storeu_ps(row + i, _mm256_min_ps(d2, _mm256_loadu_ps(row + i)));
+    }
+    LowerRowScalar(row + i, x0 + i, count - i, s);
+}
+
+__attribute__((target("avx2"))) void ComposeRowAvx2(QRgb* out, const float* field, int count, const QRgb* table,
+                                                    int beyond, float limit2)
+{
+    const __m256 limit = _mm256_set1_ps(limit2), steps = _mm256_set1_ps(float(kTableSteps));
+    const __m256 half = _mm256_set1_ps(0.5f);
+    const __m256i far = _mm256_set1_epi32(beyond), byte = _mm256_set1_epi32(0xFF);
+    const __m256i full = _mm256_set1_epi32(255), round = _mm256_set1_epi32(127), unit = _mm256_set1_epi32(1);
+    int x = 0;
+    for (; x + 8 <= count; x += 8) {
+        const __m256 d2 = _mm256_loadu_ps(field + x);
+        const __m256i near = _mm256_castps_si256(_mm256_cmp_ps(d2, limit, _CMP_LT_OQ));
+        const __m256i step = _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(_mm256_sqrt_ps(d2), steps), half));
+        const __m256i index = _mm256_blendv_epi8(far, step, near);
+        const __m256i src = _mm256_i32gather_epi32(reinterpret_cast<const int*>(table), index, 4);
+        const __m256i dst = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + x));
+        const __m256i keep = _mm256_sub_epi32(full, _mm256_srli_epi32(src, 24));
+        __m256i result = _mm256_setzero_si256();
+        for (int shift = 0; shift < 32; shift += 8) {
+            const __m256i s = _mm256_and_si256(_mm256_srli_epi32(src, shift), byte);
+            const __m256i d = _mm256_and_si256(_mm256_srli_epi32(dst, shift), byte);
+            const __m256i n = _mm256_add_epi32(_mm256_mullo_epi32(d, keep), round);
+            const __m256i q = _mm256_srli_epi32(_mm256_add_epi32(_mm256_add_epi32(n, unit), _mm256_srli_epi32(n, 8)), 8);
+            const __m256i channel = _mm256_and_si256(_mm256_add_epi32(s, q), byte);
+            result = _mm256_or_si256(result, _mm256_slli_epi32(channel, shift));
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), result);
+    }
+    ComposeRowScalar(out + x, field + x, count - x, table, beyond, limit2);
+}
+
+bool HasAvx2()
+{
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+
+void LowerRow(float* row, int x0, int count, const RowSegment& s)
+{
+    HasAvx2() ? LowerRowAvx2(row, x0, count, s) : LowerRowScalar(row, x0, count, s);
+}
+
+void ComposeRow(QRgb* out, const float* field, int count, const QRgb* table, int beyond, float limit2)
+{
+    HasAvx2() ? ComposeRowAvx2(out, field, count, table, beyond, limit2)
+              : ComposeRowScalar(out, field, count, table, beyond, limit2);
+}
+#else
+void LowerRow(float* row, int x0, int count, const RowSegment& s) { LowerRowScalar(row, x0, count, s); }
+
+void ComposeRow(QRgb* out, const float* field, int count, const QRgb* table, int beyond, float limit2)
+{
+    ComposeRowScalar(out, field, count, table, beyond, limit2);
+}
+#endif
 
 }  // namespace
 
@@ -102,9 +230,15 @@ void StrokeLayer::BuildField(const QPainterPath& path, float radius)
     const QRectF bounds = path.controlPointRect();
     const QRectF wanted(QPointF(std::floor(bounds.left() - radius) - 1, std::floor(bounds.top() - radius) - 1),
                         QPointF(std::ceil(bounds.right() + radius) + 1, std::ceil(bounds.bottom() + radius) + 1));
+    // A field is cut to the visible pixels unless it is small enough to keep whole: an uncut
+    // field serves every copy of its outline moved by whole pixels (an extrusion's run of copies
+    // that reaches in from beyond the target), where a cut one must be built again for each.
+    // Keeping it whole never costs more than a field over the whole target would.
     const QRectF visible(m_visible);
-    m_fieldClipped = !visible.contains(wanted);
-    const QRectF clipped = wanted.intersected(visible);
+    const double budget = std::max(double(m_visible.width()) * m_visible.height(), kWholeFieldPixels);
+    const bool whole = wanted.width() * wanted.height() <= budget;
+    m_fieldClipped = !whole && !visible.contains(wanted);
+    const QRectF clipped = whole ? wanted : wanted.intersected(visible);
     m_fieldRect = clipped.isEmpty() ? QRect() : clipped.toAlignedRect();
     m_fieldPath = path;
     m_fieldRadius = radius;
@@ -163,6 +297,14 @@ void StrokeLayer::ScanSegments(const QList<QPolygonF>& figures, float radius, Ne
                 const int x1 = int(std::min<float>(float(right - 1), std::ceil(std::max(xa, xb) + radius)));
                 float* row = m_field.data() + std::size_t(y - top) * std::size_t(width);
                 const float qy = py - ay;
+                if (!nearest) {
+                    // Pixels past x1 lie farther than the radius from this segment, so measuring
+                    // them too changes nothing that is read; the run is rounded up to whole
+                    // groups of eight where the row has room.
+                    const int count = std::min((x1 - x0 + 8) & ~7, right - x0);
+                    LowerRow(row + (x0 - left), x0, count, {ax, qy, abx, aby, inv});
+                    continue;
+                }
                 for (int x = x0; x <= x1; ++x) {
                     const float qx = float(x) + 0.5f - ax;
                     const float t = std::clamp((qx * abx + qy * aby) * inv, 0.0f, 1.0f);
@@ -170,8 +312,7 @@ void StrokeLayer::ScanSegments(const QList<QPolygonF>& figures, float radius, Ne
                     const float d2 = ex * ex + ey * ey;
                     if (d2 < row[x - left]) {
                         row[x - left] = d2;
-                        if (nearest)
-                            nearest->At(x - left, y - top) = QPointF(ax + t * abx, ay + t * aby);
+                        nearest->At(x - left, y - top) = QPointF(ax + t * abx, ay + t * aby);
                     }
                 }
             }
@@ -281,7 +422,13 @@ void StrokeLayer::EnsureLayer(const QRect& rect)
     }
     if (m_layerRect.contains(rect))
         return;
-    const QRect united = m_layerRect.united(rect);
+    // A run of moved copies would grow the layer a little per copy, copying it each time; so it
+    // grows by half as much again on each side it has to, within the target.
+    QRect united = m_layerRect.united(rect);
+    const int moreX = united.width() / 2, moreY = united.height() / 2;
+    united.adjust(rect.left() < m_layerRect.left() ? -moreX : 0, rect.top() < m_layerRect.top() ? -moreY : 0,
+                  rect.right() > m_layerRect.right() ? moreX : 0, rect.bottom() > m_layerRect.bottom() ? moreY : 0);
+    united = united.intersected(m_visible).united(m_layerRect.united(rect));
     QImage grown(united.size(), QImage::Format_ARGB32_Premultiplied);
     grown.fill(0);
     const int ox = m_layerRect.left() - united.left();
@@ -314,7 +461,8 @@ void StrokeLayer::ApplyPending()
     // Every stroke of the stack depends on the distance alone: compose them once per distance.
     // A pixel centre at distance d is taken as covered by w/2 - d + 0.5 of a pixel.
     const int entries = int(std::ceil(needed * kTableSteps)) + 2;
-    std::vector<QRgb> table(std::size_t(entries), 0);
+    // One more entry, transparent, for every pixel beyond the strokes.
+    std::vector<QRgb> table(std::size_t(entries) + 1, 0);
     for (int i = 0; i < entries; ++i) {
         const float d = float(i) / kTableSteps;
         float r = 0, g = 0, b = 0, a = 0;
@@ -344,26 +492,7 @@ void StrokeLayer::ApplyPending()
         const float* field = m_field.data() + std::size_t(fieldY + y) * std::size_t(width) + fieldX;
         auto* out = reinterpret_cast<QRgb*>(m_layer.scanLine(target.top() - m_layerRect.top() + y))
             + (target.left() - m_layerRect.left());
-        for (int x = 0; x < target.width(); ++x) {
-            const float d2 = field[x];
-            if (d2 >= limit2)
-                continue;
-            const QRgb src = table[std::size_t(std::sqrt(d2) * kTableSteps + 0.5f)];
-            const unsigned sa = qAlpha(src);
-            if (sa == 0)
-                continue;
-            if (sa == 255) {
-                out[x] = src;
-                continue;
-            }
-            // Premultiplied source over what earlier outlines left in the layer.
-            const QRgb dst = out[x];
-            const unsigned keep = 255 - sa;
-            out[x] = qRgba(int(qRed(src) + (qRed(dst) * keep + 127) / 255),
-                           int(qGreen(src) + (qGreen(dst) * keep + 127) / 255),
-                           int(qBlue(src) + (qBlue(dst) * keep + 127) / 255),
-                           int(sa + (qAlpha(dst) * keep + 127) / 255));
-        }
+        ComposeRow(out, field, target.width(), table.data(), entries, limit2);
     }
     m_pending.clear();
 }

@@ -368,9 +368,9 @@ void TestTextStrategies::extentFromOriginAndMinMaxExtent()
     path.cubicTo(span.topLeft(), span.bottomRight(), QPointF(span.right(), span.center().y()));
     path.lineTo(span.center().x(), span.top());
 
-    const PathExtent a = PathExtentFromOrigin(path, float(origin.x()), float(origin.y()));
+    const PathExtent a = PathExtentFromOrigin(path.controlPointRect(), float(origin.x()), float(origin.y()));
     QCOMPARE(QRectF(a.startX, a.startY, a.width, a.height), fromOrigin);
-    const PathExtent b = PathMinMaxExtent(path, float(origin.x()), float(origin.y()));
+    const PathExtent b = PathMinMaxExtent(path.controlPointRect(), float(origin.x()), float(origin.y()));
     QCOMPARE(QRectF(b.startX, b.startY, b.width, b.height), minMax);
 }
 
@@ -592,6 +592,10 @@ void TestTextStrategies::layeredStrokesMatchPainterStrokes_data()
     // A card printed at 300 dpi: the painter scales card pixels onto the device.
     QTest::newRow("glow at 300 dpi") << "glow6" << QPoint(0, 0) << 300.0 / 96;
     QTest::newRow("extrusion at 300 dpi, painter moved") << "extrude" << QPoint(3, 2) << 300.0 / 96;
+    // A stroke too wide for the exact scan, its copies reaching in from beyond the target's
+    // top-left corner: one field, swept and kept whole, serves them all.
+    QTest::newRow("wide extrusion from beyond the target") << "extrudewide" << QPoint(0, 0) << 1.0;
+    QTest::newRow("wide extrusion from beyond the target, 300 dpi") << "extrudewide" << QPoint(0, 0) << 300.0 / 96;
 }
 
 void TestTextStrategies::layeredStrokesMatchPainterStrokes()
@@ -608,6 +612,10 @@ void TestTextStrategies::layeredStrokesMatchPainterStrokes()
     if (strategy == "extrude") {
         auto e = std::make_unique<ExtrudeStrategy>();
         e->offsetX = 6, e->offsetY = 4, e->thickness = 5, e->outlineColor = 0x80203040, e->textColor = 0;
+        s = std::move(e);
+    } else if (strategy == "extrudewide") {
+        auto e = std::make_unique<ExtrudeStrategy>();
+        e->offsetX = 30, e->offsetY = 20, e->thickness = 56, e->outlineColor = 0x80203040, e->textColor = 0;
         s = std::move(e);
     } else {
         s = MakeStrategy(strategy);
