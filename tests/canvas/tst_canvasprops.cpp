@@ -3,6 +3,7 @@
 // again, a picture loads its file and takes its size), and the sheet that follows a new element.
 
 #include "AnsweredServices.h"
+#include "CommandStates.h"
 #include "FakePrompts.h"
 #include "canvas/ChildView.h"
 #include "document/ElementFactory.h"
@@ -379,6 +380,30 @@ private slots:
         };
         canvas.Open(grid);
         QVERIFY(!hasRow);
+    }
+
+    // The picture's file goes away between choosing and OK: the user is told, and the new
+    // picture is still one step that Undo takes back.
+    void aNewPictureThatCannotBeReadCanBeUndone()
+    {
+        QTemporaryDir dir;
+        Canvas c;
+        const QString path = PngOf(dir, {20, 10}, Qt::blue);
+        c.dialogs.file = path;
+        c.user = [&path](PropertySheet& sheet) {
+            QTest::mouseClick(Find<QWidget>(sheet, "browse"), Qt::LeftButton);
+            QFile::remove(path);
+            return true;
+        };
+        c.view.OnCommand(cmd::InsertPicture);
+        QTest::mouseClick(&c.view, Qt::LeftButton, {}, QPoint(100, 50));
+        QCOMPARE(c.prompts.messages.size(), 1);
+        QCOMPARE(c.design().Elements().Count(), 1);
+        QVERIFY(StateOf(c.view, cmd::EditUndo).enabled);
+        QCOMPARE(c.design().UndoStack().undoText(), QStringLiteral("Insert Picture"));
+        c.view.OnCommand(cmd::EditUndo);
+        QCOMPARE(c.design().Elements().Count(), 0);
+        QVERIFY(!StateOf(c.view, cmd::EditUndo).enabled);
     }
 
     void aNewElementsSheetIsPartOfItsInsertion()
