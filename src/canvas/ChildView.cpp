@@ -22,7 +22,7 @@
 #include <QClipboard>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QMimeData>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -128,6 +128,22 @@ void CChildView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     const CControlTracker& list = m_design.Elements();
+    if (m_drawing) {
+        OnDraw(painter, event->rect());
+        if (!m_drawing->started)
+            return;
+        // The rectangle being drawn; for a line, the line itself.
+        if (m_drawing->element->_nType == enumLine) {
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(QPen(Qt::white, 3));
+            painter.drawLine(m_drawing->from, m_drawing->to);
+            painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+            painter.drawLine(m_drawing->from, m_drawing->to);
+        } else {
+            DrawDragFrame(painter, Rect{m_drawing->from.x(), m_drawing->from.y(), m_drawing->to.x(), m_drawing->to.y()});
+        }
+        return;
+    }
     if (list.Dragging() == CControlTracker::DragKind::None || m_dragBackground.isNull()) {
         OnDraw(painter, event->rect());
         return;
@@ -135,9 +151,12 @@ void CChildView::paintEvent(QPaintEvent* event)
     painter.drawImage(QPoint(0, 0), m_dragBackground);
     if (list.Dragging() == CControlTracker::DragKind::MoveGroup)
         painter.drawImage(m_dragLayerAt + list.DragOffset(), m_dragLayer);
-    // The frame the drag leaves when the button is released, dotted black on white so that it
-    // shows on any card.
-    const Rect outline = list.DragOutline();
+    // The frame the drag leaves when the button is released.
+    DrawDragFrame(painter, list.DragOutline());
+}
+
+void CChildView::DrawDragFrame(QPainter& painter, const Rect& outline)
+{
     Rect frame = outline;
     frame.Normalize();
     const QRectF box(frame.left + 0.5, frame.top + 0.5, double(frame.Width()) - 1.0, double(frame.Height()) - 1.0);
@@ -205,10 +224,13 @@ void CChildView::mousePressEvent(QMouseEvent* event)
     m_mousePosition = event->position().toPoint();
     setFocus(Qt::MouseFocusReason);
     const unsigned flags = MouseFlags(event->modifiers());
-    if (m_nTool != 0)
+    if (m_nTool != 0) {
         InsertAt(m_mousePosition, flags);
-    else
+        if (m_drawing)
+            return;
+    } else {
         m_design.Press(m_mousePosition, flags);
+    }
     BeginDragFeedback();
     if (m_design.Elements().Dragging() == CControlTracker::DragKind::None)
         EndDrag(false);
@@ -225,7 +247,25 @@ void CChildView::InsertAt(QPoint point, unsigned flags)
     const QString step = tr("Insert %1").arg(QString::fromLatin1(insert ? insert->name : "Element"));
     m_insertStep = std::make_unique<InsertStepCommand>(m_design, std::move(made), step);
     m_propertiesAfterDrag = OpensSheetWhenCreated(tool) ? m_insertStep->Inserted().front() : nullptr;
-    m_design.Press(point, flags);
+    if (m_insertStep->Inserted().size() == 1)
+        m_drawing = Drawing{m_insertStep->Inserted().front(), point, point};
+    else
+        m_design.Press(point, flags);
+}
+
+void CChildView::FinishDrawing(bool cancelled)
+{
+    const Drawing drawing = *std::exchange(m_drawing, std::nullopt);
+    if (drawing.started && !cancelled) {
+        Rect drawn{drawing.from.x(), drawing.from.y(), drawing.to.x(), drawing.to.y()};
+        // A line runs from its rectangle's first corner to the second, so it keeps the direction
+        // it was drawn in.
+        if (drawing.element->_nType != enumLine)
+            drawn.Normalize();
+        PushRectChanges({{drawing.element, drawing.element->m_rect, drawn}}, tr("Draw"));
+    }
+    EndDrag(false);
+    update();
 }
 
 void CChildView::BeginDragFeedback()
@@ -280,6 +320,13 @@ void CChildView::DrawMovingLayer()
 void CChildView::mouseMoveEvent(QMouseEvent* event)
 {
     m_mousePosition = event->position().toPoint();
+    if (m_drawing) {
+        m_drawing->to = m_mousePosition;
+        if ((m_drawing->to - m_drawing->from).manhattanLength() >= QApplication::startDragDistance())
+            m_drawing->started = true;
+        update();
+        return;
+    }
     if (m_design.Elements().Dragging() != CControlTracker::DragKind::None) {
         m_design.DragTo(m_mousePosition);
         update();
@@ -302,6 +349,11 @@ void CChildView::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     m_mousePosition = event->position().toPoint();
+    if (m_drawing) {
+        m_drawing->to = m_mousePosition;
+        FinishDrawing(false);
+        return;
+    }
     if (m_design.Elements().Dragging() != CControlTracker::DragKind::None)
         m_design.DragTo(m_mousePosition);
     EndDrag(false);
@@ -310,6 +362,12 @@ void CChildView::mouseReleaseEvent(QMouseEvent* event)
 void CChildView::keyPressEvent(QKeyEvent* event)
 {
     const CControlTracker& list = m_design.Elements();
+    if (m_drawing) {
+        // Escape keeps the new element at its creation size, as a plain click leaves it.
+        if (event->key() == Qt::Key_Escape)
+            FinishDrawing(true);
+        return;
+    }
     if (list.Dragging() != CControlTracker::DragKind::None) {
         if (event->key() == Qt::Key_Escape)
             EndDrag(true);
@@ -338,7 +396,9 @@ void CChildView::keyPressEvent(QKeyEvent* event)
 void CChildView::focusOutEvent(QFocusEvent* event)
 {
     // Another window took the mouse and keyboard: the drag is lost, as a lost capture is.
-    if (m_design.Elements().Dragging() != CControlTracker::DragKind::None)
+    if (m_drawing)
+        FinishDrawing(true);
+    else if (m_design.Elements().Dragging() != CControlTracker::DragKind::None)
         EndDrag(true);
     QWidget::focusOutEvent(event);
 }

@@ -17,6 +17,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class Dc;
 class InsertStepCommand;
@@ -99,9 +100,14 @@ protected:
 
 private:
     void OnDesignChanged();
-    // A click with an insert tool: the new element goes on the card, selected, and the same
-    // click goes on to the element list so that it can be dragged before the button is released.
+    // A click with an insert tool: the new element goes on the card, selected, at its creation
+    // size. A drag before the button is released draws it in the dragged rectangle instead (a
+    // line from the press to the release point); a QSO grid, made with its fields, is moved.
     void InsertAt(QPoint point, unsigned flags);
+    // The button is released (or Escape pressed) while a new element is being drawn.
+    void FinishDrawing(bool cancelled);
+    // The dotted frame of a drag, black on white so that it shows on any card.
+    static void DrawDragFrame(QPainter& painter, const Rect& outline);
     void BeginDragFeedback();
     void DrawMovingLayer();
     void EndDrag(bool cancelled);
@@ -139,6 +145,15 @@ private:
     // whose sheet opens then.
     std::unique_ptr<InsertStepCommand> m_insertStep;
     const CControlRect* m_propertiesAfterDrag = nullptr;
+    // While the button is down after a click with an insert tool: where it went down, where the
+    // mouse is, and whether it moved far enough to draw the new element.
+    struct Drawing {
+        const CControlRect* element;
+        QPoint from;
+        QPoint to;
+        bool started = false;
+    };
+    std::optional<Drawing> m_drawing;
     // The real dialogs, for the services left unset.
     std::unique_ptr<UserPrompts> m_dialogPrompts;
     std::unique_ptr<PropDialogs> m_qtPropDialogs;

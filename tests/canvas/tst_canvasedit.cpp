@@ -183,23 +183,63 @@ private slots:
         QCOMPARE(c.list().Dragging(), CControlTracker::DragKind::None);
     }
 
-    void aToolClickCreatesAndDragsInOneStep()
+    void aToolDrawsByDraggingInOneStep_data()
     {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<QPoint>("to");
+        QTest::addColumn<Rect>("rect");
+        QTest::addColumn<QString>("step");
+        QTest::newRow("rectangle, dragged") << int(cmd::InsertRect) << QPoint(100, 50) << QPoint(180, 120)
+                                            << Rect{100, 50, 180, 120} << "Insert Rectangle";
+        QTest::newRow("rectangle, dragged up and left") << int(cmd::InsertRect) << QPoint(180, 120) << QPoint(100, 50)
+                                                        << Rect{100, 50, 180, 120} << "Insert Rectangle";
+        QTest::newRow("line, up and right: from press to release")
+            << int(cmd::InsertLine) << QPoint(100, 120) << QPoint(200, 40) << Rect{100, 120, 200, 40} << "Insert Line";
+        QTest::newRow("text box, dragged") << int(cmd::InsertTextBox) << QPoint(100, 50) << QPoint(300, 90)
+                                           << Rect{100, 50, 300, 90} << "Insert Text Box";
+        QTest::newRow("rectangle, plain click: creation size") << int(cmd::InsertRect) << QPoint(100, 50)
+                                                               << QPoint(100, 50) << Rect{100, 50, 170, 66}
+                                                               << "Insert Rectangle";
+        QTest::newRow("rectangle, a shaking hand is a click") << int(cmd::InsertRect) << QPoint(100, 50)
+                                                              << QPoint(101, 51) << Rect{100, 50, 170, 66}
+                                                              << "Insert Rectangle";
+    }
+
+    void aToolDrawsByDraggingInOneStep()
+    {
+        QFETCH(int, command);
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, to);
+        QFETCH(Rect, rect);
+        QFETCH(QString, step);
         Canvas c;
-        c.view.OnCommand(cmd::InsertRect);
-        QVERIFY(StateOf(c.view, cmd::InsertRect).checked);
-        c.Drag({100, 50}, {130, 50});
+        c.view.OnCommand(command);
+        QVERIFY(StateOf(c.view, command).checked);
+        c.Drag(from, to);
         QCOMPARE(c.list().Count(), 1);
-        QCOMPARE(c.list().At(0)->_nType, int(enumRect));
-        QCOMPARE(c.list().At(0)->m_rect, (Rect{130, 50, 200, 66}));
+        QCOMPARE(c.list().At(0)->m_rect, rect);
         QCOMPARE(c.Selected(), Indices{0});
         QCOMPARE(c.view.Tool(), 0);
         QCOMPARE(c.design().UndoStack().count(), 1);
-        QCOMPARE(c.design().UndoStack().undoText(), QStringLiteral("Insert Rectangle"));
+        QCOMPARE(c.design().UndoStack().undoText(), step);
         c.design().UndoStack().undo();
         QCOMPARE(c.list().Count(), 0);
         c.design().UndoStack().redo();
-        QCOMPARE(c.list().At(0)->m_rect, (Rect{130, 50, 200, 66}));
+        QCOMPARE(c.list().At(0)->m_rect, rect);
+    }
+
+    void escapeWhileDrawingKeepsTheCreationSize()
+    {
+        Canvas c;
+        c.view.OnCommand(cmd::InsertRect);
+        QTest::mousePress(&c.view, Qt::LeftButton, {}, QPoint(100, 50));
+        QTest::mouseMove(&c.view, QPoint(200, 150));
+        QTest::keyClick(&c.view, Qt::Key_Escape);
+        QTest::mouseRelease(&c.view, Qt::LeftButton, {}, QPoint(200, 150));
+        QCOMPARE(c.list().Count(), 1);
+        QCOMPARE(c.list().At(0)->m_rect, (Rect{100, 50, 170, 66}));
+        QCOMPARE(c.design().UndoStack().count(), 1);
     }
 
     void theQsoGridToolPlacesSevenElementsInOneStep()
