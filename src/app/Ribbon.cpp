@@ -155,8 +155,12 @@ void Ribbon::AddQuickAccessCommand(int command) { m_quickAccess->AddAction(comma
 QMenu* Ribbon::MakeCommandMenu(int menuId)
 {
     auto* menu = new QMenu(this);
-    for (const int command : RibbonTables::Menu(menuId))
-        menu->addAction(m_actions.Action(command));
+    for (const int command : RibbonTables::Menu(menuId)) {
+        if (command == 0)
+            menu->addSeparator();
+        else
+            menu->addAction(m_actions.Action(command));
+    }
     if (menuId == RibbonTables::kStyleMenu)
         m_styleMenu = menu;
     return menu;

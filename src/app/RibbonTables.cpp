@@ -125,9 +125,11 @@ const RibbonCategoryDef& FormatCategory()
 
 const std::vector<int>& Menu(int id)
 {
-    static const std::vector<int> qsoFields = {cmd::QsoFieldCall,      cmd::QsoFieldDate, cmd::QsoFieldGmt,
-                                               cmd::QsoFieldFrequency, cmd::QsoFieldRst,  cmd::QsoFieldMode,
-                                               cmd::QsoFieldQslRcvd};
+    // The QSO fields, then the log fields after a separator.
+    static const std::vector<int> qsoFields = {
+        cmd::QsoFieldCall, cmd::QsoFieldDate,   cmd::QsoFieldGmt,    cmd::QsoFieldFrequency, cmd::QsoFieldRst,
+        cmd::QsoFieldMode, cmd::QsoFieldQslRcvd, 0,                  cmd::LogFieldBand,      cmd::LogFieldName,
+        cmd::LogFieldQth,  cmd::LogFieldGrid,   cmd::LogFieldQslVia, cmd::LogFieldOther};
     static const std::vector<int> styles = {cmd::LookOffice2007Blue, cmd::LookOffice2007Black,
                                             cmd::LookOffice2007Silver, cmd::LookOffice2007Aqua,
                                             cmd::LookWindows7, cmd::LookWindows10};

@@ -39,8 +39,8 @@ enum class MainItemKind { Button, ButtonWithSubMenu, SubMenuCaption, SubMenuButt
 struct MainMenuItemDef {
     MainItemKind kind = MainItemKind::Button;
     int command = 0;
-    QString caption;        // the text of a sub-menu caption
-    QString menuKeyTip;     // key tip of the sub-menu of a button with sub-menu
+    QString caption{};      // the text of a sub-menu caption
+    QString menuKeyTip{};   // key tip of the sub-menu of a button with sub-menu
 };
 
 namespace RibbonTables {
@@ -52,7 +52,7 @@ QString ApplicationButtonText();        // "\nf"
 const std::vector<MainMenuItemDef>& FileMenu();
 const RibbonCategoryDef& HomeCategory();
 const RibbonCategoryDef& FormatCategory();
-const std::vector<int>& Menu(int id);   // the commands of menu 320 or 200
+const std::vector<int>& Menu(int id);   // the commands of menu 320 or 200; 0 is a separator
 const std::vector<int>& QuickAccessCommands();
 
 // The tab row, right end: the "Style" menu, then About and Help.

@@ -7,7 +7,9 @@
 #include "platform/MillisecondClock.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <optional>
 
 class PrintRunDialog;
 class PrinterAccess;
@@ -30,4 +32,7 @@ struct CanvasServices {
     QString documentsFolder;
     // The clock that tells a burst of arrow-key presses from presses a pause apart.
     MillisecondClock clock = SteadyMilliseconds;
+    // Asks which of the fields a new log field shows; empty when the user cancelled. Unset: the
+    // program's field chooser.
+    std::function<std::optional<QString>(const QStringList& fields)> chooseLogField;
 };

@@ -224,7 +224,7 @@ void CChildView::mousePressEvent(QMouseEvent* event)
     m_mousePosition = event->position().toPoint();
     setFocus(Qt::MouseFocusReason);
     const unsigned flags = MouseFlags(event->modifiers());
-    if (m_nTool != 0) {
+    if (m_tool) {
         InsertAt(m_mousePosition, flags);
         if (m_drawing)
             return;
@@ -238,13 +238,16 @@ void CChildView::mousePressEvent(QMouseEvent* event)
 
 void CChildView::InsertAt(QPoint point, unsigned flags)
 {
-    const int tool = std::exchange(m_nTool, 0);
-    auto made = m_design.Factory().CreateForTool(tool, point, m_design.Zoom(), m_design.CardSize(),
-                                                 m_design.NextSerial());
+    const InsertTool& insert = *std::exchange(m_tool, nullptr);
+    const QString logField = *insert.logField ? QString::fromLatin1(insert.logField) : std::exchange(m_logField, {});
+    const int tool = insert.tool;
+    const ElementFactory& factory = m_design.Factory();
+    auto made = logField.isEmpty()
+                    ? factory.CreateForTool(tool, point, m_design.Zoom(), m_design.CardSize(), m_design.NextSerial())
+                    : factory.CreateLogField(logField, point, m_design.Zoom());
     if (made.empty())
         return;
-    const InsertTool* insert = InsertToolFor(tool);
-    const QString step = tr("Insert %1").arg(QString::fromLatin1(insert ? insert->name : "Element"));
+    const QString step = tr("Insert %1").arg(QString::fromLatin1(insert.name));
     m_insertStep = std::make_unique<InsertStepCommand>(m_design, std::move(made), step);
     m_propertiesAfterDrag = OpensSheetWhenCreated(tool) ? m_insertStep->Inserted().front() : nullptr;
     if (m_insertStep->Inserted().size() == 1)

@@ -67,7 +67,7 @@ public:
     void ShowProperties(const CControlRect* element);
 
     // The tool the next click uses: 0 selects, otherwise the type code of the element it creates.
-    int Tool() const { return m_nTool; }
+    int Tool() const;
 
     // CursorHost
     QPoint MousePosition() const override { return m_mousePosition; }
@@ -128,11 +128,16 @@ private:
     class DesignFiles Files();
     class DesignClipboard Clipboard();
     void OnPrintCommand(int command);
+    // Chooses the insert tool; false when the user cancelled choosing a log field.
+    bool ChooseTool(const struct InsertTool& tool);
 
     Session& m_session;
     Design& m_design;
     GridWidgets m_gridWidgets{m_design, *this};
-    int m_nTool = 0;
+    // The insert tool the next click uses; null selects. A log field whose name the user chose
+    // keeps the name beside it.
+    const struct InsertTool* m_tool = nullptr;
+    QString m_logField;
     QPoint m_mousePosition;
     // While a drag runs: the card as it was when the drag began (without the elements a move
     // carries along), painted under the moving elements and the drag's frame.

@@ -11,6 +11,9 @@ struct InsertTool {
     int command;
     int tool;
     const char* name;
+    // For a log field, the ADIF field it shows; empty for every other tool and for the log
+    // field whose name the user chooses.
+    const char* logField = "";
 };
 
 inline constexpr InsertTool kInsertTools[] = {
@@ -30,6 +33,12 @@ inline constexpr InsertTool kInsertTools[] = {
     {cmd::QsoFieldRst, enumQSOFieldRST, "RST"},
     {cmd::QsoFieldMode, enumQSOFieldMode, "Mode"},
     {cmd::QsoFieldQslRcvd, enumQSOFieldTnxPseQSL, "QSL Rcvd or Not"},
+    {cmd::LogFieldBand, enumField, "Band", "BAND"},
+    {cmd::LogFieldName, enumField, "Name", "NAME"},
+    {cmd::LogFieldQth, enumField, "QTH", "QTH"},
+    {cmd::LogFieldGrid, enumField, "Grid Square", "GRIDSQUARE"},
+    {cmd::LogFieldQslVia, enumField, "QSL Via", "QSL_VIA"},
+    {cmd::LogFieldOther, enumField, "Log Field"},
 };
 
 // The tool a command chooses, or null for another command.
@@ -41,10 +50,4 @@ inline const InsertTool* InsertToolOf(int command)
     return nullptr;
 }
 
-inline const InsertTool* InsertToolFor(int tool)
-{
-    for (const InsertTool& t : kInsertTools)
-        if (t.tool == tool)
-            return &t;
-    return nullptr;
-}
+

@@ -4,6 +4,8 @@
 
 #include "InsertTools.h"
 #include "document/Arrange.h"
+#include "fields/AdifQuery.h"
+#include "props/LogFieldDialog.h"
 #include "document/commands/DeleteElementsCommand.h"
 #include "document/commands/ReorderCommand.h"
 #include "document/commands/SetRectsCommand.h"
@@ -28,8 +30,8 @@ bool IsRecentDesign(int id) { return id >= cmd::FileMruFirst && id <= cmd::FileM
 void CChildView::OnCommand(int id)
 {
     if (const InsertTool* tool = InsertToolOf(id)) {
-        m_nTool = tool->tool;
-        emit commandStatesChanged();
+        if (ChooseTool(*tool))
+            emit commandStatesChanged();
         return;
     }
     if (IsRecentDesign(id)) {
@@ -95,9 +97,24 @@ void CChildView::Describe(CommandContext& context) const
         context.undoStep = history.undoText();
     if (history.canRedo())
         context.redoStep = history.redoText();
-    if (const InsertTool* tool = InsertToolFor(m_nTool))
-        context.toolCommand = tool->command;
+    context.toolCommand = m_tool ? m_tool->command : cmd::Select;
     context.recentDesigns = DesignSettings::RecentDesigns();
+}
+
+int CChildView::Tool() const { return m_tool ? m_tool->tool : 0; }
+
+bool CChildView::ChooseTool(const InsertTool& tool)
+{
+    if (tool.command == cmd::LogFieldOther) {
+        const QStringList fields = AdifQuery(m_session.Log()).fields;
+        const std::optional<QString> chosen =
+            m_services.chooseLogField ? m_services.chooseLogField(fields) : LogFieldDialog::Choose(fields, this);
+        if (!chosen)
+            return false;
+        m_logField = *chosen;
+    }
+    m_tool = tool.tool == 0 ? nullptr : &tool;
+    return true;
 }
 
 DesignClipboard CChildView::Clipboard() { return DesignClipboard(m_design, *QGuiApplication::clipboard(), m_pasteTrail); }

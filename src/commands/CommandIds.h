@@ -67,6 +67,13 @@ inline constexpr int QsoFieldFrequency = 32805;
 inline constexpr int QsoFieldRst = 32806;
 inline constexpr int QsoFieldQslRcvd = 32808;
 inline constexpr int QsoFieldMode = 32809;
+// Log fields: a field of the loaded log by its ADIF name.
+inline constexpr int LogFieldBand = 32830;
+inline constexpr int LogFieldName = 32831;
+inline constexpr int LogFieldQth = 32832;
+inline constexpr int LogFieldGrid = 32833;
+inline constexpr int LogFieldQslVia = 32834;
+inline constexpr int LogFieldOther = 32835;
 inline constexpr int LoadQsosAdif = 32811;
 inline constexpr int PrintQsos = 32812;
 inline constexpr int ClearQsos = 32813;

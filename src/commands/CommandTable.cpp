@@ -148,6 +148,13 @@ std::vector<CommandRow> MakeRows()
         {.id = cmd::QsoFieldRst, .label = u"RST"_s, .handler = Canvas, .rule = ToolMark},
         {.id = cmd::QsoFieldMode, .label = u"Mode"_s, .handler = Canvas, .rule = ToolMark},
         {.id = cmd::QsoFieldQslRcvd, .label = u"QSL Rcvd or Not"_s, .handler = Canvas, .rule = ToolMark},
+        {.id = cmd::LogFieldBand, .label = u"Band"_s, .handler = Canvas, .rule = ToolMark},
+        {.id = cmd::LogFieldName, .label = u"Name"_s, .handler = Canvas, .rule = ToolMark},
+        {.id = cmd::LogFieldQth, .label = u"QTH"_s, .handler = Canvas, .rule = ToolMark},
+        {.id = cmd::LogFieldGrid, .label = u"Grid Square"_s, .handler = Canvas, .rule = ToolMark},
+        {.id = cmd::LogFieldQslVia, .label = u"QSL Via"_s, .handler = Canvas, .rule = ToolMark},
+        {.id = cmd::LogFieldOther, .label = u"Other Log Field…"_s, .handler = Canvas, .rule = ToolMark,
+         .title = u"Other Log Field"_s, .description = u"Put any field of the log on the card"_s},
 
         // The log
         {.id = cmd::LoadQsosAdif, .label = u"Load QSOs ADIF"_s, .icon = u"load-qsos"_s, .handler = Canvas},

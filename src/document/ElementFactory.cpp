@@ -79,6 +79,24 @@ std::vector<std::unique_ptr<CControlRect>> ElementFactory::CreateForTool(int too
     return made;
 }
 
+std::vector<std::unique_ptr<CControlRect>> ElementFactory::CreateLogField(const QString& field, QPoint click,
+                                                                          int zoom) const
+{
+    std::vector<std::unique_ptr<CControlRect>> made;
+    std::unique_ptr<CControlRect> element = Create(enumField);
+    element->_nZoom = zoom;
+    element->m_rect = SizedAt(click, SaturatedMul(70, zoom), SaturatedMul(16, zoom));
+    ControlProperties& p = element->_Properties;
+    p.Text = field;
+    p.QueryName = QString::fromLatin1(FieldControl::kAdifQuery);
+    // A log field's font height is in pixels at 96 dpi, a QSO field's in points: the same height
+    // in points, as pixels, prints both alike.
+    const int points = p.lf.lfHeight < 0 ? -p.lf.lfHeight : p.lf.lfHeight;
+    p.lf.lfHeight = -MulDiv(points, 96, 72);
+    made.push_back(std::move(element));
+    return made;
+}
+
 std::vector<std::unique_ptr<CControlRect>> ElementFactory::CreateQsoGridGroup(int zoom, QSize card) const
 {
     std::vector<std::unique_ptr<CControlRect>> group;

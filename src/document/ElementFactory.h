@@ -17,6 +17,9 @@ public:
     // unknown tool creates nothing.
     std::vector<std::unique_ptr<CControlRect>> CreateForTool(int tool, QPoint click, int zoom, QSize card,
                                                              std::int32_t& nextSerial) const;
+    // A log field showing the ADIF field `field` of the contact, where a click at `click` puts
+    // a QSO field, and printed at the size of the QSO fields.
+    std::vector<std::unique_ptr<CControlRect>> CreateLogField(const QString& field, QPoint click, int zoom) const;
 
     // One shared instance: the factory has no state.
     static const ElementFactory& Instance();

@@ -5,6 +5,7 @@
 #include "model/ControlProperties.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QPushButton>
 
 namespace {
@@ -34,6 +35,9 @@ PropField::PropField(ControlProperties& record, const std::vector<QUERY>& querie
     AddLabelFor(m_query, tr("Query"));
 
     m_field = MakeSortedBox(this, QStringLiteral("field"));
+    // Typing part of a name ("GRID", "via") offers every field that contains it.
+    m_field->completer()->setFilterMode(Qt::MatchContains);
+    m_field->completer()->setCompletionMode(QCompleter::PopupCompletion);
     Place(m_field, 49, 30, 184);
     AddLabelFor(m_field, tr("Field"));
     AddContactRowBox(160, 51);

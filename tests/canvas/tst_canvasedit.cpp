@@ -4,10 +4,12 @@
 // real canvas with synthetic mouse and key events.
 
 #include "CanvasFixture.h"
+#include "FixtureFiles.h"
 #include "CommandStates.h"
 #include "model/ControlRect.h"
 #include "commands/CommandIds.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 Q_DECLARE_METATYPE(Rect)
@@ -227,6 +229,65 @@ private slots:
         QCOMPARE(c.list().Count(), 0);
         c.design().UndoStack().redo();
         QCOMPARE(c.list().At(0)->m_rect, rect);
+    }
+
+    void logFieldEntriesPutTheirFieldOnTheCard_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("chosen");  // what the user picks when asked; "" cancels
+        QTest::addColumn<QString>("field");   // "" when nothing is inserted
+        QTest::addColumn<QString>("step");
+        QTest::newRow("Band") << int(cmd::LogFieldBand) << "" << "BAND" << "Insert Band";
+        QTest::newRow("Name") << int(cmd::LogFieldName) << "" << "NAME" << "Insert Name";
+        QTest::newRow("QTH") << int(cmd::LogFieldQth) << "" << "QTH" << "Insert QTH";
+        QTest::newRow("Grid Square") << int(cmd::LogFieldGrid) << "" << "GRIDSQUARE" << "Insert Grid Square";
+        QTest::newRow("QSL Via") << int(cmd::LogFieldQslVia) << "" << "QSL_VIA" << "Insert QSL Via";
+        QTest::newRow("other, chosen") << int(cmd::LogFieldOther) << "MY_GRIDSQUARE" << "MY_GRIDSQUARE"
+                                       << "Insert Log Field";
+        QTest::newRow("other, cancelled") << int(cmd::LogFieldOther) << "" << "" << "";
+    }
+
+    void logFieldEntriesPutTheirFieldOnTheCard()
+    {
+        QFETCH(int, command);
+        QFETCH(QString, chosen);
+        QFETCH(QString, field);
+        QFETCH(QString, step);
+        Canvas c;
+        if (!chosen.isEmpty())
+            c.logField = chosen;
+        c.view.OnCommand(command);
+        QCOMPARE(StateOf(c.view, command).checked, !field.isEmpty());
+        QTest::mouseClick(&c.view, Qt::LeftButton, {}, QPoint(100, 50));
+        if (field.isEmpty()) {
+            QCOMPARE(c.list().Count(), 0);
+            return;
+        }
+        // As the file has it, read back.
+        Design read;
+        QVERIFY(read.LoadBytes(c.design().ToBytes()).Ok());
+        QCOMPARE(read.Elements().Count(), 1);
+        const CControlRect* element = read.Elements().At(0);
+        QCOMPARE(element->_nType, int(enumField));
+        QCOMPARE(element->_Properties.Text, field);
+        QCOMPARE(element->_Properties.QueryName, QStringLiteral("ADIF"));
+        QCOMPARE(element->m_rect, (Rect{100, 50, 170, 66}));
+        // Pixels where a QSO field's 13 is points: the two print alike.
+        QCOMPARE(element->_Properties.lf.lfHeight, -17);
+        QCOMPARE(c.design().UndoStack().undoText(), step);
+        QCOMPARE(c.sheets, 1);
+    }
+
+    void otherLogFieldOffersTheLogsFieldsAndTheCommonOnes()
+    {
+        Canvas c;
+        QTemporaryDir dir;
+        c.prompts.fileToPick = WriteFixture(dir.filePath(QStringLiteral("log.adi")),
+                                            "<CALL:4>K1XX<QSO_DATE:8>20240102<TIME_ON:4>1200<APP_LOGGER_X:3>abc<EOR>");
+        c.view.OnCommand(cmd::LoadQsosAdif);
+        c.view.OnCommand(cmd::LogFieldOther);
+        QVERIFY(c.offeredFields.contains(QStringLiteral("APP_LOGGER_X")));
+        QVERIFY(c.offeredFields.contains(QStringLiteral("GRIDSQUARE")));
     }
 
     void escapeWhileDrawingKeepsTheCreationSize()

@@ -7,8 +7,11 @@
 #include "props/ColorButton.h"
 #include "props/ColorPalette.h"
 #include "props/FontConversion.h"
+#include "props/LogFieldDialog.h"
 #include "props/TextNumbers.h"
 
+#include <QLineEdit>
+#include <QListWidget>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
@@ -25,6 +28,8 @@ private slots:
     void otherOpensTheColourDialog();
     void escapeClosesThePalette();
     void automaticEntry();
+    void logFieldSearch_data();
+    void logFieldSearch();
     void logFontRoundTrips_data();
     void logFontRoundTrips();
     void positiveHeightIsACellHeight();
@@ -366,6 +371,42 @@ void TestWidgets::artColourForms()
     QFETCH(uint, storedBack);
     QCOMPARE(ColorRefFromArgb(argb), colorRef);
     QCOMPARE(OpaqueArgbFromColorRef(ColorRefFromArgb(argb)), storedBack);
+}
+
+void TestWidgets::logFieldSearch_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<int>("downs");  // Down presses in the search box after typing
+    const QStringList all = {"BAND", "GRIDSQUARE", "MY_GRIDSQUARE", "NAME", "QSL_VIA"};
+    QTest::newRow("nothing typed: every field, the first chosen") << "" << all << "BAND" << 0;
+    QTest::newRow("part of a name, any case") << "grid" << QStringList{"GRIDSQUARE", "MY_GRIDSQUARE"} << "GRIDSQUARE" << 0;
+    QTest::newRow("Down moves on while typing") << "grid" << QStringList{"GRIDSQUARE", "MY_GRIDSQUARE"} << "MY_GRIDSQUARE" << 1;
+    QTest::newRow("no match: nothing to choose") << "zz" << QStringList{} << "" << 0;
+}
+
+void TestWidgets::logFieldSearch()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, chosen);
+    QFETCH(int, downs);
+    // Unsorted and twice, as a log's names and the common ones may come.
+    LogFieldDialog dialog({"QSL_VIA", "NAME", "MY_GRIDSQUARE", "GRIDSQUARE", "BAND", "NAME"});
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto* search = dialog.findChild<QLineEdit*>(QStringLiteral("search"));
+    auto* list = dialog.findChild<QListWidget*>(QStringLiteral("fields"));
+    QTest::keyClicks(search, typed);
+    for (int i = 0; i < downs; ++i)
+        QTest::keyClick(search, Qt::Key_Down);
+    QStringList visible;
+    for (int i = 0; i < list->count(); ++i)
+        if (!list->item(i)->isHidden())
+            visible << list->item(i)->text();
+    QCOMPARE(visible, shown);
+    QCOMPARE(dialog.Chosen(), chosen);
 }
 
 QTEST_MAIN(TestWidgets)

@@ -15,6 +15,9 @@ struct CanvasFixture {
     Session session;
     FakePrompts prompts;
     int sheets = 0;
+    // The log field the user picks when asked for one, and the fields offered the last time.
+    std::optional<QString> logField;
+    QStringList offeredFields;
     // The canvas's clock: a test moves it on instead of waiting.
     std::int64_t now = 0;
     CChildView view{session, Services()};
@@ -31,6 +34,10 @@ struct CanvasFixture {
     {
         CanvasServices services = AnsweredServices(prompts);
         services.clock = [this] { return now; };
+        services.chooseLogField = [this](const QStringList& fields) {
+            offeredFields = fields;
+            return logField;
+        };
         services.runSheet = [this](PropertySheet&) {
             ++sheets;
             return false;
