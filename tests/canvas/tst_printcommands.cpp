@@ -123,8 +123,14 @@ private slots:
         QCoreApplication::setApplicationName(QStringLiteral("MevQSLPrint"));
         QStandardPaths::setTestModeEnabled(true);
     }
-    // Every test starts as on a first start: no print run left anything behind.
-    void init() { QSettings(QString::fromLatin1(AppInfo::kCompany), QString::fromLatin1(AppInfo::kAppName)).clear(); }
+    // Every test starts as on a first start: no print run left anything behind. Only the print
+    // settings go: other tests share the settings file.
+    void init()
+    {
+        QSettings store(QString::fromLatin1(AppInfo::kCompany), QString::fromLatin1(AppInfo::kAppName));
+        for (const char* key : {"PrintRun", "Settings/PrinterOffsetX", "Settings/PrinterOffsetY"})
+            store.remove(QString::fromLatin1(key));
+    }
 
     void printQsosNeedsContacts()
     {
