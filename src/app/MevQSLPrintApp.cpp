@@ -8,13 +8,13 @@
 #include "commands/CommandIds.h"
 #include "platform/DialogPrompts.h"
 #include "platform/UserPrompts.h"
+#include "ui/printing/PrintSetupDialog.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QPageSetupDialog>
 #include <QPrinter>
 #include <QScreen>
 #include <QStyleFactory>
@@ -191,9 +191,7 @@ void CMevQSLPrintApp::OpenUrl(const QUrl& url)
 
 void CMevQSLPrintApp::OnFilePrintSetup()
 {
-    QPageSetupDialog dialog(&Printer(), m_frame.get());
-    dialog.setWindowTitle(QStringLiteral("Print Setup"));
-    dialog.exec();
+    RunPrintSetup(Printer(), m_frame.get());
 }
 
 void CMevQSLPrintApp::OnAppExit()

@@ -16,7 +16,7 @@
 #include <cmath>
 
 namespace {
-enum Option { OnlyUnsent, Sort, Start, Layout, Offset, Group, MarkSent };
+enum Option { OnlyUnsent, Sort, Start, Layout, Offset, Group, MarkSent, NoBlankFill };
 
 QList<QCommandLineOption> MakeOptions()
 {
@@ -46,6 +46,9 @@ QList<QCommandLineOption> MakeOptions()
          QStringLiteral("print: also write the printed contacts to this new ADIF file with QSL_SENT Y, "
                         "QSL_SENT_DATE of today and QSL_SENT_VIA B, for the logger to import."),
          QStringLiteral("SENT.adi")},
+        {QStringLiteral("no-blank-fill"),
+         QStringLiteral("print: the last page gets only the cards of the contacts; without it, its positions "
+                        "that no contact fills get blank cards (the design with empty QSO fields).")},
     };
 }
 
@@ -149,6 +152,7 @@ std::optional<QString> PrintRunArguments::Read(const QCommandLineParser& parser,
             return QStringLiteral("the group is a whole number from 1 to %1.").arg(kMaxContactRows);
         request.options.contactsPerCard = *group;
     }
+    request.options.fillLastSheet = !isSet(NoBlankFill);
     if (isSet(MarkSent)) {
         request.markSentPath = value(MarkSent);
         if (request.markSentPath.isEmpty())

@@ -24,8 +24,8 @@ struct PrintRunRequest {
     QString markSentPath;
 };
 
-// The print command's options: --only-unsent, --sort, --start, --layout, --offset, --group and
-// --mark-sent.
+// The print command's options: --only-unsent, --sort, --start, --layout, --offset, --group,
+// --mark-sent and --no-blank-fill.
 class PrintRunArguments {
 public:
     PrintRunArguments();

@@ -4,6 +4,7 @@
 #include "CliDesign.h"
 #include "CliPrint.h"
 #include "platform/AppInfo.h"
+#include "print/PdfFileOutput.h"
 #include "qso/Qsos.h"
 
 #include <QCommandLineParser>
@@ -21,7 +22,6 @@ constexpr int kMaxDpi = 1200;
 // 5-pixel gaps between cards grow to almost 2 mm.
 constexpr int kMinPrintDpi = 72;
 constexpr int kMaxPrintDpi = 600;
-constexpr int kDefaultPrintDpi = 300;
 
 // Only the tool's own messages reach the terminal: scripts read stderr, and Qt's notes about
 // the session (no runtime folder, no screen) are not about the card.
@@ -38,7 +38,7 @@ const char* const kCommands = "usage: mevqslprint-cli dump DESIGN.mevqsl\n"
                               "       mevqslprint-cli print DESIGN.mevqsl [LOG.adi] OUT.pdf [--dpi 72..600]\n"
                               "                             [--only-unsent] [--sort log|call|bureau] [--start N]\n"
                               "                             [--layout 4up|1up] [--offset X,Y] [--group N]\n"
-                              "                             [--mark-sent SENT.adi]\n"
+                              "                             [--mark-sent SENT.adi] [--no-blank-fill]\n"
                               "       mevqslprint-cli adif LOG.adi";
 
 int Usage(QTextStream& err, const QString& error = {})
@@ -67,7 +67,8 @@ QString Description()
         "                                  page, into a PDF file; without a log, the design's\n"
         "                                  page of blank cards. The print options choose the\n"
         "                                  contacts and their order, where the cards go on the\n"
-        "                                  paper, and write the printed contacts as sent\n"
+        "                                  paper, whether blank cards fill the rest of the\n"
+        "                                  last page, and write the printed contacts as sent\n"
         "  adif LOG.adi                    the log's contacts as the cards will show them, one\n"
         "                                  tab-separated line each\n"
         "\n"
@@ -97,7 +98,8 @@ int main(int argc, char** argv)
     const QCommandLineOption dpiOption(QStringLiteral("dpi"),
                                        QStringLiteral("render: dots per inch, 24 to 1200 (default 96, the card's own size); "
                                                       "print: dots per inch of what is drawn as pixels, 72 to 600 "
-                                                      "(default 300)."),
+                                                      "(default %1).")
+                                           .arg(PdfFileOutput::kDpi),
                                        QStringLiteral("N"));
     const QCommandLineOption qsoOption(QStringLiteral("qso"),
                                        QStringLiteral("render only: fill the QSO fields from a contact of this ADIF log."),
@@ -160,7 +162,7 @@ int main(int argc, char** argv)
     const bool renderOnly = parser.isSet(zoomOption) || parser.isSet(qsoOption) || parser.isSet(indexOption);
     if (command == QLatin1String("print") && (args.size() == 2 || args.size() == 3) && !renderOnly) {
         bool ok = true;
-        const int dpi = parser.isSet(dpiOption) ? parser.value(dpiOption).toInt(&ok) : kDefaultPrintDpi;
+        const int dpi = parser.isSet(dpiOption) ? parser.value(dpiOption).toInt(&ok) : PdfFileOutput::kDpi;
         if (!ok || dpi < kMinPrintDpi || dpi > kMaxPrintDpi)
             return Usage(err, QStringLiteral("the dpi of print is a whole number from %1 to %2.").arg(kMinPrintDpi).arg(kMaxPrintDpi));
         const QString log = args.size() == 3 ? args[1] : QString();

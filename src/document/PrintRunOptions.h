@@ -23,6 +23,9 @@ struct PrintRunOptions {
     double offsetYMm = 0;
     // Consecutive contacts with the same call share a card, up to this many (1: one each).
     int contactsPerCard = 1;
+    // The positions of the last sheet that no contact fills get cards with empty QSO fields;
+    // off, they stay untouched, so the sheet's unused cards can go through the printer again.
+    bool fillLastSheet = true;
 };
 
 constexpr int CardsPerSheet(SheetLayout layout) { return layout == SheetLayout::OneUp ? 1 : 4; }

@@ -15,17 +15,20 @@ PdfFileOutput::~PdfFileOutput()
         Abort();
 }
 
-QPageLayout PdfFileOutput::A4()
+QPageSize PdfFileOutput::PostcardPaper()
 {
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(5, 5, 5, 5),
-                       QPageLayout::Millimeter);
+    return QPageSize(QSizeF(90, 140), QPageSize::Millimeter, QStringLiteral("Postcard"));
 }
 
-QPageLayout PdfFileOutput::Postcard()
+QPageLayout PdfFileOutput::Paper(const QPageSize& size, QPageLayout::Orientation orientation)
 {
-    return QPageLayout(QPageSize(QSizeF(90, 140), QPageSize::Millimeter, QStringLiteral("Postcard")),
-                       QPageLayout::Landscape, QMarginsF(), QPageLayout::Millimeter);
+    const double margin = size.isEquivalentTo(PostcardPaper()) ? 0 : 5;
+    return QPageLayout(size, orientation, QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter);
 }
+
+QPageLayout PdfFileOutput::A4() { return Paper(QPageSize(QPageSize::A4), QPageLayout::Portrait); }
+
+QPageLayout PdfFileOutput::Postcard() { return Paper(PostcardPaper(), QPageLayout::Landscape); }
 
 bool PdfFileOutput::CanWrite(const QString& path, QString* error)
 {

@@ -2,6 +2,11 @@
 // Pages into a PDF file. The file is written beside its final name and takes that name only when
 // the whole document is complete, so a cancelled or failed job leaves no file behind and an
 // older file of the same name untouched.
+//
+// Every PDF this program writes, from the window or from the command line, has one page
+// geometry: the paper with a 5 mm margin all round and pixels of 1/kDpi inch unless asked
+// otherwise. The cards' places are worked out from the printable area in device pixels, so a
+// PDF with other margins or another resolution would put every card elsewhere on the paper.
 
 #include "PageOutput.h"
 
@@ -19,10 +24,18 @@ public:
     PdfFileOutput(const QString& path, const QPageLayout& layout, int dpi);
     ~PdfFileOutput() override;
 
-    // A4 upright with 5 mm margins all round, about the border a printer cannot print on, so
-    // that the PDF prints at its true size with nothing cut off.
+    // The resolution of what is drawn as pixels (pictures, text art) when nobody asks for another.
+    static constexpr int kDpi = 300;
+
+    // The paper, as it lies, with 5 mm margins all round, about the border a printer cannot
+    // print on, so that the PDF prints at its true size with nothing cut off. Postcard paper has
+    // no margins: the card fills it.
+    static QPageLayout Paper(const QPageSize& size, QPageLayout::Orientation orientation);
+    // Paper of A4, upright.
     static QPageLayout A4();
-    // A postcard page of 140 by 90 mm, wider than high and without margins: the card fills it.
+    // Paper of 90 by 140 mm, a card's size.
+    static QPageSize PostcardPaper();
+    // A postcard page of 140 by 90 mm, wider than high: the card fills it.
     static QPageLayout Postcard();
     // Whether a PDF can be written at path; false with the reason in *error. Writes nothing.
     static bool CanWrite(const QString& path, QString* error);

@@ -93,7 +93,7 @@ QslPrintJob::Outcome QslPrintJob::Run(PageOutput& output, const Progress& progre
         }
         for (int position = 0; position < perSheet; ++position) {
             const int card = page * perSheet + position - skipped;
-            if (card < 0)
+            if (card < 0 || (card >= cards && !m_options.fillLastSheet))
                 continue;
             if (card < cards && progress && !progress(card + 1, cards)) {
                 output.Abort();

@@ -10,12 +10,14 @@
 #include "app/DocumentsFolder.h"
 #include "app/Ribbon.h"
 #include "app/WindowFit.h"
+#include "ui/printing/PrintSetupDialog.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPageSetupDialog>
+#include <QComboBox>
+#include <QRadioButton>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
@@ -157,17 +159,21 @@ void TestStartup::printSetupUsesTheOnePrinter()
     StartedApp s;
     QPrinter* printer = &s.app->Printer();
     printer->setPageOrientation(QPageLayout::Landscape);
-    QPrinter* shown = nullptr;
+    bool shownAsSet = false;
     QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QPageSetupDialog*>(QApplication::activeModalWidget());
+        auto* dialog = qobject_cast<PrintSetupDialog*>(QApplication::activeModalWidget());
         QVERIFY(dialog);
-        shown = dialog->printer();
-        dialog->reject();
+        shownAsSet = dialog->findChild<QRadioButton*>(QStringLiteral("landscape"))->isChecked();
+        auto* paper = dialog->findChild<QComboBox*>(QStringLiteral("paper"));
+        paper->setCurrentIndex(paper->findText(QPageSize(QPageSize::Letter).name()));
+        dialog->accept();
     });
     QVERIFY(s.Frame()->RouteCommand(cmd::FilePrintSetup));
-    QCOMPARE(shown, printer);
+    QVERIFY(shownAsSet);
+    // The one printer takes the choice, for every later job.
     QCOMPARE(&s.app->Printer(), printer);
-    QCOMPARE(s.app->Printer().pageLayout().orientation(), QPageLayout::Landscape);
+    QCOMPARE(printer->pageLayout().orientation(), QPageLayout::Landscape);
+    QVERIFY(printer->pageLayout().pageSize().isEquivalentTo(QPageSize(QPageSize::Letter)));
 }
 
 void TestStartup::exitClosesTheWindowAndKeepsItsPlace()

@@ -89,8 +89,52 @@ private slots:
         QCOMPARE(c.prompts.fileDialogs, 1);
         QCOMPARE(ReadFixture(c.design().FileName()), c.design().ToBytes());
         QVERIFY(!c.design().IsModified());
-        // Saving is not opening: the next start does not show this design.
-        QVERIFY(DesignSettings::LastFileOpened().isEmpty());
+        // A design saved under a name is the one the next start shows.
+        QCOMPARE(DesignSettings::LastFileOpened(), c.design().FileName());
+    }
+
+    // Which design the next start opens after each way of opening or saving one: the name given
+    // to a design file, never a picture's, a cancelled dialog's or a failed save's.
+    void theNextStartOpensTheLastDesignNamed_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("picked");  // in the test's folder; empty: the dialog cancelled
+        QTest::addColumn<bool>("remembered");
+        QTest::newRow("open") << cmd::FileOpen << QStringLiteral("saved.mevqsl") << true;
+        QTest::newRow("save, named at once") << cmd::FileSave << QStringLiteral("new card.mevqsl") << true;
+        QTest::newRow("save as") << cmd::FileSaveAs << QStringLiteral("copy.mevqsl") << true;
+        QTest::newRow("save as a picture") << cmd::FileSaveAs << QStringLiteral("card.png") << false;
+        QTest::newRow("save as, cancelled") << cmd::FileSaveAs << QString() << false;
+        QTest::newRow("save as, into no folder") << cmd::FileSaveAs << QStringLiteral("missing/card.mevqsl") << false;
+    }
+    void theNextStartOpensTheLastDesignNamed()
+    {
+        QFETCH(int, command);
+        QFETCH(QString, picked);
+        QFETCH(bool, remembered);
+        Canvas c;
+        {
+            Design saved;
+            saved.Elements().Add(saved.Factory().Create(enumRect));
+            QVERIFY(!saved.Save(c.Path(QStringLiteral("saved.mevqsl"))));
+        }
+        const QString earlier = c.Path(QStringLiteral("earlier.mevqsl"));
+        DesignSettings::SetLastFileOpened(earlier);
+        c.Insert(enumRect, {21, 41, 221, 101});
+        c.Insert(enmText, {1, 1, 71, 17});
+        c.prompts.fileToPick = picked.isEmpty() ? QString() : c.Path(picked);
+        c.prompts.answer = Answer::No;  // opening over the changes: do not save them
+        c.Run(command);
+        const QString expected = remembered ? c.Path(picked) : earlier;
+        QCOMPARE(DesignSettings::LastFileOpened(), expected);
+        if (!remembered)
+            return;
+
+        // The next start shows that design.
+        Canvas next;
+        next.view.OpenLastDesign();
+        QCOMPARE(next.design().FileName(), expected);
+        QCOMPARE(next.design().Elements().Count(), command == cmd::FileOpen ? 1 : 2);
     }
 
     void newThenSaveAsksAgain()

@@ -12,6 +12,8 @@
 #include "fields/QsoFieldControl.h"
 #include "model/ControlRect.h"
 #include "commands/CommandIds.h"
+#include "platform/AppInfo.h"
+#include "ui/printrun/ContactTableModel.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -20,6 +22,13 @@
 #include <QTableView>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QDoubleSpinBox>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QStandardPaths>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -109,7 +118,19 @@ class TestPrintCommands : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("MevQSLPrint")); }
+    void initTestCase()
+    {
+        QCoreApplication::setApplicationName(QStringLiteral("MevQSLPrint"));
+        QStandardPaths::setTestModeEnabled(true);
+    }
+    // Every test starts as on a first start: no print run left anything behind. Only the print
+    // settings go: other tests share the settings file.
+    void init()
+    {
+        QSettings store(QString::fromLatin1(AppInfo::kCompany), QString::fromLatin1(AppInfo::kAppName));
+        for (const char* key : {"PrintRun", "Settings/PrinterOffsetX", "Settings/PrinterOffsetY"})
+            store.remove(QString::fromLatin1(key));
+    }
 
     void printQsosNeedsContacts()
     {
@@ -208,6 +229,110 @@ private slots:
         QVERIFY(QFile::exists(canvas.printers.pdfPath));
     }
 
+    // What the print-run dialog shows at its next opening after a run that was printed,
+    // cancelled, or cancelled after a calibration page: a printed run is kept whole, a
+    // calibration page keeps the offsets it was printed with, a cancelled run nothing.
+    void theNextRunStartsAsALaterRunLeftIt_data()
+    {
+        QTest::addColumn<bool>("calibrate");
+        QTest::addColumn<bool>("print");
+        QTest::addColumn<bool>("offsetsKept");
+        QTest::addColumn<bool>("runKept");
+        QTest::newRow("printed") << false << true << true << true;
+        QTest::newRow("calibrated, then printed") << true << true << true << true;
+        QTest::newRow("calibrated, then cancelled") << true << false << true << false;
+        QTest::newRow("cancelled") << false << false << false << false;
+    }
+    void theNextRunStartsAsALaterRunLeftIt()
+    {
+        QFETCH(bool, calibrate);
+        QFETCH(bool, print);
+        QFETCH(bool, offsetsKept);
+        QFETCH(bool, runKept);
+        const QDate from(2024, 3, 1);
+        const QDate to(2024, 5, 31);
+        {
+            Canvas canvas;
+            LoadContacts(canvas.session, canvas.logs.path(), 6);
+            canvas.inPrintRun = [&](PrintRunDialog& dialog) {
+                dialog.findChild<QCheckBox*>(QStringLiteral("onlyUnsent"))->setChecked(true);
+                dialog.findChild<QCheckBox*>(QStringLiteral("dateRange"))->setChecked(false);
+                dialog.findChild<QLineEdit*>(QStringLiteral("callSearch"))->setText(QStringLiteral("dx"));
+                dialog.findChild<QComboBox*>(QStringLiteral("order"))->setCurrentIndex(2);
+                dialog.findChild<QSpinBox*>(QStringLiteral("start"))->setValue(3);
+                dialog.findChild<QCheckBox*>(QStringLiteral("fillLastSheet"))->setChecked(false);
+                dialog.findChild<QDoubleSpinBox*>(QStringLiteral("offsetX"))->setValue(1.5);
+                dialog.findChild<QDoubleSpinBox*>(QStringLiteral("offsetY"))->setValue(-2);
+                if (calibrate)
+                    dialog.findChild<QPushButton*>(QStringLiteral("calibrate"))->click();
+            };
+            canvas.printRunAccepted = print;
+            canvas.view.OnCommand(cmd::PrintQsos);
+            QCOMPARE(QFile::exists(canvas.printers.pdfPath), calibrate || print);
+        }
+        {
+            // A second run over a date range, with postcards.
+            Canvas canvas;
+            LoadContacts(canvas.session, canvas.logs.path(), 6);
+            canvas.inPrintRun = [&](PrintRunDialog& dialog) {
+                dialog.findChild<QCheckBox*>(QStringLiteral("dateRange"))->setChecked(true);
+                dialog.findChild<QDateEdit*>(QStringLiteral("dateFrom"))->setDate(from);
+                dialog.findChild<QDateEdit*>(QStringLiteral("dateTo"))->setDate(to);
+                dialog.findChild<QComboBox*>(QStringLiteral("layout"))->setCurrentIndex(1);
+            };
+            canvas.printRunAccepted = print;
+            canvas.view.OnCommand(cmd::PrintQsos);
+        }
+
+        Canvas canvas;
+        LoadContacts(canvas.session, canvas.logs.path(), 6);
+        PrintRunOptions shown;
+        ContactChoice choice;
+        int rows = -1;
+        canvas.inPrintRun = [&](PrintRunDialog& dialog) {
+            shown = dialog.Options();
+            choice = dialog.Choice();
+            rows = dialog.findChild<QTableView*>(QStringLiteral("contacts"))->model()->rowCount();
+        };
+        canvas.printRunAccepted = false;
+        canvas.view.OnCommand(cmd::PrintQsos);
+        QCOMPARE(shown.offsetXMm, offsetsKept ? 1.5 : 0.0);
+        QCOMPARE(shown.offsetYMm, offsetsKept ? -2.0 : 0.0);
+        QCOMPARE(int(shown.layout), int(runKept ? SheetLayout::OneUp : SheetLayout::FourUp));
+        QCOMPARE(shown.startPosition, 1);  // no other with postcards
+        QCOMPARE(shown.fillLastSheet, !runKept);
+        QCOMPARE(choice.filter.onlyUnsent, runKept);
+        QCOMPARE(choice.filter.call, runKept ? QStringLiteral("dx") : QString());
+        QCOMPARE(int(choice.order), int(runKept ? ContactOrder::Bureau : ContactOrder::Log));
+        QCOMPARE(choice.filter.from, runKept ? from : QDate());
+        QCOMPARE(choice.filter.to, runKept ? to : QDate());
+        // The contacts of the log have no dates, so a range kept shows none of them.
+        QCOMPARE(rows, runKept ? 0 : 6);
+    }
+
+    // The four-up choices, kept whole from one run to the next.
+    void theSheetChoicesAreKept()
+    {
+        {
+            Canvas canvas;
+            LoadContacts(canvas.session, canvas.logs.path(), 3);
+            canvas.inPrintRun = [](PrintRunDialog& dialog) {
+                dialog.findChild<QSpinBox*>(QStringLiteral("start"))->setValue(4);
+                dialog.findChild<QCheckBox*>(QStringLiteral("fillLastSheet"))->setChecked(false);
+            };
+            canvas.view.OnCommand(cmd::PrintQsos);
+        }
+        Canvas canvas;
+        LoadContacts(canvas.session, canvas.logs.path(), 3);
+        PrintRunOptions shown;
+        canvas.inPrintRun = [&](PrintRunDialog& dialog) { shown = dialog.Options(); };
+        canvas.printRunAccepted = false;
+        canvas.view.OnCommand(cmd::PrintQsos);
+        QCOMPARE(int(shown.layout), int(SheetLayout::FourUp));
+        QCOMPARE(shown.startPosition, 4);
+        QVERIFY(!shown.fillLastSheet);
+    }
+
     void aCancelledPrintRunPrintsNothing()
     {
         Canvas canvas;
@@ -228,9 +353,11 @@ private slots:
         QTest::addColumn<int>("dialogs");
         QTest::addColumn<int>("withoutDialog");
         QTest::addColumn<int>("previews");
-        QTest::newRow("Print") << cmd::FilePrint << 1 << 0 << 0;
-        QTest::newRow("Quick Print") << cmd::FilePrintDirect << 0 << 1 << 0;
-        QTest::newRow("Print Preview") << cmd::FilePrintPreview << 0 << 0 << 1;
+        // Whether the status bar says where the page went: only Quick Print chooses no printer.
+        QTest::addColumn<bool>("saysWhere");
+        QTest::newRow("Print") << cmd::FilePrint << 1 << 0 << 0 << false;
+        QTest::newRow("Quick Print") << cmd::FilePrintDirect << 0 << 1 << 0 << true;
+        QTest::newRow("Print Preview") << cmd::FilePrintPreview << 0 << 0 << 1 << false;
     }
     void designPrintsKeepTheFieldTexts()
     {
@@ -238,12 +365,18 @@ private slots:
         QFETCH(int, dialogs);
         QFETCH(int, withoutDialog);
         QFETCH(int, previews);
+        QFETCH(bool, saysWhere);
         if (!HavePdfToText())
             QSKIP("pdftotext (poppler-utils) is not installed");
         Canvas canvas;
         LoadContacts(canvas.session, canvas.logs.path(), 5);
         const QByteArray before = canvas.design().ToBytes();
+        QStringList status;
+        connect(&canvas.view, &CChildView::statusMessage, [&](const QString& text) { status << text; });
         canvas.view.OnCommand(command);
+        QCOMPARE(status, saysWhere ? QStringList{QStringLiteral("Quick Print: 4 blank cards printed to %1")
+                                                     .arg(canvas.printers.pdfPath)}
+                                   : QStringList{});
         QCOMPARE(canvas.printers.dialogs, dialogs);
         QCOMPARE(canvas.printers.withoutDialog, withoutDialog);
         QCOMPARE(canvas.printers.previews, previews);

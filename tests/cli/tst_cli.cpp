@@ -271,17 +271,22 @@ private slots:
     void printMakesAPdfOfCards_data()
     {
         QTest::addColumn<bool>("withLog");
-        QTest::addColumn<QStringList>("dpiArgs");
+        QTest::addColumn<QStringList>("extraArgs");
         QTest::addColumn<int>("pages");
-        QTest::newRow("a log, 300 dpi") << true << QStringList{} << 2;
-        QTest::newRow("a log, 600 dpi") << true << QStringList{QStringLiteral("--dpi"), QStringLiteral("600")} << 2;
-        QTest::newRow("no log: blank cards") << false << QStringList{} << 1;
+        QTest::addColumn<int>("cardsDrawn");  // every card shows "QSL"
+        QTest::newRow("a log, 300 dpi") << true << QStringList{} << 2 << 8;
+        QTest::newRow("a log, 600 dpi") << true << QStringList{QStringLiteral("--dpi"), QStringLiteral("600")} << 2 << 8;
+        QTest::newRow("no log: blank cards") << false << QStringList{} << 1 << 4;
+        QTest::newRow("a log, no blank fill") << true << QStringList{QStringLiteral("--no-blank-fill")} << 2 << 5;
+        QTest::newRow("no log, no blank fill: still the design's page")
+            << false << QStringList{QStringLiteral("--no-blank-fill")} << 1 << 4;
     }
     void printMakesAPdfOfCards()
     {
         QFETCH(bool, withLog);
-        QFETCH(QStringList, dpiArgs);
+        QFETCH(QStringList, extraArgs);
         QFETCH(int, pages);
+        QFETCH(int, cardsDrawn);
         if (!HavePdfToText())
             QSKIP("pdftotext (poppler-utils) is not installed");
         QTemporaryDir dir;
@@ -289,7 +294,7 @@ private slots:
         QStringList args{QStringLiteral("print"), WriteFixture(dir.filePath(QStringLiteral("cards.mevqsl")), CardDesign())};
         if (withLog)
             args << WriteFixture(dir.filePath(QStringLiteral("log.adi")), kFiveContacts);
-        const Result r = Run(args << pdf << dpiArgs);
+        const Result r = Run(args << pdf << extraArgs);
         QCOMPARE(r.status, 0);
         QVERIFY(r.err.isEmpty());
         QVERIFY(r.out.contains(pdf));
@@ -297,7 +302,7 @@ private slots:
         const PdfText text = ReadPdf(pdf);
         QVERIFY(text.read);
         QCOMPARE(text.pages, pages);
-        QCOMPARE(text.Count(QStringLiteral("QSL")), 4 * pages);
+        QCOMPARE(text.Count(QStringLiteral("QSL")), cardsDrawn);
         QCOMPARE(text.Count(QStringLiteral("CALL")), 0);
         QCOMPARE(text.Count(QStringLiteral("DX1A")), withLog ? 1 : 0);
         const auto fifth = std::find_if(text.words.begin(), text.words.end(), [](const PdfWord& w) { return w.text == "DX5E"; });

@@ -209,6 +209,53 @@ private slots:
         }
     }
 
+    void theLastSheetIsFilledOnlyWhenAsked_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("contacts");
+        QTest::addColumn<bool>("fill");
+        QTest::addColumn<QList<bool>>("printed");  // the last page's places with a card
+
+        QTest::newRow("filled: blank cards after the last contact") << 1 << 5 << true << QList<bool>{1, 1, 1, 1};
+        QTest::newRow("not filled: the contacts only") << 1 << 5 << false << QList<bool>{1, 0, 0, 0};
+        QTest::newRow("not filled, a full sheet") << 1 << 8 << false << QList<bool>{1, 1, 1, 1};
+        QTest::newRow("not filled, one page from the start position") << 2 << 2 << false << QList<bool>{0, 1, 1, 0};
+        QTest::newRow("filled, one page from the start position") << 2 << 2 << true << QList<bool>{0, 1, 1, 1};
+        QTest::newRow("not filled, over two sheets from position 4") << 4 << 2 << false << QList<bool>{1, 0, 0, 0};
+        // Without contacts the design's page of blank cards is what is printed, not a filling.
+        QTest::newRow("not filled, no contacts") << 1 << 0 << false << QList<bool>{1, 1, 1, 1};
+        QTest::newRow("not filled, no contacts from position 3") << 3 << 0 << false << QList<bool>{0, 0, 1, 1};
+    }
+    void theLastSheetIsFilledOnlyWhenAsked()
+    {
+        QFETCH(int, start);
+        QFETCH(int, contacts);
+        QFETCH(bool, fill);
+        QFETCH(QList<bool>, printed);
+
+        Design design;
+        AddBox(design, {0, 0, 550, 350});
+        QStringList calls;
+        for (int i = 0; i < contacts; ++i)
+            calls << QStringLiteral("C%1").arg(i);
+        const std::vector<QSO> log = Contacts(calls);
+        PrintRunOptions options;
+        options.startPosition = start;
+        options.fillLastSheet = fill;
+        ImagePages output({1200, 1700}, {203, 288});
+        design.SetZoom(1);
+        QslPrintJob job(design, Pointers(log), options);
+        QCOMPARE(job.Run(output), QslPrintJob::Outcome::Printed);
+
+        const QImage& last = output.pages.constLast();
+        const std::vector<Rect> places = CardPositions({1200, 1700, 203, 288});
+        for (int k = 0; k < printed.size(); ++k) {
+            const Rect& place = places[size_t(k)];
+            QVERIFY2(Dark(last, (place.left + place.right) / 2, (place.top + place.bottom) / 2) == printed[k],
+                     qPrintable(QStringLiteral("place %1").arg(k)));
+        }
+    }
+
     void offsetsMoveEveryMark_data()
     {
         QTest::addColumn<SheetLayout>("layout");

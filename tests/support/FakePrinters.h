@@ -20,8 +20,8 @@ public:
     {
         ++(askUser ? dialogs : withoutDialog);
         if (answer != Choice::Status::Chosen)
-            return {answer, nullptr};
-        return {answer, std::make_unique<PdfFileOutput>(pdfPath, PdfFileOutput::A4(), 150)};
+            return {answer, nullptr, {}};
+        return {answer, std::make_unique<PdfFileOutput>(pdfPath, PdfFileOutput::A4(), 150), pdfPath};
     }
     void Preview(const std::function<void(PageOutput&)>& drawPages, QWidget*) override
     {

@@ -152,6 +152,8 @@ bool DesignFiles::WriteDesign(const QString& path)
         Report(*failure);
         return false;
     }
+    // The next start opens the design last opened or saved under a name.
+    DesignSettings::SetLastFileOpened(path);
     if (newName)
         DesignSettings::AddRecentDesign(path);
     return true;

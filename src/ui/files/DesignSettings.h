@@ -1,6 +1,6 @@
 #pragma once
-// The settings that remember designs: the last one opened, which the next start shows again, and
-// the few opened most recently, which the File menu lists.
+// The settings that remember designs: the last one opened or saved under a name, which the next
+// start shows again, and the few opened most recently, which the File menu lists.
 
 #include <QString>
 #include <QStringList>

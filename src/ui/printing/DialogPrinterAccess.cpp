@@ -2,6 +2,7 @@
 
 #include "PrinterOutput.h"
 
+#include <QDir>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -28,8 +29,11 @@ PrinterAccess::Choice DialogPrinterAccess::Choose(bool askUser, QWidget* parent)
             return {};
     }
     if (!Usable(printer))
-        return {Choice::Status::NoPrinter, nullptr};
-    return {Choice::Status::Chosen, PrinterOutput::For(printer)};
+        return {Choice::Status::NoPrinter, nullptr, {}};
+    const QString destination = printer.outputFormat() == QPrinter::PdfFormat
+                                    ? QDir::toNativeSeparators(printer.outputFileName())
+                                    : printer.printerName();
+    return {Choice::Status::Chosen, PrinterOutput::For(printer), destination};
 }
 
 void DialogPrinterAccess::Preview(const std::function<void(PageOutput&)>& drawPages, QWidget* parent)

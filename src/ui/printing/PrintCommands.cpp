@@ -35,18 +35,16 @@ void PrintCommands::PrintQsos()
         m_prompts.Message(tr("No QSOs to Print!"), AppName(), UserPrompts::Buttons::Ok, UserPrompts::Icon::Error);
         return;
     }
-    PrintRunOptions initial;
-    const QPointF offsets = PrintSettings::PrinterOffsetsMm();
-    initial.offsetXMm = offsets.x();
-    initial.offsetYMm = offsets.y();
-    PrintRunDialog dialog(log, DesignContactRows(m_session.GetDesign()), initial, &m_window);
+    PrintRunDialog dialog(log, DesignContactRows(m_session.GetDesign()), PrintSettings::LastRunOptions(), &m_window);
+    dialog.SetChoice(PrintSettings::LastContactChoice());
     dialog.SetCalibration([this](const PrintRunOptions& options) { PrintCalibrationPage(options); });
     const bool chosen = m_hooks.runDialog ? m_hooks.runDialog(dialog) : dialog.exec() == QDialog::Accepted;
     if (!chosen)
         return;
     m_session.SetRunOptions(dialog.Options());
     const PrintRunOptions& options = m_session.RunOptions();
-    PrintSettings::SetPrinterOffsetsMm({options.offsetXMm, options.offsetYMm});
+    PrintSettings::SetLastRunOptions(options);
+    PrintSettings::SetLastContactChoice(dialog.Choice());
     std::vector<const QSO*> contacts = dialog.Contacts();
     if (contacts.empty()) {
         m_prompts.Message(tr("No QSOs are checked to print."), AppName(), UserPrompts::Buttons::Ok,
@@ -69,12 +67,17 @@ void PrintCommands::PrintQsos()
 
 void PrintCommands::PrintDesign(bool askUser)
 {
-    const std::unique_ptr<PageOutput> output = ChooseOutput(askUser);
+    QString destination;
+    const std::unique_ptr<PageOutput> output = ChooseOutput(askUser, &destination);
     if (!output)
         return;
     ReadyDesign();
     QslPrintJob job(m_session.GetDesign(), {});
-    Report(Run(job, *output), job.FailureText());
+    const QslPrintJob::Outcome outcome = Run(job, *output);
+    Report(outcome, job.FailureText());
+    // Quick Print asks nothing, so the status bar says where the page went.
+    if (!askUser && outcome == QslPrintJob::Outcome::Printed && m_hooks.status)
+        m_hooks.status(tr("Quick Print: %1 blank cards printed to %2").arg(job.CardCount()).arg(destination));
 }
 
 void PrintCommands::PreviewDesign()
@@ -88,12 +91,14 @@ void PrintCommands::PreviewDesign()
         &m_window);
 }
 
-std::unique_ptr<PageOutput> PrintCommands::ChooseOutput(bool askUser)
+std::unique_ptr<PageOutput> PrintCommands::ChooseOutput(bool askUser, QString* destination)
 {
     PrinterAccess::Choice choice = m_printers.Choose(askUser, &m_window);
     if (choice.status == PrinterAccess::Choice::Status::NoPrinter)
         m_prompts.Message(tr("No printer is available.\nInstall a printer, or choose Print and print into a PDF file."),
                           AppName(), UserPrompts::Buttons::Ok, UserPrompts::Icon::Error);
+    if (destination)
+        *destination = choice.destination;
     return std::move(choice.output);
 }
 
@@ -136,7 +141,11 @@ void PrintCommands::PrintCalibrationPage(const PrintRunOptions& options)
     if (!output)
         return;
     CalibrationPage page(options);
-    Report(page.Run(*output), page.FailureText());
+    const QslPrintJob::Outcome outcome = page.Run(*output);
+    Report(outcome, page.FailureText());
+    // Offsets found by trying are kept the moment a page shows them, whatever becomes of the run.
+    if (outcome == QslPrintJob::Outcome::Printed)
+        PrintSettings::SetPrinterOffsetsMm({options.offsetXMm, options.offsetYMm});
 }
 
 void PrintCommands::OfferSentLog(const std::vector<const QSO*>& printed)

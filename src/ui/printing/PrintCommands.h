@@ -3,13 +3,17 @@
 // through; Print, Quick Print and Print Preview print the design itself, a page of four blank
 // cards to fill in by hand.
 //
+// The print-run dialog opens as the last printed run left it (options, filter and order); the
+// printer offsets are kept once cards or a calibration page were printed with them.
+//
 // A job of more than a page shows "Printing card i of N" with a Cancel button that stops it at
 // once; the window keeps repainting meanwhile. A job that could not start or failed is reported
 // with the reason, captioned with the program's name. Printing shows the design at zoom 1 (the
 // card's pixels are the printed card's) and clears the selection. A QSO job then gives every QSO
 // field its after-print word ("CALL", "UTC", ...) as one step of the history; a design print leaves the texts as they were. After a
 // QSO job that ended well, the program offers to write the printed contacts as a new ADIF file
-// marked as sent, for the logger; the log they came from is never written.
+// marked as sent, for the logger; the log they came from is never written. Quick Print, which
+// asks nothing, says on the status bar what it printed and on which printer or into which file.
 
 #include "ui/printrun/PrintRunDialog.h"
 #include "print/QslPrintJob.h"
@@ -49,7 +53,8 @@ public:
 
 private:
     // The printer for a job; null when the user cancelled or there is no printer (said so).
-    std::unique_ptr<PageOutput> ChooseOutput(bool askUser);
+    // destination, when given, receives the printer's name or the PDF file's path.
+    std::unique_ptr<PageOutput> ChooseOutput(bool askUser, QString* destination = nullptr);
     QslPrintJob::Outcome Run(QslPrintJob& job, PageOutput& output);
     void Report(QslPrintJob::Outcome outcome, const QString& failure);
     // The design as every job draws it: at zoom 1, nothing selected.

@@ -1,7 +1,7 @@
 #include "PrintSettings.h"
 
 #include "platform/AppInfo.h"
-#include "document/PrintRunOptions.h"
+#include "model/ContactRow.h"
 
 #include <QSettings>
 
@@ -10,16 +10,35 @@
 namespace {
 const QString kOffsetXKey = QStringLiteral("Settings/PrinterOffsetX");
 const QString kOffsetYKey = QStringLiteral("Settings/PrinterOffsetY");
+const QString kLayoutKey = QStringLiteral("PrintRun/Layout");
+const QString kStartKey = QStringLiteral("PrintRun/StartPosition");
+const QString kGroupKey = QStringLiteral("PrintRun/ContactsPerCard");
+const QString kFillKey = QStringLiteral("PrintRun/FillLastSheet");
+const QString kUnsentKey = QStringLiteral("PrintRun/OnlyUnsent");
+const QString kFromKey = QStringLiteral("PrintRun/From");
+const QString kToKey = QStringLiteral("PrintRun/To");
+const QString kCallKey = QStringLiteral("PrintRun/Call");
+const QString kOrderKey = QStringLiteral("PrintRun/Order");
 
 QSettings Store() { return QSettings(QString::fromLatin1(AppInfo::kCompany), QString::fromLatin1(AppInfo::kAppName)); }
 
-// A setting edited by hand may hold anything.
+// A setting edited by hand may hold anything: what is not a number within the range reads as
+// the default.
 double Millimetres(const QVariant& value)
 {
     bool ok = false;
     const double mm = value.toDouble(&ok);
     return ok && mm == mm ? std::clamp(mm, -PrintRunOptions::kMaxOffsetMm, PrintRunOptions::kMaxOffsetMm) : 0.0;
 }
+
+int Whole(const QVariant& value, int low, int high, int otherwise)
+{
+    bool ok = false;
+    const int number = value.toInt(&ok);
+    return ok && number >= low && number <= high ? number : otherwise;
+}
+
+QString DayText(const QDate& day) { return day.isValid() ? day.toString(Qt::ISODate) : QString(); }
 }  // namespace
 
 namespace PrintSettings {
@@ -35,6 +54,54 @@ void SetPrinterOffsetsMm(const QPointF& offsets)
     QSettings store = Store();
     store.setValue(kOffsetXKey, offsets.x());
     store.setValue(kOffsetYKey, offsets.y());
+}
+
+PrintRunOptions LastRunOptions()
+{
+    const QSettings store = Store();
+    PrintRunOptions options;
+    options.layout = SheetLayout(Whole(store.value(kLayoutKey), int(SheetLayout::FourUp), int(SheetLayout::OneUp),
+                                       int(options.layout)));
+    options.startPosition = Whole(store.value(kStartKey), 1, CardsPerSheet(options.layout), 1);
+    options.contactsPerCard = Whole(store.value(kGroupKey), 1, kMaxContactRows, 1);
+    options.fillLastSheet = store.value(kFillKey, true).toBool();
+    const QPointF offsets = PrinterOffsetsMm();
+    options.offsetXMm = offsets.x();
+    options.offsetYMm = offsets.y();
+    return options;
+}
+
+void SetLastRunOptions(const PrintRunOptions& options)
+{
+    SetPrinterOffsetsMm({options.offsetXMm, options.offsetYMm});
+    QSettings store = Store();
+    store.setValue(kLayoutKey, int(options.layout));
+    store.setValue(kStartKey, options.startPosition);
+    store.setValue(kGroupKey, options.contactsPerCard);
+    store.setValue(kFillKey, options.fillLastSheet);
+}
+
+ContactChoice LastContactChoice()
+{
+    const QSettings store = Store();
+    ContactChoice choice;
+    choice.filter.onlyUnsent = store.value(kUnsentKey, false).toBool();
+    choice.filter.from = QDate::fromString(store.value(kFromKey).toString(), Qt::ISODate);
+    choice.filter.to = QDate::fromString(store.value(kToKey).toString(), Qt::ISODate);
+    choice.filter.call = store.value(kCallKey).toString();
+    choice.order = ContactOrder(Whole(store.value(kOrderKey), int(ContactOrder::Log), int(ContactOrder::Bureau),
+                                      int(ContactOrder::Log)));
+    return choice;
+}
+
+void SetLastContactChoice(const ContactChoice& choice)
+{
+    QSettings store = Store();
+    store.setValue(kUnsentKey, choice.filter.onlyUnsent);
+    store.setValue(kFromKey, DayText(choice.filter.from));
+    store.setValue(kToKey, DayText(choice.filter.to));
+    store.setValue(kCallKey, choice.filter.call);
+    store.setValue(kOrderKey, int(choice.order));
 }
 
 }  // namespace PrintSettings

@@ -1,5 +1,9 @@
 #pragma once
-// The printer offsets a user calibrated, kept for every later print run.
+// What print runs leave for the next one: the printer offsets a user calibrated, and the
+// print-run dialog's options and choice of contacts as the last run was printed with them.
+
+#include "document/PrintRunOptions.h"
+#include "ui/printrun/ContactChoice.h"
 
 #include <QPointF>
 
@@ -7,4 +11,13 @@ namespace PrintSettings {
 // Millimetres right (x) and down (y); 0, 0 until set.
 QPointF PrinterOffsetsMm();
 void SetPrinterOffsetsMm(const QPointF& offsets);
+
+// The last run's options with the printer offsets; the defaults until a run was printed.
+PrintRunOptions LastRunOptions();
+// Keeps the options, the printer offsets among them.
+void SetLastRunOptions(const PrintRunOptions& options);
+
+// The contacts the last run showed, and their order; every contact in the log's order until set.
+ContactChoice LastContactChoice();
+void SetLastContactChoice(const ContactChoice& choice);
 }  // namespace PrintSettings

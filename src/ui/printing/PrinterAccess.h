@@ -5,6 +5,8 @@
 
 #include "print/PageOutput.h"
 
+#include <QString>
+
 #include <functional>
 #include <memory>
 
@@ -17,6 +19,8 @@ public:
         Status status = Status::Cancelled;
         // Where the pages go, when chosen.
         std::unique_ptr<PageOutput> output;
+        // Where that is, for the user: the printer's name or the PDF file's path.
+        QString destination;
     };
 
     virtual ~PrinterAccess() = default;

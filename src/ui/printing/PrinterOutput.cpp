@@ -12,8 +12,14 @@ PrinterOutput::~PrinterOutput()
 
 std::unique_ptr<PageOutput> PrinterOutput::For(QPrinter& printer)
 {
-    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
-        return std::make_unique<PdfFileOutput>(printer.outputFileName(), printer.pageLayout(), printer.resolution());
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        // The paper the user chose, with the page geometry of every PDF of the program: a PDF
+        // made here and one made by the command line put each card at the same place.
+        const QPageLayout chosen = printer.pageLayout();
+        return std::make_unique<PdfFileOutput>(printer.outputFileName(),
+                                               PdfFileOutput::Paper(chosen.pageSize(), chosen.orientation()),
+                                               PdfFileOutput::kDpi);
+    }
     return std::make_unique<PrinterOutput>(printer);
 }
 

@@ -14,7 +14,8 @@ public:
     ~PrinterOutput() override;
 
     // Where a job on this printer goes. A printer set to print into a PDF file writes it as
-    // PdfFileOutput does, so that a cancelled job leaves no file; any other prints here.
+    // PdfFileOutput does, on the printer's paper with the page geometry of every PDF of the
+    // program, so that a cancelled job leaves no file; any other prints here.
     static std::unique_ptr<PageOutput> For(QPrinter& printer);
 
     QPainter* Begin(const QString& documentName) override;

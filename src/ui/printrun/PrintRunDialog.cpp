@@ -236,6 +236,13 @@ QWidget* PrintRunDialog::MakeCardsPart(const PrintRunOptions& initial)
     grouping->addWidget(rows, 1);
     form->addRow(QString(), grouping);
 
+    m_fill = new QCheckBox(tr("Fill the rest of the last sheet with &blank cards"), part);
+    m_fill->setObjectName(QStringLiteral("fillLastSheet"));
+    m_fill->setToolTip(tr("Off: the last sheet gets only the cards of the contacts, and its unused cards can "
+                          "be printed later"));
+    m_fill->setChecked(initial.fillLastSheet);
+    form->addRow(QString(), m_fill);
+
     auto* offsets = new QHBoxLayout;
     m_offsetX = MakeOffsetBox(part, QStringLiteral("offsetX"), initial.offsetXMm);
     m_offsetY = MakeOffsetBox(part, QStringLiteral("offsetY"), initial.offsetYMm);
@@ -259,7 +266,7 @@ QWidget* PrintRunDialog::MakeCardsPart(const PrintRunOptions& initial)
     form->addRow(tr("Printer offsets:"), offsets);
 
     connect(m_layout, &QComboBox::currentIndexChanged, this, [this] {
-        m_start->setEnabled(Options().layout == SheetLayout::FourUp);
+        ShowSheetChoices();
         ShowSummary();
     });
     connect(m_start, &QSpinBox::valueChanged, this, &PrintRunDialog::ShowSummary);
@@ -268,7 +275,7 @@ QWidget* PrintRunDialog::MakeCardsPart(const PrintRunOptions& initial)
         ShowSummary();
     });
     connect(m_groupMax, &QSpinBox::valueChanged, this, &PrintRunDialog::ShowSummary);
-    m_start->setEnabled(initial.layout == SheetLayout::FourUp);
+    ShowSheetChoices();
     return part;
 }
 
@@ -280,7 +287,44 @@ PrintRunOptions PrintRunDialog::Options() const
     options.offsetXMm = m_offsetX->value();
     options.offsetYMm = m_offsetY->value();
     options.contactsPerCard = m_group->isChecked() ? m_groupMax->value() : 1;
+    options.fillLastSheet = m_fill->isChecked();
     return options;
+}
+
+void PrintRunDialog::ShowSheetChoices()
+{
+    // A page of one card has no other position and no rest to fill.
+    const bool fourUp = Options().layout == SheetLayout::FourUp;
+    m_start->setEnabled(fourUp);
+    m_fill->setEnabled(fourUp);
+}
+
+ContactChoice PrintRunDialog::Choice() const
+{
+    ContactChoice choice;
+    choice.filter.onlyUnsent = m_onlyUnsent->isChecked();
+    if (m_dateRange->isChecked()) {
+        choice.filter.from = m_from->date();
+        choice.filter.to = m_to->date();
+    }
+    choice.filter.call = m_call->text();
+    choice.order = ContactOrder(m_order->currentData().toInt());
+    return choice;
+}
+
+void PrintRunDialog::SetChoice(const ContactChoice& choice)
+{
+    m_onlyUnsent->setChecked(choice.filter.onlyUnsent);
+    // A range open on one side starts at the log's first or ends at its last day.
+    if (choice.filter.from.isValid())
+        m_from->setDate(choice.filter.from);
+    if (choice.filter.to.isValid())
+        m_to->setDate(choice.filter.to);
+    m_dateRange->setChecked(choice.filter.from.isValid() || choice.filter.to.isValid());
+    m_call->setText(choice.filter.call);
+    const int order = m_order->findData(int(choice.order));
+    if (order >= 0)
+        m_order->setCurrentIndex(order);
 }
 
 std::vector<const QSO*> PrintRunDialog::Contacts() const { return m_model->CheckedShown(); }

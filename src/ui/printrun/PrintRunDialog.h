@@ -3,9 +3,11 @@
 // with a check box each, filtered ("Not yet sent", a date range, a call search) and ordered ("As
 // in the log", "By call sign", "Bureau order", or by a column's header); where the cards go
 // (four a page or one postcard, the start position on a partly used sheet, the printer offsets
-// and a calibration page to find them); whether contacts with one station share a card. It
+// and a calibration page to find them, whether blank cards fill the rest of the last sheet);
+// whether contacts with one station share a card. It
 // counts the cards and pages, and prints exactly the checked contacts shown, in the order shown.
 
+#include "ContactChoice.h"
 #include "document/PrintRunOptions.h"
 
 #include <QDialog>
@@ -36,6 +38,9 @@ public:
     ~PrintRunDialog() override;
 
     PrintRunOptions Options() const;
+    // The filter and order shown; SetChoice shows another, as a run left it.
+    ContactChoice Choice() const;
+    void SetChoice(const ContactChoice& choice);
     // The contacts to print: those checked among those shown, in the order shown.
     std::vector<const QSO*> Contacts() const;
 
@@ -46,6 +51,8 @@ private:
     QWidget* MakeContactsPart(const Qsos& qsos);
     QWidget* MakeCardsPart(const PrintRunOptions& initial);
     void ShowContacts();
+    // The sheet's choices the layout leaves open: the start position and filling the last sheet.
+    void ShowSheetChoices();
     void SortByHeader(int column);
     void ShowSummary();
 
@@ -63,6 +70,7 @@ private:
     QSpinBox* m_start = nullptr;
     QCheckBox* m_group = nullptr;
     QSpinBox* m_groupMax = nullptr;
+    QCheckBox* m_fill = nullptr;
     QDoubleSpinBox* m_offsetX = nullptr;
     QDoubleSpinBox* m_offsetY = nullptr;
     QLabel* m_summary = nullptr;
