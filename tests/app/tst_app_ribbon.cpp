@@ -304,8 +304,13 @@ void TestRibbon::dropDownMenus_data()
     QTest::addColumn<int>("menu");
     QTest::addColumn<QList<int>>("commands");
     QTest::addColumn<QStringList>("texts");
-    QTest::newRow("QSO Field (320)") << 320 << QList<int>{32802, 32803, 32804, 32805, 32806, 32809, 32808}
-                                     << QStringList{"Call", "Date", "GMT", "Frequency", "RST", "Mode", "QSL Rcvd or Not"};
+    // 0: the separator between the QSO fields and the log fields.
+    QTest::newRow("QSO Field (320)") << 320
+                                     << QList<int>{32802, 32803, 32804, 32805, 32806, 32809, 32808, 0,
+                                                   32830, 32831, 32832, 32833, 32834, 32835}
+                                     << QStringList{"Call", "Date", "GMT", "Frequency", "RST", "Mode",
+                                                    "QSL Rcvd or Not", "", "Band", "Name", "QTH", "Grid Square",
+                                                    "QSL Via", "Other Log Field…"};
     QTest::newRow("Style (200)") << 200 << QList<int>{215, 216, 217, 218, 219, 220}
                                  << QStringList{"Office 2007 (&Blue Style)", "Office 2007 (B&lack Style)",
                                                 "Office 2007 (&Silver Style)", "Office 2007 (&Aqua Style)", "Windows 7",
@@ -322,6 +327,7 @@ void TestRibbon::dropDownMenus()
     const QList<QAction*> actions = m->actions();
     QCOMPARE(actions.size(), commands.size());
     for (int i = 0; i < actions.size(); ++i) {
+        QCOMPARE(actions[i]->isSeparator(), commands[i] == 0);
         QCOMPARE(actions[i]->data().toInt(), commands[i]);
         QCOMPARE(actions[i]->text(), texts[i]);
     }

@@ -115,7 +115,7 @@ private slots:
         Canvas c;
         {
             Design saved;
-            saved.Elements().Add(saved.Factory().Create(enumRect));
+            saved.AddWithoutHistory(saved.Factory().Create(enumRect));
             QVERIFY(!saved.Save(c.Path(QStringLiteral("saved.mevqsl"))));
         }
         const QString earlier = c.Path(QStringLiteral("earlier.mevqsl"));

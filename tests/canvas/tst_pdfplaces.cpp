@@ -83,7 +83,7 @@ void BlackCard(Design& design)
     box->_Properties.BorderType = BorderSingleLine;
     box->_Properties.FillColor = 0x000000;
     box->_Properties.LineColor = 0x000000;
-    design.Elements().Add(std::move(box));
+    design.AddWithoutHistory(std::move(box));
 }
 }  // namespace
 
