@@ -14,8 +14,13 @@ QString CardDate(const QDate& date) { return QLocale::c().toString(date, QString
 Rect* ExpressionControl::Draw(Rect* pInner, Dc* pDC, bool bSelected, const PaintContext& paint) const
 {
     CControlRect::Draw(pInner, pDC, bSelected, paint);
+    // The height is pixels at 96 dpi, as design files store it for these fields; like every other
+    // element they grow with the canvas's zoom.
+    LogFont zoomed = _Properties.lf;
+    if (paint.zoom == 2)
+        zoomed.lfHeight = SaturatedMul(zoomed.lfHeight, 2);
     GdiFont font;
-    font.CreateFontIndirect(_Properties.lf);
+    font.CreateFontIndirect(zoomed);
     const GdiFont oldFont = pDC->SelectFont(font);
     // The background mode stays as the device context has it: opaque, so the text's cells are
     // filled with the back colour; without a back colour the text alone is drawn.

@@ -9,20 +9,19 @@ constexpr std::uint32_t kFieldFormat = 0x25;
 
 struct FieldKindRow {
     const char* creation;
-    const char* printed;
     QString (*value)(const QSO&);
 };
 
 const FieldKindRow& RowOf(ControlType code)
 {
     static const FieldKindRow rows[] = {
-        {"CALL", "CALL", [](const QSO& q) { return q.Call; }},
-        {"DATE", "DATE", [](const QSO& q) { return q.Date; }},
-        {"GMT", "UTC", [](const QSO& q) { return q.Time; }},
-        {"Frequency", "Frequency", [](const QSO& q) { return q.Freq; }},
-        {"RST", "RST", [](const QSO& q) { return q.RstSent; }},
-        {"Mode", "MODE", [](const QSO& q) { return q.Mode; }},
-        {"TnxQSL", "PSE QSL", [](const QSO& q) { return QString::fromLatin1(q.QslRcvd ? "TNX QSL" : "PSE QSL"); }},
+        {"CALL", [](const QSO& q) { return q.Call; }},
+        {"DATE", [](const QSO& q) { return q.Date; }},
+        {"GMT", [](const QSO& q) { return q.Time; }},
+        {"Frequency", [](const QSO& q) { return q.Freq; }},
+        {"RST", [](const QSO& q) { return q.RstSent; }},
+        {"Mode", [](const QSO& q) { return q.Mode; }},
+        {"TnxQSL", [](const QSO& q) { return QString::fromLatin1(q.QslRcvd ? "TNX QSL" : "PSE QSL"); }},
     };
     return rows[code - enumQSOFieldCall];
 }
@@ -54,12 +53,6 @@ template <ControlType Code>
 QString QSOFieldKind<Code>::CreationPlaceholder() const
 {
     return QString::fromLatin1(RowOf(Code).creation);
-}
-
-template <ControlType Code>
-QString QSOFieldKind<Code>::PrintedPlaceholder() const
-{
-    return QString::fromLatin1(RowOf(Code).printed);
 }
 
 template <ControlType Code>

@@ -15,10 +15,8 @@ public:
 
     // The type code of the kind.
     virtual ControlType FieldType() const = 0;
-    // The word a new field of this kind shows ("GMT"), and the one it shows after a QSO print
-    // job ("UTC"): they differ for some kinds.
+    // The word a new field of this kind shows ("GMT").
     virtual QString CreationPlaceholder() const = 0;
-    virtual QString PrintedPlaceholder() const = 0;
     // What the field shows for a contact.
     virtual QString ValueFor(const QSO& qso) const = 0;
 
@@ -32,7 +30,6 @@ class QSOFieldKind : public QSOFieldControl {
 public:
     ControlType FieldType() const override { return Code; }
     QString CreationPlaceholder() const override;
-    QString PrintedPlaceholder() const override;
     QString ValueFor(const QSO& qso) const override;
 };
 

@@ -174,12 +174,11 @@ private slots:
         Design& design = canvas.design();
         QCOMPARE(design.Zoom(), 1);
         QVERIFY(design.Elements().Selection().empty());
-        QCOMPARE(FieldTexts(design), (QStringList{"CALL", "UTC", "MODE"}));
-        // One step brings back what the fields said; the list can be printed again.
-        QCOMPARE(design.UndoStack().count(), 1);
-        QCOMPARE(design.UndoStack().undoText(), QStringLiteral("Print QSOs"));
-        design.UndoStack().undo();
+        // Printing draws the contacts and changes nothing: the fields say what they said, the
+        // history has nothing new, the design is as saved or unsaved as it was.
         QCOMPARE(FieldTexts(design), (QStringList{"his call", "GMT", ""}));
+        QCOMPARE(design.UndoStack().count(), 0);
+        QVERIFY(!design.IsModified());
         QCOMPARE(canvas.session.Log().GetCount(), 5);
     }
 
@@ -440,7 +439,7 @@ private slots:
         QVERIFY(canvas.prompts.messages[0].text.startsWith(QStringLiteral("The print job could not be started.")));
         QCOMPARE(canvas.prompts.messages[0].caption, QStringLiteral("MevQSLPrint"));
         QCOMPARE(int(canvas.prompts.messages[0].icon), int(UserPrompts::Icon::Error));
-        QCOMPARE(FieldTexts(canvas.design()), (QStringList{"CALL", "UTC", "MODE"}));
+        QCOMPARE(FieldTexts(canvas.design()), (QStringList{"his call", "GMT", ""}));
     }
 
     void cancelInTheProgressStopsTheJobAndLeavesNoFile()
@@ -466,7 +465,7 @@ private slots:
         QCOMPARE(QDir(canvas.dir.path()).entryList(QDir::Files).size(), 0);
         QVERIFY(canvas.prompts.messages.isEmpty());
         QVERIFY(!canvas.view.findChild<QProgressDialog*>());
-        QCOMPARE(FieldTexts(canvas.design()), (QStringList{"CALL", "UTC", "MODE"}));
+        QCOMPARE(FieldTexts(canvas.design()), (QStringList{"his call", "GMT", ""}));
     }
 };
 

@@ -6,7 +6,6 @@
 #include "Ink.h"
 #include "document/Design.h"
 #include "document/ElementFactory.h"
-#include "document/QsoFieldTexts.h"
 #include "document/RenderCard.h"
 #include "document/commands/SetTextsCommand.h"
 #include "fields/QsoFieldControl.h"
@@ -119,33 +118,6 @@ private slots:
         QVERIFY(card == Printed(design));
     }
 
-    void aQsoPrintJobLeavesThePlaceholdersAsOneStep()
-    {
-        const QStringList texts{"CALL", "DATE", "UTC", "Frequency", "RST", "MODE", "PSE QSL", "CALL", "73 de ZZ1AA"};
-        Design design;
-        AddFields(design);
-        const QStringList created = Texts(design);
-        QCOMPARE(created.mid(0, 7), (QStringList{"CALL", "DATE", "GMT", "Frequency", "RST", "Mode", "TnxQSL"}));
-        int changes = 0;
-        connect(&design, &Design::changed, [&changes] { ++changes; });
-
-        auto run = [&] { RestoreQsoPlaceholders(design, QStringLiteral("Print QSOs")); };
-        run();
-        QCOMPARE(Texts(design), texts);
-        QVERIFY(changes > 0);
-        QCOMPARE(design.UndoStack().count(), 1);
-        QCOMPARE(design.UndoStack().undoText(), QStringLiteral("Print QSOs"));
-        QVERIFY(design.IsModified());
-        // A second run finds nothing to change and adds no step.
-        run();
-        QCOMPARE(design.UndoStack().count(), 1);
-
-        design.UndoStack().undo();
-        QCOMPARE(Texts(design), created);
-        design.UndoStack().redo();
-        QCOMPARE(Texts(design), texts);
-    }
-
     void textSizePerZoom_data()
     {
         QTest::addColumn<int>("type");
@@ -154,10 +126,11 @@ private slots:
         // Points, scaled by 96 pixels per inch and the zoom: MulDiv(13, 96, 72) = 17, times 2 = 34.
         QTest::newRow("QSO field, zoom 1") << int(enumQSOFieldCall) << 1 << 17;
         QTest::newRow("QSO field, zoom 2") << int(enumQSOFieldCall) << 2 << 34;
-        // Pixels, whatever the zoom.
+        // Pixels at 96 dpi, times the zoom like every other element's.
         QTest::newRow("computed, zoom 1") << int(enumComputed) << 1 << 13;
-        QTest::newRow("computed, zoom 2") << int(enumComputed) << 2 << 13;
-        QTest::newRow("query field, zoom 2") << int(enumField) << 2 << 13;
+        QTest::newRow("computed, zoom 2") << int(enumComputed) << 2 << 26;
+        QTest::newRow("query field, zoom 1") << int(enumField) << 1 << 13;
+        QTest::newRow("query field, zoom 2") << int(enumField) << 2 << 26;
     }
     void textSizePerZoom()
     {

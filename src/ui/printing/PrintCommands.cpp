@@ -3,7 +3,6 @@
 #include "PrintSettings.h"
 #include "PrinterAccess.h"
 #include "document/Design.h"
-#include "document/QsoFieldTexts.h"
 #include "document/Session.h"
 #include "platform/UserPrompts.h"
 #include "print/CalibrationPage.h"
@@ -57,9 +56,8 @@ void PrintCommands::PrintQsos()
         return;
     ReadyDesign();
     QslPrintJob job(m_session.GetDesign(), contacts, options);
+    // The cards show their contacts while they are drawn; the design itself never changes.
     const QslPrintJob::Outcome outcome = Run(job, *output);
-    // Whatever became of the job, the fields show their after-print words again.
-    RestoreQsoPlaceholders(m_session.GetDesign(), tr("Print QSOs"));
     Report(outcome, job.FailureText());
     if (outcome == QslPrintJob::Outcome::Printed)
         OfferSentLog(contacts);
