@@ -49,3 +49,20 @@ int RunAdifCommand(const QString& logPath, QTextStream& out, QTextStream& err)
     out.flush();
     return 0;
 }
+
+int RunFieldsCommand(const QString& logPath, QTextStream& out, QTextStream& err)
+{
+    Qsos qsos;
+    if (!ReadLogFile(logPath, qsos, err))
+        return 1;
+
+    out << "FIELD\tCONTACTS\n";
+    for (const QString& name : qsos.FieldNames()) {
+        int having = 0;
+        for (int i = 0; i < qsos.GetCount(); ++i)
+            having += !qsos.GetAt(i).Field(name).isEmpty();
+        out << name << '\t' << having << '\n';
+    }
+    out.flush();
+    return 0;
+}

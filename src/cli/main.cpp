@@ -39,7 +39,8 @@ const char* const kCommands = "usage: mevqslprint-cli dump DESIGN.mevqsl\n"
                               "                             [--only-unsent] [--sort log|call|bureau] [--start N]\n"
                               "                             [--layout 4up|1up] [--offset X,Y] [--group N]\n"
                               "                             [--mark-sent SENT.adi] [--no-blank-fill]\n"
-                              "       mevqslprint-cli adif LOG.adi";
+                              "       mevqslprint-cli adif LOG.adi\n"
+                              "       mevqslprint-cli fields LOG.adi";
 
 int Usage(QTextStream& err, const QString& error = {})
 {
@@ -71,6 +72,9 @@ QString Description()
         "                                  last page, and write the printed contacts as sent\n"
         "  adif LOG.adi                    the log's contacts as the cards will show them, one\n"
         "                                  tab-separated line each\n"
+        "  fields LOG.adi                  the log's field names, each with the number of\n"
+        "                                  contacts that have a value for it: the names a log\n"
+        "                                  field on a card can show\n"
         "\n"
         "Exit status: 0 when the command worked, 1 when a file cannot be read or written,\n"
         "2 for a wrong command line.");
@@ -111,7 +115,7 @@ int main(int argc, char** argv)
     parser.addOptions({help, version, zoomOption, dpiOption, qsoOption, indexOption});
     const PrintRunArguments printRun;
     parser.addOptions(printRun.Options());
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("dump, render, resave, print or adif."));
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("dump, render, resave, print, adif or fields."));
     parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("the command's files."), QStringLiteral("FILE..."));
     if (!parser.parse(app.arguments()))
         return Usage(err, parser.errorText());
@@ -179,5 +183,7 @@ int main(int argc, char** argv)
         return RunResaveCommand(args[0], args[1], err);
     if (command == QLatin1String("adif") && args.size() == 1)
         return RunAdifCommand(args[0], out, err);
+    if (command == QLatin1String("fields") && args.size() == 1)
+        return RunFieldsCommand(args[0], out, err);
     return Usage(err);
 }

@@ -128,6 +128,25 @@ private slots:
         QVERIFY(!r.out.contains(QStringLiteral("element 1")));
     }
 
+    // The names a log field can show, each with the contacts that have a value for it; an empty
+    // value does not count.
+    void fieldsListsTheLogsNamesWithTheirCounts()
+    {
+        QTemporaryDir dir;
+        const QString log = WriteFixture(dir.filePath(QStringLiteral("log.adi")),
+                                         "<PROGRAMID:4>Test<EOH>\n"
+                                         "<CALL:4>DX1A<NAME:3>Bob<EOR>\n"
+                                         "<call:4>DX2B<NAME:0><GRIDSQUARE:4>FN31<EOR>\n");
+        const Result r = Run({QStringLiteral("fields"), log});
+        QCOMPARE(r.status, 0);
+        QVERIFY(r.err.isEmpty());
+        QCOMPARE(r.out, QStringLiteral("FIELD\tCONTACTS\nCALL\t2\nNAME\t1\nGRIDSQUARE\t1\n"));
+
+        const Result missing = Run({QStringLiteral("fields"), dir.filePath(QStringLiteral("gone.adi"))});
+        QCOMPARE(missing.status, 1);
+        QVERIFY(missing.err.contains(QStringLiteral("gone.adi")));
+    }
+
     void dumpShowsEveryFieldUnderItsName()
     {
         Archive ar;
