@@ -17,6 +17,12 @@ void Session::ClearLog()
     emit logChanged(0);
 }
 
+void Session::MarkSent(const std::vector<const QSO*>& printed, const QDate& day)
+{
+    m_qsos.MarkSent(printed, day);
+    emit logChanged(m_qsos.GetCount());
+}
+
 void Session::SetRunOptions(const PrintRunOptions& options)
 {
     m_runOptions = options;

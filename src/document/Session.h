@@ -24,6 +24,9 @@ public:
     AdifLoadResult LoadLog(const QString& path);
     // Forgets every loaded contact.
     void ClearLog();
+    // The printed contacts were written to a log marked as sent: they carry the mark in the
+    // list too, so that "not yet sent" no longer offers them.
+    void MarkSent(const std::vector<const QSO*>& printed, const QDate& day);
 
     const PrintRunOptions& RunOptions() const { return m_runOptions; }
     void SetRunOptions(const PrintRunOptions& options);

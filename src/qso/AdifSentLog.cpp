@@ -17,11 +17,13 @@ void AppendAdifField(QByteArray& out, QByteArrayView name, QByteArrayView value)
     out += ' ';
 }
 
+QByteArray SentMark::DateOf(const QDate& day) { return day.toString(QStringLiteral("yyyyMMdd")).toLatin1(); }
+
 namespace {
 
 bool IsSentField(QByteArrayView name)
 {
-    return name == "QSL_SENT" || name == "QSL_SENT_DATE" || name == "QSL_SENT_VIA";
+    return name == SentMark::kSent || name == SentMark::kDate || name == SentMark::kVia;
 }
 
 QByteArray Header(const QDateTime& now)
@@ -40,7 +42,7 @@ QByteArray Header(const QDateTime& now)
 bool WriteSentAdif(const QString& path, const std::vector<const QSO*>& contacts, const QDateTime& now, QString* error)
 {
     // The day the user printed on, as the user's calendar has it.
-    const QByteArray sentDate = now.toLocalTime().date().toString(QStringLiteral("yyyyMMdd")).toLatin1();
+    const QByteArray sentDate = SentMark::DateOf(now.toLocalTime().date());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         *error = file.errorString();
@@ -54,9 +56,9 @@ bool WriteSentAdif(const QString& path, const std::vector<const QSO*>& contacts,
             if (!IsSentField(name))
                 AppendAdifField(block, name, field.value);
         });
-        AppendAdifField(block, "QSL_SENT", "Y");
-        AppendAdifField(block, "QSL_SENT_DATE", sentDate);
-        AppendAdifField(block, "QSL_SENT_VIA", "B");
+        AppendAdifField(block, SentMark::kSent, SentMark::kYes);
+        AppendAdifField(block, SentMark::kDate, sentDate);
+        AppendAdifField(block, SentMark::kVia, SentMark::kBureau);
         block += "<EOR>\n";
         if (block.size() > (1 << 20)) {
             file.write(block);

@@ -16,6 +16,18 @@
 
 struct QSO;
 
+// What a card printed and marked as sent carries: QSL_SENT Y, QSL_SENT_DATE the day, QSL_SENT_VIA
+// the bureau.
+namespace SentMark {
+inline constexpr QByteArrayView kSent = "QSL_SENT";
+inline constexpr QByteArrayView kDate = "QSL_SENT_DATE";
+inline constexpr QByteArrayView kVia = "QSL_SENT_VIA";
+inline constexpr QByteArrayView kYes = "Y";
+inline constexpr QByteArrayView kBureau = "B";
+// The day as ADIF writes a date: 20261215.
+QByteArray DateOf(const QDate& day);
+}
+
 // Appends one field in its tagged form, <NAME:LENGTH>VALUE, and a space.
 void AppendAdifField(QByteArray& out, QByteArrayView name, QByteArrayView value);
 

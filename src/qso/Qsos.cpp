@@ -1,5 +1,7 @@
 #include "Qsos.h"
 
+#include "AdifSentLog.h"
+
 #include "platform/CodePage.h"
 #include "MevFile.h"
 
@@ -9,6 +11,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <unordered_set>
 
 namespace {
 
@@ -414,6 +417,37 @@ void Qsos::Clear()
     m_names = std::make_shared<AdifFieldNames>();
     m_nameInRecords.clear();
     m_loadedLogs.clear();
+}
+
+int Qsos::RecordFieldId(QByteArrayView name)
+{
+    const int id = m_names->Add(name);
+    if (size_t(id) >= m_nameInRecords.size())
+        m_nameInRecords.resize(size_t(id) + 1, false);
+    m_nameInRecords[size_t(id)] = true;
+    return id;
+}
+
+void Qsos::MarkSent(const std::vector<const QSO*>& printed, const QDate& day)
+{
+    const int sent = RecordFieldId(SentMark::kSent);
+    const int date = RecordFieldId(SentMark::kDate);
+    const int via = RecordFieldId(SentMark::kVia);
+    const QByteArray sentDate = SentMark::DateOf(day);
+    const std::unordered_set<const QSO*> marked(printed.begin(), printed.end());
+    AdifRecordBuilder builder;
+    for (const std::unique_ptr<QSO>& qso : m_arrQsos) {
+        if (!marked.count(qso.get()))
+            continue;
+        qso->Fields.ForEach([&](const AdifRecord::Field& field) {
+            if (field.id != sent && field.id != date && field.id != via)
+                builder.Set(field.id, field.value);
+        });
+        builder.Set(sent, SentMark::kYes);
+        builder.Set(date, sentDate);
+        builder.Set(via, SentMark::kBureau);
+        qso->Fields = builder.Take(m_names);
+    }
 }
 
 ReadResult<> Qsos::ReadAdif(const QString& path)

@@ -14,6 +14,7 @@
 #include "platform/ReadResult.h"
 
 #include <QByteArrayView>
+#include <QDate>
 #include <QString>
 
 #include <array>
@@ -67,6 +68,9 @@ public:
     bool IsLoadedLog(const QString& path) const;
     // Empties the list, as if no log had been loaded.
     void Clear();
+    // The contacts (of this list) whose cards went out on `day`: each carries QSL_SENT Y, the
+    // day and the bureau from now on, as the log written for the logger has them.
+    void MarkSent(const std::vector<const QSO*>& printed, const QDate& day);
 
     // Loading appends: a second log is appended to the first, duplicates included.
     std::vector<std::unique_ptr<QSO>> m_arrQsos;
@@ -77,6 +81,8 @@ private:
     // Throws AdifError where the log cannot be loaded on.
     bool ReadRecords(MEV_CLASS::MevFile& file, const QString& path);
     void AppendRecord(QSO& qso);
+    // The number of a field name the list's records carry from now on.
+    int RecordFieldId(QByteArrayView name);
 
     // Records completed so far in the file being read, to name a faulty one.
     int m_nRecordsInFile = 0;

@@ -212,6 +212,19 @@ private slots:
         QVERIFY(!written.contains("DX2<"));
         QCOMPARE(status.size(), 1);
         QVERIFY(status[0].startsWith(QStringLiteral("4 contacts marked as sent in ")));
+
+        // The loaded list knows it too: the next "not yet sent" run leaves these out.
+        const QString today = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+        const Qsos& log = canvas.session.Log();
+        for (int i = 0; i < log.GetCount(); ++i) {
+            const QSO& contact = log.GetAt(i);
+            const bool printed = contact.Call != QStringLiteral("DX2");
+            QCOMPARE(contact.Field(u"QSL_SENT"), printed ? QStringLiteral("Y") : QString());
+            QCOMPARE(contact.Field(u"QSL_SENT_DATE"), printed ? today : QString());
+            QCOMPARE(contact.Field(u"QSL_SENT_VIA"), printed ? QStringLiteral("B") : QString());
+            QCOMPARE(contact.Field(u"MODE"), QStringLiteral("CW"));
+        }
+        QVERIFY(log.FieldNames().contains(QStringLiteral("QSL_SENT")));
     }
 
     void theChosenRunStaysWithTheSession()

@@ -177,6 +177,7 @@ void PrintCommands::OfferSentLog(const std::vector<const QSO*>& printed)
                               UserPrompts::Buttons::Ok, UserPrompts::Icon::Error);
             return;
         }
+        m_session.MarkSent(printed, now.toLocalTime().date());
         if (m_hooks.status)
             m_hooks.status(tr("%1 contacts marked as sent in %2").arg(printed.size()).arg(QDir::toNativeSeparators(path)));
         return;
