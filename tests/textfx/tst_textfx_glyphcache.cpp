@@ -2,6 +2,7 @@
 // lays out for the whole line, measuring from remembered extents must give the rectangle of the
 // path it stands in for, and the cache must stay within its bound and its thread.
 
+#include "BoldFont.h"
 #include "textfx/GlyphOutlineCache.h"
 #include "textfx/GlyphPath.h"
 
@@ -13,15 +14,6 @@ Q_DECLARE_METATYPE(LogFont)
 using namespace TextEffects;
 
 namespace {
-
-LogFont Font(int height, const QString& face = QStringLiteral("Arial"))
-{
-    LogFont lf;
-    lf.lfHeight = height;
-    lf.lfWeight = FW_BOLD;
-    lf.lfFaceName = face;
-    return lf;
-}
 
 // Qt's outline of the whole line, as the engine took it before glyphs were remembered.
 QPainterPath WholeLine(const LogFontFace& face, const QString& text)
@@ -70,12 +62,12 @@ void TestGlyphCache::Cases()
 {
     QTest::addColumn<LogFont>("font");
     QTest::addColumn<QString>("text");
-    const LogFont bold = Font(-48);
-    LogFont italic = Font(-31, QStringLiteral("Times New Roman"));
+    const LogFont bold = BoldFont(-48);
+    LogFont italic = BoldFont(-31, QStringLiteral("Times New Roman"));
     italic.lfItalic = 1;
-    LogFont stretched = Font(-40);
+    LogFont stretched = BoldFont(-40);
     stretched.lfWidth = 35;
-    LogFont underlined = Font(-40);
+    LogFont underlined = BoldFont(-40);
     underlined.lfUnderline = 1;
     QTest::newRow("plain") << bold << "MYCALL";
     QTest::newRow("spaces and digits") << bold << "  Element  number 1234 ";
@@ -89,10 +81,10 @@ void TestGlyphCache::Cases()
     QTest::newRow("tab") << bold << "73\tde DL1ABC";
     QTest::newRow("underlined") << underlined << "Tnx QSO";
     // A cell height leaves a fractional scale between Qt's whole pixel size and the em.
-    QTest::newRow("cell height") << Font(37) << "CQ DX 599";
+    QTest::newRow("cell height") << BoldFont(37) << "CQ DX 599";
     // This one's baseline comes out a hair under a 64th of a pixel, where Qt cuts rather than
     // rounds.
-    QTest::newRow("cell height, baseline just under a 64th") << Font(158) << "Hi";
+    QTest::newRow("cell height, baseline just under a 64th") << BoldFont(158) << "Hi";
     QTest::newRow("italic serif") << italic << "Gray Line";
     QTest::newRow("stretched") << stretched << "Wide";
 }
@@ -147,7 +139,7 @@ void TestGlyphCache::manyFontsStayWithinTheBound()
         text += QChar(c);
     std::size_t most = 0;
     for (int size = 10; size < 110; ++size) {
-        const LogFont font = Font(-size);
+        const LogFont font = BoldFont(-size);
         const std::optional<LogFontFace> face = ResolveLogFont(font);
         QVERIFY(face);
         QVERIFY(!CachedLineOutline(font, *face, text)->extent.IsEmpty());
@@ -159,7 +151,7 @@ void TestGlyphCache::manyFontsStayWithinTheBound()
 
 void TestGlyphCache::aWorkerThreadGetsTheSameOutlines()
 {
-    const LogFont font = Font(-44);
+    const LogFont font = BoldFont(-44);
     const QString text = QStringLiteral("DL1ABC 73");
     const std::optional<QPainterPath> here = BuildLogFontPathAtPoint(&font, text, 3, 4);
     QVERIFY(here);

@@ -2,6 +2,7 @@
 // shadow configurations, extrusion steps, pixel blending and composition over a background,
 // and the image renderer's shadow and reflection.
 
+#include "BoldFont.h"
 #include "RecordingGraphics.h"
 #include "textfx/OutlineText.h"
 #include "textfx/PngOutlineText.h"
@@ -14,15 +15,6 @@
 using namespace TextEffects;
 
 namespace {
-
-LogFont BoldFont(int height)
-{
-    LogFont lf;
-    lf.lfHeight = height;
-    lf.lfWeight = FW_BOLD;
-    lf.lfFaceName = QStringLiteral("Arial");
-    return lf;
-}
 
 // A strategy with a fixed measure that writes down how it was called. Its drawing fills a
 // 10 x 10 square at the origin in its colour, so it also works on real surfaces.

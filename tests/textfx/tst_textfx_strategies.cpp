@@ -1,6 +1,7 @@
 // Text strategies: which strokes and fills each effect draws, the gradient colours, measuring
 // with its margins and page units, and the glyph outlines the two layout forms deliver.
 
+#include "BoldFont.h"
 #include "RecordingGraphics.h"
 #include "textfx/GlyphPath.h"
 #include "textfx/ShadowStrategies.h"
@@ -13,15 +14,6 @@
 using namespace TextEffects;
 
 namespace {
-
-LogFont BoldFont(int height, const QString& face = QStringLiteral("Arial"))
-{
-    LogFont lf;
-    lf.lfHeight = height;
-    lf.lfWeight = FW_BOLD;
-    lf.lfFaceName = face;
-    return lf;
-}
 
 const QString kText = QStringLiteral("HI");
 
