@@ -388,7 +388,7 @@ void CChildView::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
         return;
     }
-    std::vector<RectChange> changes = MoveSelection(list, by.x(), by.y());
+    std::vector<RectChange> changes = WithGridContents(list, MoveSelection(list, by.x(), by.y()));
     if (!changes.empty())
         m_design.UndoStack().push(new NudgeCommand(m_design, std::move(changes), m_services.clock()));
 }
@@ -429,8 +429,10 @@ void CChildView::EndDrag(bool cancelled)
     if (cancelled) {
         m_design.CancelDrag();
     } else if (drag != CControlTracker::DragKind::None) {
-        const bool moving = drag == CControlTracker::DragKind::MoveGroup;
-        PushRectChanges(m_design.FinishDrag(), moving ? tr("Move") : tr("Resize"));
+        if (drag == CControlTracker::DragKind::MoveGroup)
+            PushRectChanges(WithGridContents(m_design.Elements(), m_design.FinishDrag()), tr("Move"));
+        else
+            PushRectChanges(m_design.FinishDrag(), tr("Resize"));
     }
     UpdateHoverCursor();
     if (const CControlRect* created = std::exchange(m_propertiesAfterDrag, nullptr))

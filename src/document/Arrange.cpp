@@ -13,6 +13,24 @@ void Keep(std::vector<RectChange>& changes, const CControlRect* element, const R
     if (after != element->m_rect)
         changes.push_back({element, element->m_rect, after});
 }
+
+bool Contains(Rect outer, Rect inner)
+{
+    outer.Normalize();
+    inner.Normalize();
+    return inner.left >= outer.left && inner.right <= outer.right && inner.top >= outer.top &&
+           inner.bottom <= outer.bottom;
+}
+
+bool RidesInGrid(const CControlRect& element)
+{
+    return IsQsoFieldType(element._nType) || element._nType == enumField;
+}
+
+bool Changed(const std::vector<RectChange>& changes, const CControlRect* element)
+{
+    return std::ranges::any_of(changes, [element](const RectChange& c) { return c.element == element; });
+}
 }  // namespace
 
 std::vector<RectChange> AlignSelection(const CControlTracker& list, AlignEdge edge)
@@ -149,6 +167,26 @@ std::vector<RectChange> MoveSelection(const CControlTracker& list, int dx, int d
         const std::int64_t y = std::clamp<std::int64_t>(dy, std::int64_t(INT32_MIN) - std::min(r.top, r.bottom),
                                                         std::int64_t(INT32_MAX) - std::max(r.top, r.bottom));
         Keep(changes, element, {Shifted(r.left, x), Shifted(r.top, y), Shifted(r.right, x), Shifted(r.bottom, y)});
+    }
+    return changes;
+}
+
+std::vector<RectChange> WithGridContents(const CControlTracker& list, std::vector<RectChange> changes)
+{
+    const size_t given = changes.size();
+    for (size_t i = 0; i < given; ++i) {
+        const RectChange grid = changes[i];
+        const std::int64_t dx = std::int64_t(grid.after.left) - grid.before.left;
+        const std::int64_t dy = std::int64_t(grid.after.top) - grid.before.top;
+        const bool moved = grid.after.Width() == grid.before.Width() && grid.after.Height() == grid.before.Height();
+        if (grid.element->_nType != enumQSOGRID || !moved)
+            continue;
+        for (const CControlRect* element : list.Elements()) {
+            const Rect& r = element->m_rect;
+            if (!RidesInGrid(*element) || !Contains(grid.before, r) || Changed(changes, element))
+                continue;
+            Keep(changes, element, {Shifted(r.left, dx), Shifted(r.top, dy), Shifted(r.right, dx), Shifted(r.bottom, dy)});
+        }
     }
     return changes;
 }
