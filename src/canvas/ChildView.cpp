@@ -81,6 +81,10 @@ CChildView::CChildView(Session& session, CanvasServices services, QWidget* paren
     setAcceptDrops(true);
     connect(&m_design, &Design::changed, this, &CChildView::OnDesignChanged);
     connect(&m_session, &Session::logChanged, this, &CChildView::commandStatesChanged);
+    connect(&m_session, &Session::previewChanged, this, [this] {
+        update();
+        emit commandStatesChanged();
+    });
     // Paste follows what the clipboard holds, from this program or any other.
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &CChildView::commandStatesChanged);
     OnDesignChanged();
@@ -175,7 +179,17 @@ void CChildView::OnDraw(QPainter& target, const QRect& clip)
         dc.FillSolidRect(Rect::FromQRect(clip), kBackground);
         DrawCardGrid(dc);
     }
-    RenderCard(m_design, buffer.Painter(), RenderOptions{});
+    RenderCard(m_design, buffer.Painter(), CanvasRendering());
+}
+
+RenderOptions CChildView::CanvasRendering() const
+{
+    RenderOptions options;
+    if (const int index = m_session.PreviewContact(); index >= 0) {
+        options.bindContact = true;
+        options.contact = &m_session.Log().GetAt(index);
+    }
+    return options;
 }
 
 void CChildView::DrawCardGrid(Dc& dc) const
@@ -289,7 +303,7 @@ void CChildView::BeginDragFeedback()
         dc.FillSolidRect(Rect::FromQRect(rect()), kBackground);
         DrawCardGrid(dc);
     }
-    RenderOptions still;
+    RenderOptions still = CanvasRendering();
     if (list.Dragging() == CControlTracker::DragKind::MoveGroup) {
         still.elements = RenderOptions::Elements::Unselected;
         DrawMovingLayer();
@@ -312,7 +326,7 @@ void CChildView::DrawMovingLayer()
     m_dragLayer.fill(Qt::transparent);
     QPainter painter(&m_dragLayer);
     painter.translate(-area.topLeft());
-    RenderOptions moving;
+    RenderOptions moving = CanvasRendering();
     moving.elements = RenderOptions::Elements::Selected;
     RenderCard(m_design, painter, moving);
 }

@@ -6,6 +6,7 @@
 
 #include "CanvasServices.h"
 #include "GridWidgets.h"
+#include "document/RenderCard.h"
 #include "document/Session.h"
 #include "model/MevTracker.h"
 #include "platform/Color.h"
@@ -116,6 +117,10 @@ private:
     void Perform(QUndoCommand* command);
     void PushRectChanges(std::vector<RectChange> changes, const QString& text);
     void UpdateHoverCursor();
+    // How the canvas draws the card: with the previewed contact bound, as printing binds it, and
+    // with the outlines and selection marks of design time.
+    RenderOptions CanvasRendering() const;
+    void OnPreviewCommand(int command);
 
     // Command handlers.
     void OnDelete();
