@@ -24,7 +24,7 @@ CommandState Pasteable(const CommandContext& c, int) { return EnabledIf(c.canPas
 CommandState LogLoaded(const CommandContext& c, int) { return EnabledIf(c.qsos > 0); }
 
 // The contact chooser: "Preview: 3 of 128" names the contact shown; the arrows step while there
-// is a contact on that side; Design is checked while the placeholders show.
+// is a contact on that side; Design is checked while a log is loaded and the placeholders show.
 CommandState PreviewShown(const CommandContext& c, int)
 {
     CommandState state = EnabledIf(c.qsos > 0);
@@ -41,7 +41,7 @@ CommandState PreviewOn(const CommandContext& c, int)
 CommandState DesignShown(const CommandContext& c, int)
 {
     CommandState state = EnabledIf(c.qsos > 0);
-    state.checked = c.previewContact < 0;
+    state.checked = state.enabled && c.previewContact < 0;
     return state;
 }
 

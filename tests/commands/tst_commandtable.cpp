@@ -121,6 +121,7 @@ private slots:
         QTest::newRow("second recent design") << context << int(cmd::FileMruFirst + 1) << false << "&2 b.mevqsl";
         QTest::newRow("past the list") << context << int(cmd::FileMruFirst + 2) << false << "";
 
+        QTest::newRow("no log: nothing to go back from") << CommandContext{} << int(cmd::PreviewDesign) << false << "";
         CommandContext log;
         log.qsos = 128;
         QTest::newRow("the placeholders shown") << log << int(cmd::PreviewDesign) << true << "";
