@@ -305,7 +305,9 @@ void CChildView::BeginDragFeedback()
     }
     RenderOptions still = CanvasRendering();
     if (list.Dragging() == CControlTracker::DragKind::MoveGroup) {
+        m_carried = CarriedBySelection(list);
         still.elements = RenderOptions::Elements::Unselected;
+        still.carried = m_carried;
         DrawMovingLayer();
     }
     RenderCard(m_design, buffer.Painter(), still);
@@ -328,6 +330,7 @@ void CChildView::DrawMovingLayer()
     painter.translate(-area.topLeft());
     RenderOptions moving = CanvasRendering();
     moving.elements = RenderOptions::Elements::Selected;
+    moving.carried = m_carried;
     RenderCard(m_design, painter, moving);
 }
 
@@ -440,6 +443,7 @@ void CChildView::EndDrag(bool cancelled)
     // card as it now is.
     m_dragBackground = QImage();
     m_dragLayer = QImage();
+    m_carried.clear();
     if (cancelled) {
         m_design.CancelDrag();
     } else if (drag != CControlTracker::DragKind::None) {

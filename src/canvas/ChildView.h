@@ -144,6 +144,8 @@ private:
     QImage m_dragBackground;
     // While a group moves: the moving elements on a clear layer, and where it lay at the start.
     QImage m_dragLayer;
+    // While a group moves: the unselected elements it carries along.
+    std::vector<const CControlRect*> m_carried;
     QPoint m_dragLayerAt;
     // A click with a tool is one step of the history together with the drag and the property
     // sheet that follow it, pushed when the button is released and the sheet closed; the element

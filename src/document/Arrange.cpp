@@ -31,6 +31,8 @@ bool Changed(const std::vector<RectChange>& changes, const CControlRect* element
 {
     return std::ranges::any_of(changes, [element](const RectChange& c) { return c.element == element; });
 }
+
+bool InGrid(const CControlRect& element, const Rect& frame) { return RidesInGrid(element) && Contains(frame, element.m_rect); }
 }  // namespace
 
 std::vector<RectChange> AlignSelection(const CControlTracker& list, AlignEdge edge)
@@ -183,10 +185,24 @@ std::vector<RectChange> WithGridContents(const CControlTracker& list, std::vecto
             continue;
         for (const CControlRect* element : list.Elements()) {
             const Rect& r = element->m_rect;
-            if (!RidesInGrid(*element) || !Contains(grid.before, r) || Changed(changes, element))
+            if (!InGrid(*element, grid.before) || Changed(changes, element))
                 continue;
             Keep(changes, element, {Shifted(r.left, dx), Shifted(r.top, dy), Shifted(r.right, dx), Shifted(r.bottom, dy)});
         }
     }
     return changes;
+}
+
+std::vector<const CControlRect*> CarriedBySelection(const CControlTracker& list)
+{
+    std::vector<const CControlRect*> carried;
+    for (const CControlRect* grid : list.Selection()) {
+        if (grid->_nType != enumQSOGRID)
+            continue;
+        for (const CControlRect* element : list.Elements()) {
+            if (InGrid(*element, grid->m_rect) && !list.IsSelected(element) && std::ranges::find(carried, element) == carried.end())
+                carried.push_back(element);
+        }
+    }
+    return carried;
 }

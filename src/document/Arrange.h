@@ -33,3 +33,6 @@ std::vector<RectChange> MoveSelection(const CControlTracker& list, int dx, int d
 // resizing it, the QSO fields and log fields lying wholly inside the frame's old rectangle and
 // not changed already move by the same offset. Other changes are returned as they are.
 std::vector<RectChange> WithGridContents(const CControlTracker& list, std::vector<RectChange> changes);
+// The unselected elements a move of the selection carries along: the contents of the selected
+// QSO grids.
+std::vector<const CControlRect*> CarriedBySelection(const CControlTracker& list);

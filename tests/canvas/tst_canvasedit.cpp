@@ -445,6 +445,26 @@ private slots:
         QCOMPARE(c.design().ToBytes(), before);
     }
 
+    void theFieldsFollowTheGridWhileItIsDragged()
+    {
+        // Halfway through a drag, a grid with its fields looks like a grid without them: the
+        // fields have left their places with it.
+        auto midDrag = [](Canvas& c) {
+            QTest::mousePress(&c.view, Qt::LeftButton, {}, QPoint(380, 180));
+            QTest::mouseMove(&c.view, QPoint(380, 330));
+            QTest::mouseMove(&c.view, QPoint(380, 480));
+            const QImage shown = c.view.grab().toImage().copy(0, 0, 420, 90);
+            QTest::mouseRelease(&c.view, Qt::LeftButton, {}, QPoint(380, 480));
+            return shown;
+        };
+        Canvas withFields;
+        withFields.AddGrid();
+        Canvas without;
+        without.Add(enumQSOGRID, {10, 10, 410, 200});
+        QCOMPARE(midDrag(withFields), midDrag(without));
+        QCOMPARE(withFields.list().At(1)->m_rect, (Rect{20, 320, 120, 350}));
+    }
+
     void aFieldInsideTheGridIsSelectedAndMovedAlone()
     {
         Canvas c;
