@@ -98,7 +98,10 @@ RibbonCategory* Ribbon::AddCategory(const RibbonCategoryDef& def)
             // The panel's popup, when it is collapsed, closes before the command runs.
             panel->AddButton(button);
             if (b.menu == 0) {
-                ShowAction(button, m_actions.Action(b.command));
+                QAction* action = m_actions.Action(b.command);
+                ShowAction(button, action);
+                if (b.followsText)
+                    connect(action, &QAction::changed, button, [button, action] { button->SetLabel(action->text()); });
                 continue;
             }
             // A drop-down without a command of its own: a click opens the menu only, and the

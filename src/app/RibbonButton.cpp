@@ -37,6 +37,14 @@ QString RibbonButton::TwoLineLabel(const QString& label)
 // A button that drops a menu says so after its label, where the mark never covers the text.
 QString RibbonButton::DropMark() const { return menu() ? QStringLiteral(" \u25BE") : QString(); }
 
+void RibbonButton::SetLabel(const QString& label)
+{
+    if (label == m_label)
+        return;
+    m_label = label;
+    SetDisplay(m_display);
+}
+
 void RibbonButton::SetDisplay(Display display)
 {
     if (display == Display::Large && !CanShowLarge())

@@ -25,6 +25,8 @@ public:
     bool CanShowLarge() const { return HasLarge() || m_alwaysLarge; }
 
     void SetDisplay(Display display);
+    // Shows another label in the same display.
+    void SetLabel(const QString& label);
     Display CurrentDisplay() const { return m_display; }
 
     // Large buttons break a label of several words over two lines, as the ribbon does.

@@ -81,6 +81,10 @@ const RibbonCategoryDef& HomeCategory()
                  {cmd::LoadQsosAdif, true},
                  {cmd::ClearQsos, true},
                  {cmd::PrintQsos, true},
+                 {cmd::PreviewContact, false, false, 0, true},
+                 {cmd::PreviewPrevious, false},
+                 {cmd::PreviewNext, false},
+                 {cmd::PreviewDesign, false},
              }},
         }};
     return home;

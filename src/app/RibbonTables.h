@@ -20,6 +20,7 @@ struct RibbonButtonDef {
     bool hasLarge = false;  // false: the button is only ever shown small
     bool alwaysLarge = false;
     int menu = 0;           // drop-down menu resource; 0: none
+    bool followsText = false;  // the label is the text the command's state gives it just now
 };
 
 struct RibbonPanelDef {

@@ -81,6 +81,10 @@ CChildView::CChildView(Session& session, CanvasServices services, QWidget* paren
     setAcceptDrops(true);
     connect(&m_design, &Design::changed, this, &CChildView::OnDesignChanged);
     connect(&m_session, &Session::logChanged, this, &CChildView::commandStatesChanged);
+    connect(&m_session, &Session::previewChanged, this, [this] {
+        update();
+        emit commandStatesChanged();
+    });
     // Paste follows what the clipboard holds, from this program or any other.
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &CChildView::commandStatesChanged);
     OnDesignChanged();
@@ -175,7 +179,17 @@ void CChildView::OnDraw(QPainter& target, const QRect& clip)
         dc.FillSolidRect(Rect::FromQRect(clip), kBackground);
         DrawCardGrid(dc);
     }
-    RenderCard(m_design, buffer.Painter(), RenderOptions{});
+    RenderCard(m_design, buffer.Painter(), CanvasRendering());
+}
+
+RenderOptions CChildView::CanvasRendering() const
+{
+    RenderOptions options;
+    if (const int index = m_session.PreviewContact(); index >= 0) {
+        options.bindContact = true;
+        options.contact = &m_session.Log().GetAt(index);
+    }
+    return options;
 }
 
 void CChildView::DrawCardGrid(Dc& dc) const
@@ -292,9 +306,11 @@ void CChildView::BeginDragFeedback()
         dc.FillSolidRect(Rect::FromQRect(rect()), kBackground);
         DrawCardGrid(dc);
     }
-    RenderOptions still;
+    RenderOptions still = CanvasRendering();
     if (list.Dragging() == CControlTracker::DragKind::MoveGroup) {
+        m_carried = CarriedBySelection(list);
         still.elements = RenderOptions::Elements::Unselected;
+        still.carried = m_carried;
         DrawMovingLayer();
     }
     RenderCard(m_design, buffer.Painter(), still);
@@ -315,8 +331,9 @@ void CChildView::DrawMovingLayer()
     m_dragLayer.fill(Qt::transparent);
     QPainter painter(&m_dragLayer);
     painter.translate(-area.topLeft());
-    RenderOptions moving;
+    RenderOptions moving = CanvasRendering();
     moving.elements = RenderOptions::Elements::Selected;
+    moving.carried = m_carried;
     RenderCard(m_design, painter, moving);
 }
 
@@ -391,7 +408,7 @@ void CChildView::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
         return;
     }
-    std::vector<RectChange> changes = MoveSelection(list, by.x(), by.y());
+    std::vector<RectChange> changes = WithGridContents(list, MoveSelection(list, by.x(), by.y()));
     if (!changes.empty())
         m_design.UndoStack().push(new NudgeCommand(m_design, std::move(changes), m_services.clock()));
 }
@@ -429,11 +446,14 @@ void CChildView::EndDrag(bool cancelled)
     // card as it now is.
     m_dragBackground = QImage();
     m_dragLayer = QImage();
+    m_carried.clear();
     if (cancelled) {
         m_design.CancelDrag();
     } else if (drag != CControlTracker::DragKind::None) {
-        const bool moving = drag == CControlTracker::DragKind::MoveGroup;
-        PushRectChanges(m_design.FinishDrag(), moving ? tr("Move") : tr("Resize"));
+        if (drag == CControlTracker::DragKind::MoveGroup)
+            PushRectChanges(WithGridContents(m_design.Elements(), m_design.FinishDrag()), tr("Move"));
+        else
+            PushRectChanges(m_design.FinishDrag(), tr("Resize"));
     }
     UpdateHoverCursor();
     if (const CControlRect* created = std::exchange(m_propertiesAfterDrag, nullptr))

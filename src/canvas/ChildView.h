@@ -6,6 +6,7 @@
 
 #include "CanvasServices.h"
 #include "GridWidgets.h"
+#include "document/RenderCard.h"
 #include "document/Session.h"
 #include "model/MevTracker.h"
 #include "platform/Color.h"
@@ -116,6 +117,10 @@ private:
     void Perform(QUndoCommand* command);
     void PushRectChanges(std::vector<RectChange> changes, const QString& text);
     void UpdateHoverCursor();
+    // How the canvas draws the card: with the previewed contact bound, as printing binds it, and
+    // with the outlines and selection marks of design time.
+    RenderOptions CanvasRendering() const;
+    void OnPreviewCommand(int command);
 
     // Command handlers.
     void OnDelete();
@@ -144,6 +149,8 @@ private:
     QImage m_dragBackground;
     // While a group moves: the moving elements on a clear layer, and where it lay at the start.
     QImage m_dragLayer;
+    // While a group moves: the unselected elements it carries along.
+    std::vector<const CControlRect*> m_carried;
     QPoint m_dragLayerAt;
     // A click with a tool is one step of the history together with the drag and the property
     // sheet that follow it, pushed when the button is released and the sheet closed; the element

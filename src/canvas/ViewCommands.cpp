@@ -77,6 +77,10 @@ void CChildView::OnCommand(int id)
     case cmd::CenterVertical: OnCenter(id); break;
     case cmd::LoadQsosAdif: OnLoadQsosAdif(); break;
     case cmd::ClearQsos: OnClearQsos(); break;
+    case cmd::PreviewPrevious:
+    case cmd::PreviewContact:
+    case cmd::PreviewNext:
+    case cmd::PreviewDesign: OnPreviewCommand(id); break;
     case cmd::PrintQsos:
     case cmd::FilePrint:
     case cmd::FilePrintDirect:
@@ -92,6 +96,7 @@ void CChildView::Describe(CommandContext& context) const
     context.elements = list.Count();
     context.canPaste = DesignClipboard::CanPaste(*QGuiApplication::clipboard());
     context.qsos = m_session.Log().GetCount();
+    context.previewContact = m_session.PreviewContact();
     const QUndoStack& history = m_design.UndoStack();
     if (history.canUndo())
         context.undoStep = history.undoText();
@@ -120,6 +125,17 @@ bool CChildView::ChooseTool(const InsertTool& tool)
 DesignClipboard CChildView::Clipboard() { return DesignClipboard(m_design, *QGuiApplication::clipboard(), m_pasteTrail); }
 
 void CChildView::OnSelectAll() { m_design.SelectAll(); }
+
+void CChildView::OnPreviewCommand(int command)
+{
+    const int shown = m_session.PreviewContact();
+    switch (command) {
+    case cmd::PreviewPrevious: m_session.SetPreviewContact(std::max(shown - 1, 0)); break;
+    case cmd::PreviewContact: m_session.SetPreviewContact(std::max(shown, 0)); break;
+    case cmd::PreviewNext: m_session.SetPreviewContact(shown + 1); break;
+    default: m_session.SetPreviewContact(-1); break;
+    }
+}
 
 void CChildView::OnDelete()
 {

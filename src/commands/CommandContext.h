@@ -11,6 +11,7 @@ struct CommandContext {
     int elements = 0;            // elements on the card
     bool canPaste = false;       // the clipboard holds something the card can take
     int qsos = 0;                // contacts loaded from the log
+    int previewContact = -1;     // the contact the card is drawn with (from 0); -1: the design
     std::optional<QString> undoStep;  // what Undo would take back, when there is a step
     std::optional<QString> redoStep;
     int toolCommand = 0;         // the command of the canvas's tool

@@ -77,6 +77,11 @@ inline constexpr int LogFieldOther = 32835;
 inline constexpr int LoadQsosAdif = 32811;
 inline constexpr int PrintQsos = 32812;
 inline constexpr int ClearQsos = 32813;
+// Drawing the card with a loaded contact instead of the placeholders.
+inline constexpr int PreviewPrevious = 32840;
+inline constexpr int PreviewContact = 32841;
+inline constexpr int PreviewNext = 32842;
+inline constexpr int PreviewDesign = 32843;
 
 // Support commands of the frame
 inline constexpr int WebLocation = 32820;

@@ -23,6 +23,28 @@ CommandState AnyElement(const CommandContext& c, int) { return EnabledIf(c.eleme
 CommandState Pasteable(const CommandContext& c, int) { return EnabledIf(c.canPaste); }
 CommandState LogLoaded(const CommandContext& c, int) { return EnabledIf(c.qsos > 0); }
 
+// The contact chooser: "Preview: 3 of 128" names the contact shown; the arrows step while there
+// is a contact on that side; Design is checked while a log is loaded and the placeholders show.
+CommandState PreviewShown(const CommandContext& c, int)
+{
+    CommandState state = EnabledIf(c.qsos > 0);
+    state.checked = c.previewContact >= 0;
+    if (state.checked)
+        state.text = u"Preview: %1 of %2"_s.arg(c.previewContact + 1).arg(c.qsos);
+    return state;
+}
+CommandState PreviewBack(const CommandContext& c, int) { return EnabledIf(c.previewContact > 0); }
+CommandState PreviewOn(const CommandContext& c, int)
+{
+    return EnabledIf(c.qsos > 0 && c.previewContact < c.qsos - 1);
+}
+CommandState DesignShown(const CommandContext& c, int)
+{
+    CommandState state = EnabledIf(c.qsos > 0);
+    state.checked = state.enabled && c.previewContact < 0;
+    return state;
+}
+
 CommandState Step(const std::optional<QString>& step, const QString& verb)
 {
     CommandState state = EnabledIf(step.has_value());
@@ -163,6 +185,18 @@ std::vector<CommandRow> MakeRows()
          .description = u"Empty the list of loaded QSOs; the log files stay as they are"_s},
         {.id = cmd::PrintQsos, .label = u"Print Qsos to QSLs"_s, .icon = u"print-qsos"_s, .handler = Canvas,
          .rule = LogLoaded, .keys = {Ctrl | Qt::Key_P}},
+        {.id = cmd::PreviewPrevious, .label = u"Previous"_s, .icon = u"preview-previous"_s,
+         .handler = Canvas, .rule = PreviewBack, .title = u"Previous Contact"_s,
+         .description = u"Draw the card with the loaded contact before the one shown"_s},
+        {.id = cmd::PreviewContact, .label = u"Preview"_s, .icon = u"preview-contact"_s,
+         .handler = Canvas, .rule = PreviewShown, .title = u"Preview with a Contact"_s,
+         .description = u"Draw the QSO fields with a loaded contact's values, as it would be printed; the design does not change"_s},
+        {.id = cmd::PreviewNext, .label = u"Next"_s, .icon = u"preview-next"_s,
+         .handler = Canvas, .rule = PreviewOn, .title = u"Next Contact"_s,
+         .description = u"Draw the card with the loaded contact after the one shown"_s},
+        {.id = cmd::PreviewDesign, .label = u"Design"_s, .icon = u"preview-design"_s,
+         .handler = Canvas, .rule = DesignShown, .title = u"Design"_s,
+         .description = u"Draw the QSO fields with their placeholders again"_s},
 
         // Arranging the selection
         {.id = cmd::SendToBack, .label = u"Send To Back"_s, .icon = u"send-to-back"_s, .handler = Canvas,

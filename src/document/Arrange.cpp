@@ -13,6 +13,26 @@ void Keep(std::vector<RectChange>& changes, const CControlRect* element, const R
     if (after != element->m_rect)
         changes.push_back({element, element->m_rect, after});
 }
+
+bool Contains(Rect outer, Rect inner)
+{
+    outer.Normalize();
+    inner.Normalize();
+    return inner.left >= outer.left && inner.right <= outer.right && inner.top >= outer.top &&
+           inner.bottom <= outer.bottom;
+}
+
+bool RidesInGrid(const CControlRect& element)
+{
+    return IsQsoFieldType(element._nType) || element._nType == enumField;
+}
+
+bool Changed(const std::vector<RectChange>& changes, const CControlRect* element)
+{
+    return std::ranges::any_of(changes, [element](const RectChange& c) { return c.element == element; });
+}
+
+bool InGrid(const CControlRect& element, const Rect& frame) { return RidesInGrid(element) && Contains(frame, element.m_rect); }
 }  // namespace
 
 std::vector<RectChange> AlignSelection(const CControlTracker& list, AlignEdge edge)
@@ -151,4 +171,38 @@ std::vector<RectChange> MoveSelection(const CControlTracker& list, int dx, int d
         Keep(changes, element, {Shifted(r.left, x), Shifted(r.top, y), Shifted(r.right, x), Shifted(r.bottom, y)});
     }
     return changes;
+}
+
+std::vector<RectChange> WithGridContents(const CControlTracker& list, std::vector<RectChange> changes)
+{
+    const size_t given = changes.size();
+    for (size_t i = 0; i < given; ++i) {
+        const RectChange grid = changes[i];
+        const std::int64_t dx = std::int64_t(grid.after.left) - grid.before.left;
+        const std::int64_t dy = std::int64_t(grid.after.top) - grid.before.top;
+        const bool moved = grid.after.Width() == grid.before.Width() && grid.after.Height() == grid.before.Height();
+        if (grid.element->_nType != enumQSOGRID || !moved)
+            continue;
+        for (const CControlRect* element : list.Elements()) {
+            const Rect& r = element->m_rect;
+            if (!InGrid(*element, grid.before) || Changed(changes, element))
+                continue;
+            Keep(changes, element, {Shifted(r.left, dx), Shifted(r.top, dy), Shifted(r.right, dx), Shifted(r.bottom, dy)});
+        }
+    }
+    return changes;
+}
+
+std::vector<const CControlRect*> CarriedBySelection(const CControlTracker& list)
+{
+    std::vector<const CControlRect*> carried;
+    for (const CControlRect* grid : list.Selection()) {
+        if (grid->_nType != enumQSOGRID)
+            continue;
+        for (const CControlRect* element : list.Elements()) {
+            if (InGrid(*element, grid->m_rect) && !list.IsSelected(element) && std::ranges::find(carried, element) == carried.end())
+                carried.push_back(element);
+        }
+    }
+    return carried;
 }

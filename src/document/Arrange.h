@@ -28,3 +28,11 @@ std::vector<RectChange> SpaceEvenly(const CControlTracker& list, Qt::Orientation
 
 // Every selected element moved by (dx, dy) canvas pixels.
 std::vector<RectChange> MoveSelection(const CControlTracker& list, int dx, int dy);
+
+// A QSO grid carries its contents: for every change that moves a QSO grid's frame without
+// resizing it, the QSO fields and log fields lying wholly inside the frame's old rectangle and
+// not changed already move by the same offset. Other changes are returned as they are.
+std::vector<RectChange> WithGridContents(const CControlTracker& list, std::vector<RectChange> changes);
+// The unselected elements a move of the selection carries along: the contents of the selected
+// QSO grids.
+std::vector<const CControlRect*> CarriedBySelection(const CControlTracker& list);

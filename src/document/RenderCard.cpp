@@ -5,6 +5,7 @@
 #include "platform/Dc.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 void RenderCard(const Design& design, QPainter& painter, const RenderOptions& options)
@@ -23,7 +24,8 @@ void RenderCard(const Design& design, QPainter& painter, const RenderOptions& op
     }
     const bool selected = options.elements == RenderOptions::Elements::Selected;
     for (const auto& element : design.Elements().Elements()) {
-        if ((element->_bSelected != 0) != selected)
+        const bool moving = element->_bSelected != 0 || std::ranges::find(options.carried, element) != options.carried.end();
+        if (moving != selected)
             continue;
         Rect inner;
         element->Draw(&inner, &dc, element->_bSelected != 0, paint);

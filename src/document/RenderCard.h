@@ -17,6 +17,7 @@
 #include <climits>
 #include <span>
 
+class CControlRect;
 class Design;
 class QPainter;
 struct QSO;
@@ -35,6 +36,9 @@ struct RenderOptions {
     // The moment the date and time expressions of a printed card show; unset means now (UTC).
     QDateTime printTime;
     Elements elements = Elements::All;
+    // Unselected elements drawn as selected ones are for `elements`, without selection marks: the
+    // fields a moving QSO grid carries.
+    std::span<const CControlRect* const> carried;
     // With Elements::All, only the elements whose list index lies from `from` up to, not
     // including, `to`: printing draws the parts of a card that change from card to card apart
     // from those that do not.

@@ -1,5 +1,7 @@
 #include "Session.h"
 
+#include <algorithm>
+
 Session::Session(QObject* parent) : QObject(parent) {}
 
 Session::~Session() = default;
@@ -14,6 +16,7 @@ AdifLoadResult Session::LoadLog(const QString& path)
 void Session::ClearLog()
 {
     m_qsos.Clear();
+    SetPreviewContact(-1);
     emit logChanged(0);
 }
 
@@ -21,6 +24,16 @@ void Session::MarkSent(const std::vector<const QSO*>& printed, const QDate& day)
 {
     m_qsos.MarkSent(printed, day);
     emit logChanged(m_qsos.GetCount());
+}
+
+void Session::SetPreviewContact(int index)
+{
+    const int count = m_qsos.GetCount();
+    const int shown = (index < 0 || count == 0) ? -1 : std::min(index, count - 1);
+    if (shown == m_preview)
+        return;
+    m_preview = shown;
+    emit previewChanged(shown);
 }
 
 void Session::SetRunOptions(const PrintRunOptions& options)

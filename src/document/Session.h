@@ -28,6 +28,13 @@ public:
     // list too, so that "not yet sent" no longer offers them.
     void MarkSent(const std::vector<const QSO*>& printed, const QDate& day);
 
+    // The loaded contact (from 0) the canvas draws the card with, or -1 while it shows the
+    // design's placeholders. Previewing is a way of drawing the design, not a change of it.
+    int PreviewContact() const { return m_preview; }
+    // Shows the contact at index, held within the loaded contacts; -1, or any index while no
+    // contact is loaded, goes back to the placeholders.
+    void SetPreviewContact(int index);
+
     const PrintRunOptions& RunOptions() const { return m_runOptions; }
     void SetRunOptions(const PrintRunOptions& options);
 
@@ -35,9 +42,11 @@ signals:
     // The number of loaded contacts changed: a log was loaded or the list cleared.
     void logChanged(int count);
     void runOptionsChanged();
+    void previewChanged(int index);
 
 private:
     Design m_design;
     Qsos m_qsos;
     PrintRunOptions m_runOptions;
+    int m_preview = -1;
 };

@@ -6,6 +6,8 @@
 #include "FakePrompts.h"
 
 #include "app/CommandActions.h"
+#include "app/Ribbon.h"
+#include "app/RibbonButton.h"
 #include "canvas/CanvasArea.h"
 #include "canvas/ChildView.h"
 #include "document/ElementFactory.h"
@@ -162,6 +164,29 @@ private slots:
         QVERIFY(!a.Enabled(cmd::ClearQsos));
         QVERIFY(!a.Enabled(cmd::PrintQsos));
         QVERIFY(log.exists());
+    }
+
+    void theRibbonNamesThePreviewedContact()
+    {
+        RealApp a;
+        auto* button = a.Frame()->GetRibbon()->FindButton(cmd::PreviewContact);
+        QVERIFY(!button->isEnabled());
+        a.prompts.fileToPick = a.env.Documents() + QStringLiteral("/log.adi");
+        QFile log(a.prompts.fileToPick);
+        QVERIFY(log.open(QIODevice::WriteOnly));
+        log.write("<EOH><CALL:4>ZZ1A<EOR><CALL:4>ZZ2B<EOR><CALL:4>ZZ3C<EOR>");
+        log.close();
+        a.Frame()->Actions()->Action(cmd::LoadQsosAdif)->trigger();
+        QTest::qWait(0);
+        QVERIFY(button->isEnabled());
+        QCOMPARE(button->text(), QStringLiteral("Preview"));
+        a.Frame()->Actions()->Action(cmd::PreviewNext)->trigger();
+        a.Frame()->Actions()->Action(cmd::PreviewNext)->trigger();
+        QTest::qWait(0);
+        QCOMPARE(button->text(), QStringLiteral("Preview: 2 of 3"));
+        a.Frame()->Actions()->Action(cmd::PreviewDesign)->trigger();
+        QTest::qWait(0);
+        QCOMPARE(button->text(), QStringLiteral("Preview"));
     }
 
     void closingAChangedDesignAsks()

@@ -11,11 +11,14 @@
 
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 Q_DECLARE_METATYPE(Rect)
 
 namespace {
 using Indices = QList<int>;
+struct Canvas;
+using Step = std::function<void(Canvas&)>;
 
 struct Canvas : CanvasFixture {
     using CanvasFixture::CanvasFixture;
@@ -38,8 +41,22 @@ struct Canvas : CanvasFixture {
     {
         return StateOf(view, command).enabled;
     }
+    // A QSO grid (0) holding a Call field (1) and a log field (2); a text box (3) inside the grid
+    // and a Call field (4) outside it.
+    void AddGrid()
+    {
+        Add(enumQSOGRID, {10, 10, 410, 200});
+        Add(enumQSOFieldCall, {20, 20, 120, 50});
+        Add(enumField, {200, 20, 300, 50});
+        Add(enmText, {300, 100, 400, 150});
+        Add(enumQSOFieldCall, {20, 250, 120, 280});
+    }
 };
+
+Rect Offset(const Rect& r, QPoint by) { return {r.left + by.x(), r.top + by.y(), r.right + by.x(), r.bottom + by.y()}; }
 }  // namespace
+
+Q_DECLARE_METATYPE(Step)
 
 class TestCanvasEdit : public QObject {
     Q_OBJECT
@@ -442,6 +459,82 @@ private slots:
             c.Select(Indices{0, 1, 2}.mid(0, selected));
             QCOMPARE(c.Enabled(command), selected >= needs);
         }
+    }
+
+    void theQsoGridCarriesItsFields_data()
+    {
+        QTest::addColumn<Step>("step");
+        QTest::addColumn<Rect>("grid");
+        QTest::addColumn<QPoint>("fieldsBy");
+        QTest::newRow("dragging the frame") << Step([](Canvas& c) { c.Drag({380, 180}, {410, 200}); })
+                                            << Rect{40, 30, 440, 220} << QPoint(30, 20);
+        QTest::newRow("a burst of arrow keys") << Step([](Canvas& c) {
+            c.Select({0});
+            QTest::keyClick(&c.view, Qt::Key_Right);
+            QTest::keyClick(&c.view, Qt::Key_Right);
+            QTest::keyClick(&c.view, Qt::Key_Down, Qt::ShiftModifier);
+        }) << Rect{12, 20, 412, 210} << QPoint(2, 10);
+        QTest::newRow("grid and a field selected together") << Step([](Canvas& c) {
+            c.Select({1, 0});
+            c.Drag({380, 180}, {370, 185});
+        }) << Rect{0, 15, 400, 205} << QPoint(-10, 5);
+        QTest::newRow("resizing leaves them") << Step([](Canvas& c) {
+            c.Select({0});
+            c.Drag({412, 202}, {432, 222});
+        }) << Rect{10, 10, 430, 220} << QPoint(0, 0);
+    }
+    void theQsoGridCarriesItsFields()
+    {
+        QFETCH(Step, step);
+        QFETCH(Rect, grid);
+        QFETCH(QPoint, fieldsBy);
+        Canvas c;
+        c.AddGrid();
+        std::vector<Rect> start;
+        for (int i = 0; i < c.list().Count(); ++i)
+            start.push_back(c.list().At(i)->m_rect);
+        const QByteArray before = c.design().ToBytes();
+        step(c);
+        QCOMPARE(c.list().At(0)->m_rect, grid);
+        QCOMPARE(c.list().At(1)->m_rect, Offset(start[1], fieldsBy));
+        QCOMPARE(c.list().At(2)->m_rect, Offset(start[2], fieldsBy));
+        // Only the QSO fields and log fields inside the frame ride along.
+        QCOMPARE(c.list().At(3)->m_rect, start[3]);
+        QCOMPARE(c.list().At(4)->m_rect, start[4]);
+        QCOMPARE(c.design().UndoStack().count(), 1);
+        c.design().UndoStack().undo();
+        QCOMPARE(c.design().ToBytes(), before);
+    }
+
+    void theFieldsFollowTheGridWhileItIsDragged()
+    {
+        // Halfway through a drag, a grid with its fields looks like a grid without them: the
+        // fields have left their places with it.
+        auto midDrag = [](Canvas& c) {
+            QTest::mousePress(&c.view, Qt::LeftButton, {}, QPoint(380, 180));
+            QTest::mouseMove(&c.view, QPoint(380, 330));
+            QTest::mouseMove(&c.view, QPoint(380, 480));
+            const QImage shown = c.view.grab().toImage().copy(0, 0, 420, 90);
+            QTest::mouseRelease(&c.view, Qt::LeftButton, {}, QPoint(380, 480));
+            return shown;
+        };
+        Canvas withFields;
+        withFields.AddGrid();
+        Canvas without;
+        without.Add(enumQSOGRID, {10, 10, 410, 200});
+        QCOMPARE(midDrag(withFields), midDrag(without));
+        QCOMPARE(withFields.list().At(1)->m_rect, (Rect{20, 320, 120, 350}));
+    }
+
+    void aFieldInsideTheGridIsSelectedAndMovedAlone()
+    {
+        Canvas c;
+        c.AddGrid();
+        c.Drag({50, 30}, {60, 45});
+        QCOMPARE(c.Selected(), Indices{1});
+        QCOMPARE(c.list().At(1)->m_rect, (Rect{30, 35, 130, 65}));
+        QCOMPARE(c.list().At(0)->m_rect, (Rect{10, 10, 410, 200}));
+        QCOMPARE(c.list().At(2)->m_rect, (Rect{200, 20, 300, 50}));
     }
 
     void elementsAtTheIntegerLimitsCanBeMovedAndDeleted()

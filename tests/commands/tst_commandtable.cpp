@@ -17,7 +17,8 @@ const QList<int> kWatched = {cmd::Delete,      cmd::Properties,  cmd::EditCopy, 
                              cmd::SameBoth,    cmd::SpaceDown,   cmd::EditSelectAll, cmd::EditPaste,
                              cmd::PrintQsos,   cmd::ClearQsos,   cmd::EditUndo,      cmd::EditRedo,
                              cmd::FileMruFirst, cmd::FileClose,  cmd::NextPane,      cmd::ZoomIn,
-                             cmd::FileNew,     cmd::LoadQsosAdif};
+                             cmd::FileNew,     cmd::LoadQsosAdif, cmd::PreviewPrevious, cmd::PreviewContact,
+                             cmd::PreviewNext, cmd::PreviewDesign};
 const QList<int> kAlways = {cmd::ZoomIn, cmd::FileNew, cmd::FileClose, cmd::LoadQsosAdif};
 const QList<int> kOneSelected = {cmd::Delete,     cmd::Properties, cmd::EditCopy,      cmd::EditCut,
                                  cmd::EditDuplicate, cmd::SendToBack, cmd::CenterVertical};
@@ -62,7 +63,19 @@ private slots:
 
         CommandContext log;
         log.qsos = 1;
-        QTest::newRow("log loaded") << log << kAlways + QList<int>{cmd::PrintQsos, cmd::ClearQsos};
+        const QList<int> logged = kAlways + QList<int>{cmd::PrintQsos, cmd::ClearQsos, cmd::PreviewContact, cmd::PreviewDesign};
+        QTest::newRow("log loaded") << log << logged + QList<int>{cmd::PreviewNext};
+
+        // Stepping through three contacts: no step before the first or past the last.
+        CommandContext preview;
+        preview.qsos = 3;
+        preview.previewContact = 0;
+        QTest::newRow("previewing the first contact") << preview << logged + QList<int>{cmd::PreviewNext};
+        preview.previewContact = 1;
+        QTest::newRow("previewing a middle contact")
+            << preview << logged + QList<int>{cmd::PreviewPrevious, cmd::PreviewNext};
+        preview.previewContact = 2;
+        QTest::newRow("previewing the last contact") << preview << logged + QList<int>{cmd::PreviewPrevious};
 
         CommandContext history;
         history.undoStep = QString();
@@ -107,6 +120,16 @@ private slots:
                                                            << "&1 contest.mevqsl";
         QTest::newRow("second recent design") << context << int(cmd::FileMruFirst + 1) << false << "&2 b.mevqsl";
         QTest::newRow("past the list") << context << int(cmd::FileMruFirst + 2) << false << "";
+
+        QTest::newRow("no log: nothing to go back from") << CommandContext{} << int(cmd::PreviewDesign) << false << "";
+        CommandContext log;
+        log.qsos = 128;
+        QTest::newRow("the placeholders shown") << log << int(cmd::PreviewDesign) << true << "";
+        QTest::newRow("no contact shown") << log << int(cmd::PreviewContact) << false << "";
+        log.previewContact = 2;
+        QTest::newRow("a contact shown, counted from 1") << log << int(cmd::PreviewContact) << true
+                                                         << "Preview: 3 of 128";
+        QTest::newRow("design not shown") << log << int(cmd::PreviewDesign) << false << "";
     }
 
     void marksAndStepsFollowTheState()

@@ -29,6 +29,48 @@ private slots:
             seen << signal.at(0).toInt();
         QCOMPARE(seen, (QList<int>{2, 4, 4, 0}));
     }
+
+    void thePreviewedContactStaysWithinTheLog_data()
+    {
+        QTest::addColumn<int>("loaded");  // logs of two contacts loaded first
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("a contact") << 1 << 1 << 1;
+        QTest::newRow("past the last") << 2 << 9 << 3;
+        QTest::newRow("the placeholders") << 1 << -1 << -1;
+        QTest::newRow("below the placeholders") << 1 << -5 << -1;
+        QTest::newRow("no log") << 0 << 0 << -1;
+    }
+    void thePreviewedContactStaysWithinTheLog()
+    {
+        QFETCH(int, loaded);
+        QFETCH(int, asked);
+        QFETCH(int, shown);
+        Session session;
+        for (int i = 0; i < loaded; ++i)
+            QVERIFY(session.LoadLog(QStringLiteral(MEV_TEST_DATA "/adif/lotw-report.adi")).ok);
+        QSignalSpy changes(&session, &Session::previewChanged);
+        session.SetPreviewContact(asked);
+        QCOMPARE(session.PreviewContact(), shown);
+        QCOMPARE(changes.count(), shown == -1 ? 0 : 1);
+        // Asking again for what is shown says nothing.
+        session.SetPreviewContact(asked);
+        QCOMPARE(changes.count(), shown == -1 ? 0 : 1);
+    }
+
+    void clearingTheLogEndsThePreviewBeforeTheLogSaysSo()
+    {
+        Session session;
+        QVERIFY(session.LoadLog(QStringLiteral(MEV_TEST_DATA "/adif/lotw-report.adi")).ok);
+        session.SetPreviewContact(1);
+        int previewWhenTold = 1;
+        connect(&session, &Session::logChanged, this, [&] { previewWhenTold = session.PreviewContact(); });
+        QSignalSpy changes(&session, &Session::previewChanged);
+        session.ClearLog();
+        QCOMPARE(session.PreviewContact(), -1);
+        QCOMPARE(previewWhenTold, -1);
+        QCOMPARE(changes.count(), 1);
+    }
 };
 
 QTEST_MAIN(TestSession)

@@ -1,0 +1,135 @@
+// Previewing the card with a loaded contact: the canvas draws the QSO fields and log fields as a
+// printed card shows that contact, while the design, its modified mark, its history and the file
+// Save writes stay those of the placeholders.
+
+#include "CanvasFixture.h"
+#include "CommandStates.h"
+#include "commands/CommandIds.h"
+#include "document/RenderCard.h"
+#include "model/ControlRect.h"
+#include "platform/Color.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+// Inside the card, clear of the card's grid lines.
+const Rect kCallRect{110, 10, 190, 40};
+const Rect kNameRect{110, 50, 190, 80};
+const QRect kFieldsArea(110, 10, 80, 70);
+
+struct Preview : CanvasFixture {
+    Preview()
+    {
+        Add(enumQSOFieldCall, kCallRect);
+        Add(enumField, kNameRect, [](CControlRect& field) {
+            field._Properties.Text = QStringLiteral("CALL");
+            field._Properties.QueryName = QStringLiteral("ADIF");
+        });
+        session.LoadLog(QStringLiteral(MEV_TEST_DATA "/adif/lotw-report.adi"));
+    }
+    QImage Shown() { return view.grab().toImage().copy(kFieldsArea).convertToFormat(QImage::Format_RGB32); }
+    // The card as the canvas would draw it with the given options: on the canvas's background.
+    QImage Drawn(const RenderOptions& options)
+    {
+        QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(QColor(GetRValue(CChildView::kBackground), GetGValue(CChildView::kBackground),
+                          GetBValue(CChildView::kBackground)));
+        QPainter painter(&image);
+        RenderCard(design(), painter, options);
+        painter.end();
+        return image.copy(kFieldsArea).convertToFormat(QImage::Format_RGB32);
+    }
+    QImage DrawnWith(int contact)
+    {
+        RenderOptions options;
+        options.bindContact = true;
+        options.contact = &session.Log().GetAt(contact);
+        return Drawn(options);
+    }
+};
+}  // namespace
+
+class TestCanvasPreview : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("MevQSLPrint")); }
+
+    void theCanvasDrawsTheContactShown()
+    {
+        Preview p;
+        QCOMPARE(p.session.Log().GetCount(), 2);
+        const QImage placeholders = p.Shown();
+        QCOMPARE(placeholders, p.Drawn({}));
+
+        p.view.OnCommand(cmd::PreviewContact);
+        QCOMPARE(p.session.PreviewContact(), 0);
+        QCOMPARE(StateOf(p.view, cmd::PreviewContact).text, QStringLiteral("Preview: 1 of 2"));
+        const QImage first = p.Shown();
+        QCOMPARE(first, p.DrawnWith(0));
+        QVERIFY(first != placeholders);
+
+        p.view.OnCommand(cmd::PreviewNext);
+        QCOMPARE(StateOf(p.view, cmd::PreviewContact).text, QStringLiteral("Preview: 2 of 2"));
+        QVERIFY(!StateOf(p.view, cmd::PreviewNext).enabled);
+        QCOMPARE(p.Shown(), p.DrawnWith(1));
+
+        p.view.OnCommand(cmd::PreviewPrevious);
+        QCOMPARE(p.Shown(), first);
+        p.view.OnCommand(cmd::PreviewDesign);
+        QCOMPARE(p.Shown(), placeholders);
+        QVERIFY(StateOf(p.view, cmd::PreviewDesign).checked);
+    }
+
+    void previewingChangesNothingAndSaveWritesThePlaceholders()
+    {
+        QTemporaryDir dir;
+        Preview p;
+        const QString path = dir.filePath(QStringLiteral("card.mevqsl"));
+        QVERIFY(!p.design().Save(path));
+        const QByteArray saved = p.design().ToBytes();
+        const QString title = p.view.Title();
+
+        p.view.OnCommand(cmd::PreviewNext);
+        p.view.OnCommand(cmd::PreviewNext);
+        p.view.OnCommand(cmd::PreviewPrevious);
+        p.view.grab();
+        QCOMPARE(p.design().ToBytes(), saved);
+        QVERIFY(!p.design().IsModified());
+        QCOMPARE(p.design().UndoStack().count(), 0);
+        QCOMPARE(p.view.Title(), title);
+
+        // An edit while previewing is an edit of the design; Save writes the placeholders.
+        p.Select({0});
+        QTest::keyClick(&p.view, Qt::Key_Right);
+        QCOMPARE(p.list().At(0)->m_rect, (Rect{111, 10, 191, 40}));
+        QCOMPARE(p.design().UndoStack().count(), 1);
+        QCOMPARE(p.session.PreviewContact(), 0);
+        p.view.OnCommand(cmd::FileSave);
+        QVERIFY(!p.design().IsModified());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray written = file.readAll();
+        p.design().UndoStack().undo();
+        QCOMPARE(p.design().ToBytes(), saved);
+        p.design().UndoStack().redo();
+        QCOMPARE(written, p.design().ToBytes());
+        QVERIFY(!written.contains("ZZ9ABC"));
+    }
+
+    void clearingTheLogGoesBackToThePlaceholders()
+    {
+        Preview p;
+        const QImage placeholders = p.Shown();
+        p.view.OnCommand(cmd::PreviewNext);
+        p.view.OnCommand(cmd::ClearQsos);
+        QCOMPARE(p.session.PreviewContact(), -1);
+        QCOMPARE(p.Shown(), placeholders);
+        QVERIFY(!StateOf(p.view, cmd::PreviewContact).enabled);
+    }
+};
+
+QTEST_MAIN(TestCanvasPreview)
+#include "tst_canvaspreview.moc"
