@@ -21,6 +21,10 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
+#include <algorithm>
+#include <array>
+#include <optional>
+
 namespace {
 QString AppName() { return QCoreApplication::applicationName(); }
 
@@ -198,10 +202,20 @@ void CChildView::OnLoadQsosAdif()
     if (path.isEmpty())
         return;
     // The status bar counts what was loaded while the message says so.
-    const AdifLoadResult result = [&] {
-        const WaitCursor wait;
-        return m_session.LoadLog(path);
-    }();
+    // The wait cursor stays up while the log is read, not while a question waits for the user.
+    std::optional<WaitCursor> wait(std::in_place);
+    const auto ask = [&](int repeated) {
+        wait.reset();
+        const int answer = prompts.Choose(tr("%1 of these contacts are already loaded.").arg(repeated), AppName(),
+                                          {tr("&Add Them Again"), tr("&Skip Them"), tr("Cancel")},
+                                          UserPrompts::Icon::Question);
+        return std::array{RepeatedContacts::AddAgain, RepeatedContacts::Skip, RepeatedContacts::Cancel}
+            .at(size_t(std::clamp(answer, 0, 2)));
+    };
+    const AdifLoadResult result = m_session.LoadLog(path, ask);
+    wait.reset();
+    if (result.cancelled)
+        return;
     prompts.Message(result.message, AppName(), UserPrompts::Buttons::Ok,
                     result.ok ? UserPrompts::Icon::Information : UserPrompts::Icon::Error);
 }

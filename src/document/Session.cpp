@@ -6,9 +6,9 @@ Session::Session(QObject* parent) : QObject(parent) {}
 
 Session::~Session() = default;
 
-AdifLoadResult Session::LoadLog(const QString& path)
+AdifLoadResult Session::LoadLog(const QString& path, const RepeatedContactsQuestion& ask)
 {
-    AdifLoadResult result = LoadAdifInto(m_qsos, path);
+    AdifLoadResult result = LoadAdifInto(m_qsos, path, ask);
     emit logChanged(m_qsos.GetCount());
     return result;
 }

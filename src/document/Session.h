@@ -21,7 +21,7 @@ public:
 
     const Qsos& Log() const { return m_qsos; }
     // Appends the log's contacts (see LoadAdifInto); the contacts read before a fault stay.
-    AdifLoadResult LoadLog(const QString& path);
+    AdifLoadResult LoadLog(const QString& path, const RepeatedContactsQuestion& ask = {});
     // Forgets every loaded contact.
     void ClearLog();
     // The printed contacts were written to a log marked as sent: they carry the mark in the

@@ -6,13 +6,23 @@
 
 #include <QString>
 
+#include <functional>
+
 struct AdifLoadResult {
     bool ok = false;  // shown with the information icon when true, the error icon when false
     QString message;
     int total = 0;    // contacts in the list afterwards, from every log loaded so far
+    bool cancelled = false;  // the user took the load back: the list is as before, nothing to say
 };
+
+// What to do with contacts of a log that are already in the list.
+enum class RepeatedContacts { AddAgain, Skip, Cancel };
+// Asked with the number of such contacts, only when there are any.
+using RepeatedContactsQuestion = std::function<RepeatedContacts(int repeated)>;
 
 // Appends the log's contacts to the list and words the outcome: "Loaded %d QSOs.\r\nReady to
 // Print QSLs." with the list's total, or "Error reading ADIF file" with the file's name and
 // the reason on a second line (a load that stopped early keeps the contacts before that point).
-AdifLoadResult LoadAdifInto(Qsos& qsos, const QString& path);
+// Contacts that repeat one already loaded (see Qsos::RepeatedContacts) are kept, left out or the
+// whole load is taken back as `ask` answers; without a question they are kept.
+AdifLoadResult LoadAdifInto(Qsos& qsos, const QString& path, const RepeatedContactsQuestion& ask = {});

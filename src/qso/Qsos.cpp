@@ -419,6 +419,52 @@ void Qsos::Clear()
     m_loadedLogs.clear();
 }
 
+namespace {
+QString ContactKey(const QSO& qso)
+{
+    const QChar separator(0x1f);
+    return qso.Call.toUpper() + separator + qso.Date + separator + qso.Time + separator +
+           qso.Field(u"BAND").toUpper() + separator + qso.Mode.toUpper();
+}
+}  // namespace
+
+std::vector<int> Qsos::RepeatedContacts(int first) const
+{
+    std::unordered_set<QString> earlier;
+    for (int i = 0; i < std::min(first, GetCount()); ++i)
+        earlier.insert(ContactKey(GetAt(i)));
+    std::vector<int> repeated;
+    for (int i = std::max(first, 0); i < GetCount(); ++i)
+        if (earlier.count(ContactKey(GetAt(i))))
+            repeated.push_back(i);
+    return repeated;
+}
+
+void Qsos::Remove(const std::vector<int>& indexes)
+{
+    if (indexes.empty())
+        return;
+    std::vector<std::unique_ptr<QSO>> kept;
+    kept.reserve(m_arrQsos.size() - indexes.size());
+    auto next = indexes.begin();
+    for (size_t i = 0; i < m_arrQsos.size(); ++i) {
+        if (next != indexes.end() && size_t(*next) == i)
+            ++next;
+        else
+            kept.push_back(std::move(m_arrQsos[i]));
+    }
+    m_arrQsos = std::move(kept);
+    // The field chooser offers only names that a contact in the list still has.
+    m_nameInRecords.assign(m_nameInRecords.size(), false);
+    for (const std::unique_ptr<QSO>& qso : m_arrQsos)
+        NoteFieldsOf(*qso);
+}
+
+void Qsos::ForgetLog(const QString& path)
+{
+    m_loadedLogs.removeAll(QFileInfo(path).canonicalFilePath());
+}
+
 int Qsos::RecordFieldId(QByteArrayView name)
 {
     const int id = m_names->Add(name);
@@ -531,15 +577,20 @@ void Qsos::AppendRecord(QSO& qso)
             if (qso.*field == previous.*field)
                 qso.*field = previous.*field;
     }
+    NoteFieldsOf(qso);
+    m_arrQsos.push_back(std::make_unique<QSO>(std::move(qso)));
+    qso = QSO();
+    ++m_nRecordsInFile;
+}
+
+void Qsos::NoteFieldsOf(const QSO& qso)
+{
     qso.Fields.ForEach([this](const AdifRecord::Field& field) {
         const auto id = size_t(field.id);
         if (id >= m_nameInRecords.size())
             m_nameInRecords.resize(id + 1, false);
         m_nameInRecords[id] = true;
     });
-    m_arrQsos.push_back(std::make_unique<QSO>(std::move(qso)));
-    qso = QSO();
-    ++m_nRecordsInFile;
 }
 
 QString Qsos::FormatDate(QStringView value) const

@@ -68,6 +68,13 @@ public:
     bool IsLoadedLog(const QString& path) const;
     // Empties the list, as if no log had been loaded.
     void Clear();
+    // The indexes of the records from `first` on that repeat a contact of the records before
+    // `first`: the same call, day, time to the minute, band and mode, in any letter case.
+    std::vector<int> RepeatedContacts(int first) const;
+    // Takes the records at `indexes` (ascending) out of the list.
+    void Remove(const std::vector<int>& indexes);
+    // No longer counts `path` as a loaded log (its load was taken back).
+    void ForgetLog(const QString& path);
     // The contacts (of this list) whose cards went out on `day`: each carries QSL_SENT Y, the
     // day and the bureau from now on, as the log written for the logger has them.
     void MarkSent(const std::vector<const QSO*>& printed, const QDate& day);
@@ -83,6 +90,7 @@ private:
     void AppendRecord(QSO& qso);
     // The number of a field name the list's records carry from now on.
     int RecordFieldId(QByteArrayView name);
+    void NoteFieldsOf(const QSO& qso);
 
     // Records completed so far in the file being read, to name a faulty one.
     int m_nRecordsInFile = 0;

@@ -150,6 +150,14 @@ private slots:
         a.Frame()->Actions()->Action(cmd::LoadQsosAdif)->trigger();
         QTest::qWait(0);
         QCOMPARE(count(), QStringLiteral("2 QSOs loaded"));
+        // Loading the same contacts again asks first; Escape takes the load back.
+        a.Frame()->Actions()->Action(cmd::LoadQsosAdif)->trigger();
+        QTest::qWait(0);
+        QCOMPARE(a.prompts.messages.last().text, QStringLiteral("2 of these contacts are already loaded."));
+        QCOMPARE(a.prompts.messages.last().choices,
+                 (QStringList{QStringLiteral("&Add Them Again"), QStringLiteral("&Skip Them"), QStringLiteral("Cancel")}));
+        QCOMPARE(count(), QStringLiteral("2 QSOs loaded"));
+        a.prompts.nextChoices = {0};
         a.Frame()->Actions()->Action(cmd::LoadQsosAdif)->trigger();  // Load still appends
         QTest::qWait(0);
         QCOMPARE(count(), QStringLiteral("4 QSOs loaded"));

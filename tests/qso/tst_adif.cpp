@@ -505,6 +505,56 @@ private slots:
         QCOMPARE(result.total, 5);
     }
 
+    void contactsAlreadyLoaded_data()
+    {
+        QTest::addColumn<int>("answer");  // RepeatedContacts
+        QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<bool>("secondLogKept");
+        // The second log repeats AAA (other letter case, seconds in the time) and BBB; its BBB on
+        // another band and CCC are new.
+        QTest::newRow("add them again")
+            << int(RepeatedContacts::AddAgain)
+            << QStringList{"AAA", "BBB", "aaa", "BBB", "BBB", "CCC"} << true;
+        QTest::newRow("skip them") << int(RepeatedContacts::Skip) << QStringList{"AAA", "BBB", "BBB", "CCC"}
+                                   << true;
+        QTest::newRow("cancel") << int(RepeatedContacts::Cancel) << QStringList{"AAA", "BBB"} << false;
+    }
+
+    void contactsAlreadyLoaded()
+    {
+        QFETCH(int, answer);
+        QFETCH(QStringList, calls);
+        QFETCH(bool, secondLogKept);
+        const QByteArray same = "<QSO_DATE:8>20240315<TIME_ON:4>1430<BAND:3>20m<MODE:2>CW";
+        Qsos qsos;
+        int asked = 0;
+        int repeatedCount = 0;
+        const auto ask = [&](int repeated) {
+            ++asked;
+            repeatedCount = repeated;
+            return RepeatedContacts(answer);
+        };
+        QVERIFY(LoadAdifInto(qsos, WriteLog(kHeader + "<CALL:3>AAA" + same + "<EOR><CALL:3>BBB" + same + "<EOR>"), ask)
+                    .ok);
+        QCOMPARE(asked, 0);  // nothing to ask about the first log
+
+        const QString second = WriteLog(kHeader + "<CALL:3>aaa<QSO_DATE:8>20240315<TIME_ON:6>143059<BAND:3>20M"
+                                                  "<MODE:2>cw<EOR><CALL:3>BBB" + same + "<EOR>"
+                                                  "<CALL:3>BBB<QSO_DATE:8>20240315<TIME_ON:4>1430<BAND:3>40m<MODE:2>CW"
+                                                  "<EOR><CALL:3>CCC" + same + "<MY_NAME:3>Ann<EOR>");
+        const AdifLoadResult result = LoadAdifInto(qsos, second, ask);
+        QCOMPARE(asked, 1);
+        QCOMPARE(repeatedCount, 2);
+        QCOMPARE(Calls(qsos), calls);
+        QCOMPARE(result.cancelled, !secondLogKept);
+        QCOMPARE(result.total, int(calls.size()));
+        QCOMPARE(qsos.IsLoadedLog(second), secondLogKept);
+        // A field only the taken-back contacts had is no longer offered.
+        QCOMPARE(qsos.FieldNames().contains("MY_NAME"), secondLogKept);
+        if (secondLogKept)
+            QCOMPARE(result.message, QString("Loaded %1 QSOs.\r\nReady to Print QSLs.").arg(calls.size()));
+    }
+
     void cliAdif_data()
     {
         QTest::addColumn<QString>("path");

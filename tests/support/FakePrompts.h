@@ -12,6 +12,7 @@ public:
         QString caption;
         Buttons buttons;
         Icon icon;
+        QStringList choices;  // the buttons of a Choose question
     };
 
     // What the next file dialog returns; empty means the user cancelled.
@@ -19,6 +20,9 @@ public:
     Answer answer = Answer::Ok;
     // Answers for the next message boxes, in order; `answer` once they are used up.
     QList<Answer> nextAnswers;
+    // Answers for the next Choose questions (button indexes), in order; the last button once
+    // they are used up, as Escape would answer.
+    QList<int> nextChoices;
     int fileDialogs = 0;
 
     QList<Shown> messages;
@@ -29,6 +33,11 @@ public:
     {
         messages.append({text, caption, buttons, icon});
         return nextAnswers.isEmpty() ? answer : nextAnswers.takeFirst();
+    }
+    int Choose(const QString& text, const QString& caption, const QStringList& buttons, Icon icon) override
+    {
+        messages.append({text, caption, Buttons::Ok, icon, buttons});
+        return nextChoices.isEmpty() ? int(buttons.size()) - 1 : nextChoices.takeFirst();
     }
     QString OpenFileName(const QString&, const QString& folder, const QString& filters) override
     {
