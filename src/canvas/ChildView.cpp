@@ -261,6 +261,8 @@ void CChildView::InsertAt(QPoint point, unsigned flags)
                     : factory.CreateLogField(logField, point, m_design.Zoom());
     if (made.empty())
         return;
+    if (made.size() == 1)
+        made.front()->m_rect = SettleInGrid(m_design.Elements(), *made.front(), made.front()->m_rect, point);
     const QString step = tr("Insert %1").arg(QString::fromLatin1(insert.name));
     m_insertStep = std::make_unique<InsertStepCommand>(m_design, std::move(made), step);
     m_propertiesAfterDrag = OpensSheetWhenCreated(tool) ? m_insertStep->Inserted().front() : nullptr;
@@ -279,6 +281,7 @@ void CChildView::FinishDrawing(bool cancelled)
         // it was drawn in.
         if (drawing.element->_nType != enumLine)
             drawn.Normalize();
+        drawn = SettleInGrid(m_design.Elements(), *drawing.element, drawn, Centre(drawn));
         PushRectChanges({{drawing.element, drawing.element->m_rect, drawn}}, tr("Draw"));
     }
     EndDrag(false);
@@ -441,7 +444,8 @@ void CChildView::dropEvent(QDropEvent* event)
 
 void CChildView::EndDrag(bool cancelled)
 {
-    const CControlTracker::DragKind drag = m_design.Elements().Dragging();
+    const CControlTracker& list = m_design.Elements();
+    const CControlTracker::DragKind drag = list.Dragging();
     // The drag's frame and layers go before the design says it changed, so the repaint shows the
     // card as it now is.
     m_dragBackground = QImage();
@@ -451,7 +455,7 @@ void CChildView::EndDrag(bool cancelled)
         m_design.CancelDrag();
     } else if (drag != CControlTracker::DragKind::None) {
         if (drag == CControlTracker::DragKind::MoveGroup)
-            PushRectChanges(WithGridContents(m_design.Elements(), m_design.FinishDrag()), tr("Move"));
+            PushRectChanges(WithGridContents(list, SettledInGrids(list, m_design.FinishDrag())), tr("Move"));
         else
             PushRectChanges(m_design.FinishDrag(), tr("Resize"));
     }

@@ -193,6 +193,45 @@ std::vector<RectChange> WithGridContents(const CControlTracker& list, std::vecto
     return changes;
 }
 
+QPoint Centre(Rect r)
+{
+    r.Normalize();
+    return {Saturate((std::int64_t(r.left) + r.right) / 2), Saturate((std::int64_t(r.top) + r.bottom) / 2)};
+}
+
+Rect SettleInGrid(const CControlTracker& list, const CControlRect& element, const Rect& r, QPoint at)
+{
+    if (!RidesInGrid(element))
+        return r;
+    Rect placed = r;
+    placed.Normalize();
+    const CControlRect* grid = nullptr;
+    Rect frame;
+    for (int i = list.Count() - 1; i >= 0 && !grid; --i) {
+        frame = list.At(i)->m_rect;
+        frame.Normalize();
+        if (list.At(i)->_nType == enumQSOGRID && at.x() >= frame.left && at.x() < frame.right && at.y() >= frame.top &&
+            at.y() < frame.bottom)
+            grid = list.At(i);
+    }
+    if (!grid)
+        return r;
+    const std::int64_t width = std::min(std::int64_t(placed.right) - placed.left, std::int64_t(frame.right) - frame.left);
+    const std::int64_t height = std::min(std::int64_t(placed.bottom) - placed.top, std::int64_t(frame.bottom) - frame.top);
+    const std::int64_t left = std::clamp<std::int64_t>(placed.left, frame.left, frame.right - width);
+    const std::int64_t upper = std::clamp<std::int64_t>(placed.top, frame.top, frame.bottom - height);
+    return {Saturate(left), Saturate(upper), Saturate(left + width), Saturate(upper + height)};
+}
+
+std::vector<RectChange> SettledInGrids(const CControlTracker& list, std::vector<RectChange> changes)
+{
+    if (std::ranges::any_of(changes, [](const RectChange& c) { return c.element->_nType == enumQSOGRID; }))
+        return changes;
+    for (RectChange& change : changes)
+        change.after = SettleInGrid(list, *change.element, change.after, Centre(change.after));
+    return changes;
+}
+
 std::vector<const CControlRect*> CarriedBySelection(const CControlTracker& list)
 {
     std::vector<const CControlRect*> carried;

@@ -4,6 +4,7 @@
 
 #include "model/ControlTracker.h"
 
+#include <QPoint>
 #include <QSize>
 #include <vector>
 
@@ -33,6 +34,16 @@ std::vector<RectChange> MoveSelection(const CControlTracker& list, int dx, int d
 // resizing it, the QSO fields and log fields lying wholly inside the frame's old rectangle and
 // not changed already move by the same offset. Other changes are returned as they are.
 std::vector<RectChange> WithGridContents(const CControlTracker& list, std::vector<RectChange> changes);
+// A QSO field or log field put down in a QSO grid settles in it, so that the grid carries it from
+// then on: when `at` (where the user put it down) lies in a grid's frame (the topmost such grid),
+// `r` is moved, and made smaller if it is larger, to lie wholly inside the frame. Other elements and
+// places keep `r`.
+Rect SettleInGrid(const CControlTracker& list, const CControlRect& element, const Rect& r, QPoint at);
+// The middle of a rectangle, where a dropped element counts as put down.
+QPoint Centre(Rect r);
+// A move that puts fields down in grids: each change of a field settles in its grid (see
+// SettleInGrid, at their centres). A move that takes a grid along is left as it is: its fields ride with it.
+std::vector<RectChange> SettledInGrids(const CControlTracker& list, std::vector<RectChange> changes);
 // The unselected elements a move of the selection carries along: the contents of the selected
 // QSO grids.
 std::vector<const CControlRect*> CarriedBySelection(const CControlTracker& list);

@@ -526,6 +526,51 @@ private slots:
         QCOMPARE(withFields.list().At(1)->m_rect, (Rect{20, 320, 120, 350}));
     }
 
+    void aFieldPutDownInTheGridSettlesInIt_data()
+    {
+        // AddGrid's frame is {10, 10, 410, 200}; element 4 is a Call field below it.
+        QTest::addColumn<Step>("step");
+        QTest::addColumn<Rect>("field");  // the last element afterwards
+        QTest::newRow("a log field inserted by a click near the frame's corner")
+            << Step([](Canvas& c) {
+                   c.view.OnCommand(cmd::LogFieldName);
+                   QTest::mouseClick(&c.view, Qt::LeftButton, {}, QPoint(380, 195));
+               })
+            << Rect{340, 184, 410, 200};
+        QTest::newRow("a log field drawn across the frame's edge")
+            << Step([](Canvas& c) {
+                   c.view.OnCommand(cmd::LogFieldName);
+                   c.Drag({300, 150}, {450, 230});
+               })
+            << Rect{260, 120, 410, 200};
+        QTest::newRow("a field dropped overhanging the frame")
+            << Step([](Canvas& c) {
+                   c.Drag({30, 260}, {330, 190});
+               })
+            << Rect{310, 170, 410, 200};
+        QTest::newRow("a field dropped with its centre outside stays where it was put")
+            << Step([](Canvas& c) { c.Drag({30, 260}, {30, 240}); }) << Rect{20, 230, 120, 260};
+        QTest::newRow("a text box is no field") << Step([](Canvas& c) {
+            c.view.OnCommand(cmd::InsertTextBox);
+            QTest::mouseClick(&c.view, Qt::LeftButton, {}, QPoint(380, 195));
+        }) << Rect{380, 195, 450, 211};
+    }
+    void aFieldPutDownInTheGridSettlesInIt()
+    {
+        QFETCH(Step, step);
+        QFETCH(Rect, field);
+        Canvas c;
+        c.AddGrid();
+        step(c);
+        const CControlRect* last = c.list().At(c.list().Count() - 1);
+        QCOMPARE(last->m_rect, field);
+        // Settled in, it rides with the grid from then on.
+        const bool inside = field.right <= 410 && field.bottom <= 200;
+        c.Select({0});
+        QTest::keyClick(&c.view, Qt::Key_Left);
+        QCOMPARE(last->m_rect, inside ? Offset(field, {-1, 0}) : field);
+    }
+
     void aFieldInsideTheGridIsSelectedAndMovedAlone()
     {
         Canvas c;

@@ -35,13 +35,14 @@ private slots:
 
         prompts.fileToPick = WriteFixture(dir.filePath(QStringLiteral("log.adi")), kTwoContacts);
         view.OnCommand(cmd::LoadQsosAdif);
+        prompts.nextChoices = {0};  // the same contacts again: Add Them Again
         view.OnCommand(cmd::LoadQsosAdif);  // a second log adds to the first
         QCOMPARE(prompts.lastDialogFolder, dir.path());
         QVERIFY(prompts.lastDialogFilters.contains(QStringLiteral("*.adi")));
-        QCOMPARE(prompts.messages.size(), 2);
-        QCOMPARE(prompts.messages[1].text, QStringLiteral("Loaded 4 QSOs.\r\nReady to Print QSLs."));
-        QCOMPARE(prompts.messages[1].caption, QStringLiteral("MevQSLPrint"));
-        QCOMPARE(int(prompts.messages[1].icon), int(UserPrompts::Icon::Information));
+        QCOMPARE(prompts.messages.size(), 3);
+        QCOMPARE(prompts.messages[2].text, QStringLiteral("Loaded 4 QSOs.\r\nReady to Print QSLs."));
+        QCOMPARE(prompts.messages[2].caption, QStringLiteral("MevQSLPrint"));
+        QCOMPARE(int(prompts.messages[2].icon), int(UserPrompts::Icon::Information));
         QCOMPARE(session.Log().GetCount(), 4);
         QCOMPARE(session.Log().GetAt(3).Call, QStringLiteral("K1XX"));
 

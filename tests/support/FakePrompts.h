@@ -31,7 +31,7 @@ public:
 
     Answer Message(const QString& text, const QString& caption, Buttons buttons, Icon icon) override
     {
-        messages.append({text, caption, buttons, icon});
+        messages.append({text, caption, buttons, icon, {}});
         return nextAnswers.isEmpty() ? answer : nextAnswers.takeFirst();
     }
     int Choose(const QString& text, const QString& caption, const QStringList& buttons, Icon icon) override
