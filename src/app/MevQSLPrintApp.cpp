@@ -147,8 +147,10 @@ int CMevQSLPrintApp::ExitInstance()
 
 QPrinter& CMevQSLPrintApp::Printer()
 {
-    if (!m_printer)
+    if (!m_printer) {
         m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        RestorePrinterSetup(*m_printer);
+    }
     return *m_printer;
 }
 

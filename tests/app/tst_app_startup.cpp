@@ -174,6 +174,10 @@ void TestStartup::printSetupUsesTheOnePrinter()
     QCOMPARE(&s.app->Printer(), printer);
     QCOMPARE(printer->pageLayout().orientation(), QPageLayout::Landscape);
     QVERIFY(printer->pageLayout().pageSize().isEquivalentTo(QPageSize(QPageSize::Letter)));
+    // And the next start prints on it too.
+    CMevQSLPrintApp next(s.opener, s.env.Documents());
+    QCOMPARE(next.Printer().pageLayout().orientation(), QPageLayout::Landscape);
+    QVERIFY(next.Printer().pageLayout().pageSize().isEquivalentTo(QPageSize(QPageSize::Letter)));
 }
 
 void TestStartup::exitClosesTheWindowAndKeepsItsPlace()

@@ -19,6 +19,12 @@ const QString kFromKey = QStringLiteral("PrintRun/From");
 const QString kToKey = QStringLiteral("PrintRun/To");
 const QString kCallKey = QStringLiteral("PrintRun/Call");
 const QString kOrderKey = QStringLiteral("PrintRun/Order");
+const QString kPrinterKey = QStringLiteral("Printer/Name");
+const QString kPaperWidthKey = QStringLiteral("Printer/PaperWidthMm");
+const QString kPaperHeightKey = QStringLiteral("Printer/PaperHeightMm");
+const QString kLandscapeKey = QStringLiteral("Printer/Landscape");
+// Paper larger than this is no paper a printer takes (a setting edited by hand).
+constexpr double kMaxPaperMm = 2000.0;
 
 QSettings Store() { return QSettings(QString::fromLatin1(AppInfo::kCompany), QString::fromLatin1(AppInfo::kAppName)); }
 
@@ -79,6 +85,32 @@ void SetLastRunOptions(const PrintRunOptions& options)
     store.setValue(kStartKey, options.startPosition);
     store.setValue(kGroupKey, options.contactsPerCard);
     store.setValue(kFillKey, options.fillLastSheet);
+}
+
+std::optional<PrinterSetup> SavedPrinterSetup()
+{
+    const QSettings store = Store();
+    if (!store.contains(kPaperWidthKey))
+        return std::nullopt;
+    PrinterSetup setup;
+    setup.printer = store.value(kPrinterKey).toString();
+    bool wide = false, high = false;
+    const double width = store.value(kPaperWidthKey).toDouble(&wide);
+    const double height = store.value(kPaperHeightKey).toDouble(&high);
+    if (wide && high && width > 0 && height > 0 && width <= kMaxPaperMm && height <= kMaxPaperMm)
+        setup.paper = QPageSize(QSizeF(width, height), QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
+    setup.orientation = store.value(kLandscapeKey, false).toBool() ? QPageLayout::Landscape : QPageLayout::Portrait;
+    return setup;
+}
+
+void SetPrinterSetup(const PrinterSetup& setup)
+{
+    QSettings store = Store();
+    const QSizeF paper = setup.paper.size(QPageSize::Millimeter);
+    store.setValue(kPrinterKey, setup.printer);
+    store.setValue(kPaperWidthKey, paper.width());
+    store.setValue(kPaperHeightKey, paper.height());
+    store.setValue(kLandscapeKey, setup.orientation == QPageLayout::Landscape);
 }
 
 ContactChoice LastContactChoice()

@@ -2,10 +2,13 @@
 // What print runs leave for the next one: the printer offsets a user calibrated, and the
 // print-run dialog's options and choice of contacts as the last run was printed with them.
 
+#include "PrinterSetup.h"
 #include "document/PrintRunOptions.h"
 #include "ui/printrun/ContactChoice.h"
 
 #include <QPointF>
+
+#include <optional>
 
 namespace PrintSettings {
 // Millimetres right (x) and down (y); 0, 0 until set.
@@ -16,6 +19,10 @@ void SetPrinterOffsetsMm(const QPointF& offsets);
 PrintRunOptions LastRunOptions();
 // Keeps the options, the printer offsets among them.
 void SetLastRunOptions(const PrintRunOptions& options);
+
+// What Print Setup chose last; none until it was confirmed once.
+std::optional<PrinterSetup> SavedPrinterSetup();
+void SetPrinterSetup(const PrinterSetup& setup);
 
 // The contacts the last run showed, and their order; every contact in the log's order until set.
 ContactChoice LastContactChoice();

@@ -1,5 +1,6 @@
 #include "PrintSetupDialog.h"
 
+#include "PrintSettings.h"
 #include "print/PdfFileOutput.h"
 
 #include <QButtonGroup>
@@ -108,4 +109,18 @@ void RunPrintSetup(QPrinter& printer, QWidget* parent)
     }
     printer.setPageSize(chosen.paper);
     printer.setPageOrientation(chosen.orientation);
+    PrintSettings::SetPrinterSetup(chosen);
+}
+
+void RestorePrinterSetup(QPrinter& printer)
+{
+    const std::optional<PrinterSetup> saved = PrintSettings::SavedPrinterSetup();
+    if (!saved)
+        return;
+    if (!saved->printer.isEmpty() && QPrinterInfo::availablePrinterNames().contains(saved->printer)) {
+        printer.setOutputFormat(QPrinter::NativeFormat);
+        printer.setPrinterName(saved->printer);
+    }
+    printer.setPageSize(saved->paper);
+    printer.setPageOrientation(saved->orientation);
 }

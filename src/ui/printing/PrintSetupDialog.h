@@ -3,21 +3,14 @@
 // works on plain values (printer names, a page size and orientation), so it needs no print
 // system; the program applies the answer to its one printer.
 
+#include "PrinterSetup.h"
+
 #include <QDialog>
-#include <QPageLayout>
 #include <QStringList>
 
 class QComboBox;
 class QPrinter;
 class QRadioButton;
-
-struct PrinterSetup {
-    // A printer of the system; empty while the program prints into a PDF file (set in the print
-    // dialog) and no printer was chosen.
-    QString printer;
-    QPageSize paper = QPageSize(QPageSize::A4);
-    QPageLayout::Orientation orientation = QPageLayout::Portrait;
-};
 
 class PrintSetupDialog : public QDialog {
     Q_OBJECT
@@ -39,5 +32,8 @@ private:
 };
 
 // Print Setup on the program's printer: the dialog over the system's printers; on OK the printer
-// prints on the printer and paper chosen, and keeps them for every later job.
+// prints on the printer and paper chosen, and keeps them for every later job and the next start.
 void RunPrintSetup(QPrinter& printer, QWidget* parent);
+// Gives a new printer the printer and paper chosen in Print Setup before, where the printer is
+// still installed; the system's default printer otherwise.
+void RestorePrinterSetup(QPrinter& printer);
