@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QTableView>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -271,6 +272,10 @@ private slots:
                 dialog.findChild<QCheckBox*>(QStringLiteral("dateRange"))->setChecked(false);
                 dialog.findChild<QLineEdit*>(QStringLiteral("callSearch"))->setText(QStringLiteral("dx"));
                 dialog.findChild<QComboBox*>(QStringLiteral("order"))->setCurrentIndex(2);
+                // The Band column clicked twice: by band, downwards.
+                QHeaderView* header = dialog.findChild<QTableView*>(QStringLiteral("contacts"))->horizontalHeader();
+                for (int click = 0; click < 2; ++click)
+                    emit header->sectionClicked(ContactTableModel::Band);
                 dialog.findChild<QSpinBox*>(QStringLiteral("start"))->setValue(3);
                 dialog.findChild<QCheckBox*>(QStringLiteral("fillLastSheet"))->setChecked(false);
                 dialog.findChild<QDoubleSpinBox*>(QStringLiteral("offsetX"))->setValue(1.5);
@@ -316,6 +321,8 @@ private slots:
         QCOMPARE(choice.filter.onlyUnsent, runKept);
         QCOMPARE(choice.filter.call, runKept ? QStringLiteral("dx") : QString());
         QCOMPARE(int(choice.order), int(runKept ? ContactOrder::Bureau : ContactOrder::Log));
+        QCOMPARE(choice.sortColumn, runKept ? int(ContactTableModel::Band) : -1);
+        QCOMPARE(choice.sortDescending, runKept);
         QCOMPARE(choice.filter.from, runKept ? from : QDate());
         QCOMPARE(choice.filter.to, runKept ? to : QDate());
         // The contacts of the log have no dates, so a range kept shows none of them.

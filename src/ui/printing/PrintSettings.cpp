@@ -2,6 +2,7 @@
 
 #include "platform/AppInfo.h"
 #include "model/ContactRow.h"
+#include "ui/printrun/ContactTableModel.h"
 
 #include <QSettings>
 
@@ -19,6 +20,8 @@ const QString kFromKey = QStringLiteral("PrintRun/From");
 const QString kToKey = QStringLiteral("PrintRun/To");
 const QString kCallKey = QStringLiteral("PrintRun/Call");
 const QString kOrderKey = QStringLiteral("PrintRun/Order");
+const QString kSortColumnKey = QStringLiteral("PrintRun/SortColumn");
+const QString kSortDescendingKey = QStringLiteral("PrintRun/SortDescending");
 const QString kPrinterKey = QStringLiteral("Printer/Name");
 const QString kPaperWidthKey = QStringLiteral("Printer/PaperWidthMm");
 const QString kPaperHeightKey = QStringLiteral("Printer/PaperHeightMm");
@@ -123,6 +126,8 @@ ContactChoice LastContactChoice()
     choice.filter.call = store.value(kCallKey).toString();
     choice.order = ContactOrder(Whole(store.value(kOrderKey), int(ContactOrder::Log), int(ContactOrder::Bureau),
                                       int(ContactOrder::Log)));
+    choice.sortColumn = Whole(store.value(kSortColumnKey), 0, ContactTableModel::ColumnCount - 1, -1);
+    choice.sortDescending = store.value(kSortDescendingKey, false).toBool();
     return choice;
 }
 
@@ -134,6 +139,8 @@ void SetLastContactChoice(const ContactChoice& choice)
     store.setValue(kToKey, DayText(choice.filter.to));
     store.setValue(kCallKey, choice.filter.call);
     store.setValue(kOrderKey, int(choice.order));
+    store.setValue(kSortColumnKey, choice.sortColumn);
+    store.setValue(kSortDescendingKey, choice.sortDescending);
 }
 
 }  // namespace PrintSettings

@@ -309,6 +309,8 @@ ContactChoice PrintRunDialog::Choice() const
     }
     choice.filter.call = m_call->text();
     choice.order = ContactOrder(m_order->currentData().toInt());
+    choice.sortColumn = m_sortColumn;
+    choice.sortDescending = m_sortOrder == Qt::DescendingOrder;
     return choice;
 }
 
@@ -325,6 +327,8 @@ void PrintRunDialog::SetChoice(const ContactChoice& choice)
     const int order = m_order->findData(int(choice.order));
     if (order >= 0)
         m_order->setCurrentIndex(order);
+    if (choice.sortColumn >= 0 && choice.sortColumn < ContactTableModel::ColumnCount)
+        SortBy(choice.sortColumn, choice.sortDescending ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 
 std::vector<const QSO*> PrintRunDialog::Contacts() const { return m_model->CheckedShown(); }
@@ -345,7 +349,13 @@ void PrintRunDialog::ShowContacts()
 
 void PrintRunDialog::SortByHeader(int column)
 {
-    m_sortOrder = column == m_sortColumn && m_sortOrder == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    SortBy(column,
+           column == m_sortColumn && m_sortOrder == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
+void PrintRunDialog::SortBy(int column, Qt::SortOrder order)
+{
+    m_sortOrder = order;
     m_sortColumn = column;
     QHeaderView* header = m_table->horizontalHeader();
     header->setSortIndicatorShown(true);

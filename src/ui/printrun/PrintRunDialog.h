@@ -54,6 +54,7 @@ private:
     // The sheet's choices the layout leaves open: the start position and filling the last sheet.
     void ShowSheetChoices();
     void SortByHeader(int column);
+    void SortBy(int column, Qt::SortOrder order);
     void ShowSummary();
 
     const Qsos& m_qsos;
