@@ -12,6 +12,7 @@
 #include "fields/AdifQuery.h"
 #include "model/ControlRect.h"
 #include "platform/Dc.h"
+#include "print/CardGroups.h"
 #include "platform/DialogPrompts.h"
 #include "props/PropDialogs.h"
 #include "props/PropertySheet.h"
@@ -179,16 +180,25 @@ void CChildView::OnDraw(QPainter& target, const QRect& clip)
         dc.FillSolidRect(Rect::FromQRect(clip), kBackground);
         DrawCardGrid(dc);
     }
-    RenderCard(m_design, buffer.Painter(), CanvasRendering());
+    std::vector<const QSO*> group;
+    RenderCard(m_design, buffer.Painter(), CanvasRendering(group));
 }
 
-RenderOptions CChildView::CanvasRendering() const
+RenderOptions CChildView::CanvasRendering(std::vector<const QSO*>& group) const
 {
     RenderOptions options;
-    if (const int index = m_session.PreviewContact(); index >= 0) {
-        options.bindContact = true;
-        options.contact = &m_session.Log().GetAt(index);
-    }
+    const int index = m_session.PreviewContact();
+    if (index < 0)
+        return options;
+    const Qsos& log = m_session.Log();
+    const int rows = DesignContactRows(m_design);
+    group.clear();
+    for (int i = index; i < std::min(log.GetCount(), index + rows); ++i)
+        group.push_back(&log.GetAt(i));
+    const std::span<const QSO* const> card = GroupContacts(group, rows).front();
+    options.bindContact = true;
+    options.contact = card.front();
+    options.laterRows = card.subspan(1);
     return options;
 }
 
@@ -309,7 +319,8 @@ void CChildView::BeginDragFeedback()
         dc.FillSolidRect(Rect::FromQRect(rect()), kBackground);
         DrawCardGrid(dc);
     }
-    RenderOptions still = CanvasRendering();
+    std::vector<const QSO*> group;
+    RenderOptions still = CanvasRendering(group);
     if (list.Dragging() == CControlTracker::DragKind::MoveGroup) {
         m_carried = CarriedBySelection(list);
         still.elements = RenderOptions::Elements::Unselected;
@@ -334,7 +345,8 @@ void CChildView::DrawMovingLayer()
     m_dragLayer.fill(Qt::transparent);
     QPainter painter(&m_dragLayer);
     painter.translate(-area.topLeft());
-    RenderOptions moving = CanvasRendering();
+    std::vector<const QSO*> group;
+    RenderOptions moving = CanvasRendering(group);
     moving.elements = RenderOptions::Elements::Selected;
     moving.carried = m_carried;
     RenderCard(m_design, painter, moving);

@@ -118,8 +118,10 @@ private:
     void PushRectChanges(std::vector<RectChange> changes, const QString& text);
     void UpdateHoverCursor();
     // How the canvas draws the card: with the previewed contact bound, as printing binds it, and
-    // with the outlines and selection marks of design time.
-    RenderOptions CanvasRendering() const;
+    // with the outlines and selection marks of design time. A card with several contact rows
+    // shows the previewed contact and the next ones with the same station, as a print run that
+    // groups them does; `group` holds them while the card is drawn.
+    RenderOptions CanvasRendering(std::vector<const QSO*>& group) const;
     void OnPreviewCommand(int command);
 
     // Command handlers.

@@ -6,6 +6,7 @@
 #include "CommandStates.h"
 #include "commands/CommandIds.h"
 #include "document/RenderCard.h"
+#include "model/ContactRow.h"
 #include "model/ControlRect.h"
 #include "platform/Color.h"
 
@@ -19,6 +20,20 @@ const Rect kCallRect{110, 10, 190, 40};
 const Rect kNameRect{110, 50, 190, 80};
 const QRect kFieldsArea(110, 10, 80, 70);
 
+// The card as the canvas would draw it with the given options: on the canvas's background.
+QImage DrawnCard(CanvasFixture& c, const RenderOptions& options)
+{
+    QImage image(c.view.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(GetRValue(CChildView::kBackground), GetGValue(CChildView::kBackground),
+                      GetBValue(CChildView::kBackground)));
+    QPainter painter(&image);
+    RenderCard(c.design(), painter, options);
+    painter.end();
+    return image.copy(kFieldsArea).convertToFormat(QImage::Format_RGB32);
+}
+
+QImage ShownCard(CanvasFixture& c) { return c.view.grab().toImage().copy(kFieldsArea).convertToFormat(QImage::Format_RGB32); }
+
 struct Preview : CanvasFixture {
     Preview()
     {
@@ -29,18 +44,8 @@ struct Preview : CanvasFixture {
         });
         session.LoadLog(QStringLiteral(MEV_TEST_DATA "/adif/lotw-report.adi"));
     }
-    QImage Shown() { return view.grab().toImage().copy(kFieldsArea).convertToFormat(QImage::Format_RGB32); }
-    // The card as the canvas would draw it with the given options: on the canvas's background.
-    QImage Drawn(const RenderOptions& options)
-    {
-        QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(QColor(GetRValue(CChildView::kBackground), GetGValue(CChildView::kBackground),
-                          GetBValue(CChildView::kBackground)));
-        QPainter painter(&image);
-        RenderCard(design(), painter, options);
-        painter.end();
-        return image.copy(kFieldsArea).convertToFormat(QImage::Format_RGB32);
-    }
+    QImage Shown() { return ShownCard(*this); }
+    QImage Drawn(const RenderOptions& options) { return DrawnCard(*this, options); }
     QImage DrawnWith(int contact)
     {
         RenderOptions options;
@@ -81,6 +86,34 @@ private slots:
         p.view.OnCommand(cmd::PreviewDesign);
         QCOMPARE(p.Shown(), placeholders);
         QVERIFY(StateOf(p.view, cmd::PreviewDesign).checked);
+    }
+
+    void aCardOfSeveralRowsShowsTheNextContactsOfTheStation()
+    {
+        // Two rows of Call; the log has AAA twice, then BBB.
+        QTemporaryDir dir;
+        const QString log = dir.filePath(QStringLiteral("log.adi"));
+        QFile file(log);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<EOH><CALL:3>AAA<MODE:2>CW<EOR><CALL:3>AAA<MODE:3>SSB<EOR><CALL:3>BBB<MODE:2>CW<EOR>");
+        file.close();
+        CanvasFixture c;
+        c.Add(enumQSOFieldCall, kCallRect);
+        c.Add(enumQSOFieldMode, kNameRect, [](CControlRect& field) { SetContactRow(field._Properties, 2); });
+        c.session.LoadLog(log);
+        // The card as a print run that groups the contacts binds it.
+        const auto drawn = [&](int contact, const std::vector<const QSO*>& later) {
+            RenderOptions options;
+            options.bindContact = true;
+            options.contact = &c.session.Log().GetAt(contact);
+            options.laterRows = later;
+            return DrawnCard(c, options);
+        };
+        c.view.OnCommand(cmd::PreviewContact);
+        QCOMPARE(ShownCard(c), drawn(0, {&c.session.Log().GetAt(1)}));
+        QVERIFY(ShownCard(c) != drawn(0, {}));  // the second row is filled
+        c.view.OnCommand(cmd::PreviewNext);  // the second AAA: the next contact is another station
+        QCOMPARE(ShownCard(c), drawn(1, {}));
     }
 
     void previewingChangesNothingAndSaveWritesThePlaceholders()
