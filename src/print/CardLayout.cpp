@@ -30,7 +30,7 @@ double PixelsPerMmY(const PageMetrics& page)
 PageMetrics MetricsOf(const QPaintDevice& device, QPointF printableCornerMm)
 {
     return {device.width(),        device.height(),        device.widthMM(), device.heightMM(),
-            double(device.physicalDpiX()), double(device.physicalDpiY()), printableCornerMm};
+            double(device.logicalDpiX()), double(device.logicalDpiY()), printableCornerMm};
 }
 
 QRectF PrintableMm(const PageMetrics& page)
