@@ -5,10 +5,19 @@
 
 #include <QPageLayout>
 #include <QPageSize>
+#include <QRectF>
+#include <QString>
 
 #include <optional>
 #include <span>
 #include <vector>
+
+// What a printer makes of a stock's paper: its printable area on the paper, in millimetres from
+// the paper's corner, and the printer's name when it cannot take the paper at all.
+struct PaperCheck {
+    QRectF printableMm;
+    QString refusingPrinter;
+};
 
 namespace CardStocks {
 
