@@ -5,6 +5,9 @@
 #include "document/Design.h"
 #include "model/ContactRow.h"
 #include "print/CardLayout.h"
+#include "print/CardStockFile.h"
+#include "print/CardStockList.h"
+#include "print/CardStocks.h"
 #include "print/PdfFileOutput.h"
 #include "print/QslPrintJob.h"
 #include "qso/AdifSentLog.h"
@@ -16,7 +19,7 @@
 #include <cmath>
 
 namespace {
-enum Option { OnlyUnsent, Sort, Start, Layout, Offset, Group, MarkSent, NoBlankFill };
+enum Option { OnlyUnsent, Sort, Start, Layout, Offset, Group, MarkSent, NoBlankFill, Stock, NoFit };
 
 QList<QCommandLineOption> MakeOptions()
 {
@@ -27,12 +30,13 @@ QList<QCommandLineOption> MakeOptions()
                         "bureau (by the call's prefix, then call, then date)."),
          QStringLiteral("log|call|bureau")},
         {QStringLiteral("start"),
-         QStringLiteral("print: the first card's position on the first page, 1 to 4 (left top, right top, left "
-                        "bottom, right bottom; default 1), for a sheet already partly used."),
+         QStringLiteral("print: the first card's position on the first page, from 1 to the stock's cards a page "
+                        "(on A4 1 to 4: left top, right top, left bottom, right bottom; default 1), for a sheet "
+                        "already partly used."),
          QStringLiteral("N")},
         {QStringLiteral("layout"),
          QStringLiteral("print: 4up, four cards to an A4 page (the default), or 1up, one to a postcard page of "
-                        "140 by 90 mm."),
+                        "140 by 90 mm; the same as --stock with those stocks."),
          QStringLiteral("4up|1up")},
         {QStringLiteral("offset"),
          QStringLiteral("print: moves everything printed X millimetres right and Y down (negative: left and up), "
@@ -49,6 +53,14 @@ QList<QCommandLineOption> MakeOptions()
         {QStringLiteral("no-blank-fill"),
          QStringLiteral("print: the last page gets only the cards of the contacts; without it, its positions "
                         "that no contact fills get blank cards (the design with empty QSO fields).")},
+        {QStringLiteral("stock"),
+         QStringLiteral("print: the card stock by name, built-in or of your own (see the stocks command); the "
+                        "PDF gets its paper size."),
+         QStringLiteral("NAME")},
+        {QStringLiteral("no-fit"),
+         QStringLiteral("print: cards whose cells reach into the PDF's 5 mm border keep their full size and lose "
+                        "what lies in the border; without it, every card of the page is made smaller by one "
+                        "factor until all lie within.")},
     };
 }
 
@@ -119,6 +131,23 @@ std::optional<QString> PrintRunArguments::Read(const QCommandLineParser& parser,
         else
             return QStringLiteral("the sort order is log, call or bureau.");
     }
+    if (isSet(Stock) && isSet(Layout))
+        return QStringLiteral("--stock and --layout both choose the stock; give one.");
+    if (isSet(Stock)) {
+        const CardStockList stocks = CardStockList::Load(CardStockFile::DefaultPath());
+        const CardStock* stock = stocks.Find(value(Stock));
+        if (!stock && !stocks.FileProblem().isEmpty())
+            return QStringLiteral("no built-in stock is named \"%1\", and your stocks cannot be read: %2")
+                .arg(value(Stock), stocks.FileProblem());
+        if (!stock)
+            return QStringLiteral("no stock is named \"%1\"; the stocks command lists them.").arg(value(Stock));
+        if (const std::optional<QString> wrong = CardStocks::Problem(*stock))
+            return *wrong;
+        request.options.stock = *stock;
+        if (stock->classic)
+            request.options.layout = *stock->classic;
+    }
+    request.options.fitPrintable = !isSet(NoFit);
     if (isSet(Layout)) {
         const QString layout = value(Layout);
         if (layout == QLatin1String("4up"))
@@ -129,10 +158,11 @@ std::optional<QString> PrintRunArguments::Read(const QCommandLineParser& parser,
             return QStringLiteral("the layout is 4up or 1up.");
     }
     if (isSet(Start)) {
-        const std::optional<int> start = WholeNumber(value(Start), 1, kCardsPerPage);
+        const int cells = CardsPerSheet(request.options);
+        const std::optional<int> start = WholeNumber(value(Start), 1, std::max(cells, 2));
         if (!start)
-            return QStringLiteral("the start position is a whole number from 1 to %1.").arg(kCardsPerPage);
-        if (*start > 1 && request.options.layout == SheetLayout::OneUp)
+            return QStringLiteral("the start position is a whole number from 1 to %1.").arg(cells);
+        if (*start > 1 && cells == 1)
             return QStringLiteral("a page of one card has no other start position than 1.");
         request.options.startPosition = *start;
     }
@@ -190,9 +220,7 @@ int RunPrintCommand(const QString& designPath, const QString& logPath, const QSt
         }
     }
 
-    const QPageLayout page =
-        request.options.layout == SheetLayout::OneUp ? PdfFileOutput::Postcard() : PdfFileOutput::A4();
-    PdfFileOutput output(pdfPath, page, dpi);
+    PdfFileOutput output(pdfPath, PdfFileOutput::ForStock(CardStocks::Of(request.options)), dpi);
     QslPrintJob job(design, contacts, request.options);
     if (job.Run(output) != QslPrintJob::Outcome::Printed) {
         err << "mevqslprint-cli: " << pdfPath << ": " << QString(job.FailureText()).replace(u'\n', u' ') << Qt::endl;
@@ -212,4 +240,17 @@ int RunPrintCommand(const QString& designPath, const QString& logPath, const QSt
     }
     out << "Marked " << contacts.size() << " contacts as sent in " << request.markSentPath << Qt::endl;
     return 0;
+}
+
+int RunStocksCommand(QTextStream& out, QTextStream& err)
+{
+    const CardStockList stocks = CardStockList::Load(CardStockFile::DefaultPath());
+    for (const CardStock& stock : stocks.All())
+        out << stock.name << '\t' << CardStocks::PageText(stock) << '\t' << stock.columns << " x " << stock.rows
+            << " cells of " << CardStocks::SizeText(stock.cellMm) << (stock.turned ? ", turned" : "") << '\n';
+    out.flush();
+    if (stocks.FileProblem().isEmpty())
+        return 0;
+    err << "mevqslprint-cli: " << stocks.FileProblem() << Qt::endl;
+    return 2;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // mevqslprint-cli print DESIGN.mevqsl [LOG.adi] OUT.pdf: the QSO print job into a PDF file, a
-// card for every contact of the log (or those the print-run options choose), four to an A4 page
-// or one to a postcard page; without a log the design's page of blank cards.
+// card for every contact of the log (or those the print-run options choose), laid out on the
+// paper of the chosen card stock; without a log the design's page of blank cards.
 
 #include "document/PrintRunOptions.h"
 #include "qso/ContactSelection.h"
@@ -25,7 +25,7 @@ struct PrintRunRequest {
 };
 
 // The print command's options: --only-unsent, --sort, --start, --layout, --offset, --group,
-// --mark-sent and --no-blank-fill.
+// --mark-sent, --no-blank-fill, --stock and --no-fit.
 class PrintRunArguments {
 public:
     PrintRunArguments();
@@ -45,3 +45,8 @@ private:
 // the job fails.
 int RunPrintCommand(const QString& designPath, const QString& logPath, const QString& pdfPath, int dpi,
                     const PrintRunRequest& request, QTextStream& out, QTextStream& err);
+
+// mevqslprint-cli stocks: every card stock, built-in and the user's own, one a line: its name,
+// page, cells and cell size, tab-separated. Returns 0, or 2 after listing the built-in stocks
+// when the user's file cannot be read, with the file and line on err.
+int RunStocksCommand(QTextStream& out, QTextStream& err);

@@ -39,6 +39,8 @@ const char* const kCommands = "usage: mevqslprint-cli dump DESIGN.mevqsl\n"
                               "                             [--only-unsent] [--sort log|call|bureau] [--start N]\n"
                               "                             [--layout 4up|1up] [--offset X,Y] [--group N]\n"
                               "                             [--mark-sent SENT.adi] [--no-blank-fill]\n"
+                              "                             [--stock NAME] [--no-fit]\n"
+                              "       mevqslprint-cli stocks\n"
                               "       mevqslprint-cli adif LOG.adi\n"
                               "       mevqslprint-cli fields LOG.adi";
 
@@ -65,11 +67,14 @@ QString Description()
         "  resave DESIGN.mevqsl OUT.mevqsl reads the design and writes it back\n"
         "  print DESIGN.mevqsl [LOG.adi] OUT.pdf\n"
         "                                  a card for every contact of the log, four to an A4\n"
-        "                                  page, into a PDF file; without a log, the design's\n"
+        "                                  page or as the stock says, into a PDF file of the\n"
+        "                                  stock's paper; without a log, the design's\n"
         "                                  page of blank cards. The print options choose the\n"
         "                                  contacts and their order, where the cards go on the\n"
         "                                  paper, whether blank cards fill the rest of the\n"
         "                                  last page, and write the printed contacts as sent\n"
+        "  stocks                          the card stocks --stock can name, built-in and\n"
+        "                                  your own, each with its page, cells and cell size\n"
         "  adif LOG.adi                    the log's contacts as the cards will show them, one\n"
         "                                  tab-separated line each\n"
         "  fields LOG.adi                  the log's field names, each with the number of\n"
@@ -115,7 +120,7 @@ int main(int argc, char** argv)
     parser.addOptions({help, version, zoomOption, dpiOption, qsoOption, indexOption});
     const PrintRunArguments printRun;
     parser.addOptions(printRun.Options());
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("dump, render, resave, print, adif or fields."));
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("dump, render, resave, print, stocks, adif or fields."));
     parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("the command's files."), QStringLiteral("FILE..."));
     if (!parser.parse(app.arguments()))
         return Usage(err, parser.errorText());
@@ -183,6 +188,8 @@ int main(int argc, char** argv)
         return RunResaveCommand(args[0], args[1], err);
     if (command == QLatin1String("adif") && args.size() == 1)
         return RunAdifCommand(args[0], out, err);
+    if (command == QLatin1String("stocks") && args.isEmpty())
+        return RunStocksCommand(out, err);
     if (command == QLatin1String("fields") && args.size() == 1)
         return RunFieldsCommand(args[0], out, err);
     return Usage(err);

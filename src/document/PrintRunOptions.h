@@ -3,18 +3,23 @@
 // starts, how far the printer's pages are off, and how many contacts with one station may
 // share a card.
 
+#include "CardStock.h"
 #include "model/ContactRow.h"
 
-enum class SheetLayout {
-    FourUp,  // four cards of 90 by 140 mm to a page, each turned
-    OneUp,   // one postcard of 140 by 90 mm to a page, upright or turned as the page is
-};
+#include <algorithm>
+#include <optional>
 
 struct PrintRunOptions {
     // A printer placing its pages more than this far off needs repair, not calibration.
     static constexpr double kMaxOffsetMm = 25;
 
+    // The stock of the layout, unless a stock is given.
     SheetLayout layout = SheetLayout::FourUp;
+    std::optional<CardStock> stock;
+    // Cells that reach into the printer's unprintable border: every card of the page is made
+    // smaller by one factor until all lie within the printable area. Off, cards keep their size
+    // and lose what falls into the border.
+    bool fitPrintable = true;
     // The first card's position on the first sheet, from 1: a sheet whose first cards were
     // used already. Always 1 with one card per page.
     int startPosition = 1;
@@ -30,11 +35,17 @@ struct PrintRunOptions {
 
 constexpr int CardsPerSheet(SheetLayout layout) { return layout == SheetLayout::OneUp ? 1 : 4; }
 
-// The pages a run of this many cards takes, from the start position on; at least one.
-constexpr int PagesFor(int cards, const PrintRunOptions& options)
+// The cards a page of the run's stock holds; at least one.
+inline int CardsPerSheet(const PrintRunOptions& options)
 {
-    const int perSheet = CardsPerSheet(options.layout);
-    const int start = options.startPosition < 1 ? 1 : options.startPosition > perSheet ? perSheet : options.startPosition;
+    return options.stock ? std::max(1, options.stock->CellsPerPage()) : CardsPerSheet(options.layout);
+}
+
+// The pages a run of this many cards takes, from the start position on; at least one.
+inline int PagesFor(int cards, const PrintRunOptions& options)
+{
+    const int perSheet = CardsPerSheet(options);
+    const int start = std::clamp(options.startPosition, 1, perSheet);
     const int positions = start - 1 + cards;
     return positions <= 0 ? 1 : (positions + perSheet - 1) / perSheet;
 }

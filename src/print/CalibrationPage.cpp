@@ -1,6 +1,7 @@
 #include "CalibrationPage.h"
 
 #include "CardLayout.h"
+#include "CardStocks.h"
 #include "PageOutput.h"
 
 #include <QPainter>
@@ -33,6 +34,14 @@ void DrawScale(QPainter& painter, const QRectF& place, double pixelsPerMmX, doub
     }
 }
 
+// The layouts of old by their cards a page, as these pages always said; any other stock by name.
+QString StockWords(const CardStock& stock)
+{
+    if (!stock.classic)
+        return stock.name;
+    return *stock.classic == SheetLayout::FourUp ? QStringLiteral("4 cards per page") : QStringLiteral("1 card per page");
+}
+
 } // namespace
 
 QslPrintJob::Outcome CalibrationPage::Run(PageOutput& output)
@@ -43,12 +52,11 @@ QslPrintJob::Outcome CalibrationPage::Run(PageOutput& output)
         m_failure = QStringLiteral("The print job could not be started.\n") + output.ErrorString();
         return QslPrintJob::Outcome::NotStarted;
     }
-    const QPaintDevice& device = *painter->device();
-    const PageMetrics metrics{device.width(), device.height(), device.widthMM(), device.heightMM()};
-    const std::vector<CardPlace> places = CardPlaces(metrics, m_options.layout);
-    if (places.empty()) {
+    const PageMetrics metrics = MetricsOf(*painter->device(), output.PrintableCornerMm());
+    std::vector<CardPlace> places;
+    if (const std::optional<QString> wrong = StockPlaces(metrics, m_options, places)) {
         output.Abort();
-        m_failure = QStringLiteral("The print job could not be started.\nThe printer reports a page without size.");
+        m_failure = QStringLiteral("The print job could not be started.\n") + *wrong;
         return QslPrintJob::Outcome::NotStarted;
     }
     const double perMmX = double(metrics.horzRes) / metrics.horzSizeMm;
@@ -81,8 +89,7 @@ QslPrintJob::Outcome CalibrationPage::Run(PageOutput& output)
                                      "printed some millimetres too far right or down on the card stock needs that "
                                      "much less offset; too far left or up, that much more. Then print this page "
                                      "again.")
-                          .arg(m_options.layout == SheetLayout::FourUp ? QStringLiteral("4 cards per page")
-                                                                       : QStringLiteral("1 card per page"))
+                          .arg(StockWords(CardStocks::Of(m_options)))
                           .arg(m_options.offsetXMm, 0, 'f', 1)
                           .arg(m_options.offsetYMm, 0, 'f', 1));
     painter->restore();

@@ -2,12 +2,47 @@
 
 #include "platform/Saturate.h"
 
+#include <QPaintDevice>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
+namespace {
+constexpr double kMmPerInch = 25.4;
+
+bool HasSize(const PageMetrics& page)
+{
+    return page.horzRes > 0 && page.vertRes > 0 && page.horzSizeMm > 0 && page.vertSizeMm > 0;
+}
+
+double PixelsPerMmX(const PageMetrics& page)
+{
+    return page.dpiX > 0 ? page.dpiX / kMmPerInch : double(page.horzRes) / page.horzSizeMm;
+}
+
+double PixelsPerMmY(const PageMetrics& page)
+{
+    return page.dpiY > 0 ? page.dpiY / kMmPerInch : double(page.vertRes) / page.vertSizeMm;
+}
+}  // namespace
+
+PageMetrics MetricsOf(const QPaintDevice& device, QPointF printableCornerMm)
+{
+    return {device.width(),        device.height(),        device.widthMM(), device.heightMM(),
+            double(device.logicalDpiX()), double(device.logicalDpiY()), printableCornerMm};
+}
+
+QRectF PrintableMm(const PageMetrics& page)
+{
+    if (!HasSize(page))
+        return {};
+    return {page.printableCornerMm, QSizeF(page.horzRes / PixelsPerMmX(page), page.vertRes / PixelsPerMmY(page))};
+}
+
 std::vector<Rect> CardPositions(const PageMetrics& page)
 {
-    if (page.horzRes <= 0 || page.vertRes <= 0 || page.horzSizeMm <= 0 || page.vertSizeMm <= 0)
+    if (!HasSize(page))
         return {};
 
     // A driver reporting a tiny size in millimetres must not overflow the products.
@@ -30,7 +65,7 @@ std::vector<CardPlace> CardPlaces(const PageMetrics& page, SheetLayout layout)
             places.push_back({rect, true});
         return places;
     }
-    if (page.horzRes <= 0 || page.vertRes <= 0 || page.horzSizeMm <= 0 || page.vertSizeMm <= 0)
+    if (!HasSize(page))
         return places;
     const bool upright = page.horzSizeMm > page.vertSizeMm;
     const std::int64_t acrossMm = upright ? 140 : 90;
@@ -38,6 +73,55 @@ std::vector<CardPlace> CardPlaces(const PageMetrics& page, SheetLayout layout)
     const std::int64_t width = std::int64_t(page.horzRes) * acrossMm / page.horzSizeMm;
     const std::int64_t height = std::int64_t(page.vertRes) * downMm / page.vertSizeMm;
     places.push_back({Rect{0, 0, Saturate(width), Saturate(height)}, !upright});
+    return places;
+}
+
+QRectF CellMm(const CardStock& stock, int index)
+{
+    const int column = index % std::max(1, stock.columns);
+    const int row = index / std::max(1, stock.columns);
+    return {stock.marginMm + QPointF(column * stock.pitchMm.width(), row * stock.pitchMm.height()), stock.cellMm};
+}
+
+double FitScale(const CardStock& stock, const QRectF& printableMm)
+{
+    double scale = 1;
+    for (int i = 0; i < stock.CellsPerPage(); ++i) {
+        const QRectF cell = CellMm(stock, i);
+        const QPointF middle = cell.center();
+        const double halfWidth = cell.width() / 2;
+        const double halfHeight = cell.height() / 2;
+        // How far the card may reach from its middle towards each side of the printable area.
+        for (const double room : {(middle.x() - printableMm.left()) / halfWidth,
+                                  (printableMm.right() - middle.x()) / halfWidth,
+                                  (middle.y() - printableMm.top()) / halfHeight,
+                                  (printableMm.bottom() - middle.y()) / halfHeight})
+            scale = std::min(scale, room);
+    }
+    return scale;
+}
+
+std::vector<CardPlace> CardPlaces(const PageMetrics& page, const CardStock& stock, bool fit)
+{
+    if (stock.classic)
+        return CardPlaces(page, *stock.classic);
+    std::vector<CardPlace> places;
+    if (!HasSize(page))
+        return places;
+    const double scale = fit ? FitScale(stock, PrintableMm(page)) : 1;
+    if (scale <= 0)
+        return places;
+    const double perMmX = PixelsPerMmX(page);
+    const double perMmY = PixelsPerMmY(page);
+    const auto x = [&](double mm) { return SaturatedFromReal(std::round((mm - page.printableCornerMm.x()) * perMmX)); };
+    const auto y = [&](double mm) { return SaturatedFromReal(std::round((mm - page.printableCornerMm.y()) * perMmY)); };
+    for (int i = 0; i < stock.CellsPerPage(); ++i) {
+        const QRectF cell = CellMm(stock, i);
+        const QSizeF card = cell.size() * scale;
+        QRectF shrunk(QPointF(), card);
+        shrunk.moveCenter(cell.center());
+        places.push_back({Rect{x(shrunk.left()), y(shrunk.top()), x(shrunk.right()), y(shrunk.bottom())}, stock.turned});
+    }
     return places;
 }
 

@@ -4,11 +4,16 @@
 // equal densities that is the same, and on any other it keeps the cards this program has
 // always printed. Cards are 5 device pixels apart, with no margin beyond the printer's own
 // unprintable border.
+//
+// Every other stock places its cells on the paper in millimetres (see document/CardStock.h): a
+// cell's place in device pixels is worked out from where the printable area lies on the paper
+// and from the device's resolution.
 
 #include "document/PrintRunOptions.h"
 #include "platform/Rect.h"
 
 #include <QPoint>
+#include <QRectF>
 
 #include <vector>
 
@@ -17,7 +22,20 @@ struct PageMetrics {
     int vertRes = 0;     // printable height in device pixels
     int horzSizeMm = 0;  // printable width in millimetres
     int vertSizeMm = 0;  // printable height in millimetres
+    // Device pixels per inch, when the device tells them exactly; otherwise the pixels and
+    // whole millimetres above give the density.
+    double dpiX = 0;
+    double dpiY = 0;
+    // The printable area's top-left corner on the paper, in millimetres from the paper's.
+    QPointF printableCornerMm = {};
 };
+
+class QPaintDevice;
+
+// The metrics of a device whose printable area starts at printableCornerMm on the paper.
+PageMetrics MetricsOf(const QPaintDevice& device, QPointF printableCornerMm);
+// The printable area on the paper, in millimetres; empty when the page reports no size.
+QRectF PrintableMm(const PageMetrics& page);
 
 constexpr int kCardsPerPage = 4;
 constexpr int kCardGapPixels = 5;
@@ -40,6 +58,17 @@ struct CardPlace {
 // turned on any other, each length following the density of the direction it lies in. Empty
 // when the page reports no size.
 std::vector<CardPlace> CardPlaces(const PageMetrics& page, SheetLayout layout);
+
+// The stock's cell on the paper in millimetres; cells count row by row from the top left.
+QRectF CellMm(const CardStock& stock, int index);
+// The one factor that shrinks every card of the page about its cell's middle just enough to lie
+// within the printable area: 1 when all cells lie within it already, 0 or less when a cell's
+// middle lies outside it, so that no factor helps.
+double FitScale(const CardStock& stock, const QRectF& printableMm);
+// The places of the stock's cells in printing order, the cards shrunk by FitScale when fit asks
+// for it. The layouts of old as CardPlaces above. Empty when the page reports no size, and when
+// fitting cannot bring a card into the printable area.
+std::vector<CardPlace> CardPlaces(const PageMetrics& page, const CardStock& stock, bool fit);
 
 // Millimetres on the page in device pixels, rounded to the nearest: how far the printer
 // offsets move every mark.

@@ -3,6 +3,7 @@
 // The job draws every page with the painter Begin hands out; a document that is cancelled or
 // fails is aborted, and nothing of it may be printed or left on disk.
 
+#include <QPointF>
 #include <QString>
 
 class QPainter;
@@ -22,4 +23,7 @@ public:
     virtual void Abort() = 0;
     // Why the last step failed, as the user can act on it; may be empty.
     virtual QString ErrorString() const = 0;
+    // Where the painter's origin, the printable area's top-left corner, lies on the paper, in
+    // millimetres from the paper's corner: card stocks are measured from the paper's edges.
+    virtual QPointF PrintableCornerMm() const { return {}; }
 };

@@ -1,5 +1,7 @@
 #include "PdfFileOutput.h"
 
+#include "CardStocks.h"
+
 #include <QCoreApplication>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -24,6 +26,13 @@ QPageLayout PdfFileOutput::Paper(const QPageSize& size, QPageLayout::Orientation
 {
     const double margin = size.isEquivalentTo(PostcardPaper()) ? 0 : 5;
     return QPageLayout(size, orientation, QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter);
+}
+
+QPageLayout PdfFileOutput::ForStock(const CardStock& stock)
+{
+    if (stock.classic)
+        return *stock.classic == SheetLayout::OneUp ? Postcard() : A4();
+    return Paper(CardStocks::PaperSize(stock), CardStocks::PaperOrientation(stock));
 }
 
 QPageLayout PdfFileOutput::A4() { return Paper(QPageSize(QPageSize::A4), QPageLayout::Portrait); }
@@ -85,3 +94,5 @@ void PdfFileOutput::Abort()
     if (m_file.isOpen())
         m_file.commit();
 }
+
+QPointF PdfFileOutput::PrintableCornerMm() const { return m_layout.paintRect(QPageLayout::Millimeter).topLeft(); }

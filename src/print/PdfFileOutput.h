@@ -16,6 +16,7 @@
 #include <memory>
 
 class QPdfWriter;
+struct CardStock;
 
 class PdfFileOutput final : public PageOutput {
 public:
@@ -31,6 +32,8 @@ public:
     // print on, so that the PDF prints at its true size with nothing cut off. Postcard paper has
     // no margins: the card fills it.
     static QPageLayout Paper(const QPageSize& size, QPageLayout::Orientation orientation);
+    // The paper of a card stock; A4 and the postcard page for the layouts of old.
+    static QPageLayout ForStock(const CardStock& stock);
     // Paper of A4, upright.
     static QPageLayout A4();
     // Paper of 90 by 140 mm, a card's size.
@@ -45,6 +48,7 @@ public:
     bool Finish() override;
     void Abort() override;
     QString ErrorString() const override { return m_error; }
+    QPointF PrintableCornerMm() const override;
 
 private:
     QSaveFile m_file;

@@ -3,6 +3,7 @@
 #include "CardArtCache.h"
 #include "CardGroups.h"
 #include "CardLayout.h"
+#include "CardStocks.h"
 #include "PageOutput.h"
 #include "document/Design.h"
 #include "document/RenderCard.h"
@@ -41,10 +42,24 @@ QString WithReason(const QString& text, const QString& reason)
 }
 }  // namespace
 
+std::optional<QString> StockPlaces(const PageMetrics& page, const PrintRunOptions& options,
+                                   std::vector<CardPlace>& places)
+{
+    const CardStock stock = CardStocks::Of(options);
+    if (std::optional<QString> wrong = CardStocks::Problem(stock))
+        return wrong;
+    places = CardPlaces(page, stock, options.fitPrintable);
+    if (!places.empty())
+        return std::nullopt;
+    if (PrintableMm(page).isEmpty())
+        return QStringLiteral("The printer reports a page without size.");
+    return QStringLiteral("The cards of the stock \"%1\" lie outside the printer's printable area.").arg(stock.name);
+}
+
 QslPrintJob::QslPrintJob(const Design& design, std::vector<const QSO*> contacts, const PrintRunOptions& options)
     : m_design(design), m_contacts(std::move(contacts)), m_options(options)
 {
-    const int perSheet = CardsPerSheet(m_options.layout);
+    const int perSheet = CardsPerSheet(m_options);
     m_options.startPosition = std::clamp(m_options.startPosition, 1, perSheet);
     m_cards = GroupContacts(m_contacts, std::min(m_options.contactsPerCard, DesignContactRows(m_design)));
 }
@@ -53,7 +68,7 @@ int QslPrintJob::PageCount() const { return PagesFor(CardCount(), m_options); }
 
 int QslPrintJob::CardCount() const
 {
-    return m_cards.empty() ? CardsPerSheet(m_options.layout) - (m_options.startPosition - 1) : int(m_cards.size());
+    return m_cards.empty() ? CardsPerSheet(m_options) - (m_options.startPosition - 1) : int(m_cards.size());
 }
 
 QslPrintJob::Outcome QslPrintJob::Fail(Outcome outcome, const QString& text, const QString& reason)
@@ -69,13 +84,11 @@ QslPrintJob::Outcome QslPrintJob::Run(PageOutput& output, const Progress& progre
     if (!painter)
         return Fail(Outcome::NotStarted, QStringLiteral("The print job could not be started."), output.ErrorString());
 
-    const QPaintDevice& device = *painter->device();
-    const PageMetrics metrics{device.width(), device.height(), device.widthMM(), device.heightMM()};
-    const std::vector<CardPlace> places = CardPlaces(metrics, m_options.layout);
-    if (places.empty()) {
+    const PageMetrics metrics = MetricsOf(*painter->device(), output.PrintableCornerMm());
+    std::vector<CardPlace> places;
+    if (const std::optional<QString> wrong = StockPlaces(metrics, m_options, places)) {
         output.Abort();
-        return Fail(Outcome::NotStarted, QStringLiteral("The print job could not be started."),
-                    QStringLiteral("The printer reports a page without size."));
+        return Fail(Outcome::NotStarted, QStringLiteral("The print job could not be started."), *wrong);
     }
     const QPoint offset = OffsetPixels(metrics, m_options.offsetXMm, m_options.offsetYMm);
     // All places of a page have the same size.

@@ -20,6 +20,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -27,8 +28,13 @@ class Design;
 class PageOutput;
 class QPainter;
 struct CardPlace;
+struct PageMetrics;
 struct QSO;
 class CardArtCache;
+
+// The places of the run's stock on the page, or why its cards cannot be printed there.
+std::optional<QString> StockPlaces(const PageMetrics& page, const PrintRunOptions& options,
+                                   std::vector<CardPlace>& places);
 
 class QslPrintJob {
 public:

@@ -7,6 +7,7 @@
 #include "platform/Archive.h"
 
 #include <QDate>
+#include <QDir>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -19,9 +20,15 @@ struct Result {
     QString err;
 };
 
-Result Run(const QStringList& args)
+// Runs the tool; with dataHome, its data folder (and the user's card stocks) lies there.
+Result Run(const QStringList& args, const QString& dataHome = {})
 {
     QProcess process;
+    if (!dataHome.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
+        process.setProcessEnvironment(environment);
+    }
     process.start(QStringLiteral(MEV_CLI_PATH), args);
     process.waitForFinished(30000);
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
@@ -107,6 +114,16 @@ QByteArray CardDesign()
 const QByteArray kFiveContacts = "<EOH>\n"
                                  "<CALL:4>DX1A<EOR><CALL:4>DX2B<EOR><CALL:4>DX3C<EOR>\n"
                                  "<CALL:4>DX4D<EOR><CALL:4>DX5E<EOR>\n";
+
+// The user's stocks file in a data folder.
+QString WriteStocks(const QTemporaryDir& dir, const QByteArray& text)
+{
+    QDir(dir.path()).mkpath(QStringLiteral("MevSoft/MevQSLPrint"));
+    return WriteFixture(dir.filePath(QStringLiteral("MevSoft/MevQSLPrint/stocks.txt")), text);
+}
+
+const QByteArray kOwnStock = "[Two across]\npage = A5 landscape\ncell = 90 x 140\ngrid = 2 x 1\n"
+                             "margin = 10 x 4\npitch = 100 x 140\nturned = yes\n";
 
 }  // namespace
 
@@ -385,6 +402,107 @@ private slots:
         QCOMPARE(found, cards);
     }
 
+    // A run on a stock: the PDF has the stock's paper, and the cards lie in its cells, counted
+    // row by row from 1.
+    void printOnAStock_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QSize>("points");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QStringList>("cards");
+        QTest::newRow("US Letter") << QStringList{"--stock", "us letter, 4 cards 3.5 × 5.5 in"} << QSize(612, 792)
+                                   << 2 << 2 << QStringList{"DX1A 0 1", "DX2B 0 2", "DX3C 0 3", "DX4D 0 4", "DX5E 1 1"};
+        QTest::newRow("three upright, from 2")
+            << QStringList{"--stock", "A4, 3 cards 140 × 90 mm upright", "--start", "2"} << QSize(595, 842) << 1
+            << 3 << QStringList{"DX1A 0 2", "DX2B 0 3", "DX3C 1 1", "DX4D 1 2", "DX5E 1 3"};
+        QTest::newRow("photo paper") << QStringList{"--stock", "Photo paper 6 × 4 in, 1 card", "--no-fit"}
+                                     << QSize(432, 288) << 1 << 1
+                                     << QStringList{"DX1A 0 1", "DX2B 1 1", "DX3C 2 1", "DX4D 3 1", "DX5E 4 1"};
+        QTest::newRow("one's own") << QStringList{"--stock", "Two across"} << QSize(595, 420) << 2 << 1
+                                   << QStringList{"DX1A 0 1", "DX2B 0 2", "DX3C 1 1", "DX4D 1 2", "DX5E 2 1"};
+        QTest::newRow("the postcard stock, as --layout 1up")
+            << QStringList{"--stock", "Postcard 140 × 90 mm, 1 card"} << QSize(397, 255) << 1 << 1
+            << QStringList{"DX1A 0 1", "DX2B 1 1", "DX3C 2 1", "DX4D 3 1", "DX5E 4 1"};
+    }
+    void printOnAStock()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QSize, points);
+        QFETCH(int, columns);
+        QFETCH(int, rows);
+        QFETCH(QStringList, cards);
+        if (!HavePdfToText())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        QTemporaryDir dir;
+        WriteStocks(dir, kOwnStock);
+        const QString pdf = dir.filePath(QStringLiteral("cards.pdf"));
+        const Result r = Run(QStringList{QStringLiteral("print"),
+                                         WriteFixture(dir.filePath(QStringLiteral("cards.mevqsl")), CardDesign()),
+                                         WriteFixture(dir.filePath(QStringLiteral("log.adi")), kFiveContacts), pdf} +
+                                 options,
+                             dir.path());
+        QCOMPARE(r.status, 0);
+        QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
+
+        // The paper in points, as the PDF's first page gives it.
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        static const QRegularExpression box(QStringLiteral(R"(/MediaBox \[0 0 ([\d.]+) ([\d.]+)\])"));
+        const QRegularExpressionMatch paper = box.match(QString::fromLatin1(file.readAll()));
+        QVERIFY(paper.hasMatch());
+        QCOMPARE(QSize(qRound(paper.captured(1).toDouble()), qRound(paper.captured(2).toDouble())), points);
+        const PdfText text = ReadPdf(pdf);
+        QVERIFY(text.read);
+        QStringList found;
+        for (const PdfWord& word : text.words)
+            if (word.text.startsWith(QLatin1String("DX")))
+                found << QStringLiteral("%1 %2 %3")
+                             .arg(word.text)
+                             .arg(word.page)
+                             .arg(1 + int(word.centre.x() * columns) + columns * int(word.centre.y() * rows));
+        found.sort();
+        QCOMPARE(found, cards);
+    }
+
+    void stocksListsEveryStock()
+    {
+        QTemporaryDir dir;
+        WriteStocks(dir, kOwnStock);
+        const Result r = Run({QStringLiteral("stocks")}, dir.path());
+        QCOMPARE(r.status, 0);
+        QVERIFY(r.err.isEmpty());
+        const QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 7);
+        QCOMPARE(lines[0], QStringLiteral("A4, 4 cards 90 × 140 mm\tA4\t2 x 2 cells of 90 x 140 mm, turned"));
+        QVERIFY(lines.contains(QStringLiteral("US Letter, 4 cards 3.5 × 5.5 in\tLetter\t2 x 2 cells of 88.9 x 139.7 mm, turned")));
+        QVERIFY(lines.contains(QStringLiteral("Photo paper 6 × 4 in, 1 card\t152.4 x 101.6 mm\t1 x 1 cells of 140 x 89 mm")));
+        QCOMPARE(lines.last(), QStringLiteral("Two across\tA5 landscape\t2 x 1 cells of 90 x 140 mm, turned"));
+    }
+
+    // A damaged file of one's own stocks: the built-in ones stay, and the message names the file
+    // and the line.
+    void aDamagedStocksFileIsNamed()
+    {
+        QTemporaryDir dir;
+        const QString path = WriteStocks(dir, kOwnStock + "grid = 0 x 1\n");
+        const Result listed = Run({QStringLiteral("stocks")}, dir.path());
+        QCOMPARE(listed.status, 2);
+        QCOMPARE(listed.out.count(QLatin1Char('\n')), 6);
+        QVERIFY2(listed.err.contains(path + QStringLiteral(": line 1: The stock \"Two across\": there is at least one")),
+                 qPrintable(listed.err));
+
+        const QString pdf = dir.filePath(QStringLiteral("cards.pdf"));
+        const QStringList print{QStringLiteral("print"),
+                                WriteFixture(dir.filePath(QStringLiteral("cards.mevqsl")), CardDesign()), pdf,
+                                QStringLiteral("--stock")};
+        const Result own = Run(print + QStringList{QStringLiteral("Two across")}, dir.path());
+        QCOMPARE(own.status, 2);
+        QVERIFY2(own.err.contains(path + QStringLiteral(": line 1")), qPrintable(own.err));
+        QVERIFY(!QFile::exists(pdf));
+        QCOMPARE(Run(print + QStringList{QStringLiteral("A4, 3 cards 140 × 90 mm upright")}, dir.path()).status, 0);
+    }
+
     void markSentWritesThePrintedContacts()
     {
         QTemporaryDir dir;
@@ -469,6 +587,16 @@ private slots:
         QTest::newRow("print, start on a postcard")
             << printWith({"--layout", "1up", "--start", "2"}) << 2 << QStringLiteral("no other start position");
         QTest::newRow("print, unknown layout") << printWith({"--layout", "2up"}) << 2 << QStringLiteral("4up or 1up");
+        QTest::newRow("print, unknown stock") << printWith({"--stock", "Napkin"}) << 2
+                                              << QStringLiteral("no stock is named \"Napkin\"");
+        QTest::newRow("print, stock and layout")
+            << printWith({"--layout", "4up"}) + QStringList{"--stock", "A4, 4 cards 90 × 140 mm"} << 2
+            << QStringLiteral("give one");
+        QTest::newRow("print, start past the stock's cards")
+            << printWith({"--start", "4"}) + QStringList{"--stock", "A4, 3 cards 140 × 90 mm upright"} << 2
+            << QStringLiteral("from 1 to 3");
+        QTest::newRow("stocks with a file") << QStringList{QStringLiteral("stocks"), QStringLiteral("@design")} << 2
+                                            << QStringLiteral("usage");
         QTest::newRow("print, one offset") << printWith({"--offset", "1"}) << 2 << QStringLiteral("X,Y in millimetres");
         QTest::newRow("print, offset too far") << printWith({"--offset", "0,30"}) << 2 << QStringLiteral("from -25 to 25");
         QTest::newRow("print, offset not a number") << printWith({"--offset", "a,b"}) << 2 << QStringLiteral("X,Y");

@@ -6,6 +6,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 bool DialogPrinterAccess::Usable(const QPrinter& printer)
 {
@@ -44,4 +45,28 @@ void DialogPrinterAccess::Preview(const std::function<void(PageOutput&)>& drawPa
         drawPages(output);
     });
     dialog.exec();
+}
+
+PaperCheck DialogPrinterAccess::CheckPaper(const QPageLayout& paper)
+{
+    const QPrinter& printer = m_printer();
+    if (printer.outputFormat() == QPrinter::PdfFormat || printer.printerName().isEmpty())
+        return PrinterAccess::CheckPaper(paper);
+    const QPrinterInfo info(printer);
+    const QList<QPageSize> sizes = info.supportedPageSizes();
+    const bool listed = std::any_of(sizes.begin(), sizes.end(),
+                                    [&paper](const QPageSize& size) { return size.isEquivalentTo(paper.pageSize()); });
+    // The printer's own border on this paper, which it reports once the paper is set.
+    QPrinter probe(info, QPrinter::HighResolution);
+    probe.setPageSize(paper.pageSize());
+    probe.setPageOrientation(paper.orientation());
+    return {probe.pageLayout().paintRect(QPageLayout::Millimeter),
+            listed || info.supportsCustomPageSizes() ? QString() : printer.printerName()};
+}
+
+void DialogPrinterAccess::UsePaper(const QPageLayout& paper)
+{
+    QPrinter& printer = m_printer();
+    printer.setPageSize(paper.pageSize());
+    printer.setPageOrientation(paper.orientation());
 }

@@ -13,6 +13,10 @@ public:
 
     Choice Choose(bool askUser, QWidget* parent) override;
     void Preview(const std::function<void(PageOutput&)>& drawPages, QWidget* parent) override;
+    // A printer of the system: whether it lists the paper (or takes any size), and its own
+    // printable area on it. Printing into a file: as every PDF of the program.
+    PaperCheck CheckPaper(const QPageLayout& paper) override;
+    void UsePaper(const QPageLayout& paper) override;
 
     // Whether a job can go to the printer as it is set up: a printer of the system, or a PDF
     // file with a name.

@@ -8,6 +8,9 @@
 #include "print/CalibrationPage.h"
 #include "print/CardGroups.h"
 #include "print/CardLayout.h"
+#include "print/CardStockFile.h"
+#include "print/CardStocks.h"
+#include "print/PdfFileOutput.h"
 #include "qso/AdifSentLog.h"
 
 #include <QDateTime>
@@ -34,7 +37,16 @@ void PrintCommands::PrintQsos()
         m_prompts.Message(tr("No QSOs to Print!"), AppName(), UserPrompts::Buttons::Ok, UserPrompts::Icon::Error);
         return;
     }
-    PrintRunDialog dialog(log, DesignContactRows(m_session.GetDesign()), PrintSettings::LastRunOptions(), &m_window);
+    const QString stocksPath = CardStockFile::DefaultPath();
+    CardStockList stocks = CardStockList::Load(stocksPath);
+    if (!stocks.FileProblem().isEmpty())
+        m_prompts.Message(tr("Your own card stocks could not be read, so only the built-in ones are offered.\n%1")
+                              .arg(stocks.FileProblem()),
+                          AppName(), UserPrompts::Buttons::Ok, UserPrompts::Icon::Warning);
+    PrintRunDialog dialog(log, DesignContactRows(m_session.GetDesign()), PrintSettings::LastRunOptions(stocks),
+                          &m_window);
+    dialog.SetStocks(std::move(stocks), stocksPath);
+    dialog.SetPaperCheck([this](const QPageLayout& paper) { return m_printers.CheckPaper(paper); });
     dialog.SetChoice(PrintSettings::LastContactChoice());
     dialog.SetCalibration([this](const PrintRunOptions& options) { PrintCalibrationPage(options); });
     const bool chosen = m_hooks.runDialog ? m_hooks.runDialog(dialog) : dialog.exec() == QDialog::Accepted;
@@ -51,6 +63,7 @@ void PrintCommands::PrintQsos()
         return;
     }
 
+    m_printers.UsePaper(PdfFileOutput::ForStock(CardStocks::Of(options)));
     const std::unique_ptr<PageOutput> output = ChooseOutput(true);
     if (!output)
         return;
@@ -135,6 +148,7 @@ void PrintCommands::ReadyDesign()
 
 void PrintCommands::PrintCalibrationPage(const PrintRunOptions& options)
 {
+    m_printers.UsePaper(PdfFileOutput::ForStock(CardStocks::Of(options)));
     const std::unique_ptr<PageOutput> output = ChooseOutput(true);
     if (!output)
         return;

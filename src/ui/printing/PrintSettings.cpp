@@ -15,6 +15,8 @@ const QString kLayoutKey = QStringLiteral("PrintRun/Layout");
 const QString kStartKey = QStringLiteral("PrintRun/StartPosition");
 const QString kGroupKey = QStringLiteral("PrintRun/ContactsPerCard");
 const QString kFillKey = QStringLiteral("PrintRun/FillLastSheet");
+const QString kStockKey = QStringLiteral("PrintRun/Stock");
+const QString kFitKey = QStringLiteral("PrintRun/FitPrintable");
 const QString kUnsentKey = QStringLiteral("PrintRun/OnlyUnsent");
 const QString kFromKey = QStringLiteral("PrintRun/From");
 const QString kToKey = QStringLiteral("PrintRun/To");
@@ -65,13 +67,16 @@ void SetPrinterOffsetsMm(const QPointF& offsets)
     store.setValue(kOffsetYKey, offsets.y());
 }
 
-PrintRunOptions LastRunOptions()
+PrintRunOptions LastRunOptions(const CardStockList& stocks)
 {
     const QSettings store = Store();
     PrintRunOptions options;
     options.layout = SheetLayout(Whole(store.value(kLayoutKey), int(SheetLayout::FourUp), int(SheetLayout::OneUp),
                                        int(options.layout)));
-    options.startPosition = Whole(store.value(kStartKey), 1, CardsPerSheet(options.layout), 1);
+    if (const CardStock* stock = stocks.Find(store.value(kStockKey).toString()))
+        options.stock = *stock;
+    options.fitPrintable = store.value(kFitKey, true).toBool();
+    options.startPosition = Whole(store.value(kStartKey), 1, CardsPerSheet(options), 1);
     options.contactsPerCard = Whole(store.value(kGroupKey), 1, kMaxContactRows, 1);
     options.fillLastSheet = store.value(kFillKey, true).toBool();
     const QPointF offsets = PrinterOffsetsMm();
@@ -88,6 +93,8 @@ void SetLastRunOptions(const PrintRunOptions& options)
     store.setValue(kStartKey, options.startPosition);
     store.setValue(kGroupKey, options.contactsPerCard);
     store.setValue(kFillKey, options.fillLastSheet);
+    store.setValue(kStockKey, options.stock ? options.stock->name : QString());
+    store.setValue(kFitKey, options.fitPrintable);
 }
 
 std::optional<PrinterSetup> SavedPrinterSetup()

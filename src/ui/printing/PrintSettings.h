@@ -4,6 +4,7 @@
 
 #include "PrinterSetup.h"
 #include "document/PrintRunOptions.h"
+#include "print/CardStockList.h"
 #include "ui/printrun/ContactChoice.h"
 
 #include <QPointF>
@@ -15,8 +16,9 @@ namespace PrintSettings {
 QPointF PrinterOffsetsMm();
 void SetPrinterOffsetsMm(const QPointF& offsets);
 
-// The last run's options with the printer offsets; the defaults until a run was printed.
-PrintRunOptions LastRunOptions();
+// The last run's options with the printer offsets; the defaults until a run was printed. Its
+// stock is found by name among stocks; one no longer there leaves the layout's.
+PrintRunOptions LastRunOptions(const CardStockList& stocks = {});
 // Keeps the options, the printer offsets among them.
 void SetLastRunOptions(const PrintRunOptions& options);
 

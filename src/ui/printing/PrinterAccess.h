@@ -3,8 +3,11 @@
 // and the print preview. One interface, so that tests print into PDF files without a dialog
 // while everything behind it runs for real; DialogPrinterAccess is the one with dialogs.
 
+#include "print/CardStocks.h"
 #include "print/PageOutput.h"
 
+#include <QPageLayout>
+#include <QRectF>
 #include <QString>
 
 #include <functional>
@@ -28,6 +31,12 @@ public:
     // The output of a print job: the printer the user picks in the print dialog (askUser), or
     // the program's printer as it is set up, without asking.
     virtual Choice Choose(bool askUser, QWidget* parent) = 0;
+    // What the program's printer makes of the paper (a stock's PDF page). Unless a printer says
+    // otherwise: the paper as a PDF of the program takes it.
+    virtual PaperCheck CheckPaper(const QPageLayout& paper);
+    // Sets the program's printer to the paper, for the print dialog and the job that follow.
+    virtual void UsePaper(const QPageLayout& paper) { Q_UNUSED(paper); }
+
     // Shows the print preview of the program's printer; drawPages draws the pages whenever the
     // preview needs them.
     virtual void Preview(const std::function<void(PageOutput&)>& drawPages, QWidget* parent) = 0;

@@ -54,3 +54,8 @@ void PrinterOutput::Abort()
     m_printer.abort();
     m_painter.end();
 }
+
+QPointF PrinterOutput::PrintableCornerMm() const
+{
+    return m_printer.pageLayout().paintRect(QPageLayout::Millimeter).topLeft();
+}

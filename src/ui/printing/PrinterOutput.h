@@ -23,6 +23,7 @@ public:
     bool Finish() override;
     void Abort() override;
     QString ErrorString() const override { return m_error; }
+    QPointF PrintableCornerMm() const override;
 
 private:
     QPrinter& m_printer;

@@ -1,13 +1,19 @@
 #include "PrintRunDialog.h"
 
 #include "ContactTableModel.h"
+#include "StockEditorDialog.h"
 #include "print/CardGroups.h"
+#include "print/CardLayout.h"
+#include "print/CardStockFile.h"
+#include "print/CardStocks.h"
+#include "print/PdfFileOutput.h"
 #include "qso/ContactSelection.h"
 #include "qso/Qsos.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -16,14 +22,20 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QSignalBlocker>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
+
+// The stock list's last item, which opens the stock editor.
+constexpr int kEditStocks = -1;
 
 // The first and last day of the log, for the date range to start with; today when no contact
 // has a date.
@@ -60,7 +72,8 @@ QDoubleSpinBox* MakeOffsetBox(QWidget* parent, const QString& name, double value
 } // namespace
 
 PrintRunDialog::PrintRunDialog(const Qsos& qsos, int designRows, const PrintRunOptions& initial, QWidget* parent)
-    : QDialog(parent), m_qsos(qsos), m_designRows(std::max(1, designRows))
+    : QDialog(parent), m_qsos(qsos), m_designRows(std::max(1, designRows)),
+      m_stocksPath(CardStockFile::DefaultPath()), m_chosenStock(CardStocks::Of(initial).name)
 {
     setWindowTitle(tr("Print QSOs to QSLs"));
     auto* layout = new QVBoxLayout(this);
@@ -197,15 +210,14 @@ QWidget* PrintRunDialog::MakeCardsPart(const PrintRunOptions& initial)
     auto* sheet = new QHBoxLayout;
     m_layout = new QComboBox(part);
     m_layout->setObjectName(QStringLiteral("layout"));
-    m_layout->addItem(tr("4 cards per page"), int(SheetLayout::FourUp));
-    m_layout->addItem(tr("1 card per page (postcard 140 by 90 mm)"), int(SheetLayout::OneUp));
-    m_layout->setCurrentIndex(m_layout->findData(int(initial.layout)));
+    m_layout->setToolTip(tr("The card stock: the paper and where its cards lie"));
+    ShowStocks();
     m_start = new QSpinBox(part);
     m_start->setObjectName(QStringLiteral("start"));
-    m_start->setRange(1, CardsPerSheet(SheetLayout::FourUp));
+    m_start->setRange(1, std::max(1, CardsPerSheet(initial)));
     m_start->setValue(initial.startPosition);
-    m_start->setToolTip(tr("On a sheet whose first cards were used: 1 left top, 2 right top, 3 left bottom, "
-                           "4 right bottom"));
+    m_start->setToolTip(tr("On a sheet whose first cards were used: the cards count row by row from the top "
+                           "left, so on four cards 1 left top, 2 right top, 3 left bottom, 4 right bottom"));
     auto* startLabel = new QLabel(tr("First card at &position"), part);
     startLabel->setBuddy(m_start);
     sheet->addWidget(m_layout);
@@ -213,9 +225,23 @@ QWidget* PrintRunDialog::MakeCardsPart(const PrintRunOptions& initial)
     sheet->addWidget(startLabel);
     sheet->addWidget(m_start);
     sheet->addStretch(1);
-    auto* layoutLabel = new QLabel(tr("&Layout:"), part);
+    auto* layoutLabel = new QLabel(tr("&Stock:"), part);
     layoutLabel->setBuddy(m_layout);
     form->addRow(layoutLabel, sheet);
+
+    auto* fitting = new QHBoxLayout;
+    m_fit = new QCheckBox(tr("Fit cards in the printable &area"), part);
+    m_fit->setObjectName(QStringLiteral("fitPrintable"));
+    m_fit->setToolTip(tr("Cells that reach the paper's edge, where most printers cannot print: every card of "
+                         "the page is made smaller by the same factor until all lie within the printable area. "
+                         "Off, cards keep their full size and what falls into the border is lost."));
+    m_fit->setChecked(initial.fitPrintable);
+    m_stockNote = new QLabel(part);
+    m_stockNote->setObjectName(QStringLiteral("stockNote"));
+    fitting->addWidget(m_fit);
+    fitting->addSpacing(12);
+    fitting->addWidget(m_stockNote, 1);
+    form->addRow(QString(), fitting);
 
     auto* grouping = new QHBoxLayout;
     m_group = new QCheckBox(tr("&Group contacts per card, at most"), part);
@@ -266,9 +292,16 @@ QWidget* PrintRunDialog::MakeCardsPart(const PrintRunOptions& initial)
     form->addRow(tr("Printer offsets:"), offsets);
 
     connect(m_layout, &QComboBox::currentIndexChanged, this, [this] {
+        if (m_layout->currentData().toInt() == kEditStocks) {
+            // The list is filled anew after editing, which it cannot be while it reports a change.
+            QMetaObject::invokeMethod(this, &PrintRunDialog::EditStocks, Qt::QueuedConnection);
+            return;
+        }
+        m_chosenStock = ChosenStock().name;
         ShowSheetChoices();
         ShowSummary();
     });
+    connect(m_fit, &QCheckBox::toggled, this, &PrintRunDialog::ShowSummary);
     connect(m_start, &QSpinBox::valueChanged, this, &PrintRunDialog::ShowSummary);
     connect(m_group, &QCheckBox::toggled, this, [this](bool on) {
         m_groupMax->setEnabled(on);
@@ -282,8 +315,11 @@ QWidget* PrintRunDialog::MakeCardsPart(const PrintRunOptions& initial)
 PrintRunOptions PrintRunDialog::Options() const
 {
     PrintRunOptions options;
-    options.layout = SheetLayout(m_layout->currentData().toInt());
-    options.startPosition = options.layout == SheetLayout::FourUp ? m_start->value() : 1;
+    const CardStock& stock = ChosenStock();
+    options.stock = stock;
+    options.layout = stock.classic.value_or(SheetLayout::FourUp);
+    options.fitPrintable = m_fit->isChecked();
+    options.startPosition = stock.CellsPerPage() > 1 ? m_start->value() : 1;
     options.offsetXMm = m_offsetX->value();
     options.offsetYMm = m_offsetY->value();
     options.contactsPerCard = m_group->isChecked() ? m_groupMax->value() : 1;
@@ -294,9 +330,90 @@ PrintRunOptions PrintRunDialog::Options() const
 void PrintRunDialog::ShowSheetChoices()
 {
     // A page of one card has no other position and no rest to fill.
-    const bool fourUp = Options().layout == SheetLayout::FourUp;
-    m_start->setEnabled(fourUp);
-    m_fill->setEnabled(fourUp);
+    const CardStock& stock = ChosenStock();
+    const int cells = std::max(1, stock.CellsPerPage());
+    m_start->setRange(1, cells);
+    m_start->setEnabled(cells > 1);
+    m_fill->setEnabled(cells > 1);
+    // The layouts of old place their cards within the printable area anyway.
+    m_fit->setEnabled(!stock.classic);
+}
+
+const CardStock& PrintRunDialog::ChosenStock() const
+{
+    const std::span<const CardStock> stocks = m_stocks.All();
+    const int index = m_layout->currentIndex();
+    return index >= 0 && index < int(stocks.size()) ? stocks[size_t(index)] : stocks.front();
+}
+
+void PrintRunDialog::ShowStocks()
+{
+    const QSignalBlocker quiet(m_layout);
+    m_layout->clear();
+    for (const CardStock& stock : m_stocks.All())
+        m_layout->addItem(stock.name, int(m_layout->count()));
+    m_layout->insertSeparator(m_layout->count());
+    m_layout->addItem(tr("Edit Stocks..."), kEditStocks);
+    const CardStock* chosen = m_stocks.Find(m_chosenStock);
+    m_layout->setCurrentIndex(chosen ? int(chosen - m_stocks.All().data()) : 0);
+}
+
+void PrintRunDialog::SetStocks(CardStockList stocks, const QString& path)
+{
+    m_stocks = std::move(stocks);
+    m_stocksPath = path;
+    ShowStocks();
+    ShowSheetChoices();
+    ShowSummary();
+}
+
+void PrintRunDialog::SetPaperCheck(std::function<PaperCheck(const QPageLayout&)> check)
+{
+    m_checkPaper = std::move(check);
+    ShowSummary();
+}
+
+void PrintRunDialog::EditStocks()
+{
+    StockEditorDialog editor(m_stocks, m_chosenStock, this);
+    if (editor.exec() == QDialog::Accepted) {
+        QString error;
+        if (m_stocks.SaveOwn(m_stocksPath, editor.OwnStocks(), &error))
+            m_chosenStock = editor.CurrentName().isEmpty() ? m_chosenStock : editor.CurrentName();
+        else
+            QMessageBox::warning(this, windowTitle(),
+                                 tr("The stocks could not be saved in %1.\n%2").arg(QDir::toNativeSeparators(m_stocksPath), error));
+    }
+    ShowStocks();
+    ShowSheetChoices();
+    ShowSummary();
+}
+
+QString PrintRunDialog::StockNote(bool* printable) const
+{
+    *printable = true;
+    const CardStock& stock = ChosenStock();
+    if (const std::optional<QString> wrong = CardStocks::Problem(stock)) {
+        *printable = false;
+        return *wrong;
+    }
+    const QPageLayout paper = PdfFileOutput::ForStock(stock);
+    const PaperCheck check = m_checkPaper ? m_checkPaper(paper) : PaperCheck{paper.paintRect(QPageLayout::Millimeter), {}};
+    QStringList notes;
+    if (!check.refusingPrinter.isEmpty())
+        notes << tr("The printer %1 cannot take this paper (%2).").arg(check.refusingPrinter, CardStocks::PageText(stock));
+    const double scale = stock.classic ? 1 : FitScale(stock, check.printableMm);
+    if (scale >= 1)
+        return notes.join(QLatin1Char(' '));
+    if (!m_fit->isChecked())
+        notes << tr("Cards at full size: what lies in the printer's border is lost.");
+    else if (scale > 0)
+        notes << tr("Cards at %1 %, to fit the printable area.").arg(int(std::floor(scale * 100)));
+    else {
+        *printable = false;
+        notes << tr("The cards lie outside the printer's printable area.");
+    }
+    return notes.join(QLatin1Char(' '));
 }
 
 ContactChoice PrintRunDialog::Choice() const
@@ -379,5 +496,7 @@ void PrintRunDialog::ShowSummary()
                                         .arg(contacts.size())
                                         .arg(cards == 1 ? tr("1 card") : tr("%1 cards").arg(cards))
                                         .arg(pages == 1 ? tr("1 page") : tr("%1 pages").arg(pages)));
-    m_print->setEnabled(cards > 0);
+    bool printable = true;
+    m_stockNote->setText(StockNote(&printable));
+    m_print->setEnabled(cards > 0 && printable);
 }

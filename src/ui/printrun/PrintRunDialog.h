@@ -2,13 +2,16 @@
 // What Print Qsos to QSLs prints, asked before the printer is: the loaded contacts in a table
 // with a check box each, filtered ("Not yet sent", a date range, a call search) and ordered ("As
 // in the log", "By call sign", "Bureau order", or by a column's header); where the cards go
-// (four a page or one postcard, the start position on a partly used sheet, the printer offsets
-// and a calibration page to find them, whether blank cards fill the rest of the last sheet);
+// (the card stock, the start position on a partly used sheet, whether cards are fitted into the
+// printer's printable area, the printer offsets and a calibration page to find them, whether
+// blank cards fill the rest of the last sheet);
 // whether contacts with one station share a card. It
 // counts the cards and pages, and prints exactly the checked contacts shown, in the order shown.
 
 #include "ContactChoice.h"
 #include "document/PrintRunOptions.h"
+#include "print/CardStockList.h"
+#include "print/CardStocks.h"
 
 #include <QDialog>
 
@@ -23,6 +26,7 @@ class QDateEdit;
 class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
+class QPageLayout;
 class QPushButton;
 class QSpinBox;
 class QTableView;
@@ -47,6 +51,13 @@ public:
     // What the "Print Calibration Page..." button does with the options shown.
     void SetCalibration(std::function<void(const PrintRunOptions&)> print) { m_calibrate = std::move(print); }
 
+    // The stocks to choose from, the built-in ones until set, and the file "Edit Stocks..." keeps
+    // the user's own in.
+    void SetStocks(CardStockList stocks, const QString& path);
+    // What the printer makes of a stock's paper (its PDF page), for the note on fitting the cards
+    // and on paper the printer cannot take. Unset: the PDF page's own printable area.
+    void SetPaperCheck(std::function<PaperCheck(const QPageLayout&)> check);
+
 private:
     QWidget* MakeContactsPart(const Qsos& qsos);
     QWidget* MakeCardsPart(const PrintRunOptions& initial);
@@ -56,6 +67,11 @@ private:
     void SortByHeader(int column);
     void SortBy(int column, Qt::SortOrder order);
     void ShowSummary();
+    void ShowStocks();
+    void EditStocks();
+    const CardStock& ChosenStock() const;
+    // What the chosen stock's cards look like on the printer's paper; empty when they print whole.
+    QString StockNote(bool* printable) const;
 
     const Qsos& m_qsos;
     int m_designRows;
@@ -68,6 +84,12 @@ private:
     QComboBox* m_order = nullptr;
     QTableView* m_table = nullptr;
     QComboBox* m_layout = nullptr;
+    CardStockList m_stocks;
+    QString m_stocksPath;
+    QString m_chosenStock;
+    QCheckBox* m_fit = nullptr;
+    QLabel* m_stockNote = nullptr;
+    std::function<PaperCheck(const QPageLayout&)> m_checkPaper;
     QSpinBox* m_start = nullptr;
     QCheckBox* m_group = nullptr;
     QSpinBox* m_groupMax = nullptr;

@@ -1,0 +1,35 @@
+#pragma once
+// The stocks a run can choose from: the built-in ones, then the user's own from their file.
+// A file that is missing holds no stocks; one that cannot be read or is damaged leaves the
+// built-in stocks alone and says why, naming the file and the line.
+
+#include "document/CardStock.h"
+
+#include <QString>
+
+#include <span>
+#include <vector>
+
+class CardStockList {
+public:
+    // Only the built-in stocks.
+    CardStockList();
+    // The built-in stocks and those of the file at path.
+    static CardStockList Load(const QString& path);
+
+    std::span<const CardStock> All() const { return m_all; }
+    // The user's own, after the built-in ones.
+    std::span<const CardStock> Own() const;
+    // The stock of that name, ignoring case; null when there is none.
+    const CardStock* Find(const QString& name) const;
+    // Why the user's file was not read, for the user; empty when it was, or is missing.
+    const QString& FileProblem() const { return m_problem; }
+
+    // Writes own as the user's stocks into the file at path and keeps them; false with the
+    // reason in *error, and nothing changed.
+    bool SaveOwn(const QString& path, std::vector<CardStock> own, QString* error);
+
+private:
+    std::vector<CardStock> m_all;
+    QString m_problem;
+};

@@ -1,0 +1,48 @@
+#pragma once
+// The card stocks a run can print on: the built-in ones, and what makes a stock one that prints.
+
+#include "document/PrintRunOptions.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QRectF>
+#include <QString>
+
+#include <optional>
+#include <span>
+#include <vector>
+
+// What a printer makes of a stock's paper: its printable area on the paper, in millimetres from
+// the paper's corner, and the printer's name when it cannot take the paper at all.
+struct PaperCheck {
+    QRectF printableMm;
+    QString refusingPrinter;
+};
+
+namespace CardStocks {
+
+// Every built-in stock; the first, four cards on A4, is the default, and the second is the
+// postcard stock of the one-card layout.
+std::span<const CardStock> BuiltIn();
+// The built-in stock of a layout.
+const CardStock& Of(SheetLayout layout);
+// The stock a run prints on: its own, or its layout's.
+CardStock Of(const PrintRunOptions& options);
+// The stock of that name among these, ignoring case; null when none has it.
+const CardStock* Find(std::span<const CardStock> stocks, const QString& name);
+
+// What keeps a stock from printing, for the user: empty sizes, too many cells, cells off the
+// page or over one another. Nothing for a stock that prints.
+std::optional<QString> Problem(const CardStock& stock);
+
+// The stock's paper as printers and PDF files know it, upright, with how it lies.
+QPageSize PaperSize(const CardStock& stock);
+QPageLayout::Orientation PaperOrientation(const CardStock& stock);
+// The size of a named paper as it lies: upright, or wider than high.
+QSizeF PaperMm(QPageSize::PageSizeId id, QPageLayout::Orientation orientation);
+
+// "Letter" or "210 x 297 mm", and "88.9 x 139.7 mm": sizes as the user reads them.
+QString PageText(const CardStock& stock);
+QString SizeText(const QSizeF& mm);
+
+}  // namespace CardStocks

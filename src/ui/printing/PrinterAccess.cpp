@@ -1,0 +1,6 @@
+#include "PrinterAccess.h"
+
+PaperCheck PrinterAccess::CheckPaper(const QPageLayout& paper)
+{
+    return {paper.paintRect(QPageLayout::Millimeter), {}};
+}

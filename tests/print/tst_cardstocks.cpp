@@ -1,0 +1,392 @@
+// Card stocks: where each stock's cells fall on its paper, fitting cards into the printable area,
+// the stocks that cannot print, runs on the stocks, and the file of the user's own stocks.
+
+#include "ContactPointers.h"
+#include "ImagePages.h"
+#include "document/Design.h"
+#include "document/ElementFactory.h"
+#include "model/ControlRect.h"
+#include "print/CardLayout.h"
+#include "print/CardStockFile.h"
+#include "print/CardStockList.h"
+#include "print/CardStocks.h"
+#include "print/PdfFileOutput.h"
+#include "print/QslPrintJob.h"
+#include "qso/Qsos.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+
+Q_DECLARE_METATYPE(CardStock)
+
+namespace {
+
+const CardStock& BuiltIn(const char* start)
+{
+    for (const CardStock& stock : CardStocks::BuiltIn())
+        if (stock.name.startsWith(QString::fromUtf8(start)))
+            return stock;
+    qFatal("no built-in stock %s", start);
+}
+
+// The page of the stock's PDF at dpi, as the print job measures it.
+PageMetrics PdfPage(const CardStock& stock, int dpi)
+{
+    const QPageLayout layout = PdfFileOutput::ForStock(stock);
+    const QRect pixels = layout.paintRectPixels(dpi);
+    const QRectF mm = layout.paintRect(QPageLayout::Millimeter);
+    return {pixels.width(),
+            pixels.height(),
+            int(std::lround(mm.width())),
+            int(std::lround(mm.height())),
+            double(dpi),
+            double(dpi),
+            mm.topLeft()};
+}
+
+QRect ToQRect(const Rect& r) { return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)); }
+
+CardStock Valid()
+{
+    CardStock stock;
+    stock.name = QStringLiteral("Test");
+    stock.pageMm = {210, 297};
+    stock.cellMm = {90, 140};
+    stock.columns = 2;
+    stock.rows = 2;
+    stock.marginMm = {10, 5};
+    stock.pitchMm = {95, 145};
+    return stock;
+}
+
+void BlackCard(Design& design)
+{
+    auto box = design.Factory().Create(enumRect);
+    box->m_rect = {0, 0, Design::kCardWidth, Design::kCardHeight};
+    box->_Properties.BorderType = BorderSingleLine;
+    box->_Properties.FillColor = 0x000000;
+    box->_Properties.LineColor = 0x000000;
+    design.AddWithoutHistory(std::move(box));
+    design.SetZoom(1);
+}
+
+bool Dark(const QImage& page, QPoint p) { return qGray(page.pixel(p)) < 64; }
+
+} // namespace
+
+class TestCardStocks : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Every built-in stock at 300 and 600 dpi on its own PDF paper: each card lies within the
+    // printable area, no two overlap, the stock's cells all fit one page, and the card keeps
+    // its proportions.
+    void everyBuiltInStockPrintsWholeCards_data()
+    {
+        QTest::addColumn<CardStock>("stock");
+        QTest::addColumn<int>("dpi");
+        for (const CardStock& stock : CardStocks::BuiltIn())
+            for (const int dpi : {300, 600})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2 dpi").arg(stock.name).arg(dpi))) << stock << dpi;
+    }
+    void everyBuiltInStockPrintsWholeCards()
+    {
+        QFETCH(CardStock, stock);
+        QFETCH(int, dpi);
+        QCOMPARE(CardStocks::Problem(stock), std::nullopt);
+        const PageMetrics page = PdfPage(stock, dpi);
+        const std::vector<CardPlace> places = CardPlaces(page, stock, true);
+        QCOMPARE(int(places.size()), stock.CellsPerPage());
+        const QRect printable(0, 0, page.horzRes, page.vertRes);
+        for (size_t i = 0; i < places.size(); ++i) {
+            const QRect card = ToQRect(places[i].rect);
+            QVERIFY2(printable.contains(card), qPrintable(QStringLiteral("card %1 leaves the printable area").arg(i)));
+            for (size_t j = 0; j < i; ++j)
+                QVERIFY2(!card.intersects(ToQRect(places[j].rect)), qPrintable(QStringLiteral("cards %1 and %2").arg(j).arg(i)));
+            const double across = places[i].turned ? card.height() : card.width();
+            const double down = places[i].turned ? card.width() : card.height();
+            const double designed = double(Design::kCardWidth) / Design::kCardHeight;
+            QVERIFY2(std::abs(across / down / designed - 1) <= 0.011, qPrintable(QString::number(across / down)));
+        }
+    }
+
+    // The cells in device pixels, by hand: millimetres from the paper's edge, less the
+    // printable area's corner, at the device's density; fitted cards shrink about their middle.
+    void cellsInDevicePixels_data()
+    {
+        QTest::addColumn<CardStock>("stock");
+        QTest::addColumn<PageMetrics>("page");
+        QTest::addColumn<bool>("fit");
+        QTest::addColumn<QList<QRect>>("cards");
+        const CardStock letter = BuiltIn("US Letter");
+        // At 600 dpi 9.525 mm are 225 px, 98.425 mm 2325 px, 117.475 mm 2775 px, 139.7 mm 3300 px.
+        QTest::newRow("Letter, borderless, 600 dpi")
+            << letter << PageMetrics{5100, 6600, 216, 279, 600, 600, {}} << true
+            << QList<QRect>{QRect(QPoint(225, 0), QPoint(2324, 3299)), QRect(QPoint(2775, 0), QPoint(4874, 3299)),
+                            QRect(QPoint(225, 3300), QPoint(2324, 6599)), QRect(QPoint(2775, 3300), QPoint(4874, 6599))};
+        // A border of a quarter inch: the printable area's corner is the origin, and cards are
+        // shrunk to (69.85 - 6.35) / 69.85 = 10/11 of their size about their middle.
+        const auto fitted = [](double leftMm, double topMm) {
+            const double middleX = leftMm + 88.9 / 2;
+            const double middleY = topMm + 139.7 / 2;
+            const auto px = [](double mm) { return int(std::round((mm - 6.35) * 600 / 25.4)); };
+            return QRect(QPoint(px(middleX - 88.9 / 2 * 10 / 11), px(middleY - 139.7 / 2 * 10 / 11)),
+                         QPoint(px(middleX + 88.9 / 2 * 10 / 11) - 1, px(middleY + 139.7 / 2 * 10 / 11) - 1));
+        };
+        QTest::newRow("Letter, quarter-inch border, 600 dpi, fitted")
+            << letter << PageMetrics{4800, 6300, 203, 267, 600, 600, {6.35, 6.35}} << true
+            << QList<QRect>{fitted(9.525, 0), fitted(117.475, 0), fitted(9.525, 139.7), fitted(117.475, 139.7)};
+        // Not fitted: full size, reaching past the printable area's top.
+        QTest::newRow("Letter, 5 mm border, 300 dpi, full size")
+            << letter << PageMetrics{2432, 3182, 206, 269, 300, 300, {5, 5}} << false
+            << QList<QRect>{QRect(QPoint(53, -59), QPoint(1102, 1590)), QRect(QPoint(1328, -59), QPoint(2377, 1590)),
+                            QRect(QPoint(53, 1591), QPoint(1102, 3240)), QRect(QPoint(1328, 1591), QPoint(2377, 3240))};
+        // A printable area whose corner lies beyond a card's middle: no factor brings it in.
+        QTest::newRow("Letter, border past the middle") << letter << PageMetrics{900, 900, 76, 76, 300, 300, {80, 80}}
+                                                        << true << QList<QRect>{};
+        QTest::newRow("no size") << letter << PageMetrics{0, 3300, 216, 279, 300, 300, {}} << true << QList<QRect>{};
+    }
+    void cellsInDevicePixels()
+    {
+        QFETCH(CardStock, stock);
+        QFETCH(PageMetrics, page);
+        QFETCH(bool, fit);
+        QFETCH(QList<QRect>, cards);
+        QList<QRect> placed;
+        for (const CardPlace& place : CardPlaces(page, stock, fit)) {
+            QVERIFY(place.turned);
+            placed << ToQRect(place.rect);
+        }
+        QCOMPARE(placed, cards);
+    }
+
+    void fitScale_data()
+    {
+        QTest::addColumn<QRectF>("printable");
+        QTest::addColumn<double>("scale");
+        QTest::newRow("the whole paper") << QRectF(0, 0, 215.9, 279.4) << 1.0;
+        QTest::newRow("5 mm all round") << QRectF(5, 5, 205.9, 269.4) << (69.85 - 5) / 69.85;
+        QTest::newRow("only the left side far in") << QRectF(20, 0, 195.9, 279.4) << (9.525 + 44.45 - 20) / 44.45;
+        QTest::newRow("past the first card's middle") << QRectF(60, 0, 100, 279.4) << (53.975 - 60) / 44.45;
+    }
+    void fitScale()
+    {
+        QFETCH(QRectF, printable);
+        QFETCH(double, scale);
+        QVERIFY(std::abs(FitScale(BuiltIn("US Letter"), printable) - scale) < 1e-9);
+    }
+
+    void stocksThatCannotPrint_data()
+    {
+        QTest::addColumn<CardStock>("stock");
+        QTest::addColumn<QString>("says");
+        CardStock stock = Valid();
+        stock.name = QStringLiteral("  ");
+        QTest::newRow("no name") << stock << "needs a name";
+        stock = Valid();
+        stock.cellMm = {0, 140};
+        QTest::newRow("no cell width") << stock << "cells need a width";
+        stock = Valid();
+        stock.pageMm = {-210, 297};
+        QTest::newRow("negative page") << stock << "page needs a width";
+        stock = Valid();
+        stock.rows = 0;
+        QTest::newRow("no rows") << stock << "at least one column";
+        stock = Valid();
+        stock.cellMm = {1, 1};
+        stock.pitchMm = {1, 1};
+        stock.columns = 11;
+        stock.rows = 10;
+        QTest::newRow("110 cells") << stock << "110 cells are more than the 100";
+        stock = Valid();
+        stock.pitchMm = {85, 145};
+        QTest::newRow("cells over one another") << stock << "lie over one another";
+        stock = Valid();
+        stock.marginMm = {30, 5};
+        QTest::newRow("off the right edge") << stock << "the cells reach 215 by 290 mm, beyond the page of 210 x 297 mm";
+        stock = Valid();
+        stock.rows = 3;
+        QTest::newRow("off the bottom") << stock << "beyond the page";
+        stock = Valid();
+        stock.marginMm = {-1, 5};
+        QTest::newRow("negative margin") << stock << "margins are 0 mm or more";
+    }
+    void stocksThatCannotPrint()
+    {
+        QFETCH(CardStock, stock);
+        QFETCH(QString, says);
+        const std::optional<QString> problem = CardStocks::Problem(stock);
+        QVERIFY(problem);
+        QVERIFY2(problem->contains(says), qPrintable(*problem));
+
+        // A run on such a stock prints nothing rather than cut cards.
+        Design design;
+        BlackCard(design);
+        PrintRunOptions options;
+        options.stock = stock;
+        ImagePages output({210, 297}, {210, 297});
+        QslPrintJob job(design, {}, options);
+        QCOMPARE(job.Run(output), QslPrintJob::Outcome::NotStarted);
+        QVERIFY(output.aborted);
+        QVERIFY(job.FailureText().contains(says));
+    }
+
+    // The A4 stock given as a stock prints what the four-card layout always did, pixel for pixel.
+    void theA4StockIsTheFourCardLayout()
+    {
+        Design design;
+        BlackCard(design);
+        std::vector<QSO> log(3);
+        PrintRunOptions byLayout;
+        byLayout.startPosition = 2;
+        PrintRunOptions byStock = byLayout;
+        byStock.stock = BuiltIn("A4, 4");
+        ImagePages one({1240, 1754}, {210, 297});
+        ImagePages other({1240, 1754}, {210, 297});
+        QCOMPARE(QslPrintJob(design, Pointers(log), byLayout).Run(one), QslPrintJob::Outcome::Printed);
+        QCOMPARE(QslPrintJob(design, Pointers(log), byStock).Run(other), QslPrintJob::Outcome::Printed);
+        QCOMPARE(other.pages, one.pages);
+        QCOMPARE(PdfFileOutput::ForStock(BuiltIn("A4, 4")), PdfFileOutput::A4());
+        QCOMPARE(PdfFileOutput::ForStock(BuiltIn("Postcard")), PdfFileOutput::Postcard());
+    }
+
+    // Three cards one above the other: the run starts at the start position and fills the
+    // pages down.
+    void startPositionsOnTheThreeCardStock_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("cards");
+        QTest::addColumn<bool>("fill");
+        QTest::addColumn<QList<QList<bool>>>("inked");
+        QTest::newRow("from 1, 2 cards, blank filled") << 1 << 2 << true << QList<QList<bool>>{{true, true, true}};
+        QTest::newRow("from 2, 4 cards") << 2 << 4 << false << QList<QList<bool>>{{false, true, true}, {true, true, false}};
+        QTest::newRow("from 3, 1 card") << 3 << 1 << false << QList<QList<bool>>{{false, false, true}};
+    }
+    void startPositionsOnTheThreeCardStock()
+    {
+        QFETCH(int, start);
+        QFETCH(int, cards);
+        QFETCH(bool, fill);
+        QFETCH(QList<QList<bool>>, inked);
+        Design design;
+        BlackCard(design);
+        std::vector<QSO> log(size_t(cards), QSO{});
+        PrintRunOptions options;
+        options.stock = BuiltIn("A4, 3");
+        options.startPosition = start;
+        options.fillLastSheet = fill;
+        // 100 dpi, borderless.
+        ImagePages output({827, 1169}, {210, 297});
+        QslPrintJob job(design, Pointers(log), options);
+        QCOMPARE(job.PageCount(), int(inked.size()));
+        QCOMPARE(job.Run(output), QslPrintJob::Outcome::Printed);
+        QCOMPARE(output.pages.size(), inked.size());
+        for (int page = 0; page < inked.size(); ++page)
+            for (int cell = 0; cell < 3; ++cell) {
+                const QPointF middle = CellMm(*options.stock, cell).center() * (100 / 25.4);
+                QCOMPARE(Dark(output.pages[page], middle.toPoint()), inked[page][cell]);
+            }
+    }
+
+    void userStocksRoundTrip()
+    {
+        CardStock letterLike = BuiltIn("US Letter");
+        letterLike.name = QStringLiteral("Perforated, 2 × 2");
+        CardStock custom = Valid();
+        custom.pageMm = {230, 300};
+        custom.marginMm = {3.25, 0};
+        CardStock landscape = Valid();
+        landscape.name = QStringLiteral("A4 across");
+        landscape.pageId = QPageSize::A4;
+        landscape.pageMm = {297, 210};
+        landscape.cellMm = {140, 90};
+        landscape.pitchMm = {145, 95};
+        landscape.marginMm = {5, 5};
+        landscape.turned = true;
+        const std::vector<CardStock> stocks{letterLike, custom, landscape};
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("deeper/stocks.txt"));
+        QString error;
+        QVERIFY(CardStockFile::Write(path, stocks, &error));
+        const ReadResult<std::vector<CardStock>> read = CardStockFile::Read(path);
+        QVERIFY2(read.Ok(), qPrintable(read.Ok() ? QString() : read.Error().Describe()));
+        QCOMPARE(read->size(), stocks.size());
+        for (size_t i = 0; i < stocks.size(); ++i) {
+            const CardStock& back = (*read)[i];
+            QCOMPARE(back.name, stocks[i].name);
+            QCOMPARE(back.pageId, stocks[i].pageId);
+            QVERIFY(std::abs(back.pageMm.width() - stocks[i].pageMm.width()) < 0.1);
+            QVERIFY(std::abs(back.pageMm.height() - stocks[i].pageMm.height()) < 0.1);
+            QCOMPARE(back.cellMm, stocks[i].cellMm);
+            QCOMPARE(back.columns, stocks[i].columns);
+            QCOMPARE(back.rows, stocks[i].rows);
+            QCOMPARE(back.marginMm, stocks[i].marginMm);
+            QCOMPARE(back.pitchMm, stocks[i].pitchMm);
+            QCOMPARE(back.turned, stocks[i].turned);
+        }
+
+        // The list keeps the built-in stocks first and finds the user's by name.
+        const CardStockList list = CardStockList::Load(path);
+        QVERIFY(list.FileProblem().isEmpty());
+        QCOMPARE(list.Own().size(), stocks.size());
+        QCOMPARE(list.All().size(), CardStocks::BuiltIn().size() + stocks.size());
+        QVERIFY(list.Find(QStringLiteral("a4 ACROSS")));
+        QCOMPARE(list.Find(QStringLiteral("a4 ACROSS"))->turned, true);
+    }
+
+    void damagedUserFiles_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("says");
+        const QByteArray good = "[Mine]\npage = A4\ncell = 90 x 140\n";
+        QTest::newRow("setting before a name") << QByteArray("# mine\npage = A4\n") << "line 2: a setting comes after";
+        QTest::newRow("unknown key") << good + "colour = red\n" << "line 4: \"colour\" is none of";
+        QTest::newRow("not a pair") << good + "margin = 5\n" << "line 4: the margin is two numbers";
+        QTest::newRow("grid of halves") << good + "grid = 1.5 x 2\n" << "line 4: the grid is COLUMNS x ROWS";
+        QTest::newRow("unknown paper") << QByteArray("[Mine]\npage = Napkin\n") << "line 2: the page is";
+        QTest::newRow("no page") << QByteArray("\n[Mine]\ncell = 90 x 140\n") << "line 2: the stock \"Mine\" needs its page";
+        QTest::newRow("broken name") << QByteArray("[Mine\n") << "line 1: a stock starts with its name";
+        QTest::newRow("cells off the page") << good + "grid = 3 x 1\n" << "line 1: The stock \"Mine\": the cells reach";
+        QTest::newRow("too many cells") << QByteArray("[Tiny]\npage = A4\ncell = 1 x 1\ngrid = 101 x 1\n")
+                                        << "line 1: The stock \"Tiny\": 101 cells are more than the 100";
+        QTest::newRow("a built-in name") << QByteArray("[postcard 140 × 90 mm, 1 card]\npage = 140 x 90\ncell = 140 x 90\n")
+                                         << "line 1: another stock is named";
+        QTest::newRow("twice") << good + "[MINE]\npage = A4\ncell = 90 x 140\n" << "line 4: another stock";
+        QTest::newRow("no equals sign") << good + "turned yes\n" << "line 4: a line is KEY = VALUE";
+        QTest::newRow("turned maybe") << good + "turned = maybe\n" << "line 4: turned is yes or no";
+    }
+    void damagedUserFiles()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, says);
+        const ReadResult<std::vector<CardStock>> read = CardStockFile::Parse(text);
+        QVERIFY(!read.Ok());
+        QVERIFY2(read.Error().reason.contains(says), qPrintable(read.Error().reason));
+
+        // A damaged file leaves the built-in stocks, and its message names the file.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("stocks.txt"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        file.close();
+        const CardStockList list = CardStockList::Load(path);
+        QVERIFY(list.FileProblem().startsWith(path + QStringLiteral(": line ")));
+        QCOMPARE(list.All().size(), CardStocks::BuiltIn().size());
+    }
+
+    void aMissingUserFileIsNoProblem()
+    {
+        QTemporaryDir dir;
+        const CardStockList list = CardStockList::Load(dir.filePath(QStringLiteral("none.txt")));
+        QVERIFY(list.FileProblem().isEmpty());
+        QVERIFY(list.Own().empty());
+    }
+};
+
+QTEST_MAIN(TestCardStocks)
+#include "tst_cardstocks.moc"
