@@ -28,9 +28,17 @@ QDoubleSpinBox* MmBox(QWidget* parent, const char* name, double minimum)
     auto* box = new QDoubleSpinBox(parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setRange(minimum, kMaxMm);
-    box->setDecimals(2);
+    box->setDecimals(3);
     box->setSuffix(QStringLiteral(" mm"));
     return box;
+}
+
+// A label whose key moves to the field.
+QLabel* Label(const QString& text, QWidget* field)
+{
+    auto* label = new QLabel(text, field->parentWidget());
+    label->setBuddy(field);
+    return label;
 }
 
 QHBoxLayout* Pair(QWidget* first, QWidget* second, const QString& between = QStringLiteral("×"))
@@ -75,7 +83,7 @@ StockEditorDialog::StockEditorDialog(const CardStockList& stocks, const QString&
     m_remove = new QPushButton(tr("&Delete"), this);
     m_remove->setObjectName(QStringLiteral("remove"));
     left->addWidget(m_remove, 0, Qt::AlignLeft);
-    top->addLayout(left, 2);
+    top->addLayout(left, 1);
     top->addWidget(MakeFields(), 3);
     m_preview = new StockPreview(this);
     m_preview->setObjectName(QStringLiteral("preview"));
@@ -105,7 +113,7 @@ StockEditorDialog::StockEditorDialog(const CardStockList& stocks, const QString&
             first = int(i);
     m_list->setCurrentRow(m_own.empty() ? -1 : first);
     ShowStock(m_list->currentRow());
-    resize(900, 460);
+    resize(760, 420);
 }
 
 QWidget* StockEditorDialog::MakeFields()
@@ -126,29 +134,29 @@ QWidget* StockEditorDialog::MakeFields()
     auto* paperRow = new QHBoxLayout;
     paperRow->addWidget(m_paper, 1);
     paperRow->addWidget(m_landscape);
-    form->addRow(tr("&Paper:"), paperRow);
+    form->addRow(Label(tr("&Paper:"), m_paper), paperRow);
     m_pageWidth = MmBox(m_fields, "pageWidth", 0);
     m_pageHeight = MmBox(m_fields, "pageHeight", 0);
     form->addRow(tr("Page size:"), Pair(m_pageWidth, m_pageHeight));
 
     m_cellWidth = MmBox(m_fields, "cellWidth", 0);
     m_cellHeight = MmBox(m_fields, "cellHeight", 0);
-    form->addRow(tr("&Cell size:"), Pair(m_cellWidth, m_cellHeight));
+    form->addRow(Label(tr("&Cell size:"), m_cellWidth), Pair(m_cellWidth, m_cellHeight));
     m_columns = new QSpinBox(m_fields);
     m_columns->setObjectName(QStringLiteral("columns"));
     m_rows = new QSpinBox(m_fields);
     m_rows->setObjectName(QStringLiteral("rows"));
     for (QSpinBox* box : {m_columns, m_rows})
         box->setRange(1, CardStock::kMaxCells);
-    form->addRow(tr("C&olumns, rows:"), Pair(m_columns, m_rows));
+    form->addRow(Label(tr("C&olumns, rows:"), m_columns), Pair(m_columns, m_rows));
     m_marginLeft = MmBox(m_fields, "marginLeft", 0);
     m_marginTop = MmBox(m_fields, "marginTop", 0);
-    form->addRow(tr("&Margins left, top:"), Pair(m_marginLeft, m_marginTop, QStringLiteral(",")));
+    form->addRow(Label(tr("&Margins left, top:"), m_marginLeft), Pair(m_marginLeft, m_marginTop, QStringLiteral(",")));
     m_pitchAcross = MmBox(m_fields, "pitchAcross", 0);
     m_pitchDown = MmBox(m_fields, "pitchDown", 0);
     m_pitchAcross->setToolTip(tr("From one cell's left edge to the next one's"));
     m_pitchDown->setToolTip(tr("From one cell's top edge to the next one's"));
-    form->addRow(tr("P&itch across, down:"), Pair(m_pitchAcross, m_pitchDown, QStringLiteral(",")));
+    form->addRow(Label(tr("P&itch across, down:"), m_pitchAcross), Pair(m_pitchAcross, m_pitchDown, QStringLiteral(",")));
     m_turned = new QCheckBox(tr("The card is &turned in its cell"), m_fields);
     m_turned->setObjectName(QStringLiteral("turned"));
     form->addRow(QString(), m_turned);

@@ -25,19 +25,23 @@ void StockPreview::paintEvent(QPaintEvent*)
     const QSizeF page = m_stock.pageMm;
     if (page.width() <= 0 || page.height() <= 0)
         return;
-    // The page as large as the widget allows, in its middle, measured in millimetres.
-    const double scale = std::min((width() - 16) / page.width(), (height() - 16) / page.height());
+    // The page and every cell, also one off the page, as large as the widget allows, in its
+    // middle, measured in millimetres.
+    const QRectF paper(QPointF(), page);
+    const int cells = std::clamp(m_stock.CellsPerPage(), 0, CardStock::kMaxCells);
+    QRectF shown = paper;
+    for (int i = 0; i < cells; ++i)
+        shown |= CellMm(m_stock, i);
+    const double scale = std::min((width() - 16) / shown.width(), (height() - 16) / shown.height());
     if (scale <= 0)
         return;
-    painter.translate((width() - page.width() * scale) / 2, (height() - page.height() * scale) / 2);
+    painter.translate((width() - shown.width() * scale) / 2, (height() - shown.height() * scale) / 2);
     painter.scale(scale, scale);
-    const QRectF paper(QPointF(), page);
+    painter.translate(-shown.topLeft());
     painter.fillRect(paper.translated(1.5 / scale, 1.5 / scale), QColor(0, 0, 0, 60));
     painter.fillRect(paper, Qt::white);
     painter.setPen(QPen(Qt::gray, 0));
     painter.drawRect(paper);
-
-    const int cells = std::clamp(m_stock.CellsPerPage(), 0, CardStock::kMaxCells);
     QFont font = painter.font();
     const double cellSide = std::min(m_stock.cellMm.width(), m_stock.cellMm.height());
     font.setPixelSize(std::max(1, int(std::min(cellSide * 0.4, 40.0 / scale))));
