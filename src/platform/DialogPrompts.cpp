@@ -3,16 +3,18 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 // Room for the icon, the buttons and the frame of a title bar.
 constexpr int kTitleBarButtons = 140;
 }  // namespace
 
-UserPrompts::Answer DialogPrompts::Message(const QString& text, const QString& caption, Buttons buttons,
-                                           Icon icon)
+namespace {
+// A box with the caption, the text and the icon; the buttons are the caller's.
+void SetUp(QMessageBox& box, const QString& text, const QString& caption, UserPrompts::Icon icon)
 {
-    QMessageBox box(m_parent);
+    using Icon = UserPrompts::Icon;
     box.setWindowTitle(caption);
     box.setText(text);
     switch (icon) {
@@ -22,6 +24,21 @@ UserPrompts::Answer DialogPrompts::Message(const QString& text, const QString& c
     case Icon::Error: box.setIcon(QMessageBox::Critical); break;
     case Icon::Question: box.setIcon(QMessageBox::Question); break;
     }
+    // A short message makes a narrow box whose title bar cuts the program's name; the box is made
+    // wide enough for its caption and the title bar's buttons.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        const int width = box.fontMetrics().horizontalAdvance(caption) + kTitleBarButtons;
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+    }
+}
+}  // namespace
+
+UserPrompts::Answer DialogPrompts::Message(const QString& text, const QString& caption, Buttons buttons,
+                                           Icon icon)
+{
+    QMessageBox box(m_parent);
+    SetUp(box, text, caption, icon);
     switch (buttons) {
     case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
     case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
@@ -30,19 +47,28 @@ UserPrompts::Answer DialogPrompts::Message(const QString& text, const QString& c
         break;
     case Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
     }
-    // A short message makes a narrow box whose title bar cuts the program's name; the box is made
-    // wide enough for its caption and the title bar's buttons.
-    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
-        const int width = box.fontMetrics().horizontalAdvance(caption) + kTitleBarButtons;
-        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
-                      grid->columnCount());
-    }
     switch (box.exec()) {
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;
     case QMessageBox::Ok: return Answer::Ok;
     default: return Answer::Cancel;
     }
+}
+
+int DialogPrompts::Choose(const QString& text, const QString& caption, const QStringList& buttons, Icon icon)
+{
+    QMessageBox box(m_parent);
+    SetUp(box, text, caption, icon);
+    QList<QAbstractButton*> made;
+    for (const QString& label : buttons)
+        made << box.addButton(label, made.isEmpty() ? QMessageBox::AcceptRole : QMessageBox::RejectRole);
+    if (made.isEmpty())
+        return -1;
+    box.setDefaultButton(qobject_cast<QPushButton*>(made.first()));
+    box.setEscapeButton(made.last());
+    box.exec();
+    const int chosen = int(made.indexOf(box.clickedButton()));
+    return chosen < 0 ? int(made.size()) - 1 : chosen;
 }
 
 QString DialogPrompts::OpenFileName(const QString& title, const QString& folder, const QString& filters)

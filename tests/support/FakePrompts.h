@@ -12,6 +12,8 @@ public:
         QString caption;
         Buttons buttons;
         Icon icon;
+        // The buttons of a Choose question; empty for a message box.
+        QStringList choices;
     };
 
     // What the next file dialog returns; empty means the user cancelled.
@@ -19,6 +21,9 @@ public:
     Answer answer = Answer::Ok;
     // Answers for the next message boxes, in order; `answer` once they are used up.
     QList<Answer> nextAnswers;
+    // What the next Choose questions answer (the index of a button), in order; then `choice`.
+    QList<int> nextChoices;
+    int choice = 0;
     int fileDialogs = 0;
 
     QList<Shown> messages;
@@ -27,8 +32,13 @@ public:
 
     Answer Message(const QString& text, const QString& caption, Buttons buttons, Icon icon) override
     {
-        messages.append({text, caption, buttons, icon});
+        messages.append({text, caption, buttons, icon, {}});
         return nextAnswers.isEmpty() ? answer : nextAnswers.takeFirst();
+    }
+    int Choose(const QString& text, const QString& caption, const QStringList& buttons, Icon icon) override
+    {
+        messages.append({text, caption, Buttons::Ok, icon, buttons});
+        return nextChoices.isEmpty() ? choice : nextChoices.takeFirst();
     }
     QString OpenFileName(const QString&, const QString& folder, const QString& filters) override
     {
