@@ -192,6 +192,8 @@ void Design::Clear()
 
 void Design::ReplaceHistory()
 {
-    // A cleared stack counts as clean: a design just opened or made empty has nothing to save.
+    // A cleared stack counts as clean: a design just opened or made empty has nothing to save,
+    // even one that counted as unsaved without a history (clear leaves an empty stack as it is).
     m_undo.clear();
+    m_undo.setClean();
 }
