@@ -5,10 +5,12 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(ProcessIdentity)
 
@@ -88,10 +90,13 @@ private slots:
 
     void aRunningProgramsCopyIsAnOrphanOnceItEnds()
     {
-        QProcess other;
-        other.start(QStringLiteral("sleep"), {QStringLiteral("30")});
-        QVERIFY(other.waitForStarted());
-        const std::optional<ProcessIdentity> running = ProcessIdentity::Running(other.processId());
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::pause();
+            ::_exit(0);
+        }
+        QVERIFY(child > 0);
+        const std::optional<ProcessIdentity> running = ProcessIdentity::Running(child);
         QVERIFY(running);
         QVERIFY(running->IsAlive());
 
@@ -101,8 +106,12 @@ private slots:
         const RecoveryStore mine(dir.path());
         QVERIFY(mine.Orphans().empty());
 
-        other.kill();
-        QVERIFY(other.waitForFinished());
+        // Killed, and not yet collected by its parent: it will never write again.
+        ::kill(child, SIGKILL);
+        siginfo_t ended{};
+        QCOMPARE(::waitid(P_PID, id_t(child), &ended, WEXITED | WNOWAIT), 0);
+        QCOMPARE(Copies(mine.Orphans()), QStringList{QStringLiteral("card.mevqsl")});
+        ::waitpid(child, nullptr, 0);
         QCOMPARE(Copies(mine.Orphans()), QStringList{QStringLiteral("card.mevqsl")});
     }
 

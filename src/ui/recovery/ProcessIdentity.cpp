@@ -14,40 +14,48 @@ QByteArray ReadSmallFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed() : QByteArray();
 }
 
-// The boot id and the process's start in clock ticks after boot, from Linux's /proc; empty where
-// there is no /proc (the process is then told by its number alone).
-QString StartOf(qint64 pid)
+// What Linux's /proc says of the process: its state and its start in clock ticks after boot
+// (the 3rd and 22nd fields). Empty where there is no /proc.
+QList<QByteArray> StatOf(qint64 pid)
 {
     const QByteArray stat = ReadSmallFile(QStringLiteral("/proc/%1/stat").arg(pid));
-    // The command name in parentheses may hold spaces; the fields counted come after it. The
-    // start time is the 22nd field, the 20th after the name.
+    // The command name in parentheses may hold spaces; the fields counted come after it.
     const qsizetype nameEnd = stat.lastIndexOf(')');
-    if (nameEnd < 0)
-        return {};
-    const QList<QByteArray> fields = stat.mid(nameEnd + 2).split(' ');
-    if (fields.size() < 20)
-        return {};
-    const QByteArray boot = ReadSmallFile(QStringLiteral("/proc/sys/kernel/random/boot_id"));
-    return QString::fromLatin1(boot + '/' + fields[19]);
+    const QList<QByteArray> fields = nameEnd < 0 ? QList<QByteArray>() : stat.mid(nameEnd + 2).split(' ');
+    return fields.size() < 20 ? QList<QByteArray>() : fields;
 }
 
-bool ProcNumberInUse(qint64 pid)
+// The boot id and the start ticks; empty where the system does not tell them.
+QString StartOf(const QList<QByteArray>& stat)
 {
-    return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
+    if (stat.isEmpty())
+        return {};
+    const QByteArray boot = ReadSmallFile(QStringLiteral("/proc/sys/kernel/random/boot_id"));
+    return QString::fromLatin1(boot + '/' + stat[19]);
+}
+
+// True while pid names a process that has not ended: one killed stays a zombie until its parent
+// collects it, but it will never write again.
+bool ProcNumberInUse(qint64 pid, const QList<QByteArray>& stat)
+{
+    if (pid <= 0 || (::kill(pid_t(pid), 0) != 0 && errno != EPERM))
+        return false;
+    return stat.isEmpty() || (stat[0] != "Z" && stat[0] != "X");
 }
 }  // namespace
 
 ProcessIdentity ProcessIdentity::Current()
 {
     const qint64 pid = QCoreApplication::applicationPid();
-    return {pid, QSysInfo::machineHostName(), StartOf(pid)};
+    return {pid, QSysInfo::machineHostName(), StartOf(StatOf(pid))};
 }
 
 std::optional<ProcessIdentity> ProcessIdentity::Running(qint64 pid)
 {
-    if (!ProcNumberInUse(pid))
+    const QList<QByteArray> stat = StatOf(pid);
+    if (!ProcNumberInUse(pid, stat))
         return std::nullopt;
-    return ProcessIdentity{pid, QSysInfo::machineHostName(), StartOf(pid)};
+    return ProcessIdentity{pid, QSysInfo::machineHostName(), StartOf(stat)};
 }
 
 bool ProcessIdentity::IsAlive() const
