@@ -130,6 +130,10 @@ private slots:
         QCOMPARE(Copies(mine.Orphans()), (QStringList{QStringLiteral("new.mevqsl"), QStringLiteral("old.mevqsl")}));
         QVERIFY(!mine.Claim(QStringLiteral("new.mevqsl")));
         QCOMPARE(Copies(mine.Orphans()), QStringList{QStringLiteral("old.mevqsl")});
+        // The next write forgets the entry whose copy is gone.
+        Write(mine, QString());
+        QCOMPARE(Copies(RecoveryIndex::Read(dir.path())),
+                 (QStringList{QStringLiteral("old.mevqsl"), QStringLiteral("new.mevqsl"), QStringLiteral("Untitled 1.mevqsl")}));
     }
 
     void anIndexEntryCannotNameAFileOutsideTheFolder()

@@ -53,6 +53,10 @@ std::optional<QString> RecoveryStore::Write(QString* copy, const QString& design
                                             const FileStamp& original)
 {
     return Update([&](std::vector<RecoveryEntry>& entries) -> std::optional<QString> {
+        // Entries of ended programs whose copies are gone (removed by hand) are of no use.
+        std::erase_if(entries, [this](const RecoveryEntry& entry) {
+            return !QFileInfo::exists(PathOf(entry.copy)) && !entry.writer.IsAlive();
+        });
         const QString name = copy->isEmpty() ? NewName(entries, design) : *copy;
         QSaveFile file(PathOf(name));
         if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size()
