@@ -6,6 +6,8 @@
 #include "canvas/CanvasArea.h"
 #include "canvas/ChildView.h"
 #include "ui/printing/DialogPrinterAccess.h"
+#include "ui/recovery/DesignGuard.h"
+#include "ui/recovery/RecoverySettings.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -28,10 +30,17 @@ int main(int argc, char* argv[])
     CMevQSLPrintApp app(opener);
     // Every print command uses the application's one printer, so that Print Setup's choice holds.
     DialogPrinterAccess printers([&app]() -> QPrinter& { return app.Printer(); });
-    const bool started = app.InitInstance([&app, &printers, &session](QWidget* parent) {
+    // Recovery copies and the watch on the design's file; its questions go over the window.
+    std::unique_ptr<DialogPrompts> guardPrompts;
+    std::unique_ptr<DesignGuard> guard;
+    const bool started = app.InitInstance([&app, &printers, &session, &guardPrompts, &guard](QWidget* parent) {
         CanvasServices services;
         services.documentsFolder = app.Documents().Path();
         services.printers = &printers;
+        guardPrompts = std::make_unique<DialogPrompts>(parent);
+        guard = std::make_unique<DesignGuard>(session, *guardPrompts, services.documentsFolder,
+                                              RecoverySettings::Folder(), RecoverySettings::Interval());
+        services.fileEvents = guard.get();
         auto* view = new CChildView(session, std::move(services));
         auto* area = new CanvasArea(view, parent);
         if (auto* frame = qobject_cast<CMainFrame*>(parent)) {
@@ -39,6 +48,7 @@ int main(int argc, char* argv[])
             QObject::connect(&session, &Session::logChanged, frame, &CMainFrame::ShowQsoCount);
             QObject::connect(view, &CChildView::commandStatesChanged, frame, &CMainFrame::ScheduleCommandUIUpdate);
             QObject::connect(view, &CChildView::titleChanged, frame, &QWidget::setWindowTitle);
+            QObject::connect(guard.get(), &DesignGuard::statusMessage, frame, &CMainFrame::ShowStatusMessage);
             frame->setWindowTitle(view->Title());
         }
         return CanvasParts{area, view, [view] { return view->MaySaveChanges(); }};
@@ -53,6 +63,7 @@ int main(int argc, char* argv[])
         DialogPrompts prompts(app.MainFrame());
         CMevQSLPrintApp::OpenStartDesign(*area->View(), request.design, prompts);
     }
+    guard->OfferOrphans();
     const int code = QApplication::exec();
     app.ExitInstance();
     return code;

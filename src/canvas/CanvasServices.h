@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 
+class DesignFileEvents;
 class PrintRunDialog;
 class PrinterAccess;
 class PropDialogs;
@@ -35,4 +36,6 @@ struct CanvasServices {
     // Asks which of the fields a new log field shows; empty when the user cancelled. Unset: the
     // program's field chooser.
     std::function<std::optional<QString>(const QStringList& fields)> chooseLogField;
+    // Hears of every file the design becomes or is saved to (not owned). Unset: nobody.
+    DesignFileEvents* fileEvents = nullptr;
 };

@@ -111,7 +111,10 @@ QString CChildView::Title() const
     return QStringLiteral("%1%2 - %3").arg(mark, DesignFiles::DisplayName(m_design), QCoreApplication::applicationName());
 }
 
-DesignFiles CChildView::Files() { return DesignFiles(m_design, *m_services.prompts, m_services.documentsFolder); }
+DesignFiles CChildView::Files()
+{
+    return DesignFiles(m_design, *m_services.prompts, m_services.documentsFolder, m_services.fileEvents);
+}
 
 bool CChildView::MaySaveChanges() { return Files().MaySaveChanges(); }
 

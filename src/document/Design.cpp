@@ -121,7 +121,11 @@ ReadResult<DesignFileHeader> Design::Load(const QString& path)
     return header;
 }
 
-ReadResult<DesignFileHeader> Design::LoadBytes(const QByteArray& bytes)
+ReadResult<DesignFileHeader> Design::LoadBytes(const QByteArray& bytes) { return Read(bytes, false); }
+
+ReadResult<DesignFileHeader> Design::LoadOwnBytes(const QByteArray& bytes) { return Read(bytes, true); }
+
+ReadResult<DesignFileHeader> Design::Read(const QByteArray& bytes, bool headerZoom)
 {
     DesignFileHeader header;
     try {
@@ -132,6 +136,8 @@ ReadResult<DesignFileHeader> Design::LoadBytes(const QByteArray& bytes)
     } catch (const ArchiveError& e) {
         return e.Error();
     }
+    if (headerZoom && (header.zoom == 1 || header.zoom == 2))
+        m_Tracker.AssumeZoom(header.zoom);
     ReplaceHistory();
     SetZoom(1);
     return header;
@@ -186,6 +192,8 @@ void Design::Clear()
 
 void Design::ReplaceHistory()
 {
-    // A cleared stack counts as clean: a design just opened or made empty has nothing to save.
+    // A cleared stack counts as clean: a design just opened or made empty has nothing to save,
+    // even one that counted as unsaved without a history (clear leaves an empty stack as it is).
     m_undo.clear();
+    m_undo.setClean();
 }

@@ -51,6 +51,10 @@ public:
     ReadResult<DesignFileHeader> Load(const QString& path);
     // The same from bytes already read; the file name is left as it is.
     ReadResult<DesignFileHeader> LoadBytes(const QByteArray& bytes);
+    // Bytes this program made with ToBytes at any zoom: the rectangles are taken at the zoom the
+    // header names and shown at zoom 1, as Save would have written them. The file name is left
+    // as it is.
+    ReadResult<DesignFileHeader> LoadOwnBytes(const QByteArray& bytes);
     // What the user is told when Load failed: "The design NAME could not be opened: REASON." and
     // the like.
     static QString LoadFailure(const QString& path, const ReadError& error);
@@ -68,6 +72,10 @@ public:
     const QUndoStack& UndoStack() const { return m_undo; }
     // True when the design changed since it was opened, saved or made empty.
     bool IsModified() const { return !m_undo.isClean(); }
+    // The design counts as changed, with its history as it is, until it is saved or replaced:
+    // for a design that no longer matches any file (restored from a recovery copy, or its file
+    // was removed).
+    void MarkUnsaved() { m_undo.resetClean(); }
 
     // Puts an element on top of the card outside the history, as reading a design file does:
     // for cards built in code. Editing goes through commands.
@@ -105,6 +113,8 @@ signals:
 
 private:
     void ReplaceHistory();
+    // headerZoom: whether the rectangles are at the zoom the header names, or at zoom 1.
+    ReadResult<DesignFileHeader> Read(const QByteArray& bytes, bool headerZoom);
     // Emits changed() when the selection is not what it was.
     void SelectionMayHaveChanged(const std::vector<const CControlRect*>& before);
 

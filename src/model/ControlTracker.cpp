@@ -280,6 +280,12 @@ void CControlTracker::SetZoomFactor(int zoom)
         ScaleToZoom(*element, zoom);
 }
 
+void CControlTracker::AssumeZoom(int zoom)
+{
+    for (auto& element : m_arrRectangles)
+        element->_nZoom = zoom;
+}
+
 void CControlTracker::Draw(Dc& dc, const PaintContext& paint, int from, int to) const
 {
     const int end = std::min(to, Count());

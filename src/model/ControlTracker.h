@@ -113,6 +113,9 @@ public:
     // read, so a broken file leaves the design as it was. Grid, rectangle, text-art and QSO grid
     // elements take serial numbers from nextSerial. Returns the header.
     DesignFileHeader Load(Archive& ar, std::int32_t& nextSerial);
+    // The rectangles read are taken as drawn at zoom (a file written at that zoom), so that the
+    // next SetZoomFactor scales them from there.
+    void AssumeZoom(int zoom);
 
 private:
     void MarkSelected(const CControlRect* element, bool selected);

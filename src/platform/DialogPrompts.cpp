@@ -8,23 +8,24 @@
 namespace {
 // Room for the icon, the buttons and the frame of a title bar.
 constexpr int kTitleBarButtons = 140;
+}  // namespace
 
-QMessageBox::Icon BoxIcon(UserPrompts::Icon icon)
+namespace {
+// A box with the caption, the text and the icon; the buttons are the caller's.
+void SetUp(QMessageBox& box, const QString& text, const QString& caption, UserPrompts::Icon icon)
 {
+    using Icon = UserPrompts::Icon;
+    box.setWindowTitle(caption);
+    box.setText(text);
     switch (icon) {
-    case UserPrompts::Icon::Information: return QMessageBox::Information;
-    case UserPrompts::Icon::Warning: return QMessageBox::Warning;
-    case UserPrompts::Icon::Error: return QMessageBox::Critical;
-    case UserPrompts::Icon::Question: return QMessageBox::Question;
-    case UserPrompts::Icon::None: break;
+    case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
+    case Icon::Information: box.setIcon(QMessageBox::Information); break;
+    case Icon::Warning: box.setIcon(QMessageBox::Warning); break;
+    case Icon::Error: box.setIcon(QMessageBox::Critical); break;
+    case Icon::Question: box.setIcon(QMessageBox::Question); break;
     }
-    return QMessageBox::NoIcon;
-}
-
-// A short message makes a narrow box whose title bar cuts the program's name; the box is made
-// wide enough for its caption and the title bar's buttons.
-void FitCaption(QMessageBox& box, const QString& caption)
-{
+    // A short message makes a narrow box whose title bar cuts the program's name; the box is made
+    // wide enough for its caption and the title bar's buttons.
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
         const int width = box.fontMetrics().horizontalAdvance(caption) + kTitleBarButtons;
         grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
@@ -37,9 +38,7 @@ UserPrompts::Answer DialogPrompts::Message(const QString& text, const QString& c
                                            Icon icon)
 {
     QMessageBox box(m_parent);
-    box.setWindowTitle(caption);
-    box.setText(text);
-    box.setIcon(BoxIcon(icon));
+    SetUp(box, text, caption, icon);
     switch (buttons) {
     case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
     case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
@@ -48,7 +47,6 @@ UserPrompts::Answer DialogPrompts::Message(const QString& text, const QString& c
         break;
     case Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
     }
-    FitCaption(box, caption);
     switch (box.exec()) {
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;
@@ -60,21 +58,17 @@ UserPrompts::Answer DialogPrompts::Message(const QString& text, const QString& c
 int DialogPrompts::Choose(const QString& text, const QString& caption, const QStringList& buttons, Icon icon)
 {
     QMessageBox box(m_parent);
-    box.setWindowTitle(caption);
-    box.setText(text);
-    box.setIcon(BoxIcon(icon));
-    QList<QAbstractButton*> answers;
+    SetUp(box, text, caption, icon);
+    QList<QAbstractButton*> made;
     for (const QString& label : buttons)
-        answers.append(box.addButton(label, answers.size() + 1 == buttons.size() ? QMessageBox::RejectRole
-                                                                                 : QMessageBox::AcceptRole));
-    if (!answers.isEmpty()) {
-        box.setDefaultButton(qobject_cast<QPushButton*>(answers.first()));
-        box.setEscapeButton(answers.last());
-    }
-    FitCaption(box, caption);
+        made << box.addButton(label, made.isEmpty() ? QMessageBox::AcceptRole : QMessageBox::RejectRole);
+    if (made.isEmpty())
+        return -1;
+    box.setDefaultButton(qobject_cast<QPushButton*>(made.first()));
+    box.setEscapeButton(made.last());
     box.exec();
-    const qsizetype chosen = answers.indexOf(box.clickedButton());
-    return chosen < 0 ? int(buttons.size()) - 1 : int(chosen);
+    const int chosen = int(made.indexOf(box.clickedButton()));
+    return chosen < 0 ? int(made.size()) - 1 : chosen;
 }
 
 QString DialogPrompts::OpenFileName(const QString& title, const QString& folder, const QString& filters)

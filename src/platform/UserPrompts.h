@@ -16,8 +16,8 @@ public:
 
     virtual Answer Message(const QString& text, const QString& caption,
                            Buttons buttons = Buttons::Ok, Icon icon = Icon::None) = 0;
-    // A question answered with one of `buttons` (their texts, "&" marks the key); the last one is
-    // also the answer to Escape or closing the box. Returns the index of the answer.
+    // A question answered with one of buttons, named in the order given (the first is the
+    // default, the last is what Escape means); the result is the index of the one chosen.
     virtual int Choose(const QString& text, const QString& caption, const QStringList& buttons, Icon icon) = 0;
     // Qt filter strings ("ADIF (*.adi);;All Files (*)"); an empty result means cancelled.
     virtual QString OpenFileName(const QString& title, const QString& folder, const QString& filters) = 0;

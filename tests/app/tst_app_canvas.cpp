@@ -150,7 +150,8 @@ private slots:
         a.Frame()->Actions()->Action(cmd::LoadQsosAdif)->trigger();
         QTest::qWait(0);
         QCOMPARE(count(), QStringLiteral("2 QSOs loaded"));
-        // Loading the same contacts again asks first; Escape takes the load back.
+        // Loading the same contacts again asks first; Cancel takes the load back.
+        a.prompts.nextChoices = {2};
         a.Frame()->Actions()->Action(cmd::LoadQsosAdif)->trigger();
         QTest::qWait(0);
         QCOMPARE(a.prompts.messages.last().text, QStringLiteral("2 of these contacts are already loaded."));

@@ -114,6 +114,36 @@ private slots:
         QVERIFY(!design.IsModified());
         QCOMPARE(design.Zoom(), 2);
     }
+
+    void aDesignMarkedUnsavedIsSavedOnlyOnceReplaced_data()
+    {
+        QTest::addColumn<bool>("edited");  // marked with a history, or without one
+        QTest::addColumn<bool>("cleared"); // made empty, or read from bytes
+        QTest::newRow("no history, made empty") << false << true;
+        QTest::newRow("no history, read") << false << false;
+        QTest::newRow("a history, read") << true << false;
+    }
+
+    void aDesignMarkedUnsavedIsSavedOnlyOnceReplaced()
+    {
+        QFETCH(bool, edited);
+        QFETCH(bool, cleared);
+        Design design;
+        if (edited)
+            AddRect(design, {10, 10, 50, 50});
+        const QByteArray bytes = design.ToBytes();
+        design.UndoStack().setClean();
+        design.MarkUnsaved();
+        QVERIFY(design.IsModified());
+        design.UndoStack().undo();
+        design.UndoStack().redo();
+        QVERIFY(design.IsModified());
+        if (cleared)
+            design.Clear();
+        else
+            QVERIFY(design.LoadBytes(bytes).Ok());
+        QVERIFY(!design.IsModified());
+    }
 };
 
 QTEST_MAIN(TestDesign)

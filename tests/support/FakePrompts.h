@@ -12,7 +12,8 @@ public:
         QString caption;
         Buttons buttons;
         Icon icon;
-        QStringList choices;  // the buttons of a Choose question
+        // The buttons of a Choose question; empty for a message box.
+        QStringList choices;
     };
 
     // What the next file dialog returns; empty means the user cancelled.
@@ -20,9 +21,9 @@ public:
     Answer answer = Answer::Ok;
     // Answers for the next message boxes, in order; `answer` once they are used up.
     QList<Answer> nextAnswers;
-    // Answers for the next Choose questions (button indexes), in order; the last button once
-    // they are used up, as Escape would answer.
+    // What the next Choose questions answer (the index of a button), in order; then `choice`.
     QList<int> nextChoices;
+    int choice = 0;
     int fileDialogs = 0;
 
     QList<Shown> messages;
@@ -37,7 +38,7 @@ public:
     int Choose(const QString& text, const QString& caption, const QStringList& buttons, Icon icon) override
     {
         messages.append({text, caption, Buttons::Ok, icon, buttons});
-        return nextChoices.isEmpty() ? int(buttons.size()) - 1 : nextChoices.takeFirst();
+        return nextChoices.isEmpty() ? choice : nextChoices.takeFirst();
     }
     QString OpenFileName(const QString&, const QString& folder, const QString& filters) override
     {

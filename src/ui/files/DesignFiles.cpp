@@ -1,5 +1,6 @@
 #include "DesignFiles.h"
 
+#include "DesignFileEvents.h"
 #include "DesignSettings.h"
 #include "document/CardExport.h"
 #include "document/Design.h"
@@ -20,9 +21,15 @@ const QString kDesignSuffix = QStringLiteral("mevqsl");
 QString AppName() { return QCoreApplication::applicationName(); }
 }  // namespace
 
-DesignFiles::DesignFiles(Design& design, UserPrompts& prompts, const QString& documents)
-    : m_design(design), m_prompts(prompts), m_documents(documents)
+DesignFiles::DesignFiles(Design& design, UserPrompts& prompts, const QString& documents, DesignFileEvents* events)
+    : m_design(design), m_prompts(prompts), m_documents(documents), m_events(events)
 {
+}
+
+void DesignFiles::Replaced(const QString& path)
+{
+    if (m_events)
+        m_events->Replaced(path);
 }
 
 QString DesignFiles::DisplayName(const Design& design)
@@ -62,12 +69,15 @@ void DesignFiles::New()
         return;
     }
     m_design.Clear();
+    Replaced({});
 }
 
 void DesignFiles::Close()
 {
-    if (MaySaveChanges())
+    if (MaySaveChanges()) {
         m_design.Clear();
+        Replaced({});
+    }
 }
 
 void DesignFiles::Open()
@@ -137,12 +147,15 @@ bool DesignFiles::Adopt(const QString& path, const QByteArray& bytes, QString* e
     m_design.SetFileName(path);
     DesignSettings::SetLastFileOpened(path);
     DesignSettings::AddRecentDesign(path);
+    Replaced(path);
     return true;
 }
 
 bool DesignFiles::WriteDesign(const QString& path)
 {
     const bool newName = m_design.FileName() != path;
+    if (m_events && !m_events->MayOverwrite(path))
+        return false;
     std::optional<QString> failure;
     {
         const WaitCursor wait;
@@ -152,6 +165,8 @@ bool DesignFiles::WriteDesign(const QString& path)
         Report(*failure);
         return false;
     }
+    if (m_events)
+        m_events->Saved(path);
     // The next start opens the design last opened or saved under a name.
     DesignSettings::SetLastFileOpened(path);
     if (newName)

@@ -13,6 +13,7 @@
 #include <QString>
 
 class Design;
+class DesignFileEvents;
 class QWidget;
 class UserPrompts;
 
@@ -20,8 +21,9 @@ class DesignFiles {
     Q_DECLARE_TR_FUNCTIONS(DesignFiles)
 
 public:
-    // documents: the folder where the file dialogs start.
-    DesignFiles(Design& design, UserPrompts& prompts, const QString& documents);
+    // documents: the folder where the file dialogs start. events, when given, hears of every file
+    // the design becomes or is saved to.
+    DesignFiles(Design& design, UserPrompts& prompts, const QString& documents, DesignFileEvents* events = nullptr);
 
     // An empty card, after "Are you sure ?" or, with unsaved changes, the question to save them.
     void New();
@@ -54,8 +56,11 @@ private:
     bool Adopt(const QString& path, const QByteArray& bytes, QString* error);
     void Report(const QString& message);
     bool WriteDesign(const QString& path);
+    // The design is empty now, or the file at path.
+    void Replaced(const QString& path);
 
     Design& m_design;
     UserPrompts& m_prompts;
     QString m_documents;
+    DesignFileEvents* m_events;
 };

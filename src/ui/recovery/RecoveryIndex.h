@@ -1,0 +1,32 @@
+#pragma once
+// The small index kept beside the recovery copies: for each copy, the design it keeps, when it
+// was written and which process wrote it. Written whole through QSaveFile, so a reader always
+// finds either the old index or the new one.
+
+#include "FileStamp.h"
+#include "ProcessIdentity.h"
+
+#include <QDateTime>
+#include <QString>
+#include <optional>
+#include <vector>
+
+struct RecoveryEntry {
+    // The copy's file name in the recovery folder.
+    QString copy;
+    // The design's file; empty for a design never saved.
+    QString design;
+    // When the copy was last written.
+    QDateTime saved;
+    ProcessIdentity writer;
+    // The design's file as the design was read from or saved to it, so that a recovered design
+    // still knows when another program has written the file since.
+    FileStamp original;
+};
+
+namespace RecoveryIndex {
+// The index in folder; empty when there is none or it cannot be read.
+std::vector<RecoveryEntry> Read(const QString& folder);
+// Replaces the index in folder; on failure the reason.
+std::optional<QString> Write(const QString& folder, const std::vector<RecoveryEntry>& entries);
+}  // namespace RecoveryIndex

@@ -1,0 +1,43 @@
+#include "RecoverySettings.h"
+
+#include "platform/AppInfo.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QStandardPaths>
+#include <algorithm>
+
+namespace {
+const QString kIntervalKey = QStringLiteral("Recovery/IntervalSeconds");
+constexpr int kDefaultSeconds = 30;
+
+QSettings Store() { return QSettings(QString::fromLatin1(AppInfo::kCompany), QString::fromLatin1(AppInfo::kAppName)); }
+
+QString StateRoot()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
+    return QStandardPaths::writableLocation(QStandardPaths::GenericStateLocation);
+#elif defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    if (const QString set = qEnvironmentVariable("XDG_STATE_HOME"); QDir::isAbsolutePath(set))
+        return set;
+    return QDir::homePath() + QStringLiteral("/.local/state");
+#else
+    return {};
+#endif
+}
+}  // namespace
+
+QString RecoverySettings::Folder()
+{
+    const QString root = StateRoot();
+    if (root.isEmpty())
+        return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/Recovery");
+    return root + QLatin1Char('/') + QString::fromLatin1(AppInfo::kAppName) + QStringLiteral("/Recovery");
+}
+
+std::chrono::milliseconds RecoverySettings::Interval()
+{
+    const int seconds = Store().value(kIntervalKey, kDefaultSeconds).toInt();
+    return std::chrono::seconds(std::max(seconds, 0));
+}
+

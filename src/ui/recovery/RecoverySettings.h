@@ -1,0 +1,13 @@
+#pragma once
+// Where the recovery copies are kept and how often they are written.
+
+#include <QString>
+#include <chrono>
+
+namespace RecoverySettings {
+// The program's folder in the user's state folder (XDG_STATE_HOME, ~/.local/state), else in its
+// local data folder.
+QString Folder();
+// The least time between two copies of a design; 0 writes none. 30 seconds unless set.
+std::chrono::milliseconds Interval();
+}  // namespace RecoverySettings

@@ -1,0 +1,109 @@
+#include "RecoveryStore.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSaveFile>
+#include <algorithm>
+
+namespace {
+const QString kSuffix = QStringLiteral(".mevqsl");
+// Long enough for a slow disk to write a big design; a lock older than this whose process is
+// gone is taken over.
+constexpr int kLockWaitMs = 5000;
+
+auto Named(const QString& copy)
+{
+    return [copy](const RecoveryEntry& entry) { return entry.copy == copy; };
+}
+}  // namespace
+
+RecoveryStore::RecoveryStore(QString folder, ProcessIdentity self) : m_folder(std::move(folder)), m_self(std::move(self))
+{
+}
+
+QString RecoveryStore::PathOf(const QString& copy) const { return QDir(m_folder).filePath(copy); }
+
+std::optional<QString> RecoveryStore::Update(
+    const std::function<std::optional<QString>(std::vector<RecoveryEntry>&)>& change)
+{
+    if (!QDir().mkpath(m_folder))
+        return QStringLiteral("the folder cannot be made");
+    QLockFile lock(PathOf(QStringLiteral("index.lock")));
+    if (!lock.tryLock(kLockWaitMs))
+        return lock.error() == QLockFile::LockFailedError ? QStringLiteral("another program holds the folder")
+                                                          : QStringLiteral("the folder cannot be written");
+    std::vector<RecoveryEntry> entries = RecoveryIndex::Read(m_folder);
+    if (std::optional<QString> failure = change(entries))
+        return failure;
+    return RecoveryIndex::Write(m_folder, entries);
+}
+
+QString RecoveryStore::NewName(const std::vector<RecoveryEntry>& entries, const QString& design) const
+{
+    const QString base = design.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(design).completeBaseName();
+    for (int number = design.isEmpty() ? 1 : 0;; ++number) {
+        const QString name = (number == 0 ? base : QStringLiteral("%1 %2").arg(base).arg(number)) + kSuffix;
+        if (std::none_of(entries.begin(), entries.end(), Named(name)) && !QFileInfo::exists(PathOf(name)))
+            return name;
+    }
+}
+
+std::optional<QString> RecoveryStore::Write(QString* copy, const QString& design, const QByteArray& bytes,
+                                            const FileStamp& original)
+{
+    return Update([&](std::vector<RecoveryEntry>& entries) -> std::optional<QString> {
+        // Entries of ended programs whose copies are gone (removed by hand) are of no use.
+        std::erase_if(entries, [this](const RecoveryEntry& entry) {
+            return !QFileInfo::exists(PathOf(entry.copy)) && !entry.writer.IsAlive();
+        });
+        const QString name = copy->isEmpty() ? NewName(entries, design) : *copy;
+        QSaveFile file(PathOf(name));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size()
+            || !file.commit())
+            return file.errorString();
+        *copy = name;
+        RecoveryEntry written{name, design, QDateTime::currentDateTimeUtc(), m_self, original};
+        if (auto found = std::find_if(entries.begin(), entries.end(), Named(name)); found != entries.end())
+            *found = std::move(written);
+        else
+            entries.push_back(std::move(written));
+        return std::nullopt;
+    });
+}
+
+std::optional<QString> RecoveryStore::Remove(const QString& copy)
+{
+    return Update([&](std::vector<RecoveryEntry>& entries) -> std::optional<QString> {
+        QFile::remove(PathOf(copy));
+        std::erase_if(entries, Named(copy));
+        return std::nullopt;
+    });
+}
+
+std::optional<QString> RecoveryStore::Claim(const QString& copy)
+{
+    return Update([&](std::vector<RecoveryEntry>& entries) -> std::optional<QString> {
+        for (RecoveryEntry& entry : entries)
+            if (entry.copy == copy)
+                entry.writer = m_self;
+        return std::nullopt;
+    });
+}
+
+std::vector<RecoveryEntry> RecoveryStore::Orphans() const
+{
+    // Read without the lock: the index is replaced whole, never written in place.
+    std::vector<RecoveryEntry> orphans = RecoveryIndex::Read(m_folder);
+    std::erase_if(orphans, [this](const RecoveryEntry& entry) {
+        return entry.writer == m_self || entry.writer.IsAlive() || !QFileInfo::exists(PathOf(entry.copy));
+    });
+    std::sort(orphans.begin(), orphans.end(),
+              [](const RecoveryEntry& a, const RecoveryEntry& b) { return a.saved > b.saved; });
+    return orphans;
+}
+
+ReadResult<QByteArray> RecoveryStore::ReadCopy(const RecoveryEntry& entry) const
+{
+    return ReadWholeFile(PathOf(entry.copy));
+}
