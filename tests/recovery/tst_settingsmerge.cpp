@@ -6,7 +6,7 @@
 
 #include <QProcess>
 #include <QSettings>
-#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -32,7 +32,14 @@ class TestSettingsMerge : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    // A settings folder of its own: other tests running at the same time write the shared test
+    // settings too.
+    void initTestCase()
+    {
+        QVERIFY(m_settings.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
+    }
 
     void twoProgramsKeepEachOthersSettings()
     {
@@ -64,6 +71,9 @@ private slots:
         QCOMPARE(after.value(QStringLiteral("Print/Start")).toInt(), 5);
         QCOMPARE(after.value(QStringLiteral("Print/Order")).toInt(), 1);
     }
+
+private:
+    QTemporaryDir m_settings;
 };
 
 int main(int argc, char* argv[])
