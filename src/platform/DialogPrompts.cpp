@@ -1,5 +1,6 @@
 #include "DialogPrompts.h"
 
+#include <QPushButton>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QMessageBox>
@@ -22,6 +23,7 @@ UserPrompts::Answer DialogPrompts::Message(const QString& text, const QString& c
     case Icon::Error: box.setIcon(QMessageBox::Critical); break;
     case Icon::Question: box.setIcon(QMessageBox::Question); break;
     }
+    QPushButton* openFolder = nullptr;
     switch (buttons) {
     case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
     case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
@@ -29,6 +31,10 @@ UserPrompts::Answer DialogPrompts::Message(const QString& text, const QString& c
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     case Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case Buttons::OkOpenFolder:
+        box.setStandardButtons(QMessageBox::Ok);
+        openFolder = box.addButton(QMessageBox::tr("&Open Folder"), QMessageBox::YesRole);
+        break;
     }
     // A short message makes a narrow box whose title bar cuts the program's name; the box is made
     // wide enough for its caption and the title bar's buttons.
@@ -37,7 +43,10 @@ UserPrompts::Answer DialogPrompts::Message(const QString& text, const QString& c
         grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
                       grid->columnCount());
     }
-    switch (box.exec()) {
+    const int result = box.exec();
+    if (openFolder)
+        return box.clickedButton() == openFolder ? Answer::Yes : Answer::Ok;
+    switch (result) {
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;
     case QMessageBox::Ok: return Answer::Ok;
@@ -59,4 +68,9 @@ QString DialogPrompts::SaveFileName(const QString& title, const QString& suggest
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().first();
+}
+
+QString DialogPrompts::FolderName(const QString& title, const QString& folder)
+{
+    return QFileDialog::getExistingDirectory(m_parent, title, folder);
 }
