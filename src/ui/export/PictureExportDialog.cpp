@@ -39,7 +39,9 @@ PictureExportDialog::PictureExportDialog(const PictureExportSettings& initial, c
     auto* folderRow = new QHBoxLayout;
     folderRow->addWidget(m_folder, 1);
     folderRow->addWidget(browse);
-    form->addRow(tr("&Folder:"), folderRow);
+    auto* folderLabel = new QLabel(tr("&Folder:"), this);
+    folderLabel->setBuddy(m_folder);
+    form->addRow(folderLabel, folderRow);
 
     m_format = new QComboBox(this);
     m_format->setObjectName(QStringLiteral("format"));
