@@ -7,6 +7,7 @@
 #include "qso/Qso.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>

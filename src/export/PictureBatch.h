@@ -9,7 +9,6 @@
 // files of the same name; whoever starts it asks about them first (ExistingCount).
 
 #include <QByteArray>
-#include <QDateTime>
 #include <QString>
 
 #include <functional>

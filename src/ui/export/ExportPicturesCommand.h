@@ -6,7 +6,6 @@
 // be written is reported with the reason; the pictures already written stay.
 
 #include <QCoreApplication>
-#include <QSize>
 #include <QString>
 
 #include <functional>
