@@ -12,6 +12,7 @@
 #include <optional>
 
 class DesignFileEvents;
+class PictureExportDialog;
 class PrintRunDialog;
 class PrinterAccess;
 class PropDialogs;
@@ -29,6 +30,10 @@ struct CanvasServices {
     PrinterAccess* printers = nullptr;
     // Runs the print-run dialog; true when the user chose to print. Unset: shown modally.
     std::function<bool(PrintRunDialog&)> runPrintRun;
+    // Runs the Export Pictures dialog; true when the user chose to export. Unset: shown modally.
+    std::function<bool(PictureExportDialog&)> runPictureExport;
+    // Opens a folder the pictures went to. Unset: the desktop's file manager.
+    std::function<void(const QString& folder)> openFolder;
     // The program's folder in the user's Documents, where file dialogs start.
     QString documentsFolder;
     // The clock that tells a burst of arrow-key presses from presses a pause apart.

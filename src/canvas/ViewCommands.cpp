@@ -231,7 +231,8 @@ void CChildView::OnPrintCommand(int command)
     if (!m_services.printers)
         return;
     PrintRunHooks hooks{m_services.runPrintRun, m_services.documentsFolder,
-                        [this](const QString& text) { emit statusMessage(text); }};
+                        [this](const QString& text) { emit statusMessage(text); },
+                        {m_services.runPictureExport, m_services.openFolder, m_services.documentsFolder}};
     PrintCommands printing(m_session, *m_services.prompts, *m_services.printers, *this, std::move(hooks));
     switch (command) {
     case cmd::PrintQsos: printing.PrintQsos(); break;

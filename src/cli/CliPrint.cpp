@@ -24,9 +24,9 @@ enum Option { OnlyUnsent, Sort, Start, Layout, Offset, Group, MarkSent, NoBlankF
 QList<QCommandLineOption> MakeOptions()
 {
     return {
-        {QStringLiteral("only-unsent"), QStringLiteral("print: only contacts whose QSL_SENT is not Y.")},
+        {QStringLiteral("only-unsent"), QStringLiteral("print, export: only contacts whose QSL_SENT is not Y.")},
         {QStringLiteral("sort"),
-         QStringLiteral("print: the contacts' order: log (as in the log, the default), call (by call sign) or "
+         QStringLiteral("print, export: the contacts' order: log (as in the log, the default), call (by call sign) or "
                         "bureau (by the call's prefix, then call, then date)."),
          QStringLiteral("log|call|bureau")},
         {QStringLiteral("start"),
@@ -43,11 +43,11 @@ QList<QCommandLineOption> MakeOptions()
                         "each from -25 to 25."),
          QStringLiteral("X,Y")},
         {QStringLiteral("group"),
-         QStringLiteral("print: up to N consecutive contacts with one station share a card, 1 to 6, as far as the "
+         QStringLiteral("print, export: up to N consecutive contacts with one station share a card, 1 to 6, as far as the "
                         "design has contact rows (default 1)."),
          QStringLiteral("N")},
         {QStringLiteral("mark-sent"),
-         QStringLiteral("print: also write the printed contacts to this new ADIF file with QSL_SENT Y, "
+         QStringLiteral("print, export: also write the printed contacts to this new ADIF file with QSL_SENT Y, "
                         "QSL_SENT_DATE of today and QSL_SENT_VIA B, for the logger to import."),
          QStringLiteral("SENT.adi")},
         {QStringLiteral("no-blank-fill"),
@@ -106,6 +106,12 @@ bool PrintRunArguments::AnySet(const QCommandLineParser& parser) const
 {
     return std::any_of(m_options.begin(), m_options.end(),
                        [&parser](const QCommandLineOption& option) { return parser.isSet(option); });
+}
+
+bool PrintRunArguments::PageOptionSet(const QCommandLineParser& parser) const
+{
+    constexpr Option kPageOptions[] = {Start, Layout, Offset, NoBlankFill};
+    return std::ranges::any_of(kPageOptions, [&](Option option) { return parser.isSet(m_options[option]); });
 }
 
 std::optional<QString> PrintRunArguments::Read(const QCommandLineParser& parser, bool haveLog,
@@ -191,6 +197,42 @@ std::optional<QString> PrintRunArguments::Read(const QCommandLineParser& parser,
     return std::nullopt;
 }
 
+bool ReadChosenContacts(const QString& logPath, const PrintRunRequest& request, Qsos& qsos,
+                        std::vector<const QSO*>& contacts, QTextStream& err)
+{
+    if (!ReadLogFile(logPath, qsos, err))
+        return false;
+    if (qsos.GetCount() == 0) {
+        err << "mevqslprint-cli: " << logPath << ": holds no contacts to print" << Qt::endl;
+        return false;
+    }
+    if (!request.markSentPath.isEmpty() && qsos.IsLoadedLog(request.markSentPath)) {
+        err << "mevqslprint-cli: " << request.markSentPath << ": is the log being printed; the contacts "
+            << "marked as sent go to a new file" << Qt::endl;
+        return false;
+    }
+    contacts = ContactsToPrint(qsos, request);
+    if (contacts.empty()) {
+        err << "mevqslprint-cli: " << logPath << ": every card was sent already, nothing to print" << Qt::endl;
+        return false;
+    }
+    return true;
+}
+
+bool WriteMarkedSent(const PrintRunRequest& request, const std::vector<const QSO*>& contacts, QTextStream& out,
+              QTextStream& err)
+{
+    if (request.markSentPath.isEmpty())
+        return true;
+    QString error;
+    if (!WriteSentAdif(request.markSentPath, contacts, QDateTime::currentDateTime(), &error)) {
+        err << "mevqslprint-cli: " << request.markSentPath << ": cannot be written: " << error << Qt::endl;
+        return false;
+    }
+    out << "Marked " << contacts.size() << " contacts as sent in " << request.markSentPath << Qt::endl;
+    return true;
+}
+
 int RunPrintCommand(const QString& designPath, const QString& logPath, const QString& pdfPath, int dpi,
                     const PrintRunRequest& request, QTextStream& out, QTextStream& err)
 {
@@ -201,24 +243,8 @@ int RunPrintCommand(const QString& designPath, const QString& logPath, const QSt
         return 1;
     Qsos qsos;
     std::vector<const QSO*> contacts;
-    if (!logPath.isEmpty()) {
-        if (!ReadLogFile(logPath, qsos, err))
-            return 1;
-        if (qsos.GetCount() == 0) {
-            err << "mevqslprint-cli: " << logPath << ": holds no contacts to print" << Qt::endl;
-            return 1;
-        }
-        if (!request.markSentPath.isEmpty() && qsos.IsLoadedLog(request.markSentPath)) {
-            err << "mevqslprint-cli: " << request.markSentPath << ": is the log being printed; the contacts "
-                << "marked as sent go to a new file" << Qt::endl;
-            return 1;
-        }
-        contacts = ContactsToPrint(qsos, request);
-        if (contacts.empty()) {
-            err << "mevqslprint-cli: " << logPath << ": every card was sent already, nothing to print" << Qt::endl;
-            return 1;
-        }
-    }
+    if (!logPath.isEmpty() && !ReadChosenContacts(logPath, request, qsos, contacts, err))
+        return 1;
 
     PdfFileOutput output(pdfPath, PdfFileOutput::ForStock(CardStocks::Of(request.options)), dpi);
     QslPrintJob job(design, contacts, request.options);
@@ -231,15 +257,7 @@ int RunPrintCommand(const QString& designPath, const QString& logPath, const QSt
         out << "Printed " << job.CardCount() << " blank cards on " << pages << " into " << pdfPath << Qt::endl;
     else
         out << "Printed " << job.CardCount() << " cards on " << pages << " into " << pdfPath << Qt::endl;
-    if (request.markSentPath.isEmpty())
-        return 0;
-    QString error;
-    if (!WriteSentAdif(request.markSentPath, contacts, QDateTime::currentDateTime(), &error)) {
-        err << "mevqslprint-cli: " << request.markSentPath << ": cannot be written: " << error << Qt::endl;
-        return 1;
-    }
-    out << "Marked " << contacts.size() << " contacts as sent in " << request.markSentPath << Qt::endl;
-    return 0;
+    return WriteMarkedSent(request, contacts, out, err) ? 0 : 1;
 }
 
 int RunStocksCommand(QTextStream& out, QTextStream& err)

@@ -12,6 +12,7 @@
 #include <QTextStream>
 
 #include <optional>
+#include <vector>
 
 class QCommandLineParser;
 
@@ -32,6 +33,8 @@ public:
     const QList<QCommandLineOption>& Options() const { return m_options; }
     // Whether any of them is on the command line.
     bool AnySet(const QCommandLineParser& parser) const;
+    // Whether one that places cards on paper (--start, --layout, --offset, --no-blank-fill) is.
+    bool PageOptionSet(const QCommandLineParser& parser) const;
     // The request they make; the message for the user when a value is wrong or an option needs
     // a log that is not given.
     std::optional<QString> Read(const QCommandLineParser& parser, bool haveLog, PrintRunRequest& request) const;
@@ -39,6 +42,18 @@ public:
 private:
     QList<QCommandLineOption> m_options;
 };
+
+class Qsos;
+struct QSO;
+
+// Reads the log and chooses its contacts as the request says, in its order; false after one line
+// on err when the log cannot be read, is the file --mark-sent would write, or leaves nothing.
+bool ReadChosenContacts(const QString& logPath, const PrintRunRequest& request, Qsos& qsos,
+                        std::vector<const QSO*>& contacts, QTextStream& err);
+// Writes the contacts to the request's --mark-sent file, if any; false after one line on err
+// when it cannot be written.
+bool WriteMarkedSent(const PrintRunRequest& request, const std::vector<const QSO*>& contacts, QTextStream& out,
+              QTextStream& err);
 
 // Returns the exit status: 0, or 1 after one line on err when an output cannot be written (found
 // before any other work), the design or the log cannot be read, no contact is left to print, or

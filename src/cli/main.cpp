@@ -2,6 +2,7 @@
 
 #include "CliAdif.h"
 #include "CliDesign.h"
+#include "CliExport.h"
 #include "CliPrint.h"
 #include "platform/AppInfo.h"
 #include "print/PdfFileOutput.h"
@@ -41,6 +42,10 @@ const char* const kCommands = "usage: mevqslprint-cli dump DESIGN.mevqsl\n"
                               "                             [--mark-sent SENT.adi] [--no-blank-fill]\n"
                               "                             [--stock NAME] [--no-fit]\n"
                               "       mevqslprint-cli stocks\n"
+                              "       mevqslprint-cli export DESIGN.mevqsl LOG.adi FOLDER [--format jpeg|png]\n"
+                              "                              [--dpi 72..600] [--quality Q] [--name PATTERN] [--jobs N]\n"
+                              "                              [--transparent] [--replace] [--quiet] [--only-unsent]\n"
+                              "                              [--sort log|call|bureau] [--group N] [--mark-sent SENT.adi]\n"
                               "       mevqslprint-cli adif LOG.adi\n"
                               "       mevqslprint-cli fields LOG.adi";
 
@@ -75,6 +80,11 @@ QString Description()
         "                                  last page, and write the printed contacts as sent\n"
         "  stocks                          the card stocks --stock can name, built-in and\n"
         "                                  your own, each with its page, cells and cell size\n"
+        "  export DESIGN.mevqsl LOG.adi FOLDER\n"
+        "                                  a picture file of every card, as printed, into the\n"
+        "                                  folder (JPEG at 300 dpi unless told otherwise), for\n"
+        "                                  e-mail and electronic QSL services; one line for\n"
+        "                                  every picture written\n"
         "  adif LOG.adi                    the log's contacts as the cards will show them, one\n"
         "                                  tab-separated line each\n"
         "  fields LOG.adi                  the log's field names, each with the number of\n"
@@ -107,7 +117,8 @@ int main(int argc, char** argv)
     const QCommandLineOption dpiOption(QStringLiteral("dpi"),
                                        QStringLiteral("render: dots per inch, 24 to 1200 (default 96, the card's own size); "
                                                       "print: dots per inch of what is drawn as pixels, 72 to 600 "
-                                                      "(default %1).")
+                                                      "(default %1); export: the pictures' dots per inch, 72 to 600 "
+                                                      "(default 300).")
                                            .arg(PdfFileOutput::kDpi),
                                        QStringLiteral("N"));
     const QCommandLineOption qsoOption(QStringLiteral("qso"),
@@ -120,7 +131,9 @@ int main(int argc, char** argv)
     parser.addOptions({help, version, zoomOption, dpiOption, qsoOption, indexOption});
     const PrintRunArguments printRun;
     parser.addOptions(printRun.Options());
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("dump, render, resave, print, stocks, adif or fields."));
+    const ExportArguments exportArgs;
+    parser.addOptions(exportArgs.Options());
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("dump, render, resave, print, stocks, export, adif or fields."));
     parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("the command's files."), QStringLiteral("FILE..."));
     if (!parser.parse(app.arguments()))
         return Usage(err, parser.errorText());
@@ -142,7 +155,9 @@ int main(int argc, char** argv)
 
     if (command == QLatin1String("render") && args.size() == 2) {
         if (printRun.AnySet(parser))
-            return Usage(err, QStringLiteral("the print options are for print."));
+            return Usage(err, QStringLiteral("the print options are for print and export."));
+        if (exportArgs.AnySet(parser))
+            return Usage(err, QStringLiteral("the export options are for export."));
         const QString zoom = parser.isSet(zoomOption) ? parser.value(zoomOption) : QStringLiteral("1");
         if (zoom != QLatin1String("1") && zoom != QLatin1String("2"))
             return Usage(err, QStringLiteral("the zoom is 1 or 2."));
@@ -169,6 +184,22 @@ int main(int argc, char** argv)
         return RunRenderCommand(args[0], args[1], zoom.toInt(), dpi, &qsos.GetAt(index), err);
     }
     const bool renderOnly = parser.isSet(zoomOption) || parser.isSet(qsoOption) || parser.isSet(indexOption);
+    if (command == QLatin1String("export") && args.size() == 3 && !renderOnly) {
+        if (printRun.PageOptionSet(parser))
+            return Usage(err, QStringLiteral("--start, --layout, --offset and --no-blank-fill place cards on paper; "
+                                             "export makes pictures."));
+        PrintRunRequest printRequest;
+        ExportRequest exportRequest;
+        exportRequest.settings.folder = args[2];
+        const std::optional<QString> dpi = parser.isSet(dpiOption) ? std::optional(parser.value(dpiOption)) : std::nullopt;
+        if (const std::optional<QString> wrong = printRun.Read(parser, true, printRequest))
+            return Usage(err, *wrong);
+        if (const std::optional<QString> wrong = exportArgs.Read(parser, dpi, exportRequest))
+            return Usage(err, *wrong);
+        return RunExportCommand(args[0], args[1], exportRequest, printRequest, out, err);
+    }
+    if (exportArgs.AnySet(parser))
+        return Usage(err, QStringLiteral("the export options are for export."));
     if (command == QLatin1String("print") && (args.size() == 2 || args.size() == 3) && !renderOnly) {
         bool ok = true;
         const int dpi = parser.isSet(dpiOption) ? parser.value(dpiOption).toInt(&ok) : PdfFileOutput::kDpi;

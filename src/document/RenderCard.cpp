@@ -32,18 +32,24 @@ void RenderCard(const Design& design, QPainter& painter, const RenderOptions& op
     }
 }
 
-QImage RenderCardImage(const Design& design, int dpi, const RenderOptions& options)
+QImage BlankCardImage(const Design& design, int dpi, bool transparent)
 {
     const double scale = double(dpi) / Dc::kCardPixelsPerInch;
     const QSize card = design.CardSize();
     QImage image(int(std::lround(card.width() * scale)), int(std::lround(card.height() * scale)),
-                 QImage::Format_RGB32);
-    image.fill(Qt::white);
+                 transparent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    image.fill(transparent ? Qt::transparent : Qt::white);
     const int dotsPerMeter = int(std::lround(dpi / 0.0254));
     image.setDotsPerMeterX(dotsPerMeter);
     image.setDotsPerMeterY(dotsPerMeter);
+    return image;
+}
+
+QImage RenderCardImage(const Design& design, int dpi, const RenderOptions& options)
+{
+    QImage image = BlankCardImage(design, dpi);
     QPainter painter(&image);
-    painter.scale(scale, scale);
+    painter.scale(double(dpi) / Dc::kCardPixelsPerInch, double(dpi) / Dc::kCardPixelsPerInch);
     RenderCard(design, painter, options);
     return image;
 }

@@ -50,6 +50,10 @@ struct RenderOptions {
 // transform. Changes nothing in the design.
 void RenderCard(const Design& design, QPainter& painter, const RenderOptions& options);
 
+// The card's blank paper as a picture of dpi dots per inch, white or transparent, sized as
+// RenderCardImage draws the card.
+QImage BlankCardImage(const Design& design, int dpi, bool transparent = false);
+
 // The card on white paper as a picture of dpi dots per inch: at 96 dpi it is the card's size in
 // pixels at the design's zoom, at 300 dpi about three times that.
 QImage RenderCardImage(const Design& design, int dpi, const RenderOptions& options);

@@ -8,9 +8,7 @@
 namespace {
 // Room for the icon, the buttons and the frame of a title bar.
 constexpr int kTitleBarButtons = 140;
-}  // namespace
 
-namespace {
 // A box with the caption, the text and the icon; the buttons are the caller's.
 void SetUp(QMessageBox& box, const QString& text, const QString& caption, UserPrompts::Icon icon)
 {
@@ -39,6 +37,7 @@ UserPrompts::Answer DialogPrompts::Message(const QString& text, const QString& c
 {
     QMessageBox box(m_parent);
     SetUp(box, text, caption, icon);
+    QPushButton* openFolder = nullptr;
     switch (buttons) {
     case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
     case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
@@ -46,8 +45,15 @@ UserPrompts::Answer DialogPrompts::Message(const QString& text, const QString& c
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     case Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case Buttons::OkOpenFolder:
+        box.setStandardButtons(QMessageBox::Ok);
+        openFolder = box.addButton(QMessageBox::tr("&Open Folder"), QMessageBox::YesRole);
+        break;
     }
-    switch (box.exec()) {
+    const int result = box.exec();
+    if (openFolder)
+        return box.clickedButton() == openFolder ? Answer::Yes : Answer::Ok;
+    switch (result) {
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;
     case QMessageBox::Ok: return Answer::Ok;
@@ -85,4 +91,9 @@ QString DialogPrompts::SaveFileName(const QString& title, const QString& suggest
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().first();
+}
+
+QString DialogPrompts::FolderName(const QString& title, const QString& folder)
+{
+    return QFileDialog::getExistingDirectory(m_parent, title, folder);
 }

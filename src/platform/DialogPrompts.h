@@ -14,6 +14,7 @@ public:
     QString OpenFileName(const QString& title, const QString& folder, const QString& filters) override;
     QString SaveFileName(const QString& title, const QString& suggestion, const QString& filters,
                          const QString& defaultSuffix) override;
+    QString FolderName(const QString& title, const QString& folder) override;
 
 private:
     QWidget* m_parent;

@@ -9,7 +9,8 @@
 class UserPrompts {
 public:
     enum class Icon { None, Information, Warning, Error, Question };
-    enum class Buttons { Ok, YesNo, YesNoCancel, OkCancel };
+    // OkOpenFolder: OK and "Open Folder", which answers Yes.
+    enum class Buttons { Ok, YesNo, YesNoCancel, OkCancel, OkOpenFolder };
     enum class Answer { Ok, Cancel, Yes, No };
 
     virtual ~UserPrompts() = default;
@@ -23,4 +24,6 @@ public:
     virtual QString OpenFileName(const QString& title, const QString& folder, const QString& filters) = 0;
     virtual QString SaveFileName(const QString& title, const QString& suggestion, const QString& filters,
                                  const QString& defaultSuffix) = 0;
+    // An existing folder, starting at folder; an empty result means cancelled.
+    virtual QString FolderName(const QString& title, const QString& folder) = 0;
 };

@@ -5,8 +5,10 @@
 #include "AnsweredServices.h"
 #include "FakePrinters.h"
 #include "FakePrompts.h"
+#include "FixtureFiles.h"
 #include "PdfText.h"
 #include "canvas/ChildView.h"
+#include "ui/export/PictureExportDialog.h"
 #include "ui/printrun/PrintRunDialog.h"
 #include "document/ElementFactory.h"
 #include "fields/QsoFieldControl.h"
@@ -28,7 +30,9 @@
 #include <QDoubleSpinBox>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
+#include <QImage>
 #include <QStandardPaths>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -86,6 +90,9 @@ struct Canvas {
     // The print-run dialog: how often it was shown, what the user does in it, and the answer.
     int printRuns = 0;
     std::function<void(PrintRunDialog&)> inPrintRun;
+    // The Export Pictures dialog: what the user does in it, and the folders opened afterwards.
+    std::function<void(PictureExportDialog&)> inExport;
+    QStringList openedFolders;
     bool printRunAccepted = true;
     Session session;
     CChildView view{session, Services()};
@@ -100,6 +107,12 @@ struct Canvas {
                 inPrintRun(dialog);
             return printRunAccepted;
         };
+        services.runPictureExport = [this](PictureExportDialog& dialog) {
+            if (inExport)
+                inExport(dialog);
+            return true;
+        };
+        services.openFolder = [this](const QString& folder) { openedFolders << folder; };
         return services;
     }
     Canvas()
@@ -114,6 +127,7 @@ struct Canvas {
 }  // namespace
 
 Q_DECLARE_METATYPE(PrinterAccess::Choice::Status)
+Q_DECLARE_METATYPE(UserPrompts::Answer)
 
 class TestPrintCommands : public QObject {
     Q_OBJECT
@@ -129,8 +143,68 @@ private slots:
     void init()
     {
         QSettings store(QString::fromLatin1(AppInfo::kCompany), QString::fromLatin1(AppInfo::kAppName));
-        for (const char* key : {"PrintRun", "Settings/PrinterOffsetX", "Settings/PrinterOffsetY"})
+        for (const char* key : {"PrintRun", "PictureExport", "Settings/PrinterOffsetX", "Settings/PrinterOffsetY"})
             store.remove(QString::fromLatin1(key));
+    }
+
+    // Export Pictures... in the print-run dialog writes the cards of the contacts checked, asks
+    // once before replacing pictures already there, and can open the folder at the end.
+    void exportPicturesWritesTheCheckedCards_data()
+    {
+        QTest::addColumn<bool>("existing");
+        QTest::addColumn<QList<UserPrompts::Answer>>("answers");
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<bool>("opened");
+        const QStringList written{QStringLiteral("DX1.png"), QStringLiteral("DX3.png"), QStringLiteral("DX4.png"),
+                                  QStringLiteral("DX5.png")};
+        QTest::newRow("a new folder, then opened")
+            << false << QList<UserPrompts::Answer>{UserPrompts::Answer::Yes} << written << true;
+        QTest::newRow("replacing refused")
+            << true << QList<UserPrompts::Answer>{UserPrompts::Answer::No} << QStringList{QStringLiteral("DX3.png")}
+            << false;
+        QTest::newRow("replacing accepted")
+            << true << QList<UserPrompts::Answer>{UserPrompts::Answer::Yes, UserPrompts::Answer::Ok} << written << false;
+    }
+    void exportPicturesWritesTheCheckedCards()
+    {
+        QFETCH(bool, existing);
+        QFETCH(QList<UserPrompts::Answer>, answers);
+        QFETCH(QStringList, files);
+        QFETCH(bool, opened);
+        Canvas canvas;
+        LoadContacts(canvas.session, canvas.logs.path(), 5);
+        const QString folder = canvas.dir.filePath(QStringLiteral("pictures"));
+        if (existing)
+            WriteFixture(QDir(folder).filePath(QStringLiteral("DX3.png")), "old");
+        canvas.printRunAccepted = false;
+        canvas.inPrintRun = [](PrintRunDialog& dialog) {
+            auto* table = dialog.findChild<QTableView*>(QStringLiteral("contacts"));
+            table->model()->setData(table->model()->index(1, 0), Qt::Unchecked, Qt::CheckStateRole);
+            dialog.findChild<QPushButton*>(QStringLiteral("exportPictures"))->click();
+        };
+        canvas.inExport = [&](PictureExportDialog& dialog) {
+            dialog.findChild<QLineEdit*>(QStringLiteral("folder"))->setText(folder);
+            dialog.findChild<QLineEdit*>(QStringLiteral("pattern"))->setText(QStringLiteral("{CALL}"));
+            dialog.findChild<QComboBox*>(QStringLiteral("format"))->setCurrentIndex(1);
+            QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("example"))->text(), QStringLiteral("DX1.png"));
+        };
+        canvas.prompts.nextAnswers = answers;
+        canvas.view.OnCommand(cmd::PrintQsos);
+
+        QCOMPARE(canvas.printers.dialogs, 0);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), files);
+        QCOMPARE(canvas.prompts.messages.size(), answers.size());
+        if (existing)
+            QCOMPARE(canvas.prompts.messages[0].text,
+                     QStringLiteral("Replace 1 existing picture in %1?").arg(QDir::toNativeSeparators(folder)));
+        if (files.size() > 1) {
+            QCOMPARE(canvas.prompts.messages.last().text,
+                     QStringLiteral("4 pictures written into %1.").arg(QDir::toNativeSeparators(folder)));
+            QCOMPARE(int(canvas.prompts.messages.last().buttons), int(UserPrompts::Buttons::OkOpenFolder));
+            QVERIFY(!QImage(QDir(folder).filePath(QStringLiteral("DX3.png"))).isNull());
+        }
+        QCOMPARE(canvas.openedFolders, opened ? QStringList{folder} : QStringList{});
+        QCOMPARE(canvas.design().UndoStack().count(), 0);
     }
 
     void printQsosNeedsContacts()

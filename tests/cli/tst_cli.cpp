@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QDir>
 #include <QImage>
+#include <QImageReader>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -533,6 +534,57 @@ private slots:
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("again.pdf"))));
     }
 
+    // Each picture is the card render draws for its contact, pixel for pixel, named from its
+    // fields and carrying them in its text; the folder's pictures are replaced only when asked.
+    void exportWritesTheCardsRenderDraws()
+    {
+        QTemporaryDir dir;
+        const QString design = WriteFixture(dir.filePath(QStringLiteral("d.mevqsl")), QsoFieldsDesign("CALL", "TnxQSL"));
+        const QString log = QStringLiteral(MEV_TEST_DATA "/adif/lotw-report.adi");
+        const QString folder = dir.filePath(QStringLiteral("pictures"));
+        const QStringList names{QStringLiteral("ZZ9ABC_20240315_20M_FT8"), QStringLiteral("ZZ8XY_20240316_40M_CW")};
+
+        const Result png = Run({QStringLiteral("export"), design, log, folder, QStringLiteral("--format"),
+                                QStringLiteral("png"), QStringLiteral("--dpi"), QStringLiteral("150"), QStringLiteral("--jobs"),
+                                QStringLiteral("1")});
+        QCOMPARE(png.status, 0);
+        QVERIFY2(png.err.isEmpty(), qPrintable(png.err));
+        QStringList lines = png.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 2);
+        for (int index = 0; index < 2; ++index) {
+            QCOMPARE(QFileInfo(lines[index]).fileName(), names[index] + QStringLiteral(".png"));
+            const QString rendered = dir.filePath(QStringLiteral("render%1.png").arg(index));
+            QCOMPARE(Run({QStringLiteral("render"), design, rendered, QStringLiteral("--qso"), log, QStringLiteral("--index"),
+                          QString::number(index), QStringLiteral("--dpi"), QStringLiteral("150")})
+                         .status,
+                     0);
+            QCOMPARE(QImage(lines[index]).convertToFormat(QImage::Format_RGB32),
+                     QImage(rendered).convertToFormat(QImage::Format_RGB32));
+        }
+
+        const QString sent = dir.filePath(QStringLiteral("sent.adi"));
+        const QStringList jpegArgs{QStringLiteral("export"), design, log, folder, QStringLiteral("--mark-sent"), sent};
+        const Result jpeg = Run(jpegArgs);
+        QCOMPARE(jpeg.status, 0);
+        QVERIFY(jpeg.out.contains(QStringLiteral("Marked 2 contacts as sent")));
+        QVERIFY(ReadFixture(sent).contains("<QSL_SENT:1>Y"));
+        QImageReader reader(QDir(folder).filePath(names[1] + QStringLiteral(".jpg")));
+        QCOMPARE(reader.text(QStringLiteral("CALL")), QStringLiteral("ZZ8XY"));
+        QCOMPARE(reader.text(QStringLiteral("QSO_DATE")), QStringLiteral("20240316"));
+        QCOMPARE(reader.text(QStringLiteral("TIME_ON")), QStringLiteral("0905"));
+        QCOMPARE(reader.text(QStringLiteral("BAND")), QStringLiteral("40M"));
+        QCOMPARE(reader.text(QStringLiteral("MODE")), QStringLiteral("CW"));
+        QCOMPARE(reader.size(), QSize(qRound(550 * 300 / 96.0), qRound(350 * 300 / 96.0)));
+
+        const Result again = Run(jpegArgs.mid(0, 4));
+        QCOMPARE(again.status, 1);
+        QVERIFY2(again.err.contains(QStringLiteral("2 of the pictures exist already")), qPrintable(again.err));
+        const Result replaced = Run(jpegArgs.mid(0, 4) + QStringList{QStringLiteral("--replace"), QStringLiteral("--quiet")});
+        QCOMPARE(replaced.status, 0);
+        QVERIFY(replaced.out.isEmpty());
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 4);
+    }
+
     void errorsAndUsage_data()
     {
         QTest::addColumn<QStringList>("args");
@@ -623,6 +675,46 @@ private slots:
         QTest::newRow("print options for dump")
             << QStringList{QStringLiteral("dump"), QStringLiteral("a"), QStringLiteral("--only-unsent")} << 2
             << QStringLiteral("usage");
+        const auto exportWith = [](std::initializer_list<const char*> options) {
+            QStringList args{QStringLiteral("export"), QStringLiteral("@design"), QStringLiteral("@log"), QStringLiteral("@folder")};
+            for (const char* option : options)
+                args << QString::fromLatin1(option);
+            return args;
+        };
+        QTest::newRow("export, unknown format") << exportWith({"--format", "gif"}) << 2 << QStringLiteral("jpeg or png");
+        QTest::newRow("export, dpi too high") << exportWith({"--dpi", "1200"}) << 2 << QStringLiteral("from 72 to 600");
+        QTest::newRow("export, quality 0") << exportWith({"--quality", "0"}) << 2 << QStringLiteral("from 1 to 100");
+        QTest::newRow("export, quality of a PNG") << exportWith({"--format", "png", "--quality", "80"}) << 2
+                                                  << QStringLiteral("for JPEG pictures");
+        QTest::newRow("export, transparent JPEG") << exportWith({"--transparent"}) << 2 << QStringLiteral("for PNG");
+        QTest::newRow("export, pattern without a field") << exportWith({"--name", "card"}) << 2
+                                                         << QStringLiteral("names no log field");
+        QTest::newRow("export, unclosed brace") << exportWith({"--name", "{CALL"}) << 2 << QStringLiteral("without its }");
+        QTest::newRow("export, no jobs") << exportWith({"--jobs", "0"}) << 2 << QStringLiteral("from 1 to 64");
+        QTest::newRow("export, a page option") << exportWith({"--layout", "1up"}) << 2 << QStringLiteral("place cards on paper");
+        QTest::newRow("export, unknown order") << exportWith({"--sort", "date"}) << 2 << QStringLiteral("log, call or bureau");
+        QTest::newRow("export without a log")
+            << QStringList{QStringLiteral("export"), QStringLiteral("@design"), QStringLiteral("@folder")} << 2
+            << QStringLiteral("usage");
+        QTest::newRow("export options for print")
+            << QStringList{QStringLiteral("print"), QStringLiteral("@design"), QStringLiteral("@out"), QStringLiteral("--quiet")}
+            << 2 << QStringLiteral("the export options are for export");
+        QTest::newRow("export options for render")
+            << QStringList{QStringLiteral("render"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("--format"),
+                           QStringLiteral("png")}
+            << 2 << QStringLiteral("the export options are for export");
+        QTest::newRow("export, unreadable log")
+            << QStringList{QStringLiteral("export"), QStringLiteral("@design"), QStringLiteral("/nonexistent/log.adi"),
+                           QStringLiteral("@folder")}
+            << 1 << QStringLiteral("/nonexistent/log.adi: no such file");
+        QTest::newRow("export, folder under a file")
+            << QStringList{QStringLiteral("export"), QStringLiteral("@design"), QStringLiteral("@log"),
+                           QStringLiteral("@design/cards")}
+            << 1 << QStringLiteral("could not be made");
+        QTest::newRow("export, nothing unsent")
+            << QStringList{QStringLiteral("export"), QStringLiteral("@design"), QStringLiteral("@sentlog"),
+                           QStringLiteral("@folder"), QStringLiteral("--only-unsent")}
+            << 1 << QStringLiteral("nothing to print");
         QTest::newRow("bad zoom") << QStringList{QStringLiteral("render"), QStringLiteral("a"), QStringLiteral("b"),
                                                  QStringLiteral("--zoom"), QStringLiteral("3")}
                                   << 2 << QStringLiteral("usage");
@@ -680,6 +772,11 @@ private slots:
                 arg = dir.filePath(QStringLiteral("cards.pdf"));
             else if (arg == QLatin1String("@unwritable"))
                 arg = dir.filePath(QStringLiteral("no folder/cards.pdf"));
+            else if (arg == QLatin1String("@folder"))
+                arg = dir.filePath(QStringLiteral("pictures"));
+            else if (arg == QLatin1String("@design/cards"))
+                arg = WriteFixture(dir.filePath(QStringLiteral("d.mevqsl")), QsoFieldsDesign("CALL", "TnxQSL")) +
+                      QStringLiteral("/cards");
         const Result r = Run(args);
         QCOMPARE(r.status, status);
         QVERIFY(r.out.isEmpty());

@@ -54,4 +54,10 @@ public:
         lastDialogFilters = filters;
         return fileToPick;
     }
+    QString FolderName(const QString&, const QString& folder) override
+    {
+        ++fileDialogs;
+        lastDialogFolder = folder;
+        return fileToPick;
+    }
 };

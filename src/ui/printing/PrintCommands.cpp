@@ -49,6 +49,10 @@ void PrintCommands::PrintQsos()
     dialog.SetPaperCheck([this](const QPageLayout& paper) { return m_printers.CheckPaper(paper); });
     dialog.SetChoice(PrintSettings::LastContactChoice());
     dialog.SetCalibration([this](const PrintRunOptions& options) { PrintCalibrationPage(options); });
+    dialog.SetExportPictures([this, &dialog] {
+        ExportPicturesCommand(m_prompts, dialog, m_hooks.exportPictures)
+            .Run(m_session.GetDesign(), dialog.Contacts(), dialog.Options().contactsPerCard);
+    });
     const bool chosen = m_hooks.runDialog ? m_hooks.runDialog(dialog) : dialog.exec() == QDialog::Accepted;
     if (!chosen)
         return;

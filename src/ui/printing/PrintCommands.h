@@ -15,6 +15,7 @@
 // marked as sent, for the logger; the log they came from is never written. Quick Print, which
 // asks nothing, says on the status bar what it printed and on which printer or into which file.
 
+#include "ui/export/ExportPicturesCommand.h"
 #include "ui/printrun/PrintRunDialog.h"
 #include "print/QslPrintJob.h"
 
@@ -36,6 +37,8 @@ struct PrintRunHooks {
     QString documentsFolder;
     // A passing message for the status bar.
     std::function<void(const QString&)> status;
+    // Export Pictures... of the print-run dialog: its dialog and the folder it opens.
+    ExportPicturesHooks exportPictures;
 };
 
 class PrintCommands {

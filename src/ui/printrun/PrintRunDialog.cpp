@@ -86,6 +86,14 @@ PrintRunDialog::PrintRunDialog(const Qsos& qsos, int designRows, const PrintRunO
     m_print = buttons->addButton(tr("&Print..."), QDialogButtonBox::AcceptRole);
     m_print->setObjectName(QStringLiteral("print"));
     m_print->setDefault(true);
+    m_export = buttons->addButton(tr("E&xport Pictures..."), QDialogButtonBox::ActionRole);
+    m_export->setObjectName(QStringLiteral("exportPictures"));
+    m_export->setToolTip(tr("A picture file of every card, for e-mail and electronic QSL services"));
+    m_export->hide();
+    connect(m_export, &QPushButton::clicked, this, [this] {
+        if (m_exportPictures)
+            m_exportPictures();
+    });
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* bottom = new QHBoxLayout;
@@ -499,4 +507,11 @@ void PrintRunDialog::ShowSummary()
     bool printable = true;
     m_stockNote->setText(StockNote(&printable));
     m_print->setEnabled(cards > 0 && printable);
+    m_export->setEnabled(cards > 0);
+}
+
+void PrintRunDialog::SetExportPictures(std::function<void()> exportPictures)
+{
+    m_exportPictures = std::move(exportPictures);
+    m_export->setVisible(bool(m_exportPictures));
 }

@@ -50,6 +50,9 @@ public:
 
     // What the "Print Calibration Page..." button does with the options shown.
     void SetCalibration(std::function<void(const PrintRunOptions&)> print) { m_calibrate = std::move(print); }
+    // What the "Export Pictures..." button next to Print does with the contacts and options
+    // shown; the dialog stays open. Without it the button is hidden.
+    void SetExportPictures(std::function<void()> exportPictures);
 
     // The stocks to choose from, the built-in ones until set, and the file "Edit Stocks..." keeps
     // the user's own in.
@@ -98,8 +101,10 @@ private:
     QDoubleSpinBox* m_offsetY = nullptr;
     QLabel* m_summary = nullptr;
     QPushButton* m_print = nullptr;
+    QPushButton* m_export = nullptr;
     // The header column the rows are sorted by, -1 for the order box's order.
     int m_sortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     std::function<void(const PrintRunOptions&)> m_calibrate;
+    std::function<void()> m_exportPictures;
 };

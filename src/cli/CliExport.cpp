@@ -1,0 +1,121 @@
+#include "CliExport.h"
+
+#include "CliDesign.h"
+#include "document/Design.h"
+#include "export/PictureNames.h"
+#include "qso/Qsos.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+
+namespace {
+enum Option { Format, Quality, Name, Jobs, Transparent, Replace, Quiet };
+
+constexpr int kMaxJobs = 64;
+
+QList<QCommandLineOption> MakeOptions()
+{
+    return {
+        {QStringLiteral("format"), QStringLiteral("export: jpeg (the default) or png."), QStringLiteral("jpeg|png")},
+        {QStringLiteral("quality"), QStringLiteral("export: the JPEG quality, 1 to 100 (default 90)."),
+         QStringLiteral("Q")},
+        {QStringLiteral("name"),
+         QStringLiteral("export: the pictures' file names, log fields in braces (default %1).")
+             .arg(QString::fromLatin1(PictureNamePattern::kDefault)),
+         QStringLiteral("PATTERN")},
+        {QStringLiteral("jobs"), QStringLiteral("export: cards drawn at once, 1 to %1 (default: one per core).").arg(kMaxJobs),
+         QStringLiteral("N")},
+        {QStringLiteral("transparent"), QStringLiteral("export with --format png: the card's paper is transparent.")},
+        {QStringLiteral("replace"), QStringLiteral("export: replace pictures of the same names already in the folder.")},
+        {QStringLiteral("quiet"), QStringLiteral("export: no line for every picture written.")},
+    };
+}
+
+std::optional<int> WholeNumber(const QString& text, int low, int high)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    return ok && value >= low && value <= high ? std::optional(value) : std::nullopt;
+}
+}  // namespace
+
+ExportArguments::ExportArguments() : m_options(MakeOptions()) {}
+
+bool ExportArguments::AnySet(const QCommandLineParser& parser) const
+{
+    return std::ranges::any_of(m_options, [&parser](const QCommandLineOption& option) { return parser.isSet(option); });
+}
+
+std::optional<QString> ExportArguments::Read(const QCommandLineParser& parser, std::optional<QString> dpi,
+                                             ExportRequest& request) const
+{
+    const auto isSet = [&](Option option) { return parser.isSet(m_options[option]); };
+    const auto value = [&](Option option) { return parser.value(m_options[option]); };
+    PictureExportSettings& settings = request.settings;
+    if (isSet(Format)) {
+        if (value(Format) == QLatin1String("jpeg"))
+            settings.format = PictureExportSettings::Format::Jpeg;
+        else if (value(Format) == QLatin1String("png"))
+            settings.format = PictureExportSettings::Format::Png;
+        else
+            return QStringLiteral("the format is jpeg or png.");
+    }
+    if (dpi) {
+        const std::optional<int> number = WholeNumber(*dpi, 72, 600);
+        if (!number)
+            return QStringLiteral("the dpi of export is a whole number from 72 to 600.");
+        settings.dpi = *number;
+    }
+    if (isSet(Quality)) {
+        const std::optional<int> quality = WholeNumber(value(Quality), 1, 100);
+        if (!quality || settings.format != PictureExportSettings::Format::Jpeg)
+            return QStringLiteral("the quality is for JPEG pictures, a whole number from 1 to 100.");
+        settings.quality = *quality;
+    }
+    settings.pattern = isSet(Name) ? value(Name) : QString::fromLatin1(PictureNamePattern::kDefault);
+    if (const PictureNamePattern pattern(settings.pattern); pattern.Problem())
+        return pattern.Problem();
+    if (isSet(Jobs)) {
+        const std::optional<int> jobs = WholeNumber(value(Jobs), 1, kMaxJobs);
+        if (!jobs)
+            return QStringLiteral("the jobs are a whole number from 1 to %1.").arg(kMaxJobs);
+        settings.jobs = *jobs;
+    }
+    settings.transparent = isSet(Transparent);
+    if (settings.transparent && settings.format != PictureExportSettings::Format::Png)
+        return QStringLiteral("--transparent is for PNG pictures.");
+    request.replace = isSet(Replace);
+    request.quiet = isSet(Quiet);
+    return std::nullopt;
+}
+
+int RunExportCommand(const QString& designPath, const QString& logPath, const ExportRequest& exportRequest,
+                     const PrintRunRequest& printRequest, QTextStream& out, QTextStream& err)
+{
+    Design design;
+    if (!ReadDesignFile(designPath, design, err))
+        return 1;
+    Qsos qsos;
+    std::vector<const QSO*> contacts;
+    if (!ReadChosenContacts(logPath, printRequest, qsos, contacts, err))
+        return 1;
+    PictureBatch batch(design, contacts, printRequest.options.contactsPerCard, exportRequest.settings);
+    if (const std::optional<QString> problem = batch.Prepare()) {
+        err << "mevqslprint-cli: " << *problem << Qt::endl;
+        return 1;
+    }
+    if (const int existing = batch.ExistingCount(); existing > 0 && !exportRequest.replace) {
+        err << "mevqslprint-cli: " << exportRequest.settings.folder << ": " << existing
+            << " of the pictures exist already; give --replace to replace them" << Qt::endl;
+        return 1;
+    }
+    const auto written = [&](const QString& path) {
+        if (!exportRequest.quiet)
+            out << QDir::toNativeSeparators(path) << Qt::endl;
+    };
+    if (batch.Run({}, written) != PictureBatch::Outcome::Written) {
+        err << "mevqslprint-cli: " << batch.FailureText() << Qt::endl;
+        return 1;
+    }
+    return WriteMarkedSent(printRequest, contacts, out, err) ? 0 : 1;
+}

@@ -1,0 +1,61 @@
+#include "CardPictures.h"
+
+#include "document/Design.h"
+#include "document/RenderCard.h"
+#include "model/ControlRect.h"
+#include "platform/Dc.h"
+
+#include <QPainter>
+
+namespace {
+// Kinds of element that draw the same whatever contact the card shows.
+bool SameOnEveryCard(const CControlRect& element)
+{
+    switch (element._nType) {
+    case enmText:
+    case enumImage:
+    case enumRect:
+    case enumLine:
+    case enumOutlinedText: return true;
+    default: return false;
+    }
+}
+
+void DrawElements(const Design& design, QImage& image, int dpi, RenderOptions options, int from, int to)
+{
+    QPainter painter(&image);
+    const double scale = double(dpi) / Dc::kCardPixelsPerInch;
+    painter.scale(scale, scale);
+    options.from = from;
+    options.to = to;
+    RenderCard(design, painter, options);
+}
+}  // namespace
+
+CardPictures::CardPictures(const Design& design, int dpi, bool transparent)
+    : m_design(design), m_dpi(dpi), m_firstLive(0), m_base(BlankCardImage(design, dpi, transparent))
+{
+    const auto& elements = design.Elements().Elements();
+    while (m_firstLive < int(elements.size()) && SameOnEveryCard(*elements[size_t(m_firstLive)]))
+        ++m_firstLive;
+    RenderOptions once;
+    once.printing = true;
+    once.bindContact = true;
+    if (m_firstLive > 0)
+        DrawElements(design, m_base, dpi, once, 0, m_firstLive);
+}
+
+QImage CardPictures::Draw(std::span<const QSO* const> contacts, const QDateTime& printTime) const
+{
+    QImage card = m_base.copy();
+    RenderOptions live;
+    live.printing = true;
+    live.bindContact = true;
+    live.contact = contacts.empty() ? nullptr : contacts.front();
+    if (contacts.size() > 1)
+        live.laterRows = contacts.subspan(1);
+    live.printTime = printTime;
+    if (m_firstLive < m_design.Elements().Count())
+        DrawElements(m_design, card, m_dpi, live, m_firstLive, INT_MAX);
+    return card;
+}

@@ -1,0 +1,38 @@
+#pragma once
+// One finished card picture per card of contacts, drawn exactly as RenderCardImage draws the card
+// with its contact bound (the command line's render --qso), only faster for many cards: the
+// elements at the bottom of the card that look the same on every card (text, text art, pictures,
+// lines and rectangles below the first element that shows a contact) are drawn once, and each card
+// starts from a copy of them. Drawing the rest of the card on top of that copy puts the same
+// pixels where drawing everything would.
+//
+// Elements keep caches while they draw (scaled pictures, resolved fonts), so one CardPictures is
+// for one thread; every worker of a batch makes its own from the design's bytes.
+
+#include <QDateTime>
+#include <QImage>
+
+#include <span>
+
+class Design;
+struct QSO;
+
+class CardPictures {
+public:
+    // The design must be at zoom 1 and live as long as this. transparent: the card's paper is
+    // left transparent instead of white (for PNG).
+    CardPictures(const Design& design, int dpi, bool transparent);
+
+    // The card showing the contacts: the first in the QSO fields, the others in the rows after
+    // it. printTime: the moment the date and time expressions show.
+    QImage Draw(std::span<const QSO* const> contacts, const QDateTime& printTime) const;
+
+    // The index of the first element drawn for every card; those below it are drawn once.
+    int FirstLiveElement() const { return m_firstLive; }
+
+private:
+    const Design& m_design;
+    int m_dpi;
+    int m_firstLive;
+    QImage m_base;
+};

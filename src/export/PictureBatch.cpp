@@ -1,0 +1,205 @@
+#include "PictureBatch.h"
+
+#include "CardPictures.h"
+#include "PictureNames.h"
+#include "document/Design.h"
+#include "print/CardGroups.h"
+#include "qso/Qso.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QMutex>
+#include <QSaveFile>
+#include <QTemporaryFile>
+#include <QThread>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
+#include <atomic>
+
+namespace {
+QString Tr(const char* text) { return QCoreApplication::translate("PictureBatch", text); }
+
+constexpr int kMinDpi = 24;
+constexpr int kMaxDpi = 600;
+// How often the running batch reports its progress, in milliseconds.
+constexpr int kProgressInterval = 40;
+
+// The state the workers share while a batch runs.
+struct Shared {
+    Shared(const QByteArray& design, const std::vector<PictureBatch::Picture>& pictures,
+           const PictureExportSettings& settings)
+        : design(design), pictures(pictures), settings(settings), printTime(QDateTime::currentDateTimeUtc())
+    {
+    }
+
+    const QByteArray& design;
+    const std::vector<PictureBatch::Picture>& pictures;
+    const PictureExportSettings& settings;
+    QDateTime printTime;
+    std::atomic<int> next{0};
+    std::atomic<bool> stop{false};
+    QMutex mutex;
+    QStringList finished;  // written since the last report
+    QString failure;
+
+    void Fail(const QString& text)
+    {
+        const QMutexLocker lock(&mutex);
+        if (failure.isEmpty())
+            failure = text;
+        stop = true;
+    }
+};
+
+std::optional<QString> Write(const QImage& image, const PictureBatch::Picture& picture,
+                             const PictureExportSettings& settings)
+{
+    const auto failed = [&picture](const QString& reason) {
+        return Tr("The picture %1 could not be written: %2.").arg(QDir::toNativeSeparators(picture.path), reason);
+    };
+    QSaveFile file(picture.path);
+    if (!file.open(QIODevice::WriteOnly))
+        return failed(file.errorString());
+    const bool jpeg = settings.format == PictureExportSettings::Format::Jpeg;
+    QImageWriter writer(&file, jpeg ? "jpg" : "png");
+    if (jpeg)
+        writer.setQuality(settings.quality);
+    for (const auto& [key, value] : PictureText(picture.contacts))
+        writer.setText(key, value);
+    if (!writer.write(image))
+        return failed(writer.errorString());
+    if (!file.commit())
+        return failed(file.errorString());
+    return std::nullopt;
+}
+
+// One worker: its own copy of the design and its own drawing state, taking cards until none is
+// left or the batch stops.
+void Work(Shared& shared)
+{
+    Design design;
+    if (!design.LoadBytes(shared.design).Ok()) {
+        shared.Fail(Tr("The design could not be copied for drawing."));
+        return;
+    }
+    const bool transparent = shared.settings.transparent && shared.settings.format == PictureExportSettings::Format::Png;
+    const CardPictures cards(design, shared.settings.dpi, transparent);
+    while (!shared.stop) {
+        const int index = shared.next++;
+        if (index >= int(shared.pictures.size()))
+            return;
+        const PictureBatch::Picture& picture = shared.pictures[size_t(index)];
+        if (const auto error = Write(cards.Draw(picture.contacts, shared.printTime), picture, shared.settings)) {
+            shared.Fail(*error);
+            return;
+        }
+        const QMutexLocker lock(&shared.mutex);
+        shared.finished << picture.path;
+    }
+}
+}  // namespace
+
+QString PictureExportSettings::Extension() const
+{
+    return format == Format::Jpeg ? QStringLiteral("jpg") : QStringLiteral("png");
+}
+
+PictureBatch::PictureBatch(const Design& design, std::vector<const QSO*> contacts, int contactsPerCard,
+                           PictureExportSettings settings)
+    : m_design(design.ToBytes()), m_contacts(std::move(contacts)), m_settings(std::move(settings))
+{
+    const PictureNamePattern pattern(m_settings.pattern);
+    m_patternProblem = pattern.Problem();
+    if (m_patternProblem)
+        return;
+    const QDir folder(m_settings.folder);
+    UniqueNames names;
+    for (const auto card : GroupContacts(m_contacts, std::min(contactsPerCard, DesignContactRows(design)))) {
+        const QString name = names.Take(pattern.NameFor(*card.front()));
+        m_pictures.push_back({folder.filePath(name + QLatin1Char('.') + m_settings.Extension()), card});
+    }
+}
+
+std::optional<QString> PictureBatch::Prepare()
+{
+    if (m_patternProblem)
+        return m_patternProblem;
+    if (m_settings.dpi < kMinDpi || m_settings.dpi > kMaxDpi)
+        return Tr("The resolution is %1 to %2 dpi.").arg(kMinDpi).arg(kMaxDpi);
+    const QString shown = QDir::toNativeSeparators(m_settings.folder);
+    if (m_settings.folder.isEmpty())
+        return Tr("Choose the folder for the pictures.");
+    if (!QDir().mkpath(m_settings.folder))
+        return Tr("The folder %1 could not be made.").arg(shown);
+    // A file made and removed again is the one sure sign that pictures can go there.
+    QTemporaryFile probe(QDir(m_settings.folder).filePath(QStringLiteral(".mevqsl-XXXXXX")));
+    if (!probe.open())
+        return Tr("Pictures cannot be written in the folder %1: %2.").arg(shown, probe.errorString());
+    return std::nullopt;
+}
+
+int PictureBatch::ExistingCount() const
+{
+    return int(std::count_if(m_pictures.begin(), m_pictures.end(),
+                             [](const Picture& picture) { return QFileInfo::exists(picture.path); }));
+}
+
+PictureBatch::Outcome PictureBatch::Run(const Progress& progress, const Written& written)
+{
+    m_written = 0;
+    m_failure.clear();
+    Shared shared(m_design, m_pictures, m_settings);
+    const int total = int(m_pictures.size());
+    const int jobs = m_settings.jobs > 0 ? m_settings.jobs : QThread::idealThreadCount();
+    QThreadPool pool;
+    pool.setMaxThreadCount(std::max(1, std::min(jobs, total)));
+    for (int worker = 0; worker < pool.maxThreadCount(); ++worker)
+        (void)QtConcurrent::run(&pool, [&shared] { Work(shared); });
+
+    bool cancelled = false;
+    const auto report = [&] {
+        QStringList finished;
+        {
+            const QMutexLocker lock(&shared.mutex);
+            finished.swap(shared.finished);
+        }
+        for (const QString& path : finished) {
+            ++m_written;
+            if (written)
+                written(path);
+        }
+        if (progress && !shared.stop && !progress(m_written, total)) {
+            cancelled = true;
+            shared.stop = true;
+        }
+    };
+    if (progress && !progress(0, total))
+        shared.stop = cancelled = true;
+    while (!pool.waitForDone(kProgressInterval))
+        report();
+    report();
+    m_failure = shared.failure;
+    if (!m_failure.isEmpty())
+        return Outcome::Failed;
+    return cancelled ? Outcome::Cancelled : Outcome::Written;
+}
+
+std::vector<std::pair<QString, QString>> PictureText(std::span<const QSO* const> contacts)
+{
+    std::vector<std::pair<QString, QString>> text;
+    for (const char* field : {"CALL", "QSO_DATE", "TIME_ON", "BAND", "MODE"}) {
+        const QString name = QString::fromLatin1(field);
+        QStringList values;
+        for (const QSO* contact : contacts)
+            if (const QString value = contact->Field(name); !value.isEmpty())
+                values << value;
+        if (!values.isEmpty())
+            text.emplace_back(name, values.join(QStringLiteral(", ")));
+    }
+    return text;
+}

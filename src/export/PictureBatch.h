@@ -1,0 +1,83 @@
+#pragma once
+// Card pictures for e-mail and electronic QSL services: one JPEG or PNG file per card of a print
+// run (its contacts chosen, ordered and grouped as for printing), named from a pattern of log
+// fields, drawn on every core, each carrying its contacts in the file's text (PNG text chunks, a
+// JPEG comment) so that a script can tell the cards apart.
+//
+// Every picture is written next to its name and moved into place whole (QSaveFile): a cancelled
+// or failed run leaves the pictures it finished and no part of any other. The batch replaces
+// files of the same name; whoever starts it asks about them first (ExistingCount).
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <vector>
+
+class Design;
+struct QSO;
+
+struct PictureExportSettings {
+    enum class Format { Jpeg, Png };
+
+    QString folder;
+    Format format = Format::Jpeg;
+    int dpi = 300;
+    int quality = 90;
+    QString pattern;
+    // PNG only: the card's paper stays transparent.
+    bool transparent = false;
+    // How many cards are drawn at once; 0 for one per core.
+    int jobs = 0;
+
+    // The picture file's extension, without the dot.
+    QString Extension() const;
+};
+
+class PictureBatch {
+public:
+    enum class Outcome { Written, Cancelled, Failed };
+    // Called on the thread that runs the batch, between cards, with the pictures finished and the
+    // number of pictures; false cancels: the cards being drawn are finished, no other is begun.
+    using Progress = std::function<bool(int done, int total)>;
+    // Called on the same thread with every picture written, as it is written.
+    using Written = std::function<void(const QString& path)>;
+
+    struct Picture {
+        QString path;
+        std::span<const QSO* const> contacts;
+    };
+
+    // The design as it is now (a copy of it is drawn, so it may change afterwards); the contacts
+    // in printing order, up to contactsPerCard of one station on a card as far as the design has
+    // rows for them. Each picture's name comes from the first contact of its card.
+    PictureBatch(const Design& design, std::vector<const QSO*> contacts, int contactsPerCard,
+                 PictureExportSettings settings);
+
+    // What keeps the batch from starting (the name pattern, the folder, the resolution), for the
+    // user; makes the folder when it is missing.
+    std::optional<QString> Prepare();
+    const std::vector<Picture>& Pictures() const { return m_pictures; }
+    // How many of the pictures would replace files already there.
+    int ExistingCount() const;
+
+    Outcome Run(const Progress& progress = {}, const Written& written = {});
+    int WrittenCount() const { return m_written; }
+    // What went wrong after Failed: which picture and why.
+    const QString& FailureText() const { return m_failure; }
+
+private:
+    QByteArray m_design;
+    std::vector<const QSO*> m_contacts;
+    PictureExportSettings m_settings;
+    std::vector<Picture> m_pictures;  // contacts into m_contacts
+    std::optional<QString> m_patternProblem;
+    int m_written = 0;
+    QString m_failure;
+};
+
+// The picture's text for a script: CALL, QSO_DATE, TIME_ON, BAND and MODE of the card's contacts
+// (several contacts' values separated by ", "), only those the log has.
+std::vector<std::pair<QString, QString>> PictureText(std::span<const QSO* const> contacts);

@@ -1,0 +1,80 @@
+#include "ExportPicturesCommand.h"
+
+#include "PictureExportDialog.h"
+#include "document/Design.h"
+#include "export/PictureBatch.h"
+#include "platform/UserPrompts.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QProgressDialog>
+#include <QUrl>
+
+namespace {
+QString AppName() { return QCoreApplication::applicationName(); }
+}  // namespace
+
+ExportPicturesCommand::ExportPicturesCommand(UserPrompts& prompts, QWidget& window, ExportPicturesHooks hooks)
+    : m_prompts(prompts), m_window(window), m_hooks(std::move(hooks))
+{
+}
+
+void ExportPicturesCommand::Run(const Design& design, const std::vector<const QSO*>& contacts, int contactsPerCard)
+{
+    if (contacts.empty())
+        return;
+    PictureExportDialog dialog(PictureExportDialog::LastSettings(m_hooks.documentsFolder), contacts.front(),
+                               design.CardSize() / design.Zoom(), m_prompts, &m_window);
+    const bool chosen = m_hooks.runDialog ? m_hooks.runDialog(dialog) : dialog.exec() == QDialog::Accepted;
+    if (!chosen)
+        return;
+    const PictureExportSettings settings = dialog.Settings();
+    PictureExportDialog::SetLastSettings(settings);
+    const QString folder = QDir::toNativeSeparators(settings.folder);
+
+    PictureBatch batch(design, contacts, contactsPerCard, settings);
+    if (const std::optional<QString> problem = batch.Prepare()) {
+        m_prompts.Message(*problem, AppName(), UserPrompts::Buttons::Ok, UserPrompts::Icon::Error);
+        return;
+    }
+    if (const int existing = batch.ExistingCount(); existing > 0) {
+        const QString question = existing == 1 ? tr("Replace 1 existing picture in %1?").arg(folder)
+                                                : tr("Replace %1 existing pictures in %2?").arg(existing).arg(folder);
+        if (m_prompts.Message(question, AppName(), UserPrompts::Buttons::YesNo, UserPrompts::Icon::Question) !=
+            UserPrompts::Answer::Yes)
+            return;
+    }
+
+    QProgressDialog progress(&m_window);
+    progress.setWindowTitle(AppName());
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.setRange(0, int(batch.Pictures().size()));
+    progress.setMinimumDuration(0);
+    progress.setAutoReset(false);
+    progress.setAutoClose(false);
+    progress.show();
+    const PictureBatch::Outcome outcome = batch.Run([&progress](int done, int total) {
+        progress.setLabelText(tr("Exporting picture %1 of %2").arg(std::min(done + 1, total)).arg(total));
+        progress.setValue(done);
+        QCoreApplication::processEvents();
+        return !progress.wasCanceled();
+    });
+    progress.close();
+
+    const int count = batch.WrittenCount();
+    const QString written = count == 1 ? tr("1 picture written into %1.").arg(folder)
+                                       : tr("%1 pictures written into %2.").arg(count).arg(folder);
+    if (outcome == PictureBatch::Outcome::Failed) {
+        m_prompts.Message(batch.FailureText() + QStringLiteral("\n\n") + written, AppName(), UserPrompts::Buttons::Ok,
+                          UserPrompts::Icon::Error);
+        return;
+    }
+    const QString text = outcome == PictureBatch::Outcome::Cancelled ? tr("Export cancelled: %1").arg(written) : written;
+    if (m_prompts.Message(text, AppName(), UserPrompts::Buttons::OkOpenFolder, UserPrompts::Icon::Information) !=
+        UserPrompts::Answer::Yes)
+        return;
+    if (m_hooks.openFolder)
+        m_hooks.openFolder(settings.folder);
+    else
+        QDesktopServices::openUrl(QUrl::fromLocalFile(settings.folder));
+}

@@ -1,0 +1,48 @@
+#pragma once
+// Export Pictures: where the card pictures go (a folder), as what (JPEG or PNG, 96 to 600 dpi,
+// the JPEG quality, a transparent PNG paper) and under which names (a pattern of log fields,
+// with the first card's name shown as an example). It starts with the choices of the last export.
+
+#include "export/PictureBatch.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class UserPrompts;
+
+class PictureExportDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    // example: the contact the example name is made from (the first card's); may be null.
+    // cardSize: the card in pixels at 96 dpi, to show each resolution's size.
+    PictureExportDialog(const PictureExportSettings& initial, const QSO* example, QSize cardSize,
+                        UserPrompts& prompts, QWidget* parent = nullptr);
+
+    PictureExportSettings Settings() const;
+
+    // The choices the dialog starts with: the last export's, or the defaults (the Documents
+    // folder given, JPEG, 300 dpi, quality 90, the default pattern).
+    static PictureExportSettings LastSettings(const QString& documentsFolder);
+    static void SetLastSettings(const PictureExportSettings& settings);
+
+private:
+    void Browse();
+    void ShowChoices();
+
+    const QSO* m_example;
+    UserPrompts& m_prompts;
+    QLineEdit* m_folder = nullptr;
+    QComboBox* m_format = nullptr;
+    QComboBox* m_dpi = nullptr;
+    QSpinBox* m_quality = nullptr;
+    QCheckBox* m_transparent = nullptr;
+    QLineEdit* m_pattern = nullptr;
+    QLabel* m_name = nullptr;
+    QPushButton* m_export = nullptr;
+};

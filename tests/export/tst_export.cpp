@@ -1,0 +1,302 @@
+// Card pictures in bulk: their file names, that each equals the card drawn alone, the text they
+// carry, and how a run ends when it is cancelled, a picture cannot be written or the folder
+// cannot take pictures.
+
+#include "FixtureFiles.h"
+#include "document/Design.h"
+#include "document/ElementFactory.h"
+#include "document/RenderCard.h"
+#include "export/CardPictures.h"
+#include "export/PictureBatch.h"
+#include "export/PictureNames.h"
+#include "fields/QsoFieldControl.h"
+#include "model/ContactRow.h"
+#include "model/ControlRect.h"
+#include "qso/Qsos.h"
+
+#include <QDir>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+const QByteArray kLog = "<EOH>\n"
+                        "<CALL:5>DL1AB<QSO_DATE:8>20240301<TIME_ON:4>1200<BAND:3>20m<MODE:3>SSB<EOR>\n"
+                        "<CALL:5>DL1AB<QSO_DATE:8>20240302<TIME_ON:4>1300<BAND:3>40m<MODE:2>CW<EOR>\n"
+                        "<CALL:6>G4/XYZ<QSO_DATE:8>20240303<TIME_ON:4>0815<BAND:3>15m<MODE:3>FT8<EOR>\n"
+                        "<CALL:4>K1AA<QSO_DATE:8>20240304<BAND:3>10m<EOR>\n";
+
+void AddElement(Design& design, int type, const QString& text, const Rect& rect)
+{
+    auto element = design.Factory().Create(type);
+    if (auto* field = dynamic_cast<QSOFieldControl*>(element.get())) {
+        field->InitField(text, rect);
+    } else {
+        element->_Properties.Text = text;
+        element->m_rect = rect;
+        element->_Properties.BorderType = BorderSingleLine;
+        element->_Properties.FillColor = 0x3060C0;
+    }
+    element->_Properties.lf.lfHeight = -20;
+    element->Layout();
+    design.AddWithoutHistory(std::move(element));
+}
+
+// Text art, a box and a text below the call and date fields; with artOnTop, more text art and a
+// text above them too.
+void MakeCard(Design& design, bool artOnTop)
+{
+    design.SetZoom(1);
+    AddElement(design, enumRect, {}, {10, 10, 540, 340});
+    AddElement(design, enumOutlinedText, QStringLiteral("QSL"), {20, 20, 300, 90});
+    AddElement(design, enmText, QStringLiteral("73 de DL0XX"), {20, 280, 300, 310});
+    AddElement(design, enumQSOFieldCall, QStringLiteral("CALL"), {40, 120, 300, 160});
+    AddElement(design, enumQSOFieldDate, QStringLiteral("DATE"), {40, 180, 300, 220});
+    if (artOnTop) {
+        AddElement(design, enumOutlinedText, QStringLiteral("DX"), {250, 100, 500, 200});
+        AddElement(design, enmText, QStringLiteral("Via bureau"), {320, 280, 530, 310});
+    }
+}
+
+struct Log {
+    QTemporaryDir dir;
+    Qsos qsos;
+    std::vector<const QSO*> contacts;
+
+    Log()
+    {
+        if (!qsos.ReadAdif(WriteFixture(dir.filePath(QStringLiteral("log.adi")), kLog)).Ok())
+            qFatal("the test log cannot be read");
+        for (int i = 0; i < qsos.GetCount(); ++i)
+            contacts.push_back(&qsos.GetAt(i));
+    }
+};
+
+PictureExportSettings Settings(const QString& folder, PictureExportSettings::Format format)
+{
+    PictureExportSettings settings;
+    settings.folder = folder;
+    settings.format = format;
+    settings.dpi = 150;
+    settings.pattern = QString::fromLatin1(PictureNamePattern::kDefault);
+    return settings;
+}
+
+QStringList FilesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+}
+}  // namespace
+
+class TestExport : public QObject {
+    Q_OBJECT
+
+private slots:
+    void patternNamesThePicture_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<int>("contact");
+        QTest::addColumn<QString>("name");  // empty: the pattern is refused
+        QTest::newRow("default") << QString::fromLatin1(PictureNamePattern::kDefault) << 0
+                                 << QStringLiteral("DL1AB_20240301_20m_SSB");
+        QTest::newRow("a slash in the call") << QStringLiteral("{CALL}") << 2 << QStringLiteral("G4-XYZ");
+        QTest::newRow("field names in any case, spaces in braces") << QStringLiteral("{ call }-{time_on}") << 0
+                                                                   << QStringLiteral("DL1AB-1200");
+        QTest::newRow("a field the contact lacks is empty") << QStringLiteral("{CALL}_{MODE}_{NAME}") << 3
+                                                            << QStringLiteral("K1AA__");
+        QTest::newRow("unsafe characters in the text") << QStringLiteral("a/b\\c:d*e?f\"g<h>i|j\tk {CALL}") << 0
+                                                       << QStringLiteral("a-b-c-d-e-f-g-h-i-j-k DL1AB");
+        QTest::newRow("a leading dot") << QStringLiteral(".{CALL}") << 0 << QStringLiteral("-DL1AB");
+        QTest::newRow("nothing left") << QStringLiteral("{NAME}") << 0 << QStringLiteral("card");
+        QTest::newRow("no field") << QStringLiteral("card") << 0 << QString();
+        QTest::newRow("empty braces") << QStringLiteral("{CALL}{}") << 0 << QString();
+        QTest::newRow("unclosed brace") << QStringLiteral("{CALL") << 0 << QString();
+        QTest::newRow("closing brace alone") << QStringLiteral("CALL}") << 0 << QString();
+        QTest::newRow("nested braces") << QStringLiteral("{{CALL}}") << 0 << QString();
+    }
+    void patternNamesThePicture()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(int, contact);
+        QFETCH(QString, name);
+        const Log log;
+        const PictureNamePattern names(pattern);
+        QCOMPARE(names.Problem().has_value(), name.isEmpty());
+        if (!name.isEmpty())
+            QCOMPARE(names.NameFor(*log.contacts[size_t(contact)]), name);
+    }
+
+    void namesTakenTwiceGetNumbers()
+    {
+        UniqueNames names;
+        const QStringList given = {QStringLiteral("A"), QStringLiteral("a"), QStringLiteral("A_2"), QStringLiteral("A"),
+                                   QStringLiteral("B")};
+        QStringList taken;
+        for (const QString& name : given)
+            taken << names.Take(name);
+        QCOMPARE(taken, (QStringList{QStringLiteral("A"), QStringLiteral("a_2"), QStringLiteral("A_2_2"),
+                                     QStringLiteral("A_3"), QStringLiteral("B")}));
+    }
+
+    // Drawing what looks the same on every card once must not change a pixel of any card.
+    void cardsEqualTheCardDrawnAlone_data()
+    {
+        QTest::addColumn<bool>("artOnTop");
+        QTest::addColumn<int>("dpi");
+        QTest::newRow("art below the fields, 96 dpi") << false << 96;
+        QTest::newRow("art below the fields, 300 dpi") << false << 300;
+        QTest::newRow("art above the fields too, 150 dpi") << true << 150;
+    }
+    void cardsEqualTheCardDrawnAlone()
+    {
+        QFETCH(bool, artOnTop);
+        QFETCH(int, dpi);
+        Design design;
+        MakeCard(design, artOnTop);
+        const Log log;
+        const CardPictures pictures(design, dpi, false);
+        QCOMPARE(pictures.FirstLiveElement(), 3);
+        const QDateTime moment(QDate(2024, 5, 1), QTime(12, 0), Qt::UTC);
+        for (const QSO* contact : log.contacts) {
+            RenderOptions alone;
+            alone.printing = true;
+            alone.bindContact = true;
+            alone.contact = contact;
+            alone.printTime = moment;
+            const QImage expected = RenderCardImage(design, dpi, alone);
+            QVERIFY(pictures.Draw({&contact, 1}, moment) == expected);
+        }
+    }
+
+    void batchWritesACardPerStationWithItsText_data()
+    {
+        QTest::addColumn<PictureExportSettings::Format>("format");
+        QTest::addColumn<int>("perCard");
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("firstDates");
+        QTest::newRow("JPEG, a card each")
+            << PictureExportSettings::Format::Jpeg << 1
+            << QStringList{QStringLiteral("DL1AB_20240301_20m_SSB.jpg"), QStringLiteral("DL1AB_20240302_40m_CW.jpg"),
+                           QStringLiteral("G4-XYZ_20240303_15m_FT8.jpg"), QStringLiteral("K1AA_20240304_10m_.jpg")}
+            << QStringLiteral("20240301");
+        QTest::newRow("PNG, two contacts of a station on a card")
+            << PictureExportSettings::Format::Png << 2
+            << QStringList{QStringLiteral("DL1AB_20240301_20m_SSB.png"), QStringLiteral("G4-XYZ_20240303_15m_FT8.png"),
+                           QStringLiteral("K1AA_20240304_10m_.png")}
+            << QStringLiteral("20240301, 20240302");
+    }
+    void batchWritesACardPerStationWithItsText()
+    {
+        QFETCH(PictureExportSettings::Format, format);
+        QFETCH(int, perCard);
+        QFETCH(QStringList, files);
+        QFETCH(QString, firstDates);
+        Design design;
+        MakeCard(design, false);
+        // A second row of fields, so that two contacts can share a card.
+        auto second = design.Factory().Create(enumQSOFieldDate);
+        static_cast<QSOFieldControl&>(*second).InitField(QStringLiteral("DATE"), {300, 180, 540, 220});
+        SetContactRow(second->_Properties, 2);
+        design.AddWithoutHistory(std::move(second));
+        const Log log;
+        QTemporaryDir out;
+        PictureBatch batch(design, log.contacts, perCard, Settings(out.path(), format));
+        QCOMPARE(batch.Prepare(), std::nullopt);
+        QStringList reported;
+        QCOMPARE(batch.Run({}, [&reported](const QString& path) { reported << QFileInfo(path).fileName(); }),
+                 PictureBatch::Outcome::Written);
+        reported.sort();
+        QCOMPARE(reported, files);
+        QCOMPARE(FilesIn(out.path()), files);
+        QCOMPARE(batch.WrittenCount(), files.size());
+
+        QImageReader first(out.filePath(files.front()));
+        QCOMPARE(first.text(QStringLiteral("CALL")), QStringLiteral("DL1AB") + (perCard > 1 ? QStringLiteral(", DL1AB") : QString()));
+        QCOMPARE(first.text(QStringLiteral("QSO_DATE")), firstDates);
+        QCOMPARE(first.size(), QSize(859, 547));
+        QImageReader last(out.filePath(files.back()));
+        QCOMPARE(last.text(QStringLiteral("BAND")), QStringLiteral("10m"));
+        QVERIFY(!last.textKeys().contains(QStringLiteral("MODE")));
+        QVERIFY(!last.read().isNull());
+    }
+
+    void pngPaperCanStayTransparent()
+    {
+        Design design;
+        AddElement(design, enumQSOFieldCall, QStringLiteral("CALL"), {40, 120, 300, 160});
+        const Log log;
+        QTemporaryDir out;
+        PictureExportSettings settings = Settings(out.path(), PictureExportSettings::Format::Png);
+        settings.transparent = true;
+        PictureBatch batch(design, {log.contacts.front()}, 1, settings);
+        QCOMPARE(batch.Run(), PictureBatch::Outcome::Written);
+        const QImage card(out.filePath(QStringLiteral("DL1AB_20240301_20m_SSB.png")));
+        QCOMPARE(qAlpha(card.pixel(5, 5)), 0);
+    }
+
+    // Whatever stops a run, the folder holds whole pictures only: those finished, and the files
+    // that were there before.
+    void stoppedRunsLeaveWholePicturesOnly_data()
+    {
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("cancelled") << true;
+        QTest::newRow("a picture cannot be written") << false;
+    }
+    void stoppedRunsLeaveWholePicturesOnly()
+    {
+        QFETCH(bool, cancel);
+        Design design;
+        MakeCard(design, true);
+        std::vector<QSO> many(40);
+        std::vector<const QSO*> contacts;
+        for (int i = 0; i < int(many.size()); ++i)
+            contacts.push_back(&many[size_t(i)]);
+        QTemporaryDir out;
+        PictureExportSettings settings = Settings(out.path(), PictureExportSettings::Format::Jpeg);
+        settings.pattern = QStringLiteral("{CALL}");
+        settings.jobs = 2;
+        settings.dpi = 300;
+        // Contacts without a call are all "card", "card_2", ...; a folder takes the name of one.
+        if (!cancel)
+            QVERIFY(QDir(out.path()).mkdir(QStringLiteral("card_20.jpg")));
+        PictureBatch batch(design, contacts, 1, settings);
+        QCOMPARE(batch.Prepare(), std::nullopt);
+        QCOMPARE(batch.ExistingCount(), cancel ? 0 : 1);
+        int calls = 0;
+        const auto outcome = batch.Run([&](int, int total) {
+            [&] { QCOMPARE(total, 40); }();
+            return !cancel || ++calls < 3;
+        });
+        QCOMPARE(outcome, cancel ? PictureBatch::Outcome::Cancelled : PictureBatch::Outcome::Failed);
+        if (!cancel)
+            QVERIFY2(batch.FailureText().contains(QStringLiteral("card_20.jpg")), qPrintable(batch.FailureText()));
+        QStringList files = FilesIn(out.path());
+        files.removeOne(QStringLiteral("card_20.jpg"));
+        QVERIFY(files.size() < 40);
+        QCOMPARE(files.size(), batch.WrittenCount());
+        for (const QString& file : files) {
+            QVERIFY2(file.startsWith(QStringLiteral("card")) && file.endsWith(QStringLiteral(".jpg")), qPrintable(file));
+            QVERIFY2(!QImage(out.filePath(file)).isNull(), qPrintable(file));
+        }
+    }
+
+    void foldersThatCannotTakePicturesAreRefused()
+    {
+        Design design;
+        const Log log;
+        QTemporaryDir out;
+        const QString file = WriteFixture(out.filePath(QStringLiteral("file")), "x");
+        PictureBatch underFile(design, log.contacts, 1,
+                               Settings(file + QStringLiteral("/cards"), PictureExportSettings::Format::Jpeg));
+        QVERIFY(underFile.Prepare().value_or(QString()).contains(QStringLiteral("could not be made")));
+        PictureBatch badPattern(design, log.contacts, 1, Settings(out.path(), PictureExportSettings::Format::Png));
+        QCOMPARE(badPattern.Prepare(), std::nullopt);
+        PictureExportSettings noField = Settings(out.path(), PictureExportSettings::Format::Png);
+        noField.pattern = QStringLiteral("card");
+        QVERIFY(PictureBatch(design, log.contacts, 1, noField).Prepare().has_value());
+        QCOMPARE(FilesIn(out.path()), QStringList{QStringLiteral("file")});
+    }
+};
+
+QTEST_MAIN(TestExport)
+#include "tst_export.moc"
