@@ -85,6 +85,7 @@ CChildView::CChildView(Session& session, CanvasServices services, QWidget* paren
         update();
         emit commandStatesChanged();
     });
+    connect(&m_session, &Session::stationChanged, this, qOverload<>(&QWidget::update));
     // Paste follows what the clipboard holds, from this program or any other.
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &CChildView::commandStatesChanged);
     OnDesignChanged();
@@ -188,6 +189,7 @@ RenderOptions CChildView::CanvasRendering() const
     if (const int index = m_session.PreviewContact(); index >= 0) {
         options.bindContact = true;
         options.contact = &m_session.Log().GetAt(index);
+        options.station = &m_session.Station();
     }
     return options;
 }

@@ -194,6 +194,8 @@ int RunPrintCommand(const QString& designPath, const QString& logPath, const QSt
         request.options.layout == SheetLayout::OneUp ? PdfFileOutput::Postcard() : PdfFileOutput::A4();
     PdfFileOutput output(pdfPath, page, dpi);
     QslPrintJob job(design, contacts, request.options);
+    if (request.station)
+        job.SetStation(&*request.station);
     if (job.Run(output) != QslPrintJob::Outcome::Printed) {
         err << "mevqslprint-cli: " << pdfPath << ": " << QString(job.FailureText()).replace(u'\n', u' ') << Qt::endl;
         return 1;
