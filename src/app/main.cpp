@@ -6,6 +6,7 @@
 #include "canvas/CanvasArea.h"
 #include "canvas/ChildView.h"
 #include "ui/printing/DialogPrinterAccess.h"
+#include "ui/templates/TemplateSettings.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -25,6 +26,7 @@ int main(int argc, char* argv[])
     DesktopUrlOpener opener;
     // The session outlives the application, whose frame holds the canvas that shows it.
     Session session;
+    session.SetStation(TemplateSettings::Station());
     CMevQSLPrintApp app(opener);
     // Every print command uses the application's one printer, so that Print Setup's choice holds.
     DialogPrinterAccess printers([&app]() -> QPrinter& { return app.Printer(); });
@@ -52,6 +54,7 @@ int main(int argc, char* argv[])
     if (auto* area = qobject_cast<CanvasArea*>(app.MainFrame()->View())) {
         DialogPrompts prompts(app.MainFrame());
         CMevQSLPrintApp::OpenStartDesign(*area->View(), request.design, prompts);
+        area->View()->OfferTemplatesAtStart();
     }
     const int code = QApplication::exec();
     app.ExitInstance();

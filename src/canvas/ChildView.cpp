@@ -18,6 +18,7 @@
 #include "props/PropertySheetFactory.h"
 #include "ui/files/DesignFiles.h"
 #include "ui/files/DesignSettings.h"
+#include "ui/templates/TemplateCommands.h"
 
 #include <QClipboard>
 #include <QDragEnterEvent>
@@ -128,6 +129,19 @@ void CChildView::OpenLastDesign()
 }
 
 bool CChildView::OpenDesign(const QString& path, QString* error) { return Files().OpenDesign(path, error); }
+
+void CChildView::OfferTemplatesAtStart()
+{
+    Templates().OfferAtStart(!m_design.FileName().isEmpty() || m_design.Elements().Count() > 0);
+}
+
+TemplateCommands CChildView::Templates()
+{
+    TemplateCommands::Hooks hooks;
+    hooks.mayReplace = [this] { return Files().MaySaveChanges(); };
+    hooks.status = [this](const QString& text) { emit statusMessage(text); };
+    return TemplateCommands(m_session, *m_services.prompts, *this, std::move(hooks));
+}
 
 void CChildView::paintEvent(QPaintEvent* event)
 {
