@@ -31,8 +31,6 @@ public:
     // The installed templates' folder next to the program, or the built-in ones.
     static QString ShippedFolder();
 
-    const QString& OwnFolder() const { return m_own; }
-
     // By name, in the order people read names in.
     std::vector<TemplateEntry> Shipped() const;
     std::vector<TemplateEntry> Own() const;

@@ -55,7 +55,8 @@ public:
     void LogField(Rect rect, const QString& field, const TextStyle& style, int row = 1);
     void QsoField(ControlType kind, Rect rect, const TextStyle& style, int row = 1);
     // A QSO grid with a row of QSO fields for each of `rows` contacts under its captions; the
-    // caption band takes a third of the grid's height, so the data rows share the rest.
+    // caption band takes a third of the grid's height, so the data rows share the rest. The
+    // captions take their font from `captions` and their colour from the frame's.
     void QsoGrid(Rect rect, int rows, COLORREF frame, COLORREF tint, int alpha, const TextStyle& captions,
                  const TextStyle& fields);
     void Picture(Rect rect, const QImage& picture);

@@ -105,7 +105,7 @@ void SunsetMast(CardBuilder& card)
     ToRadio(card, 262, 100, 160, Style(11, RGB(255, 235, 240), false, kLeft, kSerif, true),
             Style(22, RGB(255, 240, 160), true, kLeft, kSerif));
     card.QsoField(enumQSOFieldTnxPseQSL, {262, 154, 422, 180}, Style(14, RGB(255, 255, 255), true, kLeft, kSerif));
-    card.QsoGrid({20, 246, 530, 336}, 1, RGB(255, 255, 255), RGB(255, 250, 240), 190, Style(10, RGB(70, 30, 60), true),
+    card.QsoGrid({20, 246, 530, 336}, 1, RGB(90, 40, 80), RGB(255, 250, 240), 190, Style(10, RGB(90, 40, 80), true),
                  Style(12, RGB(40, 10, 40), true, kCentre));
 }
 

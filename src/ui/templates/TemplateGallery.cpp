@@ -5,12 +5,14 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -28,7 +30,7 @@ TemplateGallery::TemplateGallery(const TemplateStore& store, const QSO& contact,
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(tr("<b>Templates</b>"), this));
     m_shipped = MakeList();
-    layout->addWidget(m_shipped, 3);
+    layout->addWidget(m_shipped, 1);
 
     auto* ownRow = new QHBoxLayout;
     ownRow->addWidget(new QLabel(tr("<b>My templates</b> (File &gt; Save as Template… adds one)"), this), 1);
@@ -39,8 +41,8 @@ TemplateGallery::TemplateGallery(const TemplateStore& store, const QSO& contact,
     layout->addLayout(ownRow);
     m_own = MakeList();
     // One row of the user's own templates shows; more scroll.
-    m_own->setMinimumHeight(m_own->gridSize().height() + 2 * m_own->frameWidth() + 8);
-    layout->addWidget(m_own, 1);
+    m_own->setFixedHeight(m_own->gridSize().height() + 2 * m_own->frameWidth() + 8);
+    layout->addWidget(m_own);
 
     auto* bottom = new QHBoxLayout;
     m_atStartup = new QCheckBox(tr("&Show at start-up"), this);
@@ -64,7 +66,11 @@ TemplateGallery::TemplateGallery(const TemplateStore& store, const QSO& contact,
     if (m_shipped->count() > 0)
         m_shipped->setCurrentRow(0);
     SelectionChanged(m_shipped);
-    resize(800, 700);
+    // Three cards across where the screen has room; the lists scroll on a small screen.
+    QSize size(800, 700);
+    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size() * 0.9);
+    resize(size);
 }
 
 QListWidget* TemplateGallery::MakeList()
@@ -103,7 +109,12 @@ void TemplateGallery::Fill(QListWidget* list, const std::vector<TemplateEntry>& 
     }
 }
 
-void TemplateGallery::FillOwn() { Fill(m_own, m_store.Own()); }
+void TemplateGallery::FillOwn()
+{
+    Fill(m_own, m_store.Own());
+    // Until the user saves one, the group is its heading, which says how.
+    m_own->setVisible(m_own->count() > 0);
+}
 
 QListWidgetItem* TemplateGallery::Current() const
 {
