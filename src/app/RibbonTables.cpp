@@ -21,9 +21,11 @@ const std::vector<MainMenuItemDef>& FileMenu()
     using K = MainItemKind;
     static const std::vector<MainMenuItemDef> items = {
         {K::Button, cmd::FileNew},
+        {K::Button, cmd::FileNewFromTemplate},
         {K::Button, cmd::FileOpen},
         {K::Button, cmd::FileSave},
         {K::Button, cmd::FileSaveAs},
+        {K::Button, cmd::FileSaveAsTemplate},
         {K::ButtonWithSubMenu, cmd::FilePrint, {}, QStringLiteral("w")},
         {K::SubMenuCaption, 0, QStringLiteral("Preview and print the document")},
         {K::SubMenuButton, cmd::FilePrintDirect},
@@ -31,6 +33,8 @@ const std::vector<MainMenuItemDef>& FileMenu()
         {K::SubMenuButton, cmd::FilePrintSetup},
         {K::Separator},
         {K::Button, cmd::FileClose},
+        {K::Separator},
+        {K::Button, cmd::AppMyStation},
         {K::Separator},
         {K::Button, cmd::TechnicalSupport},
         {K::Button, cmd::ReportBug},

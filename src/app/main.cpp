@@ -8,6 +8,7 @@
 #include "ui/printing/DialogPrinterAccess.h"
 #include "ui/recovery/DesignGuard.h"
 #include "ui/recovery/RecoverySettings.h"
+#include "ui/templates/TemplateSettings.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -27,6 +28,7 @@ int main(int argc, char* argv[])
     DesktopUrlOpener opener;
     // The session outlives the application, whose frame holds the canvas that shows it.
     Session session;
+    session.SetStation(TemplateSettings::Station());
     CMevQSLPrintApp app(opener);
     // Every print command uses the application's one printer, so that Print Setup's choice holds.
     DialogPrinterAccess printers([&app]() -> QPrinter& { return app.Printer(); });
@@ -62,6 +64,7 @@ int main(int argc, char* argv[])
     if (auto* area = qobject_cast<CanvasArea*>(app.MainFrame()->View())) {
         DialogPrompts prompts(app.MainFrame());
         CMevQSLPrintApp::OpenStartDesign(*area->View(), request.design, prompts);
+        area->View()->OfferTemplatesAtStart();
     }
     guard->OfferOrphans();
     const int code = QApplication::exec();

@@ -19,6 +19,7 @@
 #include "props/PropertySheetFactory.h"
 #include "ui/files/DesignFiles.h"
 #include "ui/files/DesignSettings.h"
+#include "ui/templates/TemplateCommands.h"
 
 #include <QClipboard>
 #include <QDragEnterEvent>
@@ -86,6 +87,7 @@ CChildView::CChildView(Session& session, CanvasServices services, QWidget* paren
         update();
         emit commandStatesChanged();
     });
+    connect(&m_session, &Session::stationChanged, this, qOverload<>(&QWidget::update));
     // Paste follows what the clipboard holds, from this program or any other.
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &CChildView::commandStatesChanged);
     OnDesignChanged();
@@ -131,6 +133,19 @@ void CChildView::OpenLastDesign()
 }
 
 bool CChildView::OpenDesign(const QString& path, QString* error) { return Files().OpenDesign(path, error); }
+
+void CChildView::OfferTemplatesAtStart()
+{
+    Templates().OfferAtStart(!m_design.FileName().isEmpty() || m_design.Elements().Count() > 0);
+}
+
+TemplateCommands CChildView::Templates()
+{
+    TemplateCommands::Hooks hooks;
+    hooks.mayReplace = [this] { return Files().MaySaveChanges(); };
+    hooks.status = [this](const QString& text) { emit statusMessage(text); };
+    return TemplateCommands(m_session, *m_services.prompts, *this, std::move(hooks));
+}
 
 void CChildView::paintEvent(QPaintEvent* event)
 {
@@ -202,6 +217,7 @@ RenderOptions CChildView::CanvasRendering(std::vector<const QSO*>& group) const
     options.bindContact = true;
     options.contact = card.front();
     options.laterRows = card.subspan(1);
+    options.station = &m_session.Station();
     return options;
 }
 

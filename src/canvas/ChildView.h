@@ -53,6 +53,9 @@ public:
     // remembers the path and the zoom is 1; on failure nothing changes, and *error says what is
     // wrong with the file.
     bool OpenDesign(const QString& path, QString* error);
+    // Once the start's design is open (or none was): the template gallery, when the settings
+    // offer it to a start that shows no design.
+    void OfferTemplatesAtStart();
 
     // Before the window closes: asks to save a changed design. False when the user cancelled.
     bool MaySaveChanges();
@@ -134,6 +137,7 @@ private:
     void OnSelectAll();
     class DesignFiles Files();
     class DesignClipboard Clipboard();
+    class TemplateCommands Templates();
     void OnPrintCommand(int command);
     // Chooses the insert tool; false when the user cancelled choosing a log field.
     bool ChooseTool(const struct InsertTool& tool);

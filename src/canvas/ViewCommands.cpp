@@ -16,6 +16,7 @@
 #include "ui/files/DesignFiles.h"
 #include "ui/files/DesignSettings.h"
 #include "ui/printing/PrintCommands.h"
+#include "ui/templates/TemplateCommands.h"
 #include "platform/WaitCursor.h"
 
 #include <QCoreApplication>
@@ -48,6 +49,9 @@ void CChildView::OnCommand(int id)
     case cmd::FileSave: Files().Save(); break;
     case cmd::FileSaveAs: Files().SaveAs(); break;
     case cmd::FileClose: Files().Close(); break;
+    case cmd::FileNewFromTemplate: Templates().NewFromTemplate(); break;
+    case cmd::FileSaveAsTemplate: Templates().SaveAsTemplate(); break;
+    case cmd::AppMyStation: Templates().MyStation(); break;
     case cmd::ZoomIn: m_design.SetZoom(2); break;
     case cmd::ZoomOut: m_design.SetZoom(1); break;
     case cmd::EditUndo: m_design.UndoStack().undo(); break;

@@ -101,7 +101,7 @@ int RunDumpCommand(const QString& designPath, QTextStream& out, QTextStream& err
 }
 
 int RunRenderCommand(const QString& designPath, const QString& pngPath, int zoom, int dpi, const QSO* contact,
-                     QTextStream& err)
+                     const StationDetails* station, QTextStream& err)
 {
     const auto loaded = Load(designPath, err);
     if (!loaded)
@@ -109,8 +109,9 @@ int RunRenderCommand(const QString& designPath, const QString& pngPath, int zoom
     loaded->design.SetZoom(zoom);
     RenderOptions options;
     options.printing = true;
-    options.bindContact = contact != nullptr;
+    options.bindContact = contact != nullptr || station != nullptr;
     options.contact = contact;
+    options.station = station;
     const QImage card = RenderCardImage(loaded->design, dpi, options);
     if (!card.save(pngPath, "PNG")) {
         err << pngPath << ": cannot write the picture" << Qt::endl;

@@ -14,9 +14,12 @@ bool ReadDesignFile(const QString& path, Design& design, QTextStream& err, Desig
 
 int RunDumpCommand(const QString& designPath, QTextStream& out, QTextStream& err);
 struct QSO;
+struct StationDetails;
 
 // The card as it prints, at the zoom (1 or 2) and dpi dots per inch (96 is the canvas's size);
-// with a contact, its QSO fields show that contact as a printed card would.
+// with a contact, its QSO fields show that contact as a printed card would. With the station's
+// details the card is drawn as printed for the contact (empty QSO fields without one), its
+// station fields showing the details the contact lacks.
 int RunRenderCommand(const QString& designPath, const QString& pngPath, int zoom, int dpi, const QSO* contact,
-                     QTextStream& err);
+                     const StationDetails* station, QTextStream& err);
 int RunResaveCommand(const QString& designPath, const QString& outPath, QTextStream& err);

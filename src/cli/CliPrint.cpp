@@ -248,6 +248,8 @@ int RunPrintCommand(const QString& designPath, const QString& logPath, const QSt
 
     PdfFileOutput output(pdfPath, PdfFileOutput::ForStock(CardStocks::Of(request.options)), dpi);
     QslPrintJob job(design, contacts, request.options);
+    if (request.station)
+        job.SetStation(&*request.station);
     if (job.Run(output) != QslPrintJob::Outcome::Printed) {
         err << "mevqslprint-cli: " << pdfPath << ": " << QString(job.FailureText()).replace(u'\n', u' ') << Qt::endl;
         return 1;

@@ -5,6 +5,7 @@
 
 #include "document/PrintRunOptions.h"
 #include "qso/ContactSelection.h"
+#include "qso/StationDetails.h"
 
 #include <QCommandLineOption>
 #include <QList>
@@ -23,6 +24,8 @@ struct PrintRunRequest {
     ContactOrder order = ContactOrder::Log;
     // Where the printed contacts go as a log marked as sent; empty for nowhere.
     QString markSentPath;
+    // The station's details for the station fields the contacts lack (--station).
+    std::optional<StationDetails> station;
 };
 
 // The print command's options: --only-unsent, --sort, --start, --layout, --offset, --group,

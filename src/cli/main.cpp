@@ -4,9 +4,11 @@
 #include "CliDesign.h"
 #include "CliExport.h"
 #include "CliPrint.h"
+#include "CliTemplates.h"
 #include "platform/AppInfo.h"
 #include "print/PdfFileOutput.h"
 #include "qso/Qsos.h"
+#include "qso/StationDetails.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -34,20 +36,21 @@ void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& m
 
 const char* const kCommands = "usage: mevqslprint-cli dump DESIGN.mevqsl\n"
                               "       mevqslprint-cli render DESIGN.mevqsl OUT.png [--zoom 1|2] [--dpi 24..1200]\n"
-                              "                              [--qso LOG.adi [--index N]]\n"
+                              "                              [--qso LOG.adi [--index N]] [--station STATION.ini]\n"
                               "       mevqslprint-cli resave DESIGN.mevqsl OUT.mevqsl\n"
                               "       mevqslprint-cli print DESIGN.mevqsl [LOG.adi] OUT.pdf [--dpi 72..600]\n"
                               "                             [--only-unsent] [--sort log|call|bureau] [--start N]\n"
                               "                             [--layout 4up|1up] [--offset X,Y] [--group N]\n"
                               "                             [--mark-sent SENT.adi] [--no-blank-fill]\n"
-                              "                             [--stock NAME] [--no-fit]\n"
+                              "                             [--stock NAME] [--no-fit] [--station STATION.ini]\n"
                               "       mevqslprint-cli stocks\n"
                               "       mevqslprint-cli export DESIGN.mevqsl LOG.adi FOLDER [--format jpeg|png]\n"
                               "                              [--dpi 72..600] [--quality Q] [--name PATTERN] [--jobs N]\n"
                               "                              [--transparent] [--replace] [--quiet] [--only-unsent]\n"
                               "                              [--sort log|call|bureau] [--group N] [--mark-sent SENT.adi]\n"
                               "       mevqslprint-cli adif LOG.adi\n"
-                              "       mevqslprint-cli fields LOG.adi";
+                              "       mevqslprint-cli fields LOG.adi\n"
+                              "       mevqslprint-cli templates";
 
 int Usage(QTextStream& err, const QString& error = {})
 {
@@ -90,6 +93,13 @@ QString Description()
         "  fields LOG.adi                  the log's field names, each with the number of\n"
         "                                  contacts that have a value for it: the names a log\n"
         "                                  field on a card can show\n"
+        "  templates                       the templates shipped with the program, one a line:\n"
+        "                                  the name, a tab and the design file's path\n"
+        "\n"
+        "The station's details (--station) are an INI file with a [Station] group of the keys\n"
+        "Call, Name, City, Grid, CqZone, ItuZone, Country, QslRoute and Email; the card's log\n"
+        "fields STATION_CALLSIGN, MY_NAME, MY_CITY, MY_GRIDSQUARE, MY_CQ_ZONE, MY_ITU_ZONE,\n"
+        "MY_COUNTRY, MY_QSL_VIA and MY_EMAIL show them where the contact has no value.\n"
         "\n"
         "Exit status: 0 when the command worked, 1 when a file cannot be read or written,\n"
         "2 for a wrong command line.");
@@ -128,12 +138,16 @@ int main(int argc, char** argv)
                                          QStringLiteral("render with --qso only: which contact, counted from 0 in the "
                                                         "log's order (default 0)."),
                                          QStringLiteral("N"));
-    parser.addOptions({help, version, zoomOption, dpiOption, qsoOption, indexOption});
+    const QCommandLineOption stationOption(QStringLiteral("station"),
+                                           QStringLiteral("render and print: the station's details, an INI file "
+                                                          "(see below)."),
+                                           QStringLiteral("STATION.ini"));
+    parser.addOptions({help, version, zoomOption, dpiOption, qsoOption, indexOption, stationOption});
     const PrintRunArguments printRun;
     parser.addOptions(printRun.Options());
     const ExportArguments exportArgs;
     parser.addOptions(exportArgs.Options());
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("dump, render, resave, print, stocks, export, adif or fields."));
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("dump, render, resave, print, stocks, export, adif, fields or templates."));
     parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("the command's files."), QStringLiteral("FILE..."));
     if (!parser.parse(app.arguments()))
         return Usage(err, parser.errorText());
@@ -151,7 +165,12 @@ int main(int argc, char** argv)
         return Usage(err);
     const QString command = args.takeFirst();
     const bool renderOptions = parser.isSet(zoomOption) || parser.isSet(dpiOption) || parser.isSet(qsoOption) ||
-                               parser.isSet(indexOption);
+                               parser.isSet(indexOption) || parser.isSet(stationOption);
+    // Read once the command line is known to be right: a wrong one is a usage error first.
+    std::optional<StationDetails> station;
+    const auto readStation = [&] {
+        return !parser.isSet(stationOption) || (station = ReadStationOption(parser.value(stationOption), err));
+    };
 
     if (command == QLatin1String("render") && args.size() == 2) {
         if (printRun.AnySet(parser))
@@ -170,8 +189,11 @@ int main(int argc, char** argv)
         const int index = parser.isSet(indexOption) ? parser.value(indexOption).toInt(&ok) : 0;
         if (!ok || index < 0)
             return Usage(err, QStringLiteral("the index is a whole number from 0."));
+        if (!readStation())
+            return 1;
+        const StationDetails* stationGiven = station ? &*station : nullptr;
         if (!parser.isSet(qsoOption))
-            return RunRenderCommand(args[0], args[1], zoom.toInt(), dpi, nullptr, err);
+            return RunRenderCommand(args[0], args[1], zoom.toInt(), dpi, nullptr, stationGiven, err);
         const QString logPath = parser.value(qsoOption);
         Qsos qsos;
         if (!ReadLogFile(logPath, qsos, err))
@@ -181,7 +203,7 @@ int main(int argc, char** argv)
                 << index << " (they are counted from 0)" << Qt::endl;
             return 1;
         }
-        return RunRenderCommand(args[0], args[1], zoom.toInt(), dpi, &qsos.GetAt(index), err);
+        return RunRenderCommand(args[0], args[1], zoom.toInt(), dpi, &qsos.GetAt(index), stationGiven, err);
     }
     const bool renderOnly = parser.isSet(zoomOption) || parser.isSet(qsoOption) || parser.isSet(indexOption);
     if (command == QLatin1String("export") && args.size() == 3 && !renderOnly) {
@@ -209,6 +231,9 @@ int main(int argc, char** argv)
         PrintRunRequest request;
         if (const std::optional<QString> wrong = printRun.Read(parser, !log.isEmpty(), request))
             return Usage(err, *wrong);
+        if (!readStation())
+            return 1;
+        request.station = station;
         return RunPrintCommand(args[0], log, args.last(), dpi, request, out, err);
     }
     if (renderOptions || printRun.AnySet(parser))
@@ -223,5 +248,7 @@ int main(int argc, char** argv)
         return RunStocksCommand(out, err);
     if (command == QLatin1String("fields") && args.size() == 1)
         return RunFieldsCommand(args[0], out, err);
+    if (command == QLatin1String("templates") && args.isEmpty())
+        return RunTemplatesCommand(out);
     return Usage(err);
 }

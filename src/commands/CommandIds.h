@@ -16,6 +16,10 @@ inline constexpr int FilePrintPreview = 57609;
 // The designs opened most recently, as the File menu lists them.
 inline constexpr int FileMruFirst = 57616;
 inline constexpr int FileMruLast = 57623;
+// Templates and the station's own details.
+inline constexpr int FileNewFromTemplate = 32860;
+inline constexpr int FileSaveAsTemplate = 32861;
+inline constexpr int AppMyStation = 32862;
 
 // Clipboard and editing
 inline constexpr int EditCopy = 57634;

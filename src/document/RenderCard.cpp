@@ -16,6 +16,7 @@ void RenderCard(const Design& design, QPainter& painter, const RenderOptions& op
     paint.bindContact = options.bindContact;
     paint.contact = options.contact;
     paint.laterRows = options.laterRows;
+    paint.station = options.station;
     paint.printTime = options.printTime;
     Dc dc(painter, Dc::kCardPixelsPerInch);
     if (options.elements == RenderOptions::Elements::All) {

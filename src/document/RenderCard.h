@@ -21,6 +21,7 @@ class CControlRect;
 class Design;
 class QPainter;
 struct QSO;
+struct StationDetails;
 
 struct RenderOptions {
     // Which elements are drawn: a drag draws the selected ones moving over the others.
@@ -33,6 +34,8 @@ struct RenderOptions {
     const QSO* contact = nullptr;
     // Rows 2 and on of a card shared by several contacts with one station.
     std::span<const QSO* const> laterRows;
+    // With bindContact: the station's details for the station fields the contact lacks.
+    const StationDetails* station = nullptr;
     // The moment the date and time expressions of a printed card show; unset means now (UTC).
     QDateTime printTime;
     Elements elements = Elements::All;

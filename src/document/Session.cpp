@@ -41,3 +41,11 @@ void Session::SetRunOptions(const PrintRunOptions& options)
     m_runOptions = options;
     emit runOptionsChanged();
 }
+
+void Session::SetStation(const StationDetails& station)
+{
+    if (station == m_station)
+        return;
+    m_station = station;
+    emit stationChanged();
+}

@@ -7,6 +7,7 @@
 #include "PrintRunOptions.h"
 #include "qso/AdifLoad.h"
 #include "qso/Qsos.h"
+#include "qso/StationDetails.h"
 
 #include <QObject>
 
@@ -38,15 +39,22 @@ public:
     const PrintRunOptions& RunOptions() const { return m_runOptions; }
     void SetRunOptions(const PrintRunOptions& options);
 
+    // The station's own details (My Station), which cards drawn with a contact show in the
+    // station fields the contact lacks.
+    const StationDetails& Station() const { return m_station; }
+    void SetStation(const StationDetails& station);
+
 signals:
     // The number of loaded contacts changed: a log was loaded or the list cleared.
     void logChanged(int count);
     void runOptionsChanged();
     void previewChanged(int index);
+    void stationChanged();
 
 private:
     Design m_design;
     Qsos m_qsos;
     PrintRunOptions m_runOptions;
     int m_preview = -1;
+    StationDetails m_station;
 };

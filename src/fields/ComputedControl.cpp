@@ -3,6 +3,7 @@
 #include "model/ContactRow.h"
 #include "platform/Dc.h"
 #include "qso/Qso.h"
+#include "qso/StationDetails.h"
 
 #include <QLocale>
 
@@ -58,8 +59,7 @@ QString FieldControl::ShownText(const PaintContext& paint) const
         return name;
     if (!paint.bindContact)
         return name.startsWith(u'<') ? name : u'<' + name + u'>';
-    const QSO* contact = paint.ContactOfRow(ContactRow(_Properties));
-    return contact ? contact->Field(name) : QString();
+    return LogFieldValue(paint.ContactOfRow(ContactRow(_Properties)), name, paint.station);
 }
 
 unsigned FieldControl::ShownFormat(const PaintContext& paint) const

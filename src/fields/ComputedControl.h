@@ -32,8 +32,9 @@ protected:
 
 // A field of a named query. The one query this program knows is the loaded log, "ADIF": its
 // fields are the log's fields, named as in the file (GRIDSQUARE, QSL_VIA, ...). Such a field
-// shows "<GRIDSQUARE>" while designing and the contact's value on a printed card; fields of
-// any other query show their text.
+// shows "<GRIDSQUARE>" while designing and the contact's value on a printed card (for a station
+// field the contact lacks, the station's own value: see StationDetails); fields of any other
+// query show their text.
 class FieldControl : public ExpressionControl {
 public:
     static constexpr const char* kAdifQuery = "ADIF";

@@ -8,6 +8,7 @@
 #include <span>
 
 struct QSO;
+struct StationDetails;
 
 struct PaintContext {
     // The canvas zoom the rectangles are at (1 or 2). Text sizes in points follow it; elements
@@ -22,6 +23,9 @@ struct PaintContext {
     // A card shared by several contacts with one station: the contacts of rows 2 and on, which
     // the fields numbered with those rows show. Empty: those fields are drawn empty.
     std::span<const QSO* const> laterRows;
+    // While a contact is bound: the station's own details, which the log fields of station
+    // fields show when the contact lacks them. Null: those fields show the log's value only.
+    const StationDetails* station = nullptr;
     // The moment a printed card stands for, read by the date and time expressions. Unset means
     // now; a caller that wants every card of a job, or a test, to show one moment sets it.
     QDateTime printTime;

@@ -137,6 +137,7 @@ void QslPrintJob::DrawCard(QPainter& painter, const CardPlace& place, std::span<
     RenderOptions live;
     live.printing = true;
     live.bindContact = true;
+    live.station = m_station;
     live.contact = contacts.empty() ? nullptr : contacts.front();
     if (contacts.size() > 1)
         live.laterRows = contacts.subspan(1);

@@ -30,6 +30,7 @@ class QPainter;
 struct CardPlace;
 struct PageMetrics;
 struct QSO;
+struct StationDetails;
 class CardArtCache;
 
 // The places of the run's stock on the page, or why its cards cannot be printed there.
@@ -48,6 +49,9 @@ public:
     // The number of contacts sharing a card is limited by the design's contact rows as well as
     // by the options: a design with one row prints one contact a card.
     QslPrintJob(const Design& design, std::vector<const QSO*> contacts, const PrintRunOptions& options = {});
+
+    // The station's details for the station fields a contact lacks; the job keeps the pointer.
+    void SetStation(const StationDetails* station) { m_station = station; }
 
     int PageCount() const;
     // The cards the progress counts: one per card of contacts, or the blank cards of a design
@@ -69,4 +73,5 @@ private:
     PrintRunOptions m_options;
     std::vector<std::span<const QSO* const>> m_cards;  // into m_contacts
     QString m_failure;
+    const StationDetails* m_station = nullptr;
 };

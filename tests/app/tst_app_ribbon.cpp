@@ -196,9 +196,11 @@ void TestRibbon::fileMenuItems_data()
     struct Row { K kind; int command; const char* text; const char* icon; };
     const Row rows[] = {
         {K::Button, 57600, "&New", "new"},
+        {K::Button, 32860, "New from &Template...", "new-from-template"},
         {K::Button, 57601, "&Open...", "open"},
         {K::Button, 57603, "&Save", "save"},
         {K::Button, 57604, "Save &As...", "save-as"},
+        {K::Button, 32861, "Save as Te&mplate...", "save-as-template"},
         {K::ButtonWithSubMenu, 57607, "Print", "print"},
         {K::SubMenuCaption, 0, "Preview and print the document", ""},
         {K::SubMenuButton, 57608, "&Quick Print", "quick-print"},
@@ -206,6 +208,8 @@ void TestRibbon::fileMenuItems_data()
         {K::SubMenuButton, 57606, "Print Set&up", "print-setup"},
         {K::Separator, 0, "", ""},
         {K::Button, 57602, "&Close", "close"},
+        {K::Separator, 0, "", ""},
+        {K::Button, 32862, "M&y Station...", "my-station"},
         {K::Separator, 0, "", ""},
         {K::Button, 32822, "Technical Support", "technical-support"},
         {K::Button, 32821, "Report a Bug", "report-bug"},
@@ -225,7 +229,7 @@ void TestRibbon::fileMenuItems()
     QFETCH(QString, text);
     QFETCH(QString, icon);
     const auto& items = ribbon()->MainMenu()->Items();
-    QCOMPARE(int(items.size()), 17);
+    QCOMPARE(int(items.size()), 21);
     const int index = QTest::currentDataTag() ? QString::fromLatin1(QTest::currentDataTag()).section(u' ', 0, 0).toInt() : 0;
     const ApplicationMenu::Item& item = items[index];
     QCOMPARE(int(item.kind), kind);

@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QProcess>
@@ -303,6 +304,52 @@ private slots:
         const QString unbound = dir.filePath(QStringLiteral("unbound.png"));
         QCOMPARE(Run({QStringLiteral("render"), dir.filePath(QStringLiteral("d.mevqsl")), unbound}).status, 0);
         QVERIFY(QImage(bound) != QImage(unbound));
+    }
+
+    // One line a template: its name and a path the card commands read.
+    void templatesListsTheShippedOnes()
+    {
+        const Result r = Run({QStringLiteral("templates")});
+        QCOMPARE(r.status, 0);
+        QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
+        QStringList names;
+        QStringList paths;
+        for (const QString& line : r.out.split(u'\n', Qt::SkipEmptyParts)) {
+            const QStringList parts = line.split(u'\t');
+            QCOMPARE(parts.size(), 2);
+            names << parts[0];
+            paths << parts[1];
+        }
+        QStringList shipped;
+        for (const QFileInfo& file : QDir(QStringLiteral(MEV_TEMPLATE_SOURCE)).entryInfoList({QStringLiteral("*.mevqsl")}))
+            shipped << file.completeBaseName();
+        names.sort();
+        QCOMPARE(names, shipped);
+        QCOMPARE(Run({QStringLiteral("dump"), paths.front()}).status, 0);
+    }
+
+    // The station's details fill a card's station fields on render and print.
+    void stationFileFillsTheStationFields()
+    {
+        QTemporaryDir dir;
+        const QString design = QStringLiteral(MEV_TEMPLATE_SOURCE "/Classic Blue.mevqsl");
+        const QString station = WriteFixture(dir.filePath(QStringLiteral("station.ini")),
+                                             "[Station]\nCall=ZZ2ST\nName=Station Name\nCity=Springfield\n");
+        const QString other = WriteFixture(dir.filePath(QStringLiteral("other.ini")), "[Station]\nName=Other Name\n");
+        const auto render = [&](const QString& out, const QStringList& extra) {
+            return Run(QStringList{QStringLiteral("render"), design, dir.filePath(out)} + extra).status;
+        };
+        QCOMPARE(render(QStringLiteral("station.png"), {QStringLiteral("--station"), station}), 0);
+        QCOMPARE(render(QStringLiteral("other.png"), {QStringLiteral("--station"), other}), 0);
+        QCOMPARE(render(QStringLiteral("plain.png"), {}), 0);
+        const QImage withStation(dir.filePath(QStringLiteral("station.png")));
+        QVERIFY(withStation != QImage(dir.filePath(QStringLiteral("other.png"))));
+        QVERIFY(withStation != QImage(dir.filePath(QStringLiteral("plain.png"))));
+
+        const Result printed = Run({QStringLiteral("print"), design, QStringLiteral(MEV_TEST_DATA "/adif/lotw-report.adi"),
+                                    dir.filePath(QStringLiteral("cards.pdf")), QStringLiteral("--station"), station});
+        QCOMPARE(printed.status, 0);
+        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("cards.pdf"))));
     }
 
     void printMakesAPdfOfCards_data()
@@ -745,6 +792,15 @@ private slots:
         QTest::newRow("log for another command")
             << QStringList{QStringLiteral("dump"), QStringLiteral("a"), QStringLiteral("--qso"), QStringLiteral("@log")} << 2
             << QStringLiteral("usage");
+        QTest::newRow("station file missing")
+            << QStringList{QStringLiteral("render"), QStringLiteral("@design"), QStringLiteral("@png"),
+                           QStringLiteral("--station"), QStringLiteral("/nonexistent/station.ini")}
+            << 1 << QStringLiteral("/nonexistent/station.ini: cannot be read");
+        QTest::newRow("station for another command")
+            << QStringList{QStringLiteral("dump"), QStringLiteral("a"), QStringLiteral("--station"), QStringLiteral("s.ini")}
+            << 2 << QStringLiteral("usage");
+        QTest::newRow("templates takes no file") << QStringList{QStringLiteral("templates"), QStringLiteral("a")} << 2
+                                                 << QStringLiteral("usage");
         QTest::newRow("zoom for another command")
             << QStringList{QStringLiteral("dump"), QStringLiteral("a"), QStringLiteral("--zoom"), QStringLiteral("2")} << 2
             << QStringLiteral("usage");

@@ -61,6 +61,8 @@ QStringList ExpectedFiles()
         const QString folder = QStringLiteral("%1x%1").arg(size);
         files << AppIcon(folder, QStringLiteral("png")) << MimeIcon(folder, QStringLiteral("png"));
     }
+    for (const QString& name : QDir(QStringLiteral(MEV_TEMPLATE_SOURCE)).entryList({QStringLiteral("*.mevqsl")}))
+        files << Data(QStringLiteral("mevqslprint/templates/") + name);
     files.sort();
     return files;
 }
@@ -216,6 +218,15 @@ void TestInstall::everyFileUnderThePrefix()
     QCOMPARE(FilesUnder(root), ExpectedFiles());
     for (const QString& program : {QStringLiteral("mevqslprint"), QStringLiteral("mevqslprint-cli")})
         QVERIFY(QFileInfo(root + QLatin1Char('/') + Bin(program)).isExecutable());
+    // The installed tool finds the installed templates, wherever the prefix is.
+    const Run templates = Execute(root + QLatin1Char('/') + Bin(QStringLiteral("mevqslprint-cli")),
+                                  {QStringLiteral("templates")});
+    QCOMPARE(templates.status, 0);
+    const QString folder = QDir::cleanPath(root + QLatin1Char('/') + Data(QStringLiteral("mevqslprint/templates")));
+    const QStringList lines = templates.out.split(u'\n', Qt::SkipEmptyParts);
+    QVERIFY(!lines.isEmpty());
+    for (const QString& line : lines)
+        QVERIFY2(line.section(u'\t', 1).startsWith(folder + u'/'), qPrintable(line));
 }
 
 void TestInstall::plainInstallRefreshesTheDesktopCaches()

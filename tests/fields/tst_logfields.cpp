@@ -15,6 +15,7 @@
 #include "model/ControlRect.h"
 #include "platform/Dc.h"
 #include "qso/Qsos.h"
+#include "qso/StationDetails.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -50,13 +51,15 @@ const CControlRect& AddLogField(Design& design, const QString& name, const QStri
     return *design.AddWithoutHistory(std::move(field));
 }
 
-QImage Card(const Design& design, bool bind, const QSO* contact, std::span<const QSO* const> laterRows = {})
+QImage Card(const Design& design, bool bind, const QSO* contact, std::span<const QSO* const> laterRows = {},
+           const StationDetails* station = nullptr)
 {
     RenderOptions options;
     options.printing = true;
     options.bindContact = bind;
     options.contact = contact;
     options.laterRows = laterRows;
+    options.station = station;
     return RenderCardImage(design, 96, options);
 }
 
@@ -132,6 +135,52 @@ private slots:
 
         const QImage card = Card(design, bind, withContact ? log.At(0) : nullptr);
         QCOMPARE(design.Elements().At(0)->_Properties, stored);  // binding draws, it stores nothing
+        QVERIFY(card == CardShowing(design, {shown}));
+    }
+
+    // A station field the contact lacks shows the station's own detail; the contact's value wins,
+    // and the station never stands in for the contact's own fields.
+    void stationDetailsFillTheStationFields_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<bool>("withStation");
+        QTest::addColumn<bool>("bind");
+        QTest::addColumn<QString>("shown");
+
+        const QByteArray lacking = "<CALL:6>ZZ9ABC<EOR>\n";
+        const QByteArray having = "<CALL:6>ZZ9ABC<MY_NAME:8>Log Name<STATION_CALLSIGN:5>ZZ1LG<EOR>\n";
+        QTest::newRow("log has it") << "MY_NAME" << having << true << true << "Log Name";
+        QTest::newRow("log lacks it") << "MY_NAME" << lacking << true << true << "Station Name";
+        QTest::newRow("log lacks it, no station") << "MY_NAME" << lacking << false << true << "";
+        QTest::newRow("call sign from the log") << "STATION_CALLSIGN" << having << true << true << "ZZ1LG";
+        QTest::newRow("call sign from the station") << "station_callsign" << lacking << true << true << "ZZ2ST";
+        QTest::newRow("zone in any case") << "My_Cq_Zone" << lacking << true << true << "14";
+        QTest::newRow("route, no logger field") << "MY_QSL_VIA" << lacking << true << true << "via bureau";
+        QTest::newRow("no station field") << "NAME" << lacking << true << true << "";
+        QTest::newRow("blank card: no contact") << "MY_CITY" << QByteArray() << true << true << "Springfield";
+        QTest::newRow("designing: the name in brackets") << "MY_NAME" << lacking << true << false << "<MY_NAME>";
+    }
+    void stationDetailsFillTheStationFields()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, record);
+        QFETCH(bool, withStation);
+        QFETCH(bool, bind);
+        QFETCH(QString, shown);
+        StationDetails station;
+        station.call = QStringLiteral("ZZ2ST");
+        station.name = QStringLiteral("Station Name");
+        station.city = QStringLiteral("Springfield");
+        station.cqZone = QStringLiteral("14");
+        station.qslRoute = QStringLiteral("via bureau");
+        const Log log(record.isEmpty() ? kContact : record);
+        Design design;
+        design.SetZoom(1);
+        AddLogField(design, name, QStringLiteral("ADIF"), {20, 20, 400, 60});
+
+        const QImage card = Card(design, bind, record.isEmpty() ? nullptr : log.At(0), {},
+                                 withStation ? &station : nullptr);
         QVERIFY(card == CardShowing(design, {shown}));
     }
 

@@ -73,6 +73,7 @@ void PrintCommands::PrintQsos()
         return;
     ReadyDesign();
     QslPrintJob job(m_session.GetDesign(), contacts, options);
+    job.SetStation(&m_session.Station());
     // The cards show their contacts while they are drawn; the design itself never changes.
     const QslPrintJob::Outcome outcome = Run(job, *output);
     Report(outcome, job.FailureText());
@@ -88,6 +89,7 @@ void PrintCommands::PrintDesign(bool askUser)
         return;
     ReadyDesign();
     QslPrintJob job(m_session.GetDesign(), {});
+    job.SetStation(&m_session.Station());
     const QslPrintJob::Outcome outcome = Run(job, *output);
     Report(outcome, job.FailureText());
     // Quick Print asks nothing, so the status bar says where the page went.
@@ -101,6 +103,7 @@ void PrintCommands::PreviewDesign()
     m_printers.Preview(
         [this](PageOutput& output) {
             QslPrintJob job(m_session.GetDesign(), {});
+            job.SetStation(&m_session.Station());
             job.Run(output);
         },
         &m_window);

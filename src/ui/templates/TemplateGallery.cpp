@@ -1,0 +1,182 @@
+#include "TemplateGallery.h"
+
+#include "document/Design.h"
+#include "document/TemplateCard.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+// A card's picture in the gallery, in logical pixels.
+constexpr QSize kPicture(220, 140);
+constexpr int kPathRole = Qt::UserRole;
+constexpr int kNameRole = Qt::UserRole + 1;
+}  // namespace
+
+TemplateGallery::TemplateGallery(const TemplateStore& store, const QSO& contact, const StationDetails& station,
+                                 const QString& callSign, QWidget* parent)
+    : QDialog(parent), m_store(store), m_contact(contact), m_station(station), m_callSign(callSign)
+{
+    setWindowTitle(tr("New from Template"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(tr("<b>Templates</b>"), this));
+    m_shipped = MakeList();
+    layout->addWidget(m_shipped, 1);
+
+    auto* ownRow = new QHBoxLayout;
+    ownRow->addWidget(new QLabel(tr("<b>My templates</b> (File &gt; Save as Template… adds one)"), this), 1);
+    m_rename = new QPushButton(tr("&Rename…"), this);
+    m_delete = new QPushButton(tr("&Delete"), this);
+    ownRow->addWidget(m_rename);
+    ownRow->addWidget(m_delete);
+    layout->addLayout(ownRow);
+    m_own = MakeList();
+    // One row of the user's own templates shows; more scroll.
+    m_own->setFixedHeight(m_own->gridSize().height() + 2 * m_own->frameWidth() + 8);
+    layout->addWidget(m_own);
+
+    auto* bottom = new QHBoxLayout;
+    m_atStartup = new QCheckBox(tr("&Show at start-up"), this);
+    bottom->addWidget(m_atStartup, 1);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    m_ok = buttons->button(QDialogButtonBox::Ok);
+    bottom->addWidget(buttons);
+    layout->addLayout(bottom);
+
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_rename, &QPushButton::clicked, this, &TemplateGallery::RenameOwn);
+    connect(m_delete, &QPushButton::clicked, this, &TemplateGallery::DeleteOwn);
+    for (QListWidget* list : {m_shipped, m_own}) {
+        connect(list, &QListWidget::itemSelectionChanged, this, [this, list] { SelectionChanged(list); });
+        connect(list, &QListWidget::itemActivated, this, &QDialog::accept);
+    }
+
+    Fill(m_shipped, m_store.Shipped());
+    FillOwn();
+    if (m_shipped->count() > 0)
+        m_shipped->setCurrentRow(0);
+    SelectionChanged(m_shipped);
+    // Three cards across where the screen has room; the lists scroll on a small screen.
+    QSize size(800, 700);
+    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size() * 0.9);
+    resize(size);
+}
+
+QListWidget* TemplateGallery::MakeList()
+{
+    auto* list = new QListWidget(this);
+    list->setViewMode(QListView::IconMode);
+    list->setMovement(QListView::Static);
+    list->setResizeMode(QListView::Adjust);
+    list->setWrapping(true);
+    list->setIconSize(kPicture);
+    list->setGridSize(kPicture + QSize(24, 40));
+    list->setSpacing(4);
+    list->setUniformItemSizes(true);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    return list;
+}
+
+void TemplateGallery::Fill(QListWidget* list, const std::vector<TemplateEntry>& entries)
+{
+    list->clear();
+    const qreal ratio = devicePixelRatioF();
+    const int dpi = int(96.0 * kPicture.width() * ratio / Design::kCardWidth);
+    for (const TemplateEntry& entry : entries) {
+        Design design;
+        const ReadResult<DesignFileHeader> read = LoadTemplate(design, entry.path, m_callSign);
+        if (!read.Ok()) {
+            m_damaged << tr("%1 (%2)").arg(entry.name, read.Error().Describe());
+            continue;
+        }
+        QImage picture = TemplatePicture(design, m_contact, m_station, dpi);
+        picture.setDevicePixelRatio(ratio);
+        auto* item = new QListWidgetItem(QIcon(QPixmap::fromImage(picture)), entry.name, list);
+        item->setData(kPathRole, entry.path);
+        item->setData(kNameRole, entry.name);
+        item->setToolTip(entry.name);
+    }
+}
+
+void TemplateGallery::FillOwn()
+{
+    Fill(m_own, m_store.Own());
+    // Until the user saves one, the group is its heading, which says how.
+    m_own->setVisible(m_own->count() > 0);
+}
+
+QListWidgetItem* TemplateGallery::Current() const
+{
+    for (QListWidget* list : {m_shipped, m_own})
+        if (const QList<QListWidgetItem*> chosen = list->selectedItems(); !chosen.isEmpty())
+            return chosen.front();
+    return nullptr;
+}
+
+void TemplateGallery::SelectionChanged(QListWidget* list)
+{
+    // One choice across both groups.
+    if (!list->selectedItems().isEmpty())
+        (list == m_shipped ? m_own : m_shipped)->clearSelection();
+    const bool own = !m_own->selectedItems().isEmpty();
+    m_rename->setEnabled(own);
+    m_delete->setEnabled(own);
+    m_ok->setEnabled(Current() != nullptr);
+}
+
+QString TemplateGallery::ChosenPath() const
+{
+    const QListWidgetItem* item = Current();
+    return item ? item->data(kPathRole).toString() : QString();
+}
+
+bool TemplateGallery::ShowAtStartup() const { return m_atStartup->isChecked(); }
+
+void TemplateGallery::SetShowAtStartup(bool show) { m_atStartup->setChecked(show); }
+
+void TemplateGallery::RenameOwn()
+{
+    const QList<QListWidgetItem*> chosen = m_own->selectedItems();
+    if (chosen.isEmpty())
+        return;
+    const TemplateEntry entry{chosen.front()->data(kNameRole).toString(), chosen.front()->data(kPathRole).toString(),
+                              true};
+    bool ok = false;
+    const QString name = QInputDialog::getText(this, tr("Rename Template"), tr("New name:"), QLineEdit::Normal,
+                                               entry.name, &ok);
+    if (!ok || name.trimmed().isEmpty())
+        return;
+    if (const std::optional<QString> failure = m_store.Rename(entry, name)) {
+        QMessageBox::warning(this, windowTitle(), *failure);
+        return;
+    }
+    FillOwn();
+}
+
+void TemplateGallery::DeleteOwn()
+{
+    const QList<QListWidgetItem*> chosen = m_own->selectedItems();
+    if (chosen.isEmpty())
+        return;
+    const TemplateEntry entry{chosen.front()->data(kNameRole).toString(), chosen.front()->data(kPathRole).toString(),
+                              true};
+    if (QMessageBox::question(this, windowTitle(), tr("Delete the template %1?").arg(entry.name)) != QMessageBox::Yes)
+        return;
+    if (const std::optional<QString> failure = m_store.Remove(entry)) {
+        QMessageBox::warning(this, windowTitle(), *failure);
+        return;
+    }
+    FillOwn();
+    SelectionChanged(m_own);
+}

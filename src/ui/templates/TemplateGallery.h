@@ -1,0 +1,54 @@
+#pragma once
+// The template gallery: every template drawn as a card by the program's own renderer, with its
+// name, the shipped ones and the user's own in groups of their own. The user's own can be
+// renamed and deleted here. A template that cannot be read is left out and named in
+// Damaged(), for the status bar.
+
+#include "document/TemplateStore.h"
+#include "qso/Qso.h"
+#include "qso/StationDetails.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+
+class TemplateGallery : public QDialog {
+    Q_OBJECT
+public:
+    // The cards are drawn with the contact and the station's details; a text reading "MYCALL"
+    // shows callSign when there is one.
+    TemplateGallery(const TemplateStore& store, const QSO& contact, const StationDetails& station,
+                    const QString& callSign, QWidget* parent = nullptr);
+
+    // The template chosen with OK or a double click; empty when none.
+    QString ChosenPath() const;
+    // "name (reason)" for each template left out.
+    const QStringList& Damaged() const { return m_damaged; }
+    bool ShowAtStartup() const;
+    void SetShowAtStartup(bool show);
+
+private:
+    QListWidget* MakeList();
+    void Fill(QListWidget* list, const std::vector<TemplateEntry>& entries);
+    void FillOwn();
+    // The selected template of either list.
+    QListWidgetItem* Current() const;
+    void SelectionChanged(QListWidget* list);
+    void RenameOwn();
+    void DeleteOwn();
+
+    const TemplateStore& m_store;
+    const QSO& m_contact;
+    const StationDetails& m_station;
+    QString m_callSign;
+    QListWidget* m_shipped = nullptr;
+    QListWidget* m_own = nullptr;
+    QPushButton* m_rename = nullptr;
+    QPushButton* m_delete = nullptr;
+    QPushButton* m_ok = nullptr;
+    QCheckBox* m_atStartup = nullptr;
+    QStringList m_damaged;
+};

@@ -1,0 +1,121 @@
+// The templates shipped with the program: each one reads, draws at both zooms, prints into a PDF
+// and is written back byte for byte; it shows the station's details and call sign; the copy
+// built into the programs is the one in the data folder.
+
+#include "FixtureFiles.h"
+#include "document/Design.h"
+#include "document/RenderCard.h"
+#include "document/TemplateCard.h"
+#include "document/TemplateStore.h"
+#include "print/PdfFileOutput.h"
+#include "print/QslPrintJob.h"
+#include "qso/Qsos.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+const QString kSource = QStringLiteral(MEV_TEMPLATE_SOURCE);
+
+StationDetails Station()
+{
+    StationDetails station;
+    station.call = QStringLiteral("ZZ2ST");
+    station.name = QStringLiteral("Station Name");
+    station.city = QStringLiteral("Springfield");
+    station.grid = QStringLiteral("JO31aa");
+    station.cqZone = QStringLiteral("14");
+    station.ituZone = QStringLiteral("28");
+    station.country = QStringLiteral("Freedonia");
+    return station;
+}
+
+// A picture that is not one colour all over.
+bool HasInk(const QImage& image)
+{
+    const QRgb first = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2)
+            if (image.pixel(x, y) != first)
+                return true;
+    return false;
+}
+}  // namespace
+
+class TestTemplates : public QObject {
+    Q_OBJECT
+
+private slots:
+    void shippedTemplate_data()
+    {
+        QTest::addColumn<QString>("path");
+        for (const TemplateEntry& entry : TemplateStore(kSource, QString()).Shipped())
+            QTest::newRow(qPrintable(entry.name)) << entry.path;
+    }
+    void shippedTemplate()
+    {
+        QFETCH(QString, path);
+        Design design;
+        QVERIFY(design.Load(path).Ok());
+        QCOMPARE(design.ToBytes(), ReadFixture(path));  // written back byte for byte
+
+        const QSO contact = SampleContact();
+        const StationDetails station = Station();
+        for (const int zoom : {1, 2}) {
+            design.SetZoom(zoom);
+            const QImage card = TemplatePicture(design, contact, station, 96);
+            QCOMPARE(card.size(), QSize(550, 350) * zoom);
+            QVERIFY(HasInk(card));
+        }
+        design.SetZoom(1);
+        // The station's lines are log fields: the details show on the card.
+        QVERIFY(TemplatePicture(design, contact, station, 96) != TemplatePicture(design, contact, {}, 96));
+
+        QTemporaryDir dir;
+        Qsos log;
+        const QString adif = WriteFixture(dir.filePath(QStringLiteral("log.adi")),
+                                          "<EOH>\n<CALL:4>ZZ1A<QSO_DATE:8>20260315<TIME_ON:4>1430<FREQ:6>14.205"
+                                          "<MODE:3>SSB<RST_SENT:2>59<EOR>\n<CALL:4>ZZ1A<QSO_DATE:8>20260316"
+                                          "<TIME_ON:4>0812<FREQ:5>7.031<MODE:2>CW<RST_SENT:3>599<EOR>\n");
+        QVERIFY(log.ReadAdif(adif).Ok());
+        PrintRunOptions options;
+        options.contactsPerCard = 3;
+        QslPrintJob job(design, {&log.GetAt(0), &log.GetAt(1)}, options);
+        job.SetStation(&station);
+        const QString pdf = dir.filePath(QStringLiteral("cards.pdf"));
+        PdfFileOutput output(pdf, PdfFileOutput::A4(), 150);
+        QCOMPARE(job.Run(output), QslPrintJob::Outcome::Printed);
+        QVERIFY(ReadFixture(pdf).startsWith("%PDF"));
+        QVERIFY(design.ToBytes() == ReadFixture(path));  // printing changed nothing
+    }
+
+    // Opened as a card, a template reads the station's call sign where it reads MYCALL.
+    void shippedTemplateTakesTheCallSign_data() { shippedTemplate_data(); }
+    void shippedTemplateTakesTheCallSign()
+    {
+        QFETCH(QString, path);
+        Design plain;
+        Design own;
+        QVERIFY(LoadTemplate(plain, path, QString()).Ok());
+        QVERIFY(LoadTemplate(own, path, QStringLiteral("ZZ9ZZZ")).Ok());
+        QCOMPARE(plain.ToBytes(), ReadFixture(path));
+        QVERIFY(own.ToBytes() != plain.ToBytes());
+        QVERIFY(own.FileName().isEmpty());
+        QVERIFY(!own.IsModified());
+    }
+
+    void builtInTemplatesAreTheDataFolders()
+    {
+        const std::vector<TemplateEntry> source = TemplateStore(kSource, QString()).Shipped();
+        const std::vector<TemplateEntry> built = TemplateStore(QStringLiteral(":/templates"), QString()).Shipped();
+        QCOMPARE(built.size(), source.size());
+        for (size_t i = 0; i < source.size(); ++i) {
+            QCOMPARE(built[i].name, source[i].name);
+            QCOMPARE(ReadFixture(built[i].path), ReadFixture(source[i].path));
+        }
+    }
+};
+
+QTEST_MAIN(TestTemplates)
+#include "tst_templates.moc"

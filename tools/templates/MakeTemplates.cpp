@@ -1,0 +1,351 @@
+// Writes the templates shipped with the program into a folder:
+//   mevqsl-make-templates FOLDER
+// Every template is laid out here with the program's own elements and written by its own design
+// writer; its call sign reads "MYCALL", which opening a template replaces with the station's.
+
+#include "CardBuilder.h"
+#include "Pictures.h"
+
+#include <QDir>
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+constexpr unsigned kLeft = 0x24;    // DT_SINGLELINE | DT_VCENTER
+constexpr unsigned kCentre = 0x25;  // and DT_CENTER
+constexpr unsigned kRight = 0x26;   // and DT_RIGHT
+const QString kSans = QStringLiteral("Liberation Sans");
+const QString kSerif = QStringLiteral("Liberation Serif");
+const QString kCall = QStringLiteral("MYCALL");
+
+TextStyle Style(int size, COLORREF color, bool bold = false, unsigned format = kLeft, const QString& face = kSans,
+                bool italic = false)
+{
+    return {face, size, bold, italic, color, format};
+}
+
+// The station's lines: a label and the log field it names, one under the other, then the zones
+// on one line.
+struct StationLines {
+    int x = 0;
+    int y = 0;
+    int labelWidth = 58;
+    int valueWidth = 150;
+    int lineHeight = 17;
+    TextStyle label;
+    TextStyle value;
+};
+
+void Station(CardBuilder& card, const StationLines& s, bool withCountry = true)
+{
+    struct Line {
+        const char* label;
+        const char* field;
+    };
+    std::vector<Line> lines = {{"Op.", "MY_NAME"}, {"QTH", "MY_CITY"}};
+    if (withCountry)
+        lines.push_back({"Country", "MY_COUNTRY"});
+    lines.push_back({"Locator", "MY_GRIDSQUARE"});
+    int y = s.y;
+    for (const Line& line : lines) {
+        card.Text({s.x, y, s.x + s.labelWidth, y + s.lineHeight}, QString::fromLatin1(line.label), s.label);
+        card.LogField({s.x + s.labelWidth, y, s.x + s.labelWidth + s.valueWidth, y + s.lineHeight},
+                      QString::fromLatin1(line.field), s.value);
+        y += s.lineHeight;
+    }
+    card.Text({s.x, y, s.x + s.labelWidth, y + s.lineHeight}, QStringLiteral("CQ zone"), s.label);
+    card.LogField({s.x + s.labelWidth, y, s.x + s.labelWidth + 28, y + s.lineHeight}, QStringLiteral("MY_CQ_ZONE"),
+                  s.value);
+    const int itu = s.x + s.labelWidth + 30;
+    card.Text({itu, y, itu + 46, y + s.lineHeight}, QStringLiteral("ITU zone"), s.label);
+    card.LogField({itu + 46, y, itu + 80, y + s.lineHeight}, QStringLiteral("MY_ITU_ZONE"), s.value);
+}
+
+// "To Radio" over the contact's call sign.
+void ToRadio(CardBuilder& card, int x, int y, int width, const TextStyle& caption, const TextStyle& call)
+{
+    card.Text({x, y, x + width, y + 18}, QStringLiteral("To Radio"), caption);
+    card.QsoField(enumQSOFieldCall, {x, y + 18, x + width, y + 50}, call);
+}
+
+void ClassicBlue(CardBuilder& card)
+{
+    const COLORREF navy = RGB(20, 45, 110);
+    card.Box({0, 0, 550, 350}, RGB(255, 255, 255));
+    card.Box({6, 6, 544, 112}, RGB(226, 236, 251));
+    card.Box({6, 6, 544, 344}, kNoColour, navy, 3);
+    ArtStyle art;
+    art.pixels = 72;
+    card.Art({24, 16, 330, 100}, kCall, art);
+    Station(card, {.x = 338, .y = 14, .labelWidth = 56, .valueWidth = 146, .lineHeight = 16,
+                   .label = Style(8, RGB(90, 100, 130)), .value = Style(9, navy, true)});
+    ToRadio(card, 24, 124, 290, Style(11, RGB(90, 100, 130), false, kLeft, kSans, true), Style(22, navy, true));
+    card.Text({24, 182, 320, 204}, QStringLiteral("73 and good DX!"), Style(11, navy, false, kLeft, kSans, true));
+    card.QsoField(enumQSOFieldTnxPseQSL, {360, 150, 530, 178}, Style(16, RGB(190, 30, 40), true, kCentre));
+    card.QsoGrid({20, 222, 530, 330}, 1, navy, RGB(200, 220, 250), 90, Style(10, navy, true), Style(12, RGB(0, 0, 0), true, kCentre));
+}
+
+void SunsetMast(CardBuilder& card)
+{
+    card.Picture({0, 0, 550, 350}, SunsetPicture({550, 350}));
+    ArtStyle art;
+    art.face = kSerif;
+    art.pixels = 76;
+    art.effect = 0;  // glow
+    art.top = MakeArgb(255, 255, 255, 255);
+    art.bottom = MakeArgb(255, 255, 226, 150);
+    art.outline1 = MakeArgb(255, 255, 120, 40);
+    art.thickness1 = 7;
+    art.shadow = false;
+    card.Art({22, 12, 360, 100}, kCall, art);
+    Station(card, {.x = 26, .y = 100, .labelWidth = 56, .valueWidth = 170, .lineHeight = 16,
+                   .label = Style(8, RGB(255, 215, 225)), .value = Style(9, RGB(255, 255, 255), true)});
+    ToRadio(card, 262, 100, 160, Style(11, RGB(255, 235, 240), false, kLeft, kSerif, true),
+            Style(22, RGB(255, 240, 160), true, kLeft, kSerif));
+    card.QsoField(enumQSOFieldTnxPseQSL, {262, 154, 422, 180}, Style(14, RGB(255, 255, 255), true, kLeft, kSerif));
+    card.QsoGrid({20, 246, 530, 336}, 1, RGB(90, 40, 80), RGB(255, 250, 240), 190, Style(10, RGB(90, 40, 80), true),
+                 Style(12, RGB(40, 10, 40), true, kCentre));
+}
+
+void NightSky(CardBuilder& card)
+{
+    card.Picture({0, 0, 550, 350}, NightSkyPicture({550, 350}));
+    ArtStyle art;
+    art.pixels = 70;
+    art.effect = 6;  // double glow
+    art.top = MakeArgb(255, 255, 255, 230);
+    art.bottom = MakeArgb(255, 255, 230, 120);
+    art.outline1 = MakeArgb(255, 90, 220, 255);
+    art.outline2 = MakeArgb(255, 30, 80, 220);
+    art.thickness1 = 4;
+    art.thickness2 = 9;
+    art.shadow = false;
+    card.Art({24, 18, 340, 100}, kCall, art);
+    Station(card, {.x = 340, .y = 18, .labelWidth = 56, .valueWidth = 140, .lineHeight = 16,
+                   .label = Style(8, RGB(150, 200, 255)), .value = Style(9, RGB(255, 255, 255), true)});
+    ToRadio(card, 28, 126, 280, Style(11, RGB(150, 200, 255), false, kLeft, kSans, true),
+            Style(22, RGB(255, 240, 150), true));
+    card.QsoField(enumQSOFieldTnxPseQSL, {340, 150, 530, 178}, Style(15, RGB(120, 230, 255), true, kCentre));
+    card.QsoGrid({20, 232, 530, 330}, 1, RGB(150, 220, 255), RGB(10, 20, 60), 170, Style(10, RGB(170, 225, 255), true),
+                 Style(12, RGB(255, 255, 255), true, kCentre));
+}
+
+void FieldDay(CardBuilder& card)
+{
+    const COLORREF green = RGB(28, 100, 56);
+    card.Box({0, 0, 550, 350}, RGB(250, 252, 248));
+    card.Box({0, 0, 550, 92}, green);
+    card.Box({0, 92, 550, 96}, RGB(235, 190, 60));
+    ArtStyle art;
+    art.pixels = 62;
+    art.effect = 2;  // double outline
+    art.top = MakeArgb(255, 255, 255, 255);
+    art.bottom = MakeArgb(255, 200, 240, 200);
+    art.outline1 = MakeArgb(255, 10, 60, 30);
+    art.outline2 = MakeArgb(255, 235, 190, 60);
+    art.thickness1 = 3;
+    art.thickness2 = 3;
+    art.shadowThickness = 4;
+    card.Art({18, 12, 330, 88}, kCall, art);
+    Station(card, {.x = 338, .y = 6, .labelWidth = 54, .valueWidth = 150, .lineHeight = 16,
+                   .label = Style(8, RGB(200, 235, 205)), .value = Style(9, RGB(255, 255, 255), true)});
+    ToRadio(card, 18, 104, 300, Style(11, green, false, kLeft, kSans, true), Style(20, green, true));
+    card.Text({330, 110, 532, 150}, QStringLiteral("Thanks for the contacts!"), Style(11, green, true, kRight));
+    card.QsoGrid({14, 166, 536, 304}, 3, green, RGB(215, 240, 220), 110, Style(10, green, true),
+                 Style(11, RGB(0, 0, 0), true, kCentre));
+    card.QsoField(enumQSOFieldTnxPseQSL, {14, 312, 220, 340}, Style(15, RGB(180, 40, 30), true));
+    card.Text({300, 312, 536, 340}, QStringLiteral("73"), Style(16, green, true, kRight, kSerif, true));
+}
+
+void Telegraph(CardBuilder& card)
+{
+    const COLORREF brown = RGB(92, 52, 22);
+    card.Picture({0, 0, 550, 350}, PaperPicture({550, 350}));
+    card.Box({10, 10, 540, 340}, kNoColour, brown, 2);
+    card.Box({16, 16, 534, 334}, kNoColour, brown, 1);
+    ArtStyle art;
+    art.face = kSerif;
+    art.pixels = 70;
+    art.effect = 1;
+    art.top = MakeArgb(255, 140, 80, 30);
+    art.bottom = MakeArgb(255, 70, 35, 10);
+    art.outline1 = MakeArgb(255, 250, 236, 205);
+    art.thickness1 = 2;
+    art.extruded = true;
+    art.diffused = false;
+    art.shadowColor = MakeArgb(255, 90, 50, 20);
+    art.shadowThickness = 5;
+    art.shadowX = 3;
+    art.shadowY = 3;
+    card.Art({30, 24, 330, 100}, kCall, art);
+    const TextStyle serif = Style(10, brown, false, kLeft, kSerif, true);
+    card.Text({344, 28, 524, 46}, QStringLiteral("Radio Amateur Station"), serif);
+    card.LogField({344, 48, 524, 66}, QStringLiteral("MY_NAME"), Style(11, brown, true, kLeft, kSerif));
+    card.LogField({344, 66, 524, 84}, QStringLiteral("MY_CITY"), Style(11, brown, false, kLeft, kSerif));
+    card.LogField({344, 84, 524, 102}, QStringLiteral("MY_COUNTRY"), Style(11, brown, false, kLeft, kSerif));
+
+    card.Text({30, 120, 104, 146}, QStringLiteral("To Radio"), Style(12, brown, false, kLeft, kSerif, true));
+    card.QsoField(enumQSOFieldCall, {106, 114, 330, 146}, Style(20, brown, true, kLeft, kSerif));
+    card.Box({106, 146, 330, 147}, brown);
+    card.Text({30, 160, 330, 180}, QStringLiteral("Confirming QSO with your station on"), serif);
+
+    struct Column {
+        ControlType kind;
+        const char* label;
+        int left, right;
+    };
+    const Column columns[] = {{enumQSOFieldDate, "Date", 30, 136},  {enumQSOFieldGMT, "UTC", 146, 216},
+                              {enumQSOFieldFrequency, "MHz", 226, 322}, {enumQSOFieldRST, "RST", 332, 402},
+                              {enumQSOFieldMode, "Mode", 412, 520}};
+    for (const Column& c : columns) {
+        card.QsoField(c.kind, {c.left, 184, c.right, 208}, Style(13, RGB(30, 20, 10), true, kCentre, kSerif));
+        card.Box({c.left, 208, c.right, 209}, brown);
+        card.Text({c.left, 210, c.right, 226}, QString::fromLatin1(c.label), Style(9, brown, false, kCentre, kSerif, true));
+    }
+    card.Text({30, 244, 90, 262}, QStringLiteral("Locator"), serif);
+    card.LogField({90, 244, 170, 262}, QStringLiteral("MY_GRIDSQUARE"), Style(11, brown, true, kLeft, kSerif));
+    card.Text({180, 244, 240, 262}, QStringLiteral("CQ zone"), serif);
+    card.LogField({240, 244, 270, 262}, QStringLiteral("MY_CQ_ZONE"), Style(11, brown, true, kLeft, kSerif));
+    card.Text({280, 244, 340, 262}, QStringLiteral("ITU zone"), serif);
+    card.LogField({340, 244, 370, 262}, QStringLiteral("MY_ITU_ZONE"), Style(11, brown, true, kLeft, kSerif));
+    card.QsoField(enumQSOFieldTnxPseQSL, {30, 286, 220, 316}, Style(16, RGB(150, 30, 20), true, kLeft, kSerif));
+    card.Text({330, 286, 372, 316}, QStringLiteral("73,"), Style(14, brown, false, kLeft, kSerif, true));
+    card.LogField({372, 286, 524, 316}, QStringLiteral("MY_NAME"), Style(14, brown, false, kLeft, kSerif));
+}
+
+void PhotoCard(CardBuilder& card)
+{
+    const COLORREF red = RGB(160, 20, 30);
+    card.Box({0, 0, 550, 350}, RGB(255, 255, 255));
+    card.Picture({14, 14, 204, 336}, PhotoPlaceholderPicture({190, 322}));
+    card.Box({216, 14, 220, 336}, red);
+    ArtStyle art;
+    art.pixels = 60;
+    art.top = MakeArgb(255, 230, 50, 50);
+    art.bottom = MakeArgb(255, 130, 0, 10);
+    art.outline1 = MakeArgb(255, 255, 255, 255);
+    art.shadowThickness = 5;
+    card.Art({230, 16, 540, 88}, kCall, art);
+    Station(card, {.x = 232, .y = 90, .labelWidth = 56, .valueWidth = 240, .lineHeight = 16,
+                   .label = Style(8, RGB(120, 120, 120)), .value = Style(9, RGB(30, 30, 30), true)});
+    ToRadio(card, 232, 178, 300, Style(10, RGB(120, 120, 120), false, kLeft, kSans, true), Style(18, red, true));
+    card.Text({232, 228, 536, 244}, QStringLiteral("Confirming QSO with your station on"),
+              Style(9, RGB(120, 120, 120), false, kLeft, kSans, true));
+    struct Cell {
+        ControlType kind;
+        const char* label;
+    };
+    const Cell cells[] = {{enumQSOFieldDate, "Date"}, {enumQSOFieldGMT, "UTC"}, {enumQSOFieldFrequency, "MHz"},
+                          {enumQSOFieldRST, "RST"},   {enumQSOFieldMode, "Mode"}};
+    const int widths[] = {84, 52, 64, 44, 52};
+    int x = 230;
+    for (int i = 0; i < 5; ++i) {
+        card.Box({x, 248, x + widths[i] - 4, 276}, RGB(250, 232, 232));
+        card.QsoField(cells[i].kind, {x, 248, x + widths[i] - 4, 276}, Style(11, RGB(0, 0, 0), true, kCentre));
+        card.Text({x, 277, x + widths[i] - 4, 292}, QString::fromLatin1(cells[i].label), Style(8, red, false, kCentre));
+        x += widths[i];
+    }
+    card.QsoField(enumQSOFieldTnxPseQSL, {228, 306, 536, 334}, Style(15, red, true, kCentre));
+}
+
+void GlobeDx(CardBuilder& card)
+{
+    const COLORREF navy = RGB(16, 40, 90);
+    card.Box({0, 0, 550, 350}, RGB(236, 243, 251));
+    card.Picture({384, 8, 544, 168}, GlobePicture(320));
+    ArtStyle art;
+    art.pixels = 66;
+    art.effect = 3;  // gradient outline
+    art.top = MakeArgb(255, 255, 214, 80);
+    art.bottom = MakeArgb(255, 240, 130, 20);
+    art.outline1 = MakeArgb(255, 16, 40, 90);
+    art.outline2 = MakeArgb(255, 120, 180, 240);
+    art.thickness1 = 3;
+    art.thickness2 = 3;
+    art.shadowThickness = 5;
+    card.Art({18, 12, 370, 90}, kCall, art);
+    Station(card, {.x = 22, .y = 92, .labelWidth = 58, .valueWidth = 190, .lineHeight = 16,
+                   .label = Style(8, RGB(90, 110, 140)), .value = Style(9, navy, true)});
+    card.Text({270, 100, 380, 118}, QStringLiteral("To Radio"), Style(10, RGB(90, 110, 140), false, kLeft, kSans, true));
+    card.QsoField(enumQSOFieldCall, {270, 118, 384, 146}, Style(17, navy, true));
+    card.QsoField(enumQSOFieldTnxPseQSL, {384, 176, 544, 200}, Style(14, RGB(200, 70, 10), true, kCentre));
+    card.LogField({22, 180, 370, 200}, QStringLiteral("MY_QSL_VIA"), Style(9, navy, false, kLeft, kSans, true));
+    card.QsoGrid({14, 206, 536, 338}, 3, navy, RGB(190, 215, 245), 120, Style(10, navy, true),
+                 Style(11, RGB(0, 0, 0), true, kCentre));
+}
+
+void MonoPrint(CardBuilder& card)
+{
+    const COLORREF black = RGB(0, 0, 0);
+    card.Box({0, 0, 550, 350}, RGB(255, 255, 255));
+    card.Box({8, 8, 542, 342}, kNoColour, black, 2);
+    card.Box({8, 108, 542, 110}, black);
+    ArtStyle art;
+    art.pixels = 80;
+    art.effect = 4;  // fill only
+    art.gradient = false;
+    art.top = MakeArgb(255, 0, 0, 0);
+    art.shadow = false;
+    card.Art({20, 14, 340, 104}, kCall, art);
+    Station(card, {.x = 344, .y = 18, .labelWidth = 54, .valueWidth = 140, .lineHeight = 16,
+                   .label = Style(8, black), .value = Style(9, black, true)});
+    ToRadio(card, 22, 120, 300, Style(11, black, false, kLeft, kSans, true), Style(22, black, true));
+    card.QsoField(enumQSOFieldTnxPseQSL, {360, 146, 528, 172}, Style(15, black, true, kCentre));
+    card.Text({22, 180, 340, 204}, QStringLiteral("Thanks for the QSO, 73!"), Style(11, black, false, kLeft, kSans, true));
+    card.QsoGrid({20, 226, 530, 330}, 1, black, kNoColour, 0, Style(10, black, true), Style(12, black, true, kCentre));
+}
+
+void RedBanner(CardBuilder& card)
+{
+    const COLORREF red = RGB(175, 25, 30);
+    card.Box({0, 0, 550, 350}, RGB(255, 255, 255));
+    card.Box({0, 0, 550, 98}, red);
+    ArtStyle art;
+    art.pixels = 70;
+    art.effect = 4;  // fill only, with an extruded shadow
+    art.top = MakeArgb(255, 255, 255, 255);
+    art.bottom = MakeArgb(255, 255, 225, 215);
+    art.extruded = true;
+    art.diffused = false;
+    art.shadowColor = MakeArgb(255, 80, 0, 0);
+    art.shadowThickness = 6;
+    art.shadowX = 4;
+    art.shadowY = 4;
+    card.Art({20, 10, 340, 94}, kCall, art);
+    Station(card, {.x = 344, .y = 10, .labelWidth = 54, .valueWidth = 146, .lineHeight = 16,
+                   .label = Style(8, RGB(255, 205, 205)), .value = Style(9, RGB(255, 255, 255), true)});
+    ToRadio(card, 20, 106, 290, Style(11, red, false, kLeft, kSans, true), Style(20, red, true));
+    card.LogField({330, 124, 530, 146}, QStringLiteral("MY_QSL_VIA"), Style(10, RGB(60, 60, 60), false, kRight));
+    card.QsoGrid({14, 164, 536, 302}, 3, red, RGB(255, 230, 225), 110, Style(10, red, true),
+                 Style(11, RGB(0, 0, 0), true, kCentre));
+    card.QsoField(enumQSOFieldTnxPseQSL, {14, 310, 220, 340}, Style(15, red, true));
+    card.LogField({300, 310, 536, 340}, QStringLiteral("MY_EMAIL"), Style(10, RGB(60, 60, 60), false, kRight));
+}
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // Text art is measured with the fonts; no screen is needed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: mevqsl-make-templates FOLDER\n");
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    const std::pair<const char*, std::function<void(CardBuilder&)>> templates[] = {
+        {"Classic Blue", ClassicBlue}, {"Sunset Mast", SunsetMast},     {"Night Sky", NightSky},
+        {"Field Day", FieldDay},       {"Telegraph", Telegraph},        {"Photo Card", PhotoCard},
+        {"Globe DX", GlobeDx},         {"Mono Print", MonoPrint},       {"Red Banner", RedBanner},
+    };
+    for (const auto& [name, lay] : templates) {
+        CardBuilder card;
+        lay(card);
+        if (!card.Save(folder.filePath(QString::fromLatin1(name) + QStringLiteral(".mevqsl"))))
+            return 1;
+    }
+    return 0;
+}
