@@ -48,6 +48,7 @@ const char* const kCommands = "usage: mevqslprint-cli dump DESIGN.mevqsl\n"
                               "                              [--dpi 72..600] [--quality Q] [--name PATTERN] [--jobs N]\n"
                               "                              [--transparent] [--replace] [--quiet] [--only-unsent]\n"
                               "                              [--sort log|call|bureau] [--group N] [--mark-sent SENT.adi]\n"
+                              "                              [--station STATION.ini]\n"
                               "       mevqslprint-cli adif LOG.adi\n"
                               "       mevqslprint-cli fields LOG.adi\n"
                               "       mevqslprint-cli templates";
@@ -139,7 +140,7 @@ int main(int argc, char** argv)
                                                         "log's order (default 0)."),
                                          QStringLiteral("N"));
     const QCommandLineOption stationOption(QStringLiteral("station"),
-                                           QStringLiteral("render and print: the station's details, an INI file "
+                                           QStringLiteral("render, print and export: the station's details, an INI file "
                                                           "(see below)."),
                                            QStringLiteral("STATION.ini"));
     parser.addOptions({help, version, zoomOption, dpiOption, qsoOption, indexOption, stationOption});
@@ -218,6 +219,9 @@ int main(int argc, char** argv)
             return Usage(err, *wrong);
         if (const std::optional<QString> wrong = exportArgs.Read(parser, dpi, exportRequest))
             return Usage(err, *wrong);
+        if (!readStation())
+            return 1;
+        exportRequest.settings.station = station.value_or(StationDetails{});
         return RunExportCommand(args[0], args[1], exportRequest, printRequest, out, err);
     }
     if (exportArgs.AnySet(parser))

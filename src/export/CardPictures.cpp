@@ -32,8 +32,8 @@ void DrawElements(const Design& design, QImage& image, int dpi, RenderOptions op
 }
 }  // namespace
 
-CardPictures::CardPictures(const Design& design, int dpi, bool transparent)
-    : m_design(design), m_dpi(dpi), m_firstLive(0), m_base(BlankCardImage(design, dpi, transparent))
+CardPictures::CardPictures(const Design& design, int dpi, bool transparent, const StationDetails* station)
+    : m_design(design), m_station(station), m_dpi(dpi), m_firstLive(0), m_base(BlankCardImage(design, dpi, transparent))
 {
     const auto& elements = design.Elements().Elements();
     while (m_firstLive < int(elements.size()) && SameOnEveryCard(*elements[size_t(m_firstLive)]))
@@ -41,6 +41,7 @@ CardPictures::CardPictures(const Design& design, int dpi, bool transparent)
     RenderOptions once;
     once.printing = true;
     once.bindContact = true;
+    once.station = station;
     if (m_firstLive > 0)
         DrawElements(design, m_base, dpi, once, 0, m_firstLive);
 }
@@ -51,6 +52,7 @@ QImage CardPictures::Draw(std::span<const QSO* const> contacts, const QDateTime&
     RenderOptions live;
     live.printing = true;
     live.bindContact = true;
+    live.station = m_station;
     live.contact = contacts.empty() ? nullptr : contacts.front();
     if (contacts.size() > 1)
         live.laterRows = contacts.subspan(1);

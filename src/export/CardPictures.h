@@ -16,12 +16,13 @@
 
 class Design;
 struct QSO;
+struct StationDetails;
 
 class CardPictures {
 public:
-    // The design must be at zoom 1 and live as long as this. transparent: the card's paper is
-    // left transparent instead of white (for PNG).
-    CardPictures(const Design& design, int dpi, bool transparent);
+    // The design must be at zoom 1 and live as long as this, and so must the station's details
+    // (may be null). transparent: the card's paper is left transparent instead of white (for PNG).
+    CardPictures(const Design& design, int dpi, bool transparent, const StationDetails* station = nullptr);
 
     // The card showing the contacts: the first in the QSO fields, the others in the rows after
     // it. printTime: the moment the date and time expressions show.
@@ -32,6 +33,7 @@ public:
 
 private:
     const Design& m_design;
+    const StationDetails* m_station;
     int m_dpi;
     int m_firstLive;
     QImage m_base;

@@ -88,7 +88,7 @@ void Work(Shared& shared)
         return;
     }
     const bool transparent = shared.settings.transparent && shared.settings.format == PictureExportSettings::Format::Png;
-    const CardPictures cards(design, shared.settings.dpi, transparent);
+    const CardPictures cards(design, shared.settings.dpi, transparent, &shared.settings.station);
     while (!shared.stop) {
         const int index = shared.next++;
         if (index >= int(shared.pictures.size()))

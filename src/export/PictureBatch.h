@@ -8,6 +8,8 @@
 // or failed run leaves the pictures it finished and no part of any other. The batch replaces
 // files of the same name; whoever starts it asks about them first (ExistingCount).
 
+#include "qso/StationDetails.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -31,6 +33,8 @@ struct PictureExportSettings {
     bool transparent = false;
     // How many cards are drawn at once; 0 for one per core.
     int jobs = 0;
+    // The station's own details, for the station fields a contact lacks.
+    StationDetails station;
 
     // The picture file's extension, without the dot.
     QString Extension() const;

@@ -350,6 +350,28 @@ private slots:
                                     dir.filePath(QStringLiteral("cards.pdf")), QStringLiteral("--station"), station});
         QCOMPARE(printed.status, 0);
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral("cards.pdf"))));
+
+        // Exported pictures carry them too: each is the card render draws for its contact.
+        const QString log = QStringLiteral(MEV_TEST_DATA "/adif/lotw-report.adi");
+        QList<QImage> rendered;
+        for (const char* const index : {"0", "1"}) {
+            const QString out = QStringLiteral("contact%1.png").arg(QLatin1String(index));
+            QCOMPARE(render(out, {QStringLiteral("--qso"), log, QStringLiteral("--index"), QLatin1String(index),
+                                  QStringLiteral("--station"), station}),
+                     0);
+            rendered << QImage(dir.filePath(out)).convertToFormat(QImage::Format_RGB32);
+        }
+        const QString folder = dir.filePath(QStringLiteral("pictures"));
+        QCOMPARE(Run({QStringLiteral("export"), design, log, folder, QStringLiteral("--format"), QStringLiteral("png"),
+                      QStringLiteral("--dpi"), QStringLiteral("96"), QStringLiteral("--station"), station,
+                      QStringLiteral("--quiet")})
+                     .status,
+                 0);
+        const QFileInfoList pictures = QDir(folder).entryInfoList(QDir::Files);
+        QCOMPARE(pictures.size(), 2);
+        for (const QFileInfo& picture : pictures)
+            QVERIFY2(rendered.contains(QImage(picture.filePath()).convertToFormat(QImage::Format_RGB32)),
+                     qPrintable(picture.fileName()));
     }
 
     void printMakesAPdfOfCards_data()

@@ -19,7 +19,8 @@ ExportPicturesCommand::ExportPicturesCommand(UserPrompts& prompts, QWidget& wind
 {
 }
 
-void ExportPicturesCommand::Run(const Design& design, const std::vector<const QSO*>& contacts, int contactsPerCard)
+void ExportPicturesCommand::Run(const Design& design, const std::vector<const QSO*>& contacts, int contactsPerCard,
+                                const StationDetails& station)
 {
     if (contacts.empty())
         return;
@@ -28,8 +29,9 @@ void ExportPicturesCommand::Run(const Design& design, const std::vector<const QS
     const bool chosen = m_hooks.runDialog ? m_hooks.runDialog(dialog) : dialog.exec() == QDialog::Accepted;
     if (!chosen)
         return;
-    const PictureExportSettings settings = dialog.Settings();
+    PictureExportSettings settings = dialog.Settings();
     PictureExportDialog::SetLastSettings(settings);
+    settings.station = station;
     const QString folder = QDir::toNativeSeparators(settings.folder);
 
     PictureBatch batch(design, contacts, contactsPerCard, settings);

@@ -16,6 +16,7 @@ class PictureExportDialog;
 class QWidget;
 class UserPrompts;
 struct QSO;
+struct StationDetails;
 
 struct ExportPicturesHooks {
     // Runs the export dialog; true when the user chose to export. Unset: shown modally.
@@ -33,7 +34,8 @@ public:
     ExportPicturesCommand(UserPrompts& prompts, QWidget& window, ExportPicturesHooks hooks);
 
     // The cards of the contacts, in their order, up to contactsPerCard of one station on a card.
-    void Run(const Design& design, const std::vector<const QSO*>& contacts, int contactsPerCard);
+    void Run(const Design& design, const std::vector<const QSO*>& contacts, int contactsPerCard,
+             const StationDetails& station);
 
 private:
     UserPrompts& m_prompts;

@@ -51,7 +51,7 @@ void PrintCommands::PrintQsos()
     dialog.SetCalibration([this](const PrintRunOptions& options) { PrintCalibrationPage(options); });
     dialog.SetExportPictures([this, &dialog] {
         ExportPicturesCommand(m_prompts, dialog, m_hooks.exportPictures)
-            .Run(m_session.GetDesign(), dialog.Contacts(), dialog.Options().contactsPerCard);
+            .Run(m_session.GetDesign(), dialog.Contacts(), dialog.Options().contactsPerCard, m_session.Station());
     });
     const bool chosen = m_hooks.runDialog ? m_hooks.runDialog(dialog) : dialog.exec() == QDialog::Accepted;
     if (!chosen)
