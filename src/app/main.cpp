@@ -61,12 +61,14 @@ int main(int argc, char* argv[])
         app.MainFrame()->AddCanvasMenu(area->View());
     // The design opens once the frame is on screen, so a design that cannot be read is
     // reported over a window the user can already see.
+    // Work a crash left unsaved comes before a fresh card from the gallery: a recovered design
+    // is shown, and the gallery then stays closed.
     if (auto* area = qobject_cast<CanvasArea*>(app.MainFrame()->View())) {
         DialogPrompts prompts(app.MainFrame());
         CMevQSLPrintApp::OpenStartDesign(*area->View(), request.design, prompts);
+        guard->OfferOrphans();
         area->View()->OfferTemplatesAtStart();
     }
-    guard->OfferOrphans();
     const int code = QApplication::exec();
     app.ExitInstance();
     return code;
