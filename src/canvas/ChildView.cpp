@@ -204,20 +204,17 @@ void CChildView::OnDraw(QPainter& target, const QRect& clip)
 
 RenderOptions CChildView::CanvasRendering(std::vector<const QSO*>& group) const
 {
-    RenderOptions options;
     const int index = m_session.PreviewContact();
     if (index < 0)
-        return options;
+        return {};
     const Qsos& log = m_session.Log();
     const int rows = DesignContactRows(m_design);
     group.clear();
     for (int i = index; i < std::min(log.GetCount(), index + rows); ++i)
         group.push_back(&log.GetAt(i));
-    const std::span<const QSO* const> card = GroupContacts(group, rows).front();
-    options.bindContact = true;
-    options.contact = card.front();
-    options.laterRows = card.subspan(1);
-    options.station = &m_session.Station();
+    // Drawn as printed, but with the outlines and selection marks of design time.
+    RenderOptions options = PrintedCard(GroupContacts(group, rows).front(), &m_session.Station());
+    options.printing = false;
     return options;
 }
 

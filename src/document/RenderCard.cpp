@@ -46,6 +46,18 @@ QImage BlankCardImage(const Design& design, int dpi, bool transparent)
     return image;
 }
 
+RenderOptions PrintedCard(std::span<const QSO* const> contacts, const StationDetails* station)
+{
+    RenderOptions options;
+    options.printing = true;
+    options.bindContact = true;
+    options.station = station;
+    options.contact = contacts.empty() ? nullptr : contacts.front();
+    if (contacts.size() > 1)
+        options.laterRows = contacts.subspan(1);
+    return options;
+}
+
 QImage RenderCardImage(const Design& design, int dpi, const RenderOptions& options)
 {
     QImage image = BlankCardImage(design, dpi);

@@ -53,6 +53,10 @@ struct RenderOptions {
 // transform. Changes nothing in the design.
 void RenderCard(const Design& design, QPainter& painter, const RenderOptions& options);
 
+// A printed card of the contacts: the first in the QSO fields, the others in the rows after it,
+// and the station's details (may be null) in the station fields they lack.
+RenderOptions PrintedCard(std::span<const QSO* const> contacts, const StationDetails* station);
+
 // The card's blank paper as a picture of dpi dots per inch, white or transparent, sized as
 // RenderCardImage draws the card.
 QImage BlankCardImage(const Design& design, int dpi, bool transparent = false);

@@ -49,13 +49,7 @@ CardPictures::CardPictures(const Design& design, int dpi, bool transparent, cons
 QImage CardPictures::Draw(std::span<const QSO* const> contacts, const QDateTime& printTime) const
 {
     QImage card = m_base.copy();
-    RenderOptions live;
-    live.printing = true;
-    live.bindContact = true;
-    live.station = m_station;
-    live.contact = contacts.empty() ? nullptr : contacts.front();
-    if (contacts.size() > 1)
-        live.laterRows = contacts.subspan(1);
+    RenderOptions live = PrintedCard(contacts, m_station);
     live.printTime = printTime;
     if (m_firstLive < m_design.Elements().Count())
         DrawElements(m_design, card, m_dpi, live, m_firstLive, INT_MAX);

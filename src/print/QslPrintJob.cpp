@@ -134,13 +134,7 @@ void QslPrintJob::DrawCard(QPainter& painter, const CardPlace& place, std::span<
     // Nothing of a card reaches into its neighbours, however large a damaged design's elements.
     painter.setClipRect(QRectF(0, 0, Design::kCardWidth, Design::kCardHeight), Qt::IntersectClip);
 
-    RenderOptions live;
-    live.printing = true;
-    live.bindContact = true;
-    live.station = m_station;
-    live.contact = contacts.empty() ? nullptr : contacts.front();
-    if (contacts.size() > 1)
-        live.laterRows = contacts.subspan(1);
+    RenderOptions live = PrintedCard(contacts, m_station);
     const int count = m_design.Elements().Count();
     for (int i = 0; i < count;) {
         if (const CardArtCache::Art* once = art.Find(i)) {
