@@ -6,7 +6,10 @@
 #include "platform/AppInfo.h"
 #include "platform/UserPrompts.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QDialogButtonBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -49,6 +52,11 @@ void PropertySheet::showEvent(QShowEvent* event)
     if (m_shown || !CurrentPage())
         return;
     ShowPage(CurrentPage());
+    // An editable list box keeps Enter for itself, so typing a field's name and pressing Enter
+    // would do nothing; in this sheet Enter there confirms it, as it does in every other field.
+    for (QComboBox* box : findChildren<QComboBox*>())
+        if (box->isEditable())
+            box->installEventFilter(this);
     // The user types at once: the focus starts in the page's first field (the text of a text
     // box), not on the tab row.
     PropertyPage* page = CurrentPage();
@@ -57,6 +65,19 @@ void PropertySheet::showEvent(QShowEvent* event)
             w->setFocus(Qt::TabFocusReason);
             break;
         }
+}
+
+bool PropertySheet::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const auto* box = qobject_cast<QComboBox*>(watched);
+        if (box && (key == Qt::Key_Return || key == Qt::Key_Enter) && !box->view()->isVisible()) {
+            m_ok->click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void PropertySheet::OnTabChanged(int)

@@ -40,6 +40,8 @@ private slots:
     void firstBadBoxOfTheTextArtPageGetsTheFocus();
     void sheetOpensInItsFirstField_data();
     void sheetOpensInItsFirstField();
+    void enterInTheFirstFieldConfirms_data();
+    void enterInTheFirstFieldConfirms();
     void integerForms_data();
     void integerForms();
 };
@@ -93,6 +95,33 @@ void TestSheet::sheetOpensInItsFirstField()
     QVERIFY(focus);
     QVERIFY(d.sheet->Page(0)->isAncestorOf(focus));
     QCOMPARE(QString::fromLatin1(focus->metaObject()->className()), fieldClass);
+}
+
+void TestSheet::enterInTheFirstFieldConfirms_data()
+{
+    QTest::addColumn<int>("elementType");
+    QTest::addColumn<bool>("confirms");
+    // The query field opens in an editable list box, which keeps Enter unless the sheet takes it.
+    QTest::newRow("query field") << int(enumField) << true;
+    QTest::newRow("computed") << int(enumComputed) << true;
+    QTest::newRow("picture") << int(enumImage) << true;
+    QTest::newRow("text art") << int(enumOutlinedText) << true;
+    // A text box's text has many lines: Enter starts the next one.
+    QTest::newRow("text") << int(enmText) << false;
+}
+
+void TestSheet::enterInTheFirstFieldConfirms()
+{
+    QFETCH(int, elementType);
+    QFETCH(bool, confirms);
+    SheetDriver d;
+    d.record.ImagePath = QStringLiteral("station.png");  // a picture's sheet needs a file name
+    QVERIFY(d.Open(elementType));
+    d.sheet->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(d.sheet.get()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(d.Accepted(), confirms);
+    QCOMPARE(d.StillOpen(), !confirms);
 }
 
 void TestSheet::pagesOfEachKind()
