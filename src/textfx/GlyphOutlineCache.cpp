@@ -20,7 +20,7 @@ std::size_t BytesOf(const QPainterPath& path)
     return std::size_t(path.elementCount()) * sizeof(QPainterPath::Element) + 64;
 }
 
-// Whether the glyph runs of a one-line layout show everything Qt draws for the text: no
+// Whether the glyph runs of a one-line layout can show everything Qt draws for the text: no
 // right-to-left or embedded text, no tab, control character or line break, no decoration lines.
 bool RunsShowTheWholeLine(const QFont& font, const QString& text)
 {
@@ -130,7 +130,13 @@ private:
         if (!row.isValid() || row.textLength() != text.size())
             return false;
         const qreal rowBaseline = row.ascent();
-        for (const QGlyphRun& run : layout.glyphRuns()) {
+        // Qt gathers the glyphs of each font into one run, so a line that falls back on other
+        // fonts (Greek, Cyrillic, CJK in a Latin face) would come out in another order than
+        // Qt's own outline: such lines are taken whole from Qt.
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        if (runs.size() > 1)
+            return false;
+        for (const QGlyphRun& run : runs) {
             if (run.isRightToLeft())
                 return false;
             const QRawFont raw = run.rawFont();

@@ -10,7 +10,8 @@
 // The outlines are Qt's own for the text, glyph for glyph; only where a glyph's curves are
 // converted, a point can differ from the one Qt builds for the whole line in the last bit of its
 // double. Text that Qt lays out in ways the glyph runs do not show (right-to-left, tabs, line
-// breaks, underline and strike-out) is kept as Qt's outline of the whole line.
+// breaks, underline and strike-out, glyphs from fallback fonts) is kept as Qt's outline of the
+// whole line.
 //
 // Each thread has its own cache, so a renderer in a worker thread needs no lock. A cache holds
 // at most a fixed amount of outlines and lines, and forgets the fonts used longest ago first:
