@@ -176,6 +176,33 @@ bool Graphics::CanLayerStroke(bool roundJoin, QTransform* toDevice) const
            || (toDevice->type() == QTransform::TxScale && toDevice->m11() > 0 && toDevice->m11() == toDevice->m22());
 }
 
+bool Graphics::LayerStroke(const QPainterPath& path, ARGB color, float width, bool roundJoin, bool soft)
+{
+    QTransform toDevice;
+    if (!CanLayerStroke(roundJoin, &toDevice))
+        return false;
+    const QPainterPath devicePath = toDevice.map(path);
+    if (!StrokeLayer::Accepts(devicePath))
+        return false;
+    if (!m_strokes) {
+        const QPaintDevice* device = m_painter->device();
+        m_strokes = std::make_unique<StrokeLayer>(QRect(0, 0, device->width(), device->height()));
+    }
+    // The painter's own pixel in device pixels: what remains of the scale to the device once the
+    // page unit's is taken away (both are positive and uniform here).
+    const float pixel = soft ? float(toDevice.m11() / PageTransform().m11()) : 1.0f;
+    m_strokes->Add(devicePath, color, width * float(toDevice.m11()), pixel);
+    return true;
+}
+
+bool Graphics::StrokeSoftPath(const QPainterPath& path, ARGB color, float width)
+{
+    if (IsValid() && !(ArgbAlpha(color) == 0 && m_compositingMode == CompositingModeSourceOver)
+        && LayerStroke(path, color, width, true, true))
+        return true;
+    return StrokePath(path, color, width, true);
+}
+
 bool Graphics::StrokePath(const QPainterPath& path, ARGB color, float width, bool roundJoin)
 {
     // Under source-over a fully transparent pen changes no pixel; the shadow masks draw such
@@ -184,18 +211,8 @@ bool Graphics::StrokePath(const QPainterPath& path, ARGB color, float width, boo
         return IsValid();
     if (!IsValid())
         return false;
-    QTransform toDevice;
-    if (CanLayerStroke(roundJoin, &toDevice)) {
-        const QPainterPath devicePath = toDevice.map(path);
-        if (StrokeLayer::Accepts(devicePath)) {
-            if (!m_strokes) {
-                const QPaintDevice* device = m_painter->device();
-                m_strokes = std::make_unique<StrokeLayer>(QRect(0, 0, device->width(), device->height()));
-            }
-            m_strokes->Add(devicePath, color, width * float(toDevice.m11()));
-            return true;
-        }
-    }
+    if (LayerStroke(path, color, width, roundJoin, false))
+        return true;
     Flush();
     if (!BeginDraw())
         return false;

@@ -125,6 +125,14 @@ public:
 
     // A pen of the colour and width in page units; round joins or the default miter join.
     virtual bool StrokePath(const QPainterPath& path, ARGB color, float width, bool roundJoin);
+    // A round-joined stroke of a stack whose overlap makes a soft edge (a diffused shadow's
+    // strokes, one pixel wider each). On a device finer than the painter's own pixels (a card
+    // printed at 300 dpi) the stack is drawn as it looks in those pixels, scaled: each edge
+    // fades over one of them and the stack is smoothed over one of them (StrokeLayer::Add).
+    // Plain strokes there, their crisp edges three device pixels apart, would step in flat
+    // bands, with bright lines where the stack thins out. At the painter's own resolution (a
+    // 96 dpi card) it is a plain stroke, as it is wherever the stroke layer cannot take it.
+    bool StrokeSoftPath(const QPainterPath& path, ARGB color, float width);
     virtual bool FillPath(const QPainterPath& path, const QBrush& brush);
     virtual bool DrawImage(const QImage& image, int x, int y, int width, int height);
     // Draws the strokes still waiting to be composed (see StrokeLayer). Every other drawing call
@@ -143,6 +151,9 @@ private:
 
     // Whether a stroke can go through the stroke layer, and the transform to device pixels.
     bool CanLayerStroke(bool roundJoin, QTransform* toDevice) const;
+    // Hands a stroke to the stroke layer, soft (StrokeSoftPath) or plain; false when the layer
+    // cannot take it.
+    bool LayerStroke(const QPainterPath& path, ARGB color, float width, bool roundJoin, bool soft);
 
     std::unique_ptr<QPainter> m_ownPainter;
     std::unique_ptr<StrokeLayer> m_strokes;

@@ -264,6 +264,11 @@ bool StrokeRound(Graphics* g, const QPainterPath& path, ARGB color, int width)
     return g->StrokePath(path, color, float(width), true);
 }
 
+bool StrokeSoft(Graphics* g, const QPainterPath& path, ARGB color, int width)
+{
+    return g->StrokeSoftPath(path, color, float(width));
+}
+
 bool FillGlyphs(Graphics* g, const QPainterPath& path, bool useTextColor, ARGB textColor, const QBrush* brush)
 {
     if (useTextColor)

@@ -175,6 +175,8 @@ ARGB InterpolateColor(ARGB color1, ARGB color2, int max, int w);
 
 // Helpers shared by the strategies.
 bool StrokeRound(Graphics* g, const QPainterPath& path, ARGB color, int width);
+// A round stroke of a soft stack (see Graphics::StrokeSoftPath).
+bool StrokeSoft(Graphics* g, const QPainterPath& path, ARGB color, int width);
 bool FillGlyphs(Graphics* g, const QPainterPath& path, bool useTextColor, ARGB textColor, const QBrush* brush);
 
 }  // namespace TextEffects

@@ -13,8 +13,10 @@ constexpr int kMaxExtrusionSteps = 128;
 
 bool DiffusedShadowStrategy::DrawPath(Graphics* g, const QPainterPath& path)
 {
+    // Soft strokes: printed finer than the card's pixels, the stack keeps the smooth ramp it has
+    // on the screen.
     for (int w = 1; w <= thickness; ++w)
-        StrokeRound(g, path, outlineColor, w);
+        StrokeSoft(g, path, outlineColor, w);
     const int fills = fillOnce ? 1 : thickness;
     bool result = true;
     for (int i = 0; i < fills; ++i)

@@ -9,7 +9,8 @@
 namespace TextEffects {
 
 // Strokes of widths 1 to thickness in one colour, so a translucent colour piles up into a soft
-// edge; the fill is always the solid textColor.
+// edge; the fill is always the solid textColor. The strokes are soft (Graphics::StrokeSoftPath),
+// so the edge is as smooth printed at 300 dpi as on the screen.
 class DiffusedShadowStrategy : public DuplicableStrategy<DiffusedShadowStrategy, TextImplGetHeight> {
 public:
     // thickness (2) comes from TextImplGetHeight

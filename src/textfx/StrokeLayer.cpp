@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #if defined(__GNUC__) && defined(__x86_64__)
@@ -27,6 +28,9 @@ constexpr double kWholeFieldPixels = 2.0 * 1024 * 1024;
 // Where the nearest outline point of a pixel that knows none yet lies: so far away that any
 // point it learns of is nearer, and near enough that its squared distance stays finite.
 constexpr qreal kNoPoint = 1e15;
+// Soft strokes are smoothed over at most this many device pixels (a card drawn at 1536 dpi);
+// finer devices get edges that soft, which is still smooth, for a bounded cost per pixel.
+constexpr float kMaxSoft = 16.0f;
 
 bool SamePoint(const QPointF& a, const QPointF& b, double tolerance)
 {
@@ -176,6 +180,102 @@ void ComposeRow(QRgb* out, const float* field, int count, const QRgb* table, int
 }
 #endif
 
+// The weights, in 256ths, of a box `width` pixels wide centred on a pixel: each pixel weighs as
+// much as it covers of the box. The box reaches weights.size() / 2 pixels to either side.
+std::vector<std::uint16_t> BoxWeights(float width)
+{
+    const float half = width / 2.0f;
+    const int radius = std::max(0, int(std::ceil(half - 0.5f)));
+    std::vector<std::uint16_t> weights(std::size_t(2 * radius + 1));
+    int sum = 0;
+    for (int k = -radius; k <= radius; ++k) {
+        const float covered = std::min(float(k) + 0.5f, half) - std::max(float(k) - 0.5f, -half);
+        const int w = int(std::lround(std::max(covered, 0.0f) / width * 256.0f));
+        weights[std::size_t(k + radius)] = std::uint16_t(w);
+        sum += w;
+    }
+    weights[std::size_t(radius)] = std::uint16_t(weights[std::size_t(radius)] + 256 - sum);
+    return weights;
+}
+
+// Adds the bytes of `in`, times w, to the sums: 255 * 256 and the rounding fit in 16 bits.
+void AddWeighted(std::uint16_t* sums, const std::uint8_t* in, std::size_t count, std::uint16_t w)
+{
+    for (std::size_t j = 0; j < count; ++j)
+        sums[j] = std::uint16_t(sums[j] + w * in[j]);
+}
+
+void StoreSums(std::uint8_t* out, const std::uint16_t* sums, std::size_t count)
+{
+    for (std::size_t j = 0; j < count; ++j)
+        out[j] = std::uint8_t(sums[j] >> 8);
+}
+
+// Smooths premultiplied pixels (rows `stride` pixels apart) with the box, across and then down,
+// each of the four bytes of a pixel on its own. The pixels beyond the edges are taken as those
+// on the edges. The weights add up to one and every byte is rounded alike, so no colour byte
+// comes out above its alpha.
+void SmoothPixels(QRgb* pixels, int width, int height, std::size_t stride, const std::vector<std::uint16_t>& weights)
+{
+    const int radius = int(weights.size() / 2);
+    const std::size_t bytes = std::size_t(width) * 4;
+    std::vector<std::uint16_t> sums(bytes);
+    // Across: each row, padded with copies of its end pixels, is summed at every shift.
+    std::vector<QRgb> padded(std::size_t(width + 2 * radius));
+    for (int y = 0; y < height; ++y) {
+        QRgb* row = pixels + std::size_t(y) * stride;
+        std::fill(padded.begin(), padded.begin() + radius, row[0]);
+        std::copy(row, row + width, padded.begin() + radius);
+        std::fill(padded.begin() + radius + width, padded.end(), row[width - 1]);
+        std::fill(sums.begin(), sums.end(), std::uint16_t(128));
+        for (std::size_t k = 0; k < weights.size(); ++k)
+            AddWeighted(sums.data(), reinterpret_cast<const std::uint8_t*>(padded.data() + k), bytes, weights[k]);
+        StoreSums(reinterpret_cast<std::uint8_t*>(row), sums.data(), bytes);
+    }
+    // Down: each row from the rows around it, kept in a ring of copies so that none is read
+    // after it has been smoothed.
+    const std::size_t rows = weights.size();
+    std::vector<QRgb> ring(rows * std::size_t(width));
+    const auto kept = [&](int y) {
+        return ring.data() + std::size_t((y + 2 * radius) % int(rows)) * std::size_t(width);
+    };
+    const auto source = [&](int y) { return pixels + std::size_t(std::clamp(y, 0, height - 1)) * stride; };
+    // The ring holds rows y - radius .. y + radius (clamped) while row y is smoothed.
+    for (int y = -radius; y < radius; ++y)
+        std::copy(source(y), source(y) + width, kept(y));
+    for (int y = 0; y < height; ++y) {
+        std::copy(source(y + radius), source(y + radius) + width, kept(y + radius));
+        std::fill(sums.begin(), sums.end(), std::uint16_t(128));
+        for (std::size_t k = 0; k < rows; ++k)
+            AddWeighted(sums.data(), reinterpret_cast<const std::uint8_t*>(kept(y - radius + int(k))), bytes,
+                        weights[k]);
+        StoreSums(reinterpret_cast<std::uint8_t*>(pixels + std::size_t(y) * stride), sums.data(), bytes);
+    }
+}
+
+// Draws a row of premultiplied pixels source over a row of the layer, in the arithmetic of
+// ComposeRow.
+void ComposeOver(QRgb* out, const QRgb* src, int count)
+{
+    for (int x = 0; x < count; ++x) {
+        const QRgb s = src[x];
+        const unsigned alpha = s >> 24;
+        if (alpha == 0)
+            continue;
+        if (alpha == 255) {
+            out[x] = s;
+            continue;
+        }
+        const unsigned keep = 255 - alpha;
+        QRgb result = 0;
+        for (int shift = 0; shift < 32; shift += 8) {
+            const unsigned channel = ((s >> shift) & 0xFF) + (((out[x] >> shift) & 0xFF) * keep + 127) / 255;
+            result |= (channel & 0xFF) << shift;
+        }
+        out[x] = result;
+    }
+}
+
 }  // namespace
 
 bool StrokeLayer::Accepts(const QPainterPath& path)
@@ -195,12 +295,15 @@ bool StrokeLayer::Accepts(const QPainterPath& path)
     return SamePoint(QPointF(path.elementAt(n - 1)), start, 1e-3) || path.elementAt(n - 1).isMoveTo();
 }
 
-void StrokeLayer::Add(const QPainterPath& devicePath, ARGB color, float width)
+void StrokeLayer::Add(const QPainterPath& devicePath, ARGB color, float width, float soft)
 {
-    if (!m_pending.empty() && !(devicePath == m_pendingPath))
+    soft = std::clamp(soft, 1.0f, kMaxSoft);
+    if (!m_pending.empty() && (!(devicePath == m_pendingPath) || soft != m_pendingSoft))
         ApplyPending();
-    if (m_pending.empty())
+    if (m_pending.empty()) {
         m_pendingPath = devicePath;
+        m_pendingSoft = soft;
+    }
     m_pending.push_back({color, std::max(width, 1.0f)});
 }
 
@@ -443,23 +546,31 @@ void StrokeLayer::ApplyPending()
 {
     if (m_pending.empty())
         return;
-    float widest = 1.0f;
+    // Soft strokes fade over `soft` pixels and are smoothed over as many (see Add).
+    const float soft = m_pendingSoft;
+    const std::vector<std::uint16_t> smoothing = soft > 1.0f ? BoxWeights(soft) : std::vector<std::uint16_t>();
+    const int spread = int(smoothing.size() / 2);
+    // A stroke of width w reaches w/2 + 1/2 from the outline, or w/2 + soft/2 when soft, and
+    // the table another half pixel; the smoothing carries its colour `spread` pixels farther.
+    float reach = 0.5f;
     for (const Stroke& s : m_pending)
-        widest = std::max(widest, s.width);
+        reach = std::max(reach, s.width / 2.0f + (soft - 1.0f) / 2.0f);
     const float diagonal = float(std::hypot(m_visible.width(), m_visible.height()));
-    const float needed = std::min(widest / 2.0f + 1.0f, diagonal + 2.0f);
+    const float needed = std::min(reach + 1.0f, diagonal + 2.0f);
+    const float fieldNeeded = std::min(reach + 1.0f + float(spread), diagonal + 2.0f);
 
     int dx = 0, dy = 0;
     // A field cut at the edge of the target cannot serve a moved copy: the cut part may move in.
-    const bool reuse = !m_field.empty() && !m_fieldClipped && m_fieldRadius >= needed
+    const bool reuse = !m_field.empty() && !m_fieldClipped && m_fieldRadius >= fieldNeeded
                        && IsWholePixelMove(m_fieldPath, m_pendingPath, &dx, &dy);
     if (!reuse) {
-        BuildField(m_pendingPath, std::max(needed, kMinFieldRadius));
+        BuildField(m_pendingPath, std::max(fieldNeeded, kMinFieldRadius));
         dx = dy = 0;
     }
 
     // Every stroke of the stack depends on the distance alone: compose them once per distance.
-    // A pixel centre at distance d is taken as covered by w/2 - d + 0.5 of a pixel.
+    // A pixel centre at distance d is taken as covered by w/2 - d + 0.5 of a pixel; a soft
+    // stroke by (w/2 - d) / soft + 0.5, falling from whole to none over `soft` pixels.
     const int entries = int(std::ceil(needed * kTableSteps)) + 2;
     // One more entry, transparent, for every pixel beyond the strokes.
     std::vector<QRgb> table(std::size_t(entries) + 1, 0);
@@ -467,7 +578,7 @@ void StrokeLayer::ApplyPending()
         const float d = float(i) / kTableSteps;
         float r = 0, g = 0, b = 0, a = 0;
         for (const Stroke& s : m_pending) {
-            const float cover = std::clamp(s.width / 2.0f - d + 0.5f, 0.0f, 1.0f);
+            const float cover = std::clamp((s.width / 2.0f - d) / soft + 0.5f, 0.0f, 1.0f);
             const float sa = float(ArgbAlpha(s.color)) / 255.0f * cover;
             r = float(ArgbRed(s.color)) * sa + r * (1 - sa);
             g = float(ArgbGreen(s.color)) * sa + g * (1 - sa);
@@ -482,17 +593,37 @@ void StrokeLayer::ApplyPending()
         m_pending.clear();
         return;
     }
+    const bool fresh = m_layer.isNull();
     EnsureLayer(target);
     const float limit2 = (float(entries - 1) / kTableSteps) * (float(entries - 1) / kTableSteps);
     const int width = m_fieldRect.width();
     // Field pixel (fx, fy) lands on target pixel (fx + dx, fy + dy).
     const int fieldX = target.left() - dx - m_fieldRect.left();
     const int fieldY = target.top() - dy - m_fieldRect.top();
-    for (int y = 0; y < target.height(); ++y) {
-        const float* field = m_field.data() + std::size_t(fieldY + y) * std::size_t(width) + fieldX;
-        auto* out = reinterpret_cast<QRgb*>(m_layer.scanLine(target.top() - m_layerRect.top() + y))
-            + (target.left() - m_layerRect.left());
-        ComposeRow(out, field, target.width(), table.data(), entries, limit2);
+    const auto field = [&](int y) {
+        return m_field.data() + std::size_t(fieldY + y) * std::size_t(width) + fieldX;
+    };
+    const auto layer = [&](int y) {
+        return reinterpret_cast<QRgb*>(m_layer.scanLine(target.top() - m_layerRect.top() + y))
+               + (target.left() - m_layerRect.left());
+    };
+    if (spread == 0) {
+        for (int y = 0; y < target.height(); ++y)
+            ComposeRow(layer(y), field(y), target.width(), table.data(), entries, limit2);
+    } else if (fresh) {
+        // Soft strokes on a layer that held nothing there are composed and smoothed in place.
+        for (int y = 0; y < target.height(); ++y)
+            ComposeRow(layer(y), field(y), target.width(), table.data(), entries, limit2);
+        SmoothPixels(layer(0), target.width(), target.height(), std::size_t(m_layer.bytesPerLine() / 4), smoothing);
+    } else {
+        // Else on their own, smoothed, and then drawn over the layer.
+        const std::size_t w = std::size_t(target.width());
+        std::vector<QRgb> stack(w * std::size_t(target.height()), 0);
+        for (int y = 0; y < target.height(); ++y)
+            ComposeRow(stack.data() + std::size_t(y) * w, field(y), target.width(), table.data(), entries, limit2);
+        SmoothPixels(stack.data(), target.width(), target.height(), w, smoothing);
+        for (int y = 0; y < target.height(); ++y)
+            ComposeOver(layer(y), stack.data() + std::size_t(y) * w, target.width());
     }
     m_pending.clear();
 }

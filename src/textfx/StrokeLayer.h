@@ -36,7 +36,15 @@ public:
     static bool Accepts(const QPainterPath& devicePath);
 
     // Adds a stroke of the device path; width in device pixels (0 is one pixel).
-    void Add(const QPainterPath& devicePath, ARGB color, float width);
+    //
+    // `soft` is for the strokes of a stack that makes a soft edge (a diffused shadow), drawn on a
+    // device `soft` times finer than the pixels the stack was laid out in (a card printed at
+    // 300 dpi: 3.125). Each stroke's edge then fades over `soft` device pixels instead of one, and
+    // the composed stack is smoothed over `soft` pixels, so that it looks as the stack does in its
+    // own pixels, scaled: the strokes, one of those pixels apart, overlap as they do there instead
+    // of stepping in flat bands, and no line finer than one of those pixels shows where the stack
+    // thins out. 1 (the least) is a plain stroke.
+    void Add(const QPainterPath& devicePath, ARGB color, float width, float soft = 1.0f);
     bool IsEmpty() const { return m_pending.empty() && m_layer.isNull(); }
     // Draws everything added so far onto the painter (in device coordinates) and starts afresh.
     void FlushTo(QPainter& painter);
@@ -67,8 +75,9 @@ private:
 
     QRect m_visible;
 
-    // The outline the strokes in m_pending follow.
+    // The outline the strokes in m_pending follow, and how soft they all are.
     QPainterPath m_pendingPath;
+    float m_pendingSoft = 1.0f;
     std::vector<Stroke> m_pending;
 
     // Squared distances to m_fieldPath for the pixels of m_fieldRect (device coordinates);

@@ -1,6 +1,7 @@
 // The renderers and shadows: shadow before text and where, measuring with the shadow, the
 // shadow configurations, extrusion steps, pixel blending and composition over a background,
-// and the image renderer's shadow and reflection.
+// a diffused shadow drawn finer than the card's pixels, and the image renderer's shadow and
+// reflection.
 
 #include "BoldFont.h"
 #include "RecordingGraphics.h"
@@ -10,6 +11,7 @@
 #include "textfx/TextStrategies.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QtTest>
 
 using namespace TextEffects;
@@ -66,6 +68,25 @@ QImage White(int w, int h)
     return image;
 }
 
+// A diffused shadow of the text alone, half-transparent black at no offset, on a white card of
+// `card` pixels drawn `scale` times finer than the card, as a card is printed at 96 * scale dpi.
+QImage DiffusedShadowAlone(const QString& text, int height, int thickness, QSize card, double scale)
+{
+    QImage image(QSize(qRound(card.width() * scale), qRound(card.height() * scale)), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(scale, scale);
+    Graphics g(&painter);
+    g.SetSmoothingMode(SmoothingModeAntiAlias);
+    OutlineText r;
+    SetDiffusedShadow(r, 0x80000000, thickness, 0, 0);
+    r.SetShadowEnabled(true);
+    const LogFont font = BoldFont(-height);
+    // No text strategy: the shadow is all that is drawn.
+    r.DrawAtPointLogFont(&g, &font, text, 10, 10);
+    return image;
+}
+
 }  // namespace
 
 class TestRenderer : public QObject {
@@ -87,6 +108,8 @@ private slots:
     void compositionTintsTheShadowArea_data();
     void compositionTintsTheShadowArea();
     void faintMaskPixelsCountAsShadow();
+    void diffusedShadowDrawnFinerIsTheCardsScaledUp_data();
+    void diffusedShadowDrawnFinerIsTheCardsScaledUp();
 
     void pngShadowIsWrittenAsAlpha_data();
     void pngShadowIsWrittenAsAlpha();
@@ -393,6 +416,60 @@ void TestRenderer::faintMaskPixelsCountAsShadow()
                                       nullptr, White(40, 40), {0x80000000, false, 2, false}));
     QCOMPARE(target.pixel(9, 9), 0xFF7E7E7Eu);
     QCOMPARE(target.pixel(20, 20), 0xFFFFFFFFu);
+}
+
+void TestRenderer::diffusedShadowDrawnFinerIsTheCardsScaledUp_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("thickness");
+    QTest::addColumn<int>("dpi");
+    // The new element's look, printed and on screens at 150 and 200 %.
+    QTest::newRow("MEV 48 px, 10 strokes, 300 dpi") << "MEV" << 48 << 10 << 300;
+    QTest::newRow("MEV 48 px, 10 strokes, 600 dpi") << "MEV" << 48 << 10 << 600;
+    QTest::newRow("MEV 48 px, 10 strokes, 144 dpi") << "MEV" << 48 << 10 << 144;
+    QTest::newRow("MEV 64 px, 4 strokes, 192 dpi") << "MEV" << 64 << 4 << 192;
+    QTest::newRow("MEV 64 px, 16 strokes, 300 dpi") << "MEV" << 64 << 16 << 300;
+    // Strokes up to 75 device pixels wide: a field swept out from the outline.
+    QTest::newRow("HOI 160 px, 24 strokes, 300 dpi") << "HOI" << 160 << 24 << 300;
+}
+
+// A diffused shadow is strokes one card pixel wider each. Drawn finer than the card's pixels,
+// with each stroke's edge fading over one device pixel, their edges lay three device pixels
+// apart at 300 dpi: the stack stepped in flat bands and showed bright lines, one or two device
+// pixels thin, where it thins out inside the glyphs, which the card's own pixels smooth into a
+// soft shade. Drawn finer now, it is the card's own picture scaled up (smoothly, as Qt scales
+// images), up to what the finer pixels add at its edges: no more than 0.5 % of its pixels
+// differ from that by more than 24 of 255, and no pixel is lighter by more than 64.
+void TestRenderer::diffusedShadowDrawnFinerIsTheCardsScaledUp()
+{
+    QFETCH(QString, text);
+    QFETCH(int, height);
+    QFETCH(int, thickness);
+    QFETCH(int, dpi);
+    const QSize card(40 + height * int(text.size()), 40 + height * 3 / 2);
+    const QImage fine = DiffusedShadowAlone(text, height, thickness, card, dpi / 96.0);
+    const QImage scaled = DiffusedShadowAlone(text, height, thickness, card, 1.0)
+                              .scaled(fine.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+
+    int inked = 0, differing = 0, lightest = 0;
+    for (int y = 0; y < fine.height(); ++y) {
+        const auto* f = reinterpret_cast<const QRgb*>(fine.constScanLine(y));
+        const auto* s = reinterpret_cast<const QRgb*>(scaled.constScanLine(y));
+        for (int x = 0; x < fine.width(); ++x) {
+            if (qRed(f[x]) == 255 && qRed(s[x]) == 255)
+                continue;
+            ++inked;
+            const int lighter = qRed(f[x]) - qRed(s[x]);
+            differing += qAbs(lighter) > 24;
+            lightest = qMax(lightest, lighter);
+        }
+    }
+    QVERIFY(inked > 10000);
+    const QString counts = QStringLiteral("%1 of %2 pixels differ, lighter by up to %3")
+                               .arg(differing).arg(inked).arg(lightest);
+    QVERIFY2(differing * 200 <= inked, qPrintable(counts));
+    QVERIFY2(lightest <= 64, qPrintable(counts));
 }
 
 void TestRenderer::pngShadowIsWrittenAsAlpha_data()

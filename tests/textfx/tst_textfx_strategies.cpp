@@ -111,6 +111,9 @@ private slots:
     void fillOnlyFillsAndOutlineOnlyLeavesTheInterior();
     void layeredStrokesMatchPainterStrokes_data();
     void layeredStrokesMatchPainterStrokes();
+    void softStrokesOnThePaintersOwnPixelsArePlainStrokes_data();
+    void softStrokesOnThePaintersOwnPixelsArePlainStrokes();
+    void softStrokesOverEarlierStrokesAreAsIfDrawnAfterThem();
 };
 
 void TestTextStrategies::strokesAndFills_data()
@@ -581,6 +584,7 @@ void TestTextStrategies::layeredStrokesMatchPainterStrokes_data()
     QTest::newRow("gradient outline, painter moved") << "grad4" << QPoint(13, -7) << 1.0;
     QTest::newRow("double glow") << "dblglow2" << QPoint(0, 0) << 1.0;
     QTest::newRow("extrusion reuses one outline moved") << "extrude" << QPoint(5, 5) << 1.0;
+    QTest::newRow("diffused shadow, soft strokes on the card's pixels") << "diffused6once" << QPoint(0, 0) << 1.0;
     // A card printed at 300 dpi: the painter scales card pixels onto the device.
     QTest::newRow("glow at 300 dpi") << "glow6" << QPoint(0, 0) << 300.0 / 96;
     QTest::newRow("extrusion at 300 dpi, painter moved") << "extrude" << QPoint(3, 2) << 300.0 / 96;
@@ -665,6 +669,86 @@ void TestTextStrategies::layeredStrokesMatchPainterStrokes()
     // Edges may differ a little in their antialiasing, nothing more.
     QVERIFY2(differing < painted / 50, qPrintable(QStringLiteral("%1 of %2").arg(differing).arg(painted)));
     QVERIFY2(double(total) / painted < 5.0, qPrintable(QString::number(double(total) / painted)));
+}
+
+void TestTextStrategies::softStrokesOnThePaintersOwnPixelsArePlainStrokes_data()
+{
+    QTest::addColumn<QPoint>("painterOffset");
+    QTest::addColumn<double>("painterScale");
+    QTest::addColumn<int>("pageUnit");
+    QTest::newRow("a card at 96 dpi") << QPoint(0, 0) << 1.0 << int(UnitDisplay);
+    QTest::newRow("painter moved") << QPoint(13, -7) << 1.0 << int(UnitDisplay);
+    QTest::newRow("widths in points") << QPoint(0, 0) << 1.0 << int(UnitPoint);
+    QTest::newRow("drawn at half size") << QPoint(0, 0) << 0.5 << int(UnitDisplay);
+}
+
+// A diffused shadow's soft strokes only differ from plain ones on a device finer than the
+// painter's pixels: on a card drawn at its own 96 dpi they are the very same picture.
+void TestTextStrategies::softStrokesOnThePaintersOwnPixelsArePlainStrokes()
+{
+    QFETCH(QPoint, painterOffset);
+    QFETCH(double, painterScale);
+    QFETCH(int, pageUnit);
+    const LogFont font = BoldFont(-60);
+    const std::optional<QPainterPath> path = BuildLogFontPathAtPoint(&font, QStringLiteral("Rg8"), 10, 10);
+    QVERIFY(path);
+    auto draw = [&](bool soft) {
+        QImage image(QSize(260, 120), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.translate(painterOffset);
+        painter.scale(painterScale, painterScale);
+        {
+            Graphics g(&painter);
+            g.SetSmoothingMode(SmoothingModeAntiAlias);
+            g.SetPageUnit(Unit(pageUnit));
+            for (int w = 1; w <= 8; ++w)
+                soft ? g.StrokeSoftPath(*path, 0x80203040, float(w)) : g.StrokePath(*path, 0x80203040, float(w), true);
+        }
+        painter.end();
+        return image;
+    };
+    const QImage plain = draw(false);
+    QVERIFY(plain != QImage(plain.size(), plain.format()));
+    QCOMPARE(draw(true), plain);
+}
+
+// Strokes wait in one layer until something else is drawn; soft strokes smoothed on their way
+// into a layer that already holds others come out as if that layer had been drawn first.
+void TestTextStrategies::softStrokesOverEarlierStrokesAreAsIfDrawnAfterThem()
+{
+    const LogFont font = BoldFont(-60);
+    const std::optional<QPainterPath> under = BuildLogFontPathAtPoint(&font, QStringLiteral("Rg8"), 10, 10);
+    const std::optional<QPainterPath> over = BuildLogFontPathAtPoint(&font, QStringLiteral("Rg8"), 24, 18);
+    QVERIFY(under && over);
+    auto draw = [&](bool flushBetween) {
+        QImage image(QSize(260, 120) * 3, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.scale(3, 3);  // a card at 288 dpi
+        {
+            Graphics g(&painter);
+            g.SetSmoothingMode(SmoothingModeAntiAlias);
+            g.StrokePath(*under, 0xC0C02040, 6, true);
+            if (flushBetween)
+                g.Flush();
+            for (int w = 1; w <= 8; ++w)
+                g.StrokeSoftPath(*over, 0x80203040, float(w));
+        }
+        painter.end();
+        return image;
+    };
+    const QImage together = draw(false);
+    const QImage apart = draw(true);
+    int worst = 0;
+    for (int y = 0; y < apart.height(); ++y)
+        for (int x = 0; x < apart.width(); ++x) {
+            const QRgb a = together.pixel(x, y), b = apart.pixel(x, y);
+            const int d = qMax(qAbs(qRed(a) - qRed(b)), qMax(qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b))));
+            worst = qMax(worst, d);
+        }
+    // Only the rounding of 8-bit arithmetic in another order.
+    QVERIFY2(worst <= 2, qPrintable(QString::number(worst)));
 }
 
 QTEST_MAIN(TestTextStrategies)
