@@ -282,8 +282,12 @@ void CControlTracker::SetZoomFactor(int zoom)
 
 void CControlTracker::AssumeZoom(int zoom)
 {
-    for (auto& element : m_arrRectangles)
+    // Reading laid the elements out at zoom 1; text art measured at another zoom takes another
+    // rectangle.
+    for (auto& element : m_arrRectangles) {
         element->_nZoom = zoom;
+        element->Layout();
+    }
 }
 
 void CControlTracker::Draw(Dc& dc, const PaintContext& paint, int from, int to) const

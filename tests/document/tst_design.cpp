@@ -61,6 +61,28 @@ private slots:
         QVERIFY(!opened.UndoStack().canUndo());
     }
 
+    // A recovery copy is the design's own bytes at the zoom the canvas showed; read back, text
+    // art measured at that zoom takes the place and size it had.
+    void ownBytesReadBackAtZoomTwoAreTheDesign()
+    {
+        Design design;
+        QCOMPARE(design.Zoom(), 2);
+        auto art = design.Factory().Create(enumOutlinedText);
+        art->_nZoom = 2;
+        art->_Properties.Text = QStringLiteral("MYCALL");
+        art->_Properties.lf.lfHeight = -48;
+        art->_Properties.bArtGradient = true;
+        art->m_rect = {40, 30, 40, 30};
+        art->Layout();
+        design.AddWithoutHistory(std::move(art));
+
+        Design copy;
+        QVERIFY(copy.LoadOwnBytes(design.ToBytes()).Ok());
+        design.SetZoom(1);
+        QCOMPARE(copy.Zoom(), 1);
+        QCOMPARE(copy.Elements().At(0)->m_rect, design.Elements().At(0)->m_rect);
+    }
+
     void failedOpenChangesNothing_data()
     {
         QTest::addColumn<QByteArray>("bytes");
