@@ -3,7 +3,8 @@
 // project machine (two cores): at least 50 cards per second and at most 300 MB, which needs the
 // text art and the picture drawn once per run, not once per card.
 //
-// Run by hand: bench_export [contacts] [jobs, 0 for one per core] [dpi]
+// Run by hand: bench_export [contacts] [jobs, 0 for one per core] [dpi]; `taskset -c 0,1` runs it
+// on two cores.
 
 #include "QslCard.h"
 #include "Timing.h"
@@ -57,7 +58,7 @@ int main(int argc, char** argv)
         bytes += file.size();
 
     std::printf("card pictures as %d dpi JPEG, quality %d, %d workers (%d cores)\n", dpi, settings.quality,
-                jobs > 0 ? jobs : QThread::idealThreadCount(), QThread::idealThreadCount());
+                PictureWorkers(settings), QThread::idealThreadCount());
     std::printf("%-36s %12s\n", "measure", "value");
     std::printf("%-36s %12d\n", "pictures written", batch.WrittenCount());
     std::printf("%-36s %12.2f\n", "wall time, s", seconds);

@@ -33,6 +33,7 @@ const std::vector<MainMenuItemDef>& FileMenu()
         {K::SubMenuButton, cmd::FilePrintSetup},
         {K::Separator},
         {K::Button, cmd::FileClose},
+        {K::Button, cmd::FileRecoveryCopies},
         {K::Separator},
         {K::Button, cmd::AppMyStation},
         {K::Separator},

@@ -7,6 +7,7 @@
 #include "canvas/ChildView.h"
 #include "ui/printing/DialogPrinterAccess.h"
 #include "ui/recovery/DesignGuard.h"
+#include "ui/recovery/RecoveryCopiesDialog.h"
 #include "ui/recovery/RecoverySettings.h"
 #include "ui/templates/TemplateSettings.h"
 
@@ -43,6 +44,7 @@ int main(int argc, char* argv[])
         guard = std::make_unique<DesignGuard>(session, *guardPrompts, services.documentsFolder,
                                               RecoverySettings::Folder(), RecoverySettings::Interval());
         services.fileEvents = guard.get();
+        services.recoveryCopies = [&guard, parent] { RecoveryCopiesDialog(*guard, parent).exec(); };
         auto* view = new CChildView(session, std::move(services));
         auto* area = new CanvasArea(view, parent);
         if (auto* frame = qobject_cast<CMainFrame*>(parent)) {

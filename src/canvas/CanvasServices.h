@@ -43,4 +43,6 @@ struct CanvasServices {
     std::function<std::optional<QString>(const QStringList& fields)> chooseLogField;
     // Hears of every file the design becomes or is saved to (not owned). Unset: nobody.
     DesignFileEvents* fileEvents = nullptr;
+    // Shows the Recovery Copies dialog. Unset: the program keeps no copies, the command does nothing.
+    std::function<void()> recoveryCopies;
 };

@@ -17,6 +17,7 @@
 #include "props/PropDialogs.h"
 #include "props/PropertySheet.h"
 #include "props/PropertySheetFactory.h"
+#include "ui/files/DesignFileEvents.h"
 #include "ui/files/DesignFiles.h"
 #include "ui/files/DesignSettings.h"
 #include "ui/templates/TemplateCommands.h"
@@ -144,6 +145,10 @@ TemplateCommands CChildView::Templates()
     TemplateCommands::Hooks hooks;
     hooks.mayReplace = [this] { return Files().MaySaveChanges(); };
     hooks.status = [this](const QString& text) { emit statusMessage(text); };
+    hooks.replaced = [this] {
+        if (m_services.fileEvents)
+            m_services.fileEvents->Replaced({});
+    };
     return TemplateCommands(m_session, *m_services.prompts, *this, std::move(hooks));
 }
 

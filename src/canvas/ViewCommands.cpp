@@ -52,6 +52,10 @@ void CChildView::OnCommand(int id)
     case cmd::FileNewFromTemplate: Templates().NewFromTemplate(); break;
     case cmd::FileSaveAsTemplate: Templates().SaveAsTemplate(); break;
     case cmd::AppMyStation: Templates().MyStation(); break;
+    case cmd::FileRecoveryCopies:
+        if (m_services.recoveryCopies)
+            m_services.recoveryCopies();
+        break;
     case cmd::ZoomIn: m_design.SetZoom(2); break;
     case cmd::ZoomOut: m_design.SetZoom(1); break;
     case cmd::EditUndo: m_design.UndoStack().undo(); break;

@@ -2,8 +2,11 @@
 
 #include "document/Design.h"
 #include "document/RenderCard.h"
+#include "document/TemplateCard.h"
 #include "model/ControlRect.h"
 #include "model/PropertyFields.h"
+#include "qso/StationDetails.h"
+#include "platform/Dc.h"
 
 #include <QImage>
 
@@ -17,18 +20,30 @@ QString Failure(const ReadError& error)
     }
     return QStringLiteral("not a readable design: ") + error.Describe();
 }
+
+bool Reported(const QString& path, const ReadResult<DesignFileHeader>& read, QTextStream& err)
+{
+    if (!read.Ok())
+        err << path << ": " << Failure(read.Error()) << Qt::endl;
+    return read.Ok();
+}
 }  // namespace
 
 bool ReadDesignFile(const QString& path, Design& design, QTextStream& err, DesignFileHeader* header)
 {
     const ReadResult<DesignFileHeader> read = design.Load(path);
-    if (!read.Ok()) {
-        err << path << ": " << Failure(read.Error()) << Qt::endl;
+    if (!Reported(path, read, err))
         return false;
-    }
     if (header)
         *header = *read;
     return true;
+}
+
+bool ReadCardDesign(const QString& path, const QString& callSign, Design& design, QTextStream& err)
+{
+    if (callSign.trimmed().isEmpty())
+        return ReadDesignFile(path, design, err);
+    return Reported(path, LoadTemplate(design, path, callSign), err);
 }
 
 namespace {
@@ -100,19 +115,20 @@ int RunDumpCommand(const QString& designPath, QTextStream& out, QTextStream& err
     return 0;
 }
 
-int RunRenderCommand(const QString& designPath, const QString& pngPath, int zoom, int dpi, const QSO* contact,
-                     const StationDetails* station, QTextStream& err)
+int RunRenderCommand(const QString& designPath, const QString& pngPath, int zoom, std::optional<int> dpi,
+                     const QSO* contact, const StationDetails* station, QTextStream& err)
 {
-    const auto loaded = Load(designPath, err);
-    if (!loaded)
+    Design design;
+    if (!ReadCardDesign(designPath, station ? station->call : QString(), design, err))
         return 1;
-    loaded->design.SetZoom(zoom);
+    design.SetZoom(zoom);
     RenderOptions options;
     options.printing = true;
     options.bindContact = contact != nullptr || station != nullptr;
     options.contact = contact;
     options.station = station;
-    const QImage card = RenderCardImage(loaded->design, dpi, options);
+    const QImage card = dpi ? RenderPrintedCard(design, *dpi, options)
+                            : RenderCardImage(design, Dc::kCardPixelsPerInch, options);
     if (!card.save(pngPath, "PNG")) {
         err << pngPath << ": cannot write the picture" << Qt::endl;
         return 1;

@@ -23,7 +23,7 @@ QList<QCommandLineOption> MakeOptions()
          QStringLiteral("export: the pictures' file names, log fields in braces (default %1).")
              .arg(QString::fromLatin1(PictureNamePattern::kDefault)),
          QStringLiteral("PATTERN")},
-        {QStringLiteral("jobs"), QStringLiteral("export: cards drawn at once, 1 to %1 (default: one per core).").arg(kMaxJobs),
+        {QStringLiteral("jobs"), QStringLiteral("export: cards drawn at once, 1 to %1 (default: one per core), no more than memory allows at the dpi.").arg(kMaxJobs),
          QStringLiteral("N")},
         {QStringLiteral("transparent"), QStringLiteral("export with --format png: the card's paper is transparent.")},
         {QStringLiteral("replace"), QStringLiteral("export: replace pictures of the same names already in the folder.")},
@@ -93,7 +93,7 @@ int RunExportCommand(const QString& designPath, const QString& logPath, const Ex
                      const PrintRunRequest& printRequest, QTextStream& out, QTextStream& err)
 {
     Design design;
-    if (!ReadDesignFile(designPath, design, err))
+    if (!ReadCardDesign(designPath, exportRequest.settings.station.call, design, err))
         return 1;
     Qsos qsos;
     std::vector<const QSO*> contacts;
@@ -104,6 +104,9 @@ int RunExportCommand(const QString& designPath, const QString& logPath, const Ex
         err << "mevqslprint-cli: " << *problem << Qt::endl;
         return 1;
     }
+    for (const QString& field : batch.FieldsNoneHas())
+        err << "mevqslprint-cli: warning: no contact has the field " << field
+            << ", so that part of every picture's name stays empty" << Qt::endl;
     if (const int existing = batch.ExistingCount(); existing > 0 && !exportRequest.replace) {
         err << "mevqslprint-cli: " << exportRequest.settings.folder << ": " << existing
             << " of the pictures exist already; give --replace to replace them" << Qt::endl;

@@ -110,7 +110,7 @@ bool PrintRunArguments::AnySet(const QCommandLineParser& parser) const
 
 bool PrintRunArguments::PageOptionSet(const QCommandLineParser& parser) const
 {
-    constexpr Option kPageOptions[] = {Start, Layout, Offset, NoBlankFill};
+    constexpr Option kPageOptions[] = {Start, Layout, Stock, NoFit, Offset, NoBlankFill};
     return std::ranges::any_of(kPageOptions, [&](Option option) { return parser.isSet(m_options[option]); });
 }
 
@@ -239,7 +239,7 @@ int RunPrintCommand(const QString& designPath, const QString& logPath, const QSt
     if (!CanWrite(pdfPath, err) || (!request.markSentPath.isEmpty() && !CanWrite(request.markSentPath, err)))
         return 1;
     Design design;
-    if (!ReadDesignFile(designPath, design, err))
+    if (!ReadCardDesign(designPath, request.station ? request.station->call : QString(), design, err))
         return 1;
     Qsos qsos;
     std::vector<const QSO*> contacts;

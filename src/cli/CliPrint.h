@@ -36,7 +36,8 @@ public:
     const QList<QCommandLineOption>& Options() const { return m_options; }
     // Whether any of them is on the command line.
     bool AnySet(const QCommandLineParser& parser) const;
-    // Whether one that places cards on paper (--start, --layout, --offset, --no-blank-fill) is.
+    // Whether one that places cards on paper (--start, --layout, --stock, --no-fit, --offset,
+    // --no-blank-fill) is.
     bool PageOptionSet(const QCommandLineParser& parser) const;
     // The request they make; the message for the user when a value is wrong or an option needs
     // a log that is not given.

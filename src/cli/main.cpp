@@ -18,7 +18,7 @@
 
 namespace {
 constexpr int kUsageError = 2;
-// A card at 1200 dpi is already 6875 by 4375 pixels.
+// A card at 1200 dpi is already 6614 by 4252 pixels.
 constexpr int kMinDpi = 24;
 constexpr int kMaxDpi = 1200;
 // Printed pages: a card holds no picture finer than 600 dpi (CardArtCache), and below 72 dpi the
@@ -71,8 +71,10 @@ QString Description()
         "                                  every element with its type, class, rectangle and\n"
         "                                  all of its settings\n"
         "  render DESIGN.mevqsl OUT.png    the card as it prints, 550 by 350 pixels (twice that\n"
-        "                                  with --zoom 2, three times that at --dpi 288); with\n"
-        "                                  --qso, its QSO fields show one contact of the log\n"
+        "                                  with --zoom 2); with --dpi, at its printed size of\n"
+        "                                  140 by 90 mm (1654 by 1063 pixels at 300 dpi), as\n"
+        "                                  export writes it; with --qso, its QSO fields show\n"
+        "                                  one contact of the log\n"
         "  resave DESIGN.mevqsl OUT.mevqsl reads the design and writes it back\n"
         "  print DESIGN.mevqsl [LOG.adi] OUT.pdf\n"
         "                                  a card for every contact of the log, four to an A4\n"
@@ -100,7 +102,8 @@ QString Description()
         "The station's details (--station) are an INI file with a [Station] group of the keys\n"
         "Call, Name, City, Grid, CqZone, ItuZone, Country, QslRoute and Email; the card's log\n"
         "fields STATION_CALLSIGN, MY_NAME, MY_CITY, MY_GRIDSQUARE, MY_CQ_ZONE, MY_ITU_ZONE,\n"
-        "MY_COUNTRY, MY_QSL_VIA and MY_EMAIL show them where the contact has no value.\n"
+        "MY_COUNTRY, MY_QSL_VIA and MY_EMAIL show them where the contact has no value, and the\n"
+        "call sign stands where a text or text art of the design reads MYCALL.\n"
         "\n"
         "Exit status: 0 when the command worked, 1 when a file cannot be read or written,\n"
         "2 for a wrong command line.");
@@ -126,10 +129,11 @@ int main(int argc, char** argv)
     const QCommandLineOption zoomOption(QStringLiteral("zoom"), QStringLiteral("render only: the zoom, 1 or 2 (default 1)."),
                                         QStringLiteral("1|2"));
     const QCommandLineOption dpiOption(QStringLiteral("dpi"),
-                                       QStringLiteral("render: dots per inch, 24 to 1200 (default 96, the card's own size); "
+                                       QStringLiteral("render: the card at its printed size, 140 by 90 mm, at N dots per inch, 24 "
+                                                      "to 1200 (without it, the card's own 550 by 350 pixels); "
                                                       "print: dots per inch of what is drawn as pixels, 72 to 600 "
                                                       "(default %1); export: the pictures' dots per inch, 72 to 600 "
-                                                      "(default 300).")
+                                                      "(default 300: 1654 by 1063 pixels).")
                                            .arg(PdfFileOutput::kDpi),
                                        QStringLiteral("N"));
     const QCommandLineOption qsoOption(QStringLiteral("qso"),
@@ -182,9 +186,12 @@ int main(int argc, char** argv)
         if (zoom != QLatin1String("1") && zoom != QLatin1String("2"))
             return Usage(err, QStringLiteral("the zoom is 1 or 2."));
         bool ok = true;
-        const int dpi = parser.isSet(dpiOption) ? parser.value(dpiOption).toInt(&ok) : 96;
-        if (!ok || dpi < kMinDpi || dpi > kMaxDpi)
-            return Usage(err, QStringLiteral("the dpi is a whole number from %1 to %2.").arg(kMinDpi).arg(kMaxDpi));
+        std::optional<int> dpi;
+        if (parser.isSet(dpiOption)) {
+            dpi = parser.value(dpiOption).toInt(&ok);
+            if (!ok || *dpi < kMinDpi || *dpi > kMaxDpi)
+                return Usage(err, QStringLiteral("the dpi is a whole number from %1 to %2.").arg(kMinDpi).arg(kMaxDpi));
+        }
         if (parser.isSet(indexOption) && !parser.isSet(qsoOption))
             return Usage(err, QStringLiteral("--index names a contact of the --qso log."));
         const int index = parser.isSet(indexOption) ? parser.value(indexOption).toInt(&ok) : 0;
@@ -209,8 +216,8 @@ int main(int argc, char** argv)
     const bool renderOnly = parser.isSet(zoomOption) || parser.isSet(qsoOption) || parser.isSet(indexOption);
     if (command == QLatin1String("export") && args.size() == 3 && !renderOnly) {
         if (printRun.PageOptionSet(parser))
-            return Usage(err, QStringLiteral("--start, --layout, --offset and --no-blank-fill place cards on paper; "
-                                             "export makes pictures."));
+            return Usage(err, QStringLiteral("--start, --layout, --stock, --no-fit, --offset and --no-blank-fill place "
+                                             "cards on paper; export makes pictures."));
         PrintRunRequest printRequest;
         ExportRequest exportRequest;
         exportRequest.settings.folder = args[2];

@@ -20,6 +20,8 @@ inline constexpr int FileMruLast = 57623;
 inline constexpr int FileNewFromTemplate = 32860;
 inline constexpr int FileSaveAsTemplate = 32861;
 inline constexpr int AppMyStation = 32862;
+// The recovery copies of unsaved designs and how often they are written.
+inline constexpr int FileRecoveryCopies = 32863;
 
 // Clipboard and editing
 inline constexpr int EditCopy = 57634;

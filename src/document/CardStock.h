@@ -24,6 +24,11 @@ enum class SheetLayout {
 struct CardStock {
     // The most cells a page may have: more are a typing error, not a stock.
     static constexpr int kMaxCells = 100;
+    // The widest and highest paper: no printer takes more, and a larger number is a typing error.
+    static constexpr double kMaxPageMm = 2000;
+    // The shortest side of a cell: a card smaller than this cannot be read, so a smaller number
+    // is a typing error too (centimetres for millimetres).
+    static constexpr double kMinCellMm = 10;
 
     QString name;
     // A paper size with a name, or Custom for a size given in millimetres only.

@@ -33,18 +33,19 @@ void RenderCard(const Design& design, QPainter& painter, const RenderOptions& op
     }
 }
 
-QImage BlankCardImage(const Design& design, int dpi, bool transparent)
+namespace {
+constexpr double kMillimetresPerInch = 25.4;
+
+QImage BlankImage(QSize size, int dpi, bool transparent)
 {
-    const double scale = double(dpi) / Dc::kCardPixelsPerInch;
-    const QSize card = design.CardSize();
-    QImage image(int(std::lround(card.width() * scale)), int(std::lround(card.height() * scale)),
-                 transparent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    QImage image(size, transparent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     image.fill(transparent ? Qt::transparent : Qt::white);
-    const int dotsPerMeter = int(std::lround(dpi / 0.0254));
+    const int dotsPerMeter = int(std::lround(dpi * 1000 / kMillimetresPerInch));
     image.setDotsPerMeterX(dotsPerMeter);
     image.setDotsPerMeterY(dotsPerMeter);
     return image;
 }
+}  // namespace
 
 RenderOptions PrintedCard(std::span<const QSO* const> contacts, const StationDetails* station)
 {
@@ -60,9 +61,35 @@ RenderOptions PrintedCard(std::span<const QSO* const> contacts, const StationDet
 
 QImage RenderCardImage(const Design& design, int dpi, const RenderOptions& options)
 {
-    QImage image = BlankCardImage(design, dpi);
+    const double scale = double(dpi) / Dc::kCardPixelsPerInch;
+    const QSize card = design.CardSize();
+    QImage image = BlankImage({int(std::lround(card.width() * scale)), int(std::lround(card.height() * scale))}, dpi,
+                              false);
     QPainter painter(&image);
-    painter.scale(double(dpi) / Dc::kCardPixelsPerInch, double(dpi) / Dc::kCardPixelsPerInch);
+    painter.scale(scale, scale);
+    RenderCard(design, painter, options);
+    return image;
+}
+
+QSize PrintedCardPixels(int dpi)
+{
+    return {int(std::lround(dpi * kPrintedCardWidthMm / kMillimetresPerInch)),
+            int(std::lround(dpi * kPrintedCardHeightMm / kMillimetresPerInch))};
+}
+
+QImage BlankPrintedCard(int dpi, bool transparent) { return BlankImage(PrintedCardPixels(dpi), dpi, transparent); }
+
+void ScaleOntoPrintedCard(QPainter& painter, const Design& design, QSize picture)
+{
+    const QSize card = design.CardSize();
+    painter.scale(double(picture.width()) / card.width(), double(picture.height()) / card.height());
+}
+
+QImage RenderPrintedCard(const Design& design, int dpi, const RenderOptions& options)
+{
+    QImage image = BlankPrintedCard(dpi);
+    QPainter painter(&image);
+    ScaleOntoPrintedCard(painter, design, image.size());
     RenderCard(design, painter, options);
     return image;
 }

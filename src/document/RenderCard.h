@@ -57,10 +57,21 @@ void RenderCard(const Design& design, QPainter& painter, const RenderOptions& op
 // and the station's details (may be null) in the station fields they lack.
 RenderOptions PrintedCard(std::span<const QSO* const> contacts, const StationDetails* station);
 
-// The card's blank paper as a picture of dpi dots per inch, white or transparent, sized as
-// RenderCardImage draws the card.
-QImage BlankCardImage(const Design& design, int dpi, bool transparent = false);
-
 // The card on white paper as a picture of dpi dots per inch: at 96 dpi it is the card's size in
 // pixels at the design's zoom, at 300 dpi about three times that.
 QImage RenderCardImage(const Design& design, int dpi, const RenderOptions& options);
+
+// A printed card is 140 by 90 mm: the 550 by 350 card pixels stretched a little more down than
+// across, as the printer gets them. Card pictures for e-mail and electronic QSL services are that
+// card at a printer's resolution, so that "300 dpi" is 1654 by 1063 pixels as it is on paper.
+inline constexpr double kPrintedCardWidthMm = 140;
+inline constexpr double kPrintedCardHeightMm = 90;
+
+// The printed card's pixels at dpi dots per inch.
+QSize PrintedCardPixels(int dpi);
+// Its blank paper at dpi dots per inch, white or transparent.
+QImage BlankPrintedCard(int dpi, bool transparent = false);
+// Scales the painter from the design's card pixels (at its zoom) onto a printed card picture.
+void ScaleOntoPrintedCard(QPainter& painter, const Design& design, QSize picture);
+// The card at its printed size on white paper, at dpi dots per inch.
+QImage RenderPrintedCard(const Design& design, int dpi, const RenderOptions& options);

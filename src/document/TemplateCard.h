@@ -2,7 +2,8 @@
 // A template opened as a card: a new design without a name, so that saving it asks for one and
 // the template's file is never written. When the station has a call sign, every text and text
 // art element reading the template's call-sign stand-in "MYCALL" reads the call sign instead, so
-// the first card a user sees is already theirs.
+// the first card a user sees is already theirs; text art of a call longer than the stand-in is
+// drawn smaller, to the width the template gave it.
 //
 // The gallery draws each template as a card with a contact: the loaded log's first one, or a
 // sample contact when no log is loaded, and the station's details, or sample ones while the

@@ -79,6 +79,8 @@ TemplateStore::Saved TemplateStore::SaveOwn(const Design& design, const QString&
     return {TemplateEntry{SafeName(name), QFileInfo(path).absoluteFilePath(), true}, {}};
 }
 
+bool TemplateStore::HasOwn(const QString& name) const { return QFileInfo::exists(OwnPath(name)); }
+
 std::optional<QString> TemplateStore::Rename(const TemplateEntry& entry, const QString& newName) const
 {
     const QString target = OwnPath(newName);

@@ -43,6 +43,8 @@ public:
         QString failure;
     };
     Saved SaveOwn(const Design& design, const QString& name) const;
+    // Whether SaveOwn under that name would replace an own template.
+    bool HasOwn(const QString& name) const;
     // Nothing when done, else why not. An own template is never renamed over another one.
     std::optional<QString> Rename(const TemplateEntry& entry, const QString& newName) const;
     std::optional<QString> Remove(const TemplateEntry& entry) const;

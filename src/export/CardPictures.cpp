@@ -3,7 +3,6 @@
 #include "document/Design.h"
 #include "document/RenderCard.h"
 #include "model/ControlRect.h"
-#include "platform/Dc.h"
 
 #include <QPainter>
 
@@ -21,11 +20,10 @@ bool SameOnEveryCard(const CControlRect& element)
     }
 }
 
-void DrawElements(const Design& design, QImage& image, int dpi, RenderOptions options, int from, int to)
+void DrawElements(const Design& design, QImage& image, RenderOptions options, int from, int to)
 {
     QPainter painter(&image);
-    const double scale = double(dpi) / Dc::kCardPixelsPerInch;
-    painter.scale(scale, scale);
+    ScaleOntoPrintedCard(painter, design, image.size());
     options.from = from;
     options.to = to;
     RenderCard(design, painter, options);
@@ -33,7 +31,7 @@ void DrawElements(const Design& design, QImage& image, int dpi, RenderOptions op
 }  // namespace
 
 CardPictures::CardPictures(const Design& design, int dpi, bool transparent, const StationDetails* station)
-    : m_design(design), m_station(station), m_dpi(dpi), m_firstLive(0), m_base(BlankCardImage(design, dpi, transparent))
+    : m_design(design), m_station(station), m_firstLive(0), m_base(BlankPrintedCard(dpi, transparent))
 {
     const auto& elements = design.Elements().Elements();
     while (m_firstLive < int(elements.size()) && SameOnEveryCard(*elements[size_t(m_firstLive)]))
@@ -43,7 +41,7 @@ CardPictures::CardPictures(const Design& design, int dpi, bool transparent, cons
     once.bindContact = true;
     once.station = station;
     if (m_firstLive > 0)
-        DrawElements(design, m_base, dpi, once, 0, m_firstLive);
+        DrawElements(design, m_base, once, 0, m_firstLive);
 }
 
 QImage CardPictures::Draw(std::span<const QSO* const> contacts, const QDateTime& printTime) const
@@ -52,6 +50,6 @@ QImage CardPictures::Draw(std::span<const QSO* const> contacts, const QDateTime&
     RenderOptions live = PrintedCard(contacts, m_station);
     live.printTime = printTime;
     if (m_firstLive < m_design.Elements().Count())
-        DrawElements(m_design, card, m_dpi, live, m_firstLive, INT_MAX);
+        DrawElements(m_design, card, live, m_firstLive, INT_MAX);
     return card;
 }

@@ -1,9 +1,9 @@
 #pragma once
-// One finished card picture per card of contacts, drawn exactly as RenderCardImage draws the card
-// with its contact bound (the command line's render --qso), only faster for many cards: the
-// elements at the bottom of the card that look the same on every card (text, text art, pictures,
-// lines and rectangles below the first element that shows a contact) are drawn once, and each card
-// starts from a copy of them. Drawing the rest of the card on top of that copy puts the same
+// One finished card picture per card of contacts, drawn exactly as RenderPrintedCard draws the
+// card with its contact bound (the command line's render --qso --dpi), only faster for many
+// cards: the elements at the bottom of the card that look the same on every card (text, text art,
+// pictures, lines and rectangles below the first element that shows a contact) are drawn once,
+// and each card starts from a copy of them. Drawing the rest of the card on top of that copy puts the same
 // pixels where drawing everything would.
 //
 // Elements keep caches while they draw (scaled pictures, resolved fonts), so one CardPictures is
@@ -34,7 +34,6 @@ public:
 private:
     const Design& m_design;
     const StationDetails* m_station;
-    int m_dpi;
     int m_firstLive;
     QImage m_base;
 };

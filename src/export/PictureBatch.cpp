@@ -3,9 +3,11 @@
 #include "CardPictures.h"
 #include "PictureNames.h"
 #include "document/Design.h"
+#include "document/RenderCard.h"
 #include "print/CardGroups.h"
 #include "qso/Qso.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -28,6 +30,11 @@ constexpr int kMinDpi = 24;
 constexpr int kMaxDpi = 600;
 // How often the running batch reports its progress, in milliseconds.
 constexpr int kProgressInterval = 40;
+// A worker holds about three card pictures at a time: the part drawn once, the card drawn on it
+// and the picture as the file's writer converts it. All the workers together keep to this, so
+// that a 600 dpi run on a machine of many cores stays as small as a 300 dpi run on a few.
+constexpr qint64 kWorkerMemory = 200 * 1024 * 1024;
+constexpr int kPicturesPerWorker = 3;
 
 // The state the workers share while a batch runs.
 struct Shared {
@@ -62,17 +69,30 @@ std::optional<QString> Write(const QImage& image, const PictureBatch::Picture& p
     const auto failed = [&picture](const QString& reason) {
         return Tr("The picture %1 could not be written: %2.").arg(QDir::toNativeSeparators(picture.path), reason);
     };
-    QSaveFile file(picture.path);
-    if (!file.open(QIODevice::WriteOnly))
-        return failed(file.errorString());
+    // Made whole in memory first, so that a failure on the disk is the file's, with the file's
+    // reason ("No space left on device"), not an image writer's "Unknown error".
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     const bool jpeg = settings.format == PictureExportSettings::Format::Jpeg;
-    QImageWriter writer(&file, jpeg ? "jpg" : "png");
+    QImageWriter writer(&buffer, jpeg ? "jpg" : "png");
     if (jpeg)
         writer.setQuality(settings.quality);
     for (const auto& [key, value] : PictureText(picture.contacts))
         writer.setText(key, value);
     if (!writer.write(image))
         return failed(writer.errorString());
+    // Unbuffered, so that a disk filling up shows here and the file never takes the picture's name.
+    // A write that stops short says nothing of why; the next one fails with the reason.
+    QSaveFile file(picture.path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return failed(file.errorString());
+    for (qint64 done = 0; done < bytes.size();) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0)
+            return failed(file.errorString());
+        done += written;
+    }
     if (!file.commit())
         return failed(file.errorString());
     return std::nullopt;
@@ -102,7 +122,28 @@ void Work(Shared& shared)
         shared.finished << picture.path;
     }
 }
+
+// Why a folder cannot be made: a file stands where a folder of its path should be, or the
+// deepest folder there is takes no new entries.
+QString WhyNoFolder(const QString& folder)
+{
+    QFileInfo there(QDir::cleanPath(QDir(folder).absolutePath()));
+    while (!there.exists() && !there.isRoot())
+        there.setFile(there.absolutePath());
+    if (!there.isDir())
+        return Tr("%1 is a file, not a folder").arg(QDir::toNativeSeparators(there.filePath()));
+    QTemporaryFile probe(QDir(there.filePath()).filePath(QStringLiteral(".mevqsl-XXXXXX")));
+    return probe.open() ? Tr("the system refused it") : probe.errorString();
+}
 }  // namespace
+
+int PictureWorkers(const PictureExportSettings& settings)
+{
+    const int wanted = settings.jobs > 0 ? settings.jobs : QThread::idealThreadCount();
+    const QSize card = PrintedCardPixels(std::clamp(settings.dpi, kMinDpi, kMaxDpi));
+    const qint64 perWorker = kPicturesPerWorker * qint64(card.width()) * card.height() * 4;
+    return int(std::clamp<qint64>(kWorkerMemory / perWorker, 1, std::max(1, wanted)));
+}
 
 QString PictureExportSettings::Extension() const
 {
@@ -117,6 +158,7 @@ PictureBatch::PictureBatch(const Design& design, std::vector<const QSO*> contact
     m_patternProblem = pattern.Problem();
     if (m_patternProblem)
         return;
+    m_fieldsNoneHas = pattern.FieldsNoneHas(m_contacts);
     const QDir folder(m_settings.folder);
     UniqueNames names;
     for (const auto card : GroupContacts(m_contacts, std::min(contactsPerCard, DesignContactRows(design)))) {
@@ -135,7 +177,7 @@ std::optional<QString> PictureBatch::Prepare()
     if (m_settings.folder.isEmpty())
         return Tr("Choose the folder for the pictures.");
     if (!QDir().mkpath(m_settings.folder))
-        return Tr("The folder %1 could not be made.").arg(shown);
+        return Tr("The folder %1 could not be made: %2.").arg(shown, WhyNoFolder(m_settings.folder));
     // A file made and removed again is the one sure sign that pictures can go there.
     QTemporaryFile probe(QDir(m_settings.folder).filePath(QStringLiteral(".mevqsl-XXXXXX")));
     if (!probe.open())
@@ -155,9 +197,8 @@ PictureBatch::Outcome PictureBatch::Run(const Progress& progress, const Written&
     m_failure.clear();
     Shared shared(m_design, m_pictures, m_settings);
     const int total = int(m_pictures.size());
-    const int jobs = m_settings.jobs > 0 ? m_settings.jobs : QThread::idealThreadCount();
     QThreadPool pool;
-    pool.setMaxThreadCount(std::max(1, std::min(jobs, total)));
+    pool.setMaxThreadCount(std::max(1, std::min(PictureWorkers(m_settings), total)));
     for (int worker = 0; worker < pool.maxThreadCount(); ++worker)
         (void)QtConcurrent::run(&pool, [&shared] { Work(shared); });
 

@@ -12,6 +12,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -31,7 +32,8 @@ struct PictureExportSettings {
     QString pattern;
     // PNG only: the card's paper stays transparent.
     bool transparent = false;
-    // How many cards are drawn at once; 0 for one per core.
+    // How many cards are drawn at once; 0 for one per core. Either is kept to what memory allows at
+    // the resolution (PictureWorkers).
     int jobs = 0;
     // The station's own details, for the station fields a contact lacks.
     StationDetails station;
@@ -54,9 +56,10 @@ public:
         std::span<const QSO* const> contacts;
     };
 
-    // The design as it is now (a copy of it is drawn, so it may change afterwards); the contacts
-    // in printing order, up to contactsPerCard of one station on a card as far as the design has
-    // rows for them. Each picture's name comes from the first contact of its card.
+    // The design as it is now, at zoom 1 as for printing (a copy of it is drawn, so it may change
+    // afterwards); the contacts in printing order, up to contactsPerCard of one station on a card
+    // as far as the design has rows for them. Each picture's name comes from the first contact of
+    // its card.
     PictureBatch(const Design& design, std::vector<const QSO*> contacts, int contactsPerCard,
                  PictureExportSettings settings);
 
@@ -64,6 +67,9 @@ public:
     // user; makes the folder when it is missing.
     std::optional<QString> Prepare();
     const std::vector<Picture>& Pictures() const { return m_pictures; }
+    // The fields of the name pattern that none of the contacts has, for a warning: each leaves an
+    // empty part in every name.
+    const QStringList& FieldsNoneHas() const { return m_fieldsNoneHas; }
     // How many of the pictures would replace files already there.
     int ExistingCount() const;
 
@@ -78,9 +84,14 @@ private:
     PictureExportSettings m_settings;
     std::vector<Picture> m_pictures;  // contacts into m_contacts
     std::optional<QString> m_patternProblem;
+    QStringList m_fieldsNoneHas;
     int m_written = 0;
     QString m_failure;
 };
+
+// How many cards a batch draws at once: the settings' jobs, or one per core, but no more than
+// about 200 MB of card pictures hold at the resolution (nine at 300 dpi, two at 600).
+int PictureWorkers(const PictureExportSettings& settings);
 
 // The picture's text for a script: CALL, QSO_DATE, TIME_ON, BAND and MODE of the card's contacts
 // (several contacts' values separated by ", "), only those the log has.

@@ -4,15 +4,34 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace {
 QString Tr(const char* text) { return QCoreApplication::translate("PictureNamePattern", text); }
 
-// Longer names are cut: most file systems take 255 bytes, and the number and extension need room.
-constexpr int kMaxNameLength = 180;
+constexpr qsizetype kMaxNameBytes = 200;
 
 bool Unsafe(QChar c)
 {
-    return c.unicode() < 0x20 || c.unicode() == 0x7F || QStringView(u"/\\:*?\"<>|").contains(c);
+    return c.category() == QChar::Other_Control || QStringView(u"/\\:*?\"<>|").contains(c);
+}
+
+// The longest start of the name that fits the bytes, never half a character or half a pair of
+// surrogates.
+QString CutToBytes(const QString& name)
+{
+    qsizetype bytes = 0;
+    qsizetype end = 0;
+    while (end < name.size()) {
+        const bool pair = name[end].isHighSurrogate() && end + 1 < name.size() && name[end + 1].isLowSurrogate();
+        const char32_t code = pair ? QChar::surrogateToUcs4(name[end], name[end + 1]) : name[end].unicode();
+        const qsizetype size = code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
+        if (bytes + size > kMaxNameBytes)
+            break;
+        bytes += size;
+        end += pair ? 2 : 1;
+    }
+    return name.left(end);
 }
 }  // namespace
 
@@ -55,9 +74,22 @@ QString PictureNamePattern::NameFor(const QSO& contact) const
     return SafeFileName(name);
 }
 
+QStringList PictureNamePattern::FieldsNoneHas(std::span<const QSO* const> contacts) const
+{
+    QStringList missing;
+    for (qsizetype i = 1; i < m_parts.size(); i += 2) {
+        const QString& field = m_parts[i];
+        const bool someHave = std::any_of(contacts.begin(), contacts.end(),
+                                          [&field](const QSO* contact) { return !contact->Field(field).isEmpty(); });
+        if (!someHave && !missing.contains(field, Qt::CaseInsensitive))
+            missing << field;
+    }
+    return missing;
+}
+
 QString SafeFileName(const QString& name)
 {
-    QString safe = name.trimmed().left(kMaxNameLength);
+    QString safe = CutToBytes(name.trimmed());
     for (QChar& c : safe)
         if (Unsafe(c))
             c = u'-';

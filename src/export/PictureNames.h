@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <span>
 
 struct QSO;
 
@@ -24,6 +25,9 @@ public:
     // The contact's name without the extension: each field in braces becomes the contact's value
     // (empty when the log has none), then SafeFileName.
     QString NameFor(const QSO& contact) const;
+    // The fields in braces that none of the contacts has: they leave an empty part in every name,
+    // most likely a field name mistyped or one the logger does not write.
+    QStringList FieldsNoneHas(std::span<const QSO* const> contacts) const;
 
 private:
     // The literal texts and field names in turn: even indices text, odd ones field names.
@@ -33,6 +37,8 @@ private:
 
 // Every character that names a folder, a drive or a wildcard somewhere (/ \ : * ? " < > |), every
 // control character and a leading dot (a hidden file) become '-'. An empty name becomes "card".
+// A long name is cut to 200 bytes of UTF-8, between characters: file systems take 255 bytes, and
+// the "_2" and the extension need room.
 QString SafeFileName(const QString& name);
 
 // The names given so far in a run: a name taken already gets "_2", "_3"... Names that differ only

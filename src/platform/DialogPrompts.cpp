@@ -48,6 +48,9 @@ UserPrompts::Answer DialogPrompts::Message(const QString& text, const QString& c
     case Buttons::OkOpenFolder:
         box.setStandardButtons(QMessageBox::Ok);
         openFolder = box.addButton(QMessageBox::tr("&Open Folder"), QMessageBox::YesRole);
+        // Enter and Escape close the message; only the button itself opens a file manager.
+        box.setDefaultButton(QMessageBox::Ok);
+        box.setEscapeButton(QMessageBox::Ok);
         break;
     }
     const int result = box.exec();

@@ -52,15 +52,16 @@ QslPrintJob::Outcome CalibrationPage::Run(PageOutput& output)
         m_failure = QStringLiteral("The print job could not be started.\n") + output.ErrorString();
         return QslPrintJob::Outcome::NotStarted;
     }
-    const PageMetrics metrics = MetricsOf(*painter->device(), output.PrintableCornerMm());
+    const PageMetrics metrics = MetricsOf(*painter->device(), output.PrintableCornerMm(), output.PaperMm());
     std::vector<CardPlace> places;
     if (const std::optional<QString> wrong = StockPlaces(metrics, m_options, places)) {
         output.Abort();
         m_failure = QStringLiteral("The print job could not be started.\n") + *wrong;
         return QslPrintJob::Outcome::NotStarted;
     }
-    const double perMmX = double(metrics.horzRes) / metrics.horzSizeMm;
-    const double perMmY = double(metrics.vertRes) / metrics.vertSizeMm;
+    // The cards' own density, so that the scales measure true millimetres wherever they lie.
+    const double perMmX = PixelsPerMm(metrics).width();
+    const double perMmY = PixelsPerMm(metrics).height();
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(std::max(1, int(std::lround(2.5 * perMmY))));
 

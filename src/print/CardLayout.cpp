@@ -27,10 +27,30 @@ double PixelsPerMmY(const PageMetrics& page)
 }
 }  // namespace
 
-PageMetrics MetricsOf(const QPaintDevice& device, QPointF printableCornerMm)
+PageMetrics MetricsOf(const QPaintDevice& device, QPointF printableCornerMm, QSizeF paperMm)
 {
-    return {device.width(),        device.height(),        device.widthMM(), device.heightMM(),
-            double(device.logicalDpiX()), double(device.logicalDpiY()), printableCornerMm};
+    return {device.width(),
+            device.height(),
+            device.widthMM(),
+            device.heightMM(),
+            double(device.logicalDpiX()),
+            double(device.logicalDpiY()),
+            printableCornerMm,
+            paperMm};
+}
+
+PageMetrics MetricsOf(const QRectF& printableMm, QSizeF paperMm)
+{
+    constexpr double dpi = 600;
+    const auto pixels = [](double mm) { return SaturatedFromReal(std::floor(mm * dpi / kMmPerInch)); };
+    return {pixels(printableMm.width()),
+            pixels(printableMm.height()),
+            SaturatedFromReal(std::round(printableMm.width())),
+            SaturatedFromReal(std::round(printableMm.height())),
+            dpi,
+            dpi,
+            printableMm.topLeft(),
+            paperMm};
 }
 
 QRectF PrintableMm(const PageMetrics& page)
@@ -38,6 +58,11 @@ QRectF PrintableMm(const PageMetrics& page)
     if (!HasSize(page))
         return {};
     return {page.printableCornerMm, QSizeF(page.horzRes / PixelsPerMmX(page), page.vertRes / PixelsPerMmY(page))};
+}
+
+QSizeF PixelsPerMm(const PageMetrics& page)
+{
+    return HasSize(page) ? QSizeF(PixelsPerMmX(page), PixelsPerMmY(page)) : QSizeF();
 }
 
 std::vector<Rect> CardPositions(const PageMetrics& page)

@@ -14,6 +14,7 @@
 
 #include <QPoint>
 #include <QRectF>
+#include <QSizeF>
 
 #include <vector>
 
@@ -28,14 +29,21 @@ struct PageMetrics {
     double dpiY = 0;
     // The printable area's top-left corner on the paper, in millimetres from the paper's.
     QPointF printableCornerMm = {};
+    // The paper as it lies, in millimetres; empty when the device does not tell.
+    QSizeF paperMm = {};
 };
 
 class QPaintDevice;
 
-// The metrics of a device whose printable area starts at printableCornerMm on the paper.
-PageMetrics MetricsOf(const QPaintDevice& device, QPointF printableCornerMm);
+// The metrics of a device whose printable area starts at printableCornerMm on paper of paperMm.
+PageMetrics MetricsOf(const QPaintDevice& device, QPointF printableCornerMm, QSizeF paperMm);
+// The metrics a printer with this printable area on this paper reports, at 600 dpi: what a run
+// there will find, worked out before it starts.
+PageMetrics MetricsOf(const QRectF& printableMm, QSizeF paperMm);
 // The printable area on the paper, in millimetres; empty when the page reports no size.
 QRectF PrintableMm(const PageMetrics& page);
+// Device pixels a millimetre across and down; empty when the page reports no size.
+QSizeF PixelsPerMm(const PageMetrics& page);
 
 constexpr int kCardsPerPage = 4;
 constexpr int kCardGapPixels = 5;

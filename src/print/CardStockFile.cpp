@@ -4,6 +4,7 @@
 #include "platform/AppInfo.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QSaveFile>
@@ -105,6 +106,9 @@ std::optional<QString> ReadLine(const QString& key, const QString& value, CardSt
     return std::nullopt;
 }
 
+// Far more than any person's stocks: a thousand of them take some 150 KiB.
+constexpr qint64 kMaxFileBytes = 1024 * 1024;
+
 ReadError LineError(int line, const QString& reason)
 {
     return {ReadError::Stage::Content, QStringLiteral("line %1: %2").arg(line).arg(reason), std::nullopt};
@@ -153,7 +157,9 @@ ReadResult<std::vector<CardStock>> Parse(const QByteArray& text)
         return std::nullopt;
     };
 
-    const QList<QByteArray> lines = text.split('\n');
+    // Editors on some systems start a UTF-8 file with a byte order mark.
+    const QByteArray bom = "\xEF\xBB\xBF";
+    const QList<QByteArray> lines = (text.startsWith(bom) ? text.mid(bom.size()) : text).split('\n');
     for (int i = 0; i < lines.size(); ++i) {
         const int number = i + 1;
         const QString line = QString::fromUtf8(lines[i]).trimmed();
@@ -188,10 +194,20 @@ ReadResult<std::vector<CardStock>> Parse(const QByteArray& text)
 
 ReadResult<std::vector<CardStock>> Read(const QString& path)
 {
-    const ReadResult<QByteArray> bytes = ReadWholeFile(path);
-    if (!bytes.Ok())
-        return bytes.Error();
-    return Parse(*bytes);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return ReadError{ReadError::Stage::Open, file.errorString(), std::nullopt};
+    // Read no more than a file of stocks can hold, whatever lies at the path (a device, a huge
+    // file put there by mistake).
+    const QByteArray bytes = file.read(kMaxFileBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return ReadError{ReadError::Stage::Read, file.errorString(), std::nullopt};
+    if (bytes.size() > kMaxFileBytes)
+        return ReadError{ReadError::Stage::Content,
+                         QStringLiteral("the file is larger than the %1 KiB a file of card stocks may be")
+                             .arg(kMaxFileBytes / 1024),
+                         std::nullopt};
+    return Parse(bytes);
 }
 
 QByteArray Format(std::span<const CardStock> stocks)

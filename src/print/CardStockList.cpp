@@ -29,8 +29,18 @@ std::span<const CardStock> CardStockList::Own() const { return std::span(m_all).
 
 const CardStock* CardStockList::Find(const QString& name) const { return CardStocks::Find(m_all, name); }
 
+QString CardStockList::KeptCopy(const QString& path) { return path + QStringLiteral(".unread"); }
+
 bool CardStockList::SaveOwn(const QString& path, std::vector<CardStock> own, QString* error)
 {
+    if (!m_problem.isEmpty() && QFile::exists(path)) {
+        const QString kept = KeptCopy(path);
+        QFile::remove(kept);
+        if (!QFile::copy(path, kept)) {
+            *error = QStringLiteral("The file that could not be read was not kept as %1, so it is left as it is.").arg(kept);
+            return false;
+        }
+    }
     if (!CardStockFile::Write(path, own, error))
         return false;
     m_all.resize(CardStocks::BuiltIn().size());

@@ -26,8 +26,10 @@ public:
     const QString& FileProblem() const { return m_problem; }
 
     // Writes own as the user's stocks into the file at path and keeps them; false with the
-    // reason in *error, and nothing changed.
+    // reason in *error, and nothing changed. A file that could not be read is not written over:
+    // it is first kept as KeptCopy(path), so that stocks mended by hand are not lost.
     bool SaveOwn(const QString& path, std::vector<CardStock> own, QString* error);
+    static QString KeptCopy(const QString& path);
 
 private:
     std::vector<CardStock> m_all;

@@ -1,13 +1,20 @@
 #include "CardStocks.h"
 
+#include "document/Design.h"
+
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 // Lengths closer than this are the same: stocks are measured with a ruler, and sizes in inches
 // turned into millimetres are not exact.
 constexpr double kSlackMm = 0.05;
+// How far a cell's shape may differ from the card's before the card, drawn at the cell's size,
+// looks stretched: 1 %, and a little more so that 140 by 90 mm, the size most QSL cards are
+// printed at, counts (it is 1.01 % narrower than the 550 by 350 canvas).
+constexpr double kShapeSlack = 0.011;
 
 CardStock Stock(const char* name, QPageSize::PageSizeId id, QSizeF pageMm, QSizeF cellMm, int columns, int rows,
                 QPointF marginMm, QSizeF pitchMm, bool turned, std::optional<SheetLayout> classic = {})
@@ -42,6 +49,16 @@ std::vector<CardStock> MakeBuiltIn()
 
 bool Positive(const QSizeF& size) { return size.width() > 0 && size.height() > 0; }
 
+// How much wider for its height the card is drawn in cells of this size, turned or not, than
+// designed: 1 for a cell of the card's shape.
+double Stretch(const QSizeF& cellMm, bool turned)
+{
+    const QSizeF card = turned ? cellMm.transposed() : cellMm;
+    return card.width() / card.height() / (double(Design::kCardWidth) / Design::kCardHeight);
+}
+
+bool CardShaped(const QSizeF& cellMm, bool turned) { return std::abs(Stretch(cellMm, turned) - 1) <= kShapeSlack; }
+
 QString Mm(double value) { return QLocale::c().toString(value, 'g', 6); }
 }  // namespace
 
@@ -72,8 +89,28 @@ std::optional<QString> Problem(const CardStock& stock)
     const QString named = QStringLiteral("The stock \"%1\": ").arg(stock.name);
     if (!Positive(stock.pageMm))
         return named + QStringLiteral("the page needs a width and a height above 0 mm.");
+    if (stock.pageMm.width() > CardStock::kMaxPageMm || stock.pageMm.height() > CardStock::kMaxPageMm)
+        return named + QStringLiteral("the page is at most %1 mm wide and high.").arg(CardStock::kMaxPageMm);
     if (!Positive(stock.cellMm))
         return named + QStringLiteral("the cells need a width and a height above 0 mm.");
+    if (std::min(stock.cellMm.width(), stock.cellMm.height()) < CardStock::kMinCellMm)
+        return named + QStringLiteral("cells of %1 are too small for a card, which is at least %2 mm on its short side.")
+                           .arg(SizeText(stock.cellMm))
+                           .arg(CardStock::kMinCellMm);
+    if (!CardShaped(stock.cellMm, stock.turned)) {
+        if (CardShaped(stock.cellMm, !stock.turned))
+            return named + (stock.turned
+                                ? QStringLiteral("the cells are wider than high, so the card must not be turned in them.")
+                                : QStringLiteral("the cells are higher than wide, so the card must lie turned in them."));
+        // The card's long side along the cell's long side, and the short side that goes with it.
+        const double longSide = std::max(stock.cellMm.width(), stock.cellMm.height());
+        return named + QStringLiteral("cells of %1 would stretch the card out of its proportions of %2 by %3; a cell "
+                                      "%4 mm long is %5 mm wide.")
+                           .arg(SizeText(stock.cellMm))
+                           .arg(Design::kCardWidth)
+                           .arg(Design::kCardHeight)
+                           .arg(Mm(longSide), Mm(std::round(longSide * Design::kCardHeight / Design::kCardWidth * 10) / 10));
+    }
     if (stock.columns < 1 || stock.rows < 1)
         return named + QStringLiteral("there is at least one column and one row of cells.");
     if (stock.columns > CardStock::kMaxCells || stock.rows > CardStock::kMaxCells ||
@@ -86,12 +123,24 @@ std::optional<QString> Problem(const CardStock& stock)
     if ((stock.columns > 1 && stock.pitchMm.width() < stock.cellMm.width() - kSlackMm) ||
         (stock.rows > 1 && stock.pitchMm.height() < stock.cellMm.height() - kSlackMm))
         return named + QStringLiteral("the pitch is less than the cell, so the cells lie over one another.");
-    const double right = stock.marginMm.x() + (stock.columns - 1) * stock.pitchMm.width() + stock.cellMm.width();
-    const double bottom = stock.marginMm.y() + (stock.rows - 1) * stock.pitchMm.height() + stock.cellMm.height();
-    if (right > stock.pageMm.width() + kSlackMm || bottom > stock.pageMm.height() + kSlackMm)
+    if (!FitsOn(stock, stock.pageMm)) {
+        const QPointF reach = Reach(stock);
         return named + QStringLiteral("the cells reach %1 by %2 mm, beyond the page of %3.")
-                           .arg(Mm(right), Mm(bottom), SizeText(stock.pageMm));
+                           .arg(Mm(reach.x()), Mm(reach.y()), SizeText(stock.pageMm));
+    }
     return std::nullopt;
+}
+
+QPointF Reach(const CardStock& stock)
+{
+    return stock.marginMm + QPointF((stock.columns - 1) * stock.pitchMm.width() + stock.cellMm.width(),
+                                    (stock.rows - 1) * stock.pitchMm.height() + stock.cellMm.height());
+}
+
+bool FitsOn(const CardStock& stock, const QSizeF& paperMm)
+{
+    const QPointF reach = Reach(stock);
+    return reach.x() <= paperMm.width() + kSlackMm && reach.y() <= paperMm.height() + kSlackMm;
 }
 
 QPageLayout::Orientation PaperOrientation(const CardStock& stock)

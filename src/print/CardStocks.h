@@ -5,6 +5,7 @@
 
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPointF>
 #include <QRectF>
 #include <QString>
 
@@ -31,9 +32,14 @@ CardStock Of(const PrintRunOptions& options);
 // The stock of that name among these, ignoring case; null when none has it.
 const CardStock* Find(std::span<const CardStock> stocks, const QString& name);
 
-// What keeps a stock from printing, for the user: empty sizes, too many cells, cells off the
-// page or over one another. Nothing for a stock that prints.
+// What keeps a stock from printing, for the user: empty, tiny or huge sizes, cells that are not the
+// card's shape (as it lies in them, turned or not), too many cells, cells off the page or over
+// one another. Nothing for a stock that prints.
 std::optional<QString> Problem(const CardStock& stock);
+// The far corner of the last cell, in millimetres from the paper's top-left corner.
+QPointF Reach(const CardStock& stock);
+// Whether every cell lies on paper of that size, as it lies.
+bool FitsOn(const CardStock& stock, const QSizeF& paperMm);
 
 // The stock's paper as printers and PDF files know it, upright, with how it lies.
 QPageSize PaperSize(const CardStock& stock);

@@ -4,6 +4,7 @@
 // fails is aborted, and nothing of it may be printed or left on disk.
 
 #include <QPointF>
+#include <QSizeF>
 #include <QString>
 
 class QPainter;
@@ -26,4 +27,8 @@ public:
     // Where the painter's origin, the printable area's top-left corner, lies on the paper, in
     // millimetres from the paper's corner: card stocks are measured from the paper's edges.
     virtual QPointF PrintableCornerMm() const { return {}; }
+    // The paper as it lies in the printer, in millimetres; empty when the output cannot tell.
+    // A stock's cells are checked against it, so that a printer set to a smaller paper than the
+    // stock's cuts no card off.
+    virtual QSizeF PaperMm() const { return {}; }
 };

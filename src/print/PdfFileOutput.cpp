@@ -96,3 +96,5 @@ void PdfFileOutput::Abort()
 }
 
 QPointF PdfFileOutput::PrintableCornerMm() const { return m_layout.paintRect(QPageLayout::Millimeter).topLeft(); }
+
+QSizeF PdfFileOutput::PaperMm() const { return m_layout.fullRect(QPageLayout::Millimeter).size(); }

@@ -49,6 +49,7 @@ public:
     void Abort() override;
     QString ErrorString() const override { return m_error; }
     QPointF PrintableCornerMm() const override;
+    QSizeF PaperMm() const override;
 
 private:
     QSaveFile m_file;

@@ -11,6 +11,9 @@
 #include <QPainter>
 #include <QTransform>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 // Card pixels onto the card's place on the page. A turned card goes as RotateBitmap turns a card
 // by 90 degrees: the card's top edge becomes the place's left edge, its top-right corner the
@@ -36,6 +39,13 @@ QSize UprightSize(const CardPlace& place)
     return place.turned ? QSize(place.rect.Height(), place.rect.Width()) : QSize(place.rect.Width(), place.rect.Height());
 }
 
+// Sizes for a message: a paper's to a tenth of a millimetre, as sizes given in inches need; a
+// printable area's, worked out from device pixels, to the whole millimetre it is exact to.
+QSizeF Rounded(const QSizeF& mm, double step)
+{
+    return {std::round(mm.width() / step) * step, std::round(mm.height() / step) * step};
+}
+
 QString WithReason(const QString& text, const QString& reason)
 {
     return reason.isEmpty() ? text : text + QLatin1Char('\n') + reason;
@@ -45,15 +55,34 @@ QString WithReason(const QString& text, const QString& reason)
 std::optional<QString> StockPlaces(const PageMetrics& page, const PrintRunOptions& options,
                                    std::vector<CardPlace>& places)
 {
+    places.clear();
     const CardStock stock = CardStocks::Of(options);
     if (std::optional<QString> wrong = CardStocks::Problem(stock))
         return wrong;
-    places = CardPlaces(page, stock, options.fitPrintable);
-    if (!places.empty())
-        return std::nullopt;
-    if (PrintableMm(page).isEmpty())
+    // Paper smaller than the stock's, set in the print dialog or all the printer has, would cut
+    // the far cards off.
+    if (!stock.classic && !page.paperMm.isEmpty() && !CardStocks::FitsOn(stock, page.paperMm))
+        return QStringLiteral("The stock \"%1\" is for %2 paper; on the printer's paper of %3 its cards would be "
+                              "cut off.")
+            .arg(stock.name, CardStocks::PageText(stock), CardStocks::SizeText(Rounded(page.paperMm, 0.1)));
+    std::vector<CardPlace> found = CardPlaces(page, stock, options.fitPrintable);
+    const QRectF printable = PrintableMm(page);
+    if (found.empty() && printable.isEmpty())
         return QStringLiteral("The printer reports a page without size.");
-    return QStringLiteral("The cards of the stock \"%1\" lie outside the printer's printable area.").arg(stock.name);
+    if (found.empty())
+        return QStringLiteral("The cards of the stock \"%1\" lie outside the printer's printable area.").arg(stock.name);
+    // The layouts of old place their cards from the printable area's corner: on a smaller area
+    // (four cards on US Letter) the far ones would run off it.
+    const auto runsOff = [&page](const CardPlace& place) {
+        const Rect& r = place.rect;
+        return r.left < 0 || r.top < 0 || r.right > page.horzRes || r.bottom > page.vertRes;
+    };
+    if (stock.classic && std::ranges::any_of(found, runsOff))
+        return QStringLiteral("The cards of the stock \"%1\" do not fit in the printer's printable area of %2 and "
+                              "would be cut off.")
+            .arg(stock.name, CardStocks::SizeText(Rounded(printable.size(), 1)));
+    places = std::move(found);
+    return std::nullopt;
 }
 
 QslPrintJob::QslPrintJob(const Design& design, std::vector<const QSO*> contacts, const PrintRunOptions& options)
@@ -84,7 +113,7 @@ QslPrintJob::Outcome QslPrintJob::Run(PageOutput& output, const Progress& progre
     if (!painter)
         return Fail(Outcome::NotStarted, QStringLiteral("The print job could not be started."), output.ErrorString());
 
-    const PageMetrics metrics = MetricsOf(*painter->device(), output.PrintableCornerMm());
+    const PageMetrics metrics = MetricsOf(*painter->device(), output.PrintableCornerMm(), output.PaperMm());
     std::vector<CardPlace> places;
     if (const std::optional<QString> wrong = StockPlaces(metrics, m_options, places)) {
         output.Abort();

@@ -33,7 +33,9 @@ struct QSO;
 struct StationDetails;
 class CardArtCache;
 
-// The places of the run's stock on the page, or why its cards cannot be printed there.
+// The places of the run's stock on the page, or why its cards cannot be printed there: the stock
+// does not print, the paper is smaller than its cells, its cards lie outside the printable area,
+// or the cards of a layout of old run off it.
 std::optional<QString> StockPlaces(const PageMetrics& page, const PrintRunOptions& options,
                                    std::vector<CardPlace>& places);
 

@@ -10,6 +10,7 @@
 
 namespace {
 const QString kGroup = QStringLiteral("Station");
+constexpr qint64 kMaxStationFileBytes = 64 * 1024;
 
 // MY_QSL_VIA and MY_EMAIL are no fields a logger writes; they name the route and address so a
 // card can show them through a log field like the rest.
@@ -72,6 +73,11 @@ std::optional<StationDetails> ReadStationFile(const QString& path, QString* erro
     const QFileInfo info(path);
     if (!info.isFile() || !info.isReadable()) {
         *error = QStringLiteral("cannot be read");
+        return std::nullopt;
+    }
+    // The details are a few short lines; whatever is far larger is not read into memory.
+    if (info.size() > kMaxStationFileBytes) {
+        *error = QStringLiteral("is larger than %1 KB, too large for a station's details").arg(kMaxStationFileBytes >> 10);
         return std::nullopt;
     }
     QSettings file(path, QSettings::IniFormat);

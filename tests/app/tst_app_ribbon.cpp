@@ -208,8 +208,9 @@ void TestRibbon::fileMenuItems_data()
         {K::SubMenuButton, 57606, "Print Set&up", "print-setup"},
         {K::Separator, 0, "", ""},
         {K::Button, 57602, "&Close", "close"},
+        {K::Button, 32863, "&Recovery Copies…", "recovery-copies"},
         {K::Separator, 0, "", ""},
-        {K::Button, 32862, "M&y Station...", "my-station"},
+        {K::Button, 32862, "M&y Station…", "my-station"},
         {K::Separator, 0, "", ""},
         {K::Button, 32822, "Technical Support", "technical-support"},
         {K::Button, 32821, "Report a Bug", "report-bug"},
@@ -219,7 +220,7 @@ void TestRibbon::fileMenuItems_data()
     };
     int i = 0;
     for (const Row& r : rows)
-        QTest::addRow("%d %s", i++, r.text) << int(r.kind) << r.command << QString::fromLatin1(r.text) << QString::fromLatin1(r.icon);
+        QTest::addRow("%d %s", i++, r.text) << int(r.kind) << r.command << QString::fromUtf8(r.text) << QString::fromLatin1(r.icon);
 }
 
 void TestRibbon::fileMenuItems()
@@ -229,7 +230,7 @@ void TestRibbon::fileMenuItems()
     QFETCH(QString, text);
     QFETCH(QString, icon);
     const auto& items = ribbon()->MainMenu()->Items();
-    QCOMPARE(int(items.size()), 21);
+    QCOMPARE(int(items.size()), 22);
     const int index = QTest::currentDataTag() ? QString::fromLatin1(QTest::currentDataTag()).section(u' ', 0, 0).toInt() : 0;
     const ApplicationMenu::Item& item = items[index];
     QCOMPARE(int(item.kind), kind);

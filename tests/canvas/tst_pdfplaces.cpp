@@ -6,6 +6,7 @@
 #include "document/Design.h"
 #include "document/ElementFactory.h"
 #include "model/ControlRect.h"
+#include "print/CardStocks.h"
 #include "print/PdfFileOutput.h"
 #include "print/QslPrintJob.h"
 #include "qso/Qsos.h"
@@ -94,18 +95,29 @@ private slots:
     void windowAndCommandLinePlaceEveryCardAlike_data()
     {
         QTest::addColumn<SheetLayout>("layout");
+        QTest::addColumn<QString>("stock");  // a built-in stock instead of the layout's
         QTest::addColumn<int>("start");
         QTest::addColumn<QPointF>("offsetMm");
-        QTest::newRow("4 up") << SheetLayout::FourUp << 1 << QPointF();
-        QTest::newRow("4 up, moved left and down") << SheetLayout::FourUp << 1 << QPointF(-2.5, 1.5);
-        QTest::newRow("4 up, from position 3") << SheetLayout::FourUp << 3 << QPointF();
-        QTest::newRow("postcards") << SheetLayout::OneUp << 1 << QPointF(1, 1);
+        QTest::addColumn<int>("cards");  // on the first page
+        QTest::newRow("4 up") << SheetLayout::FourUp << "" << 1 << QPointF() << 4;
+        QTest::newRow("4 up, moved left and down") << SheetLayout::FourUp << "" << 1 << QPointF(-2.5, 1.5) << 4;
+        QTest::newRow("4 up, from position 3") << SheetLayout::FourUp << "" << 3 << QPointF() << 2;
+        QTest::newRow("postcards") << SheetLayout::OneUp << "" << 1 << QPointF(1, 1) << 1;
+        // The program's printer set to the stock's paper, which the print dialog puts a named
+        // paper in place of; the job still prints on the stock's paper.
+        QTest::newRow("US Letter, from position 2")
+            << SheetLayout::FourUp << "US Letter, 4 cards 3.5 × 5.5 in" << 2 << QPointF() << 3;
+        QTest::newRow("6 by 4 inch photo paper")
+            << SheetLayout::FourUp << "Photo paper 6 × 4 in, 1 card" << 1 << QPointF(1, -1) << 1;
+        QTest::newRow("A6 photo paper") << SheetLayout::FourUp << "A6 photo paper, 1 card" << 1 << QPointF() << 1;
     }
     void windowAndCommandLinePlaceEveryCardAlike()
     {
         QFETCH(SheetLayout, layout);
+        QFETCH(QString, stock);
         QFETCH(int, start);
         QFETCH(QPointF, offsetMm);
+        QFETCH(int, cards);
         if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
             QSKIP("pdftoppm (poppler-utils) is not installed");
         QTemporaryDir dir;
@@ -124,6 +136,8 @@ private slots:
         request.options.startPosition = start;
         request.options.offsetXMm = offsetMm.x();
         request.options.offsetYMm = offsetMm.y();
+        if (!stock.isEmpty())
+            request.options.stock = *CardStocks::Find(CardStocks::BuiltIn(), stock);
 
         // The command line, with its default resolution.
         const QString cliPdf = dir.filePath(QStringLiteral("cli.pdf"));
@@ -138,13 +152,17 @@ private slots:
         printer.setOutputFormat(QPrinter::PdfFormat);
         const QString windowPdf = dir.filePath(QStringLiteral("window.pdf"));
         printer.setOutputFileName(windowPdf);
-        if (layout == SheetLayout::OneUp) {
+        DialogPrinterAccess printers([&printer]() -> QPrinter& { return printer; });
+        if (request.options.stock) {
+            printers.UsePaper(PdfFileOutput::ForStock(*request.options.stock));
+            printer.setPageSize(QPageSize(QPageSize::Letter));
+            printer.setPageOrientation(QPageLayout::Portrait);
+        } else if (layout == SheetLayout::OneUp) {
             printer.setPageSize(PdfFileOutput::Postcard().pageSize());
             printer.setPageOrientation(QPageLayout::Landscape);
         } else {
             printer.setPageSize(QPageSize(QPageSize::A4));
         }
-        DialogPrinterAccess printers([&printer]() -> QPrinter& { return printer; });
         PrinterAccess::Choice choice = printers.Choose(false, nullptr);
         QVERIFY(choice.output);
         Qsos qsos;
@@ -163,7 +181,7 @@ private slots:
         const QList<QRectF> cliCards = Cards(cliPage);
         const QList<QRectF> windowCards = Cards(windowPage);
         // The first page holds a card at every position from the start position on.
-        QCOMPARE(cliCards.size(), layout == SheetLayout::OneUp ? 1 : 5 - start);
+        QCOMPARE(cliCards.size(), cards);
         QCOMPARE(windowCards.size(), cliCards.size());
         for (int k = 0; k < cliCards.size(); ++k) {
             const QRectF& a = cliCards[k];

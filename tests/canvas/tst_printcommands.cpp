@@ -11,10 +11,12 @@
 #include "ui/export/PictureExportDialog.h"
 #include "ui/printrun/PrintRunDialog.h"
 #include "document/ElementFactory.h"
+#include "document/RenderCard.h"
 #include "fields/QsoFieldControl.h"
 #include "model/ControlRect.h"
 #include "commands/CommandIds.h"
 #include "platform/AppInfo.h"
+#include "print/CardStocks.h"
 #include "ui/printrun/ContactTableModel.h"
 
 #include <QApplication>
@@ -184,9 +186,17 @@ private slots:
         };
         canvas.inExport = [&](PictureExportDialog& dialog) {
             dialog.findChild<QLineEdit*>(QStringLiteral("folder"))->setText(folder);
-            dialog.findChild<QLineEdit*>(QStringLiteral("pattern"))->setText(QStringLiteral("{CALL}"));
+            auto* pattern = dialog.findChild<QLineEdit*>(QStringLiteral("pattern"));
+            auto* missing = dialog.findChild<QLabel*>(QStringLiteral("missingFields"));
+            pattern->setText(QStringLiteral("{CALL}{QTH}"));
+            QCOMPARE(missing->text(), QStringLiteral("No contact has the field QTH: that part of every name stays empty."));
+            QVERIFY(!missing->isHidden());
+            pattern->setText(QStringLiteral("{CALL}"));
+            QVERIFY(missing->isHidden());
             dialog.findChild<QComboBox*>(QStringLiteral("format"))->setCurrentIndex(1);
             QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("example"))->text(), QStringLiteral("DX1.png"));
+            QCOMPARE(dialog.findChild<QComboBox*>(QStringLiteral("dpi"))->currentText(),
+                     QStringLiteral("300 dpi (1654 by 1063 pixels)"));
         };
         canvas.prompts.nextAnswers = answers;
         canvas.view.OnCommand(cmd::PrintQsos);
@@ -196,15 +206,42 @@ private slots:
         QCOMPARE(canvas.prompts.messages.size(), answers.size());
         if (existing)
             QCOMPARE(canvas.prompts.messages[0].text,
-                     QStringLiteral("Replace 1 existing picture in %1?").arg(QDir::toNativeSeparators(folder)));
+                     QStringLiteral("Replace 1 existing picture?\n\nThe folder %1 already has pictures of these names.")
+                         .arg(QDir::toNativeSeparators(folder)));
         if (files.size() > 1) {
             QCOMPARE(canvas.prompts.messages.last().text,
-                     QStringLiteral("4 pictures written into %1.").arg(QDir::toNativeSeparators(folder)));
+                     QStringLiteral("4 pictures written into the folder\n%1").arg(QDir::toNativeSeparators(folder)));
             QCOMPARE(int(canvas.prompts.messages.last().buttons), int(UserPrompts::Buttons::OkOpenFolder));
-            QVERIFY(!QImage(QDir(folder).filePath(QStringLiteral("DX3.png"))).isNull());
+            // The canvas showed the design at zoom 2; the picture is the card printed at 300 dpi.
+            const QImage picture(QDir(folder).filePath(QStringLiteral("DX3.png")));
+            QCOMPARE(picture.size(), QSize(1654, 1063));
+            QCOMPARE(canvas.design().Zoom(), 1);
+            const QSO* third = &canvas.session.Log().GetAt(2);
+            QVERIFY(picture.convertToFormat(QImage::Format_RGB32) ==
+                    RenderPrintedCard(canvas.design(), 300, PrintedCard({&third, 1}, &canvas.session.Station())));
         }
         QCOMPARE(canvas.openedFolders, opened ? QStringList{folder} : QStringList{});
         QCOMPARE(canvas.design().UndoStack().count(), 0);
+    }
+
+    // Export Pictures... waits for a contact to be checked, as Print does.
+    void exportPicturesNeedsCheckedContacts()
+    {
+        Canvas canvas;
+        LoadContacts(canvas.session, canvas.logs.path(), 2);
+        canvas.printRunAccepted = false;
+        canvas.inPrintRun = [](PrintRunDialog& dialog) {
+            auto* table = dialog.findChild<QTableView*>(QStringLiteral("contacts"));
+            auto* exportPictures = dialog.findChild<QPushButton*>(QStringLiteral("exportPictures"));
+            QVERIFY(!exportPictures->isHidden());
+            for (int row = 0; row < table->model()->rowCount(); ++row)
+                table->model()->setData(table->model()->index(row, 0), Qt::Unchecked, Qt::CheckStateRole);
+            QVERIFY(!exportPictures->isEnabled());
+            table->model()->setData(table->model()->index(1, 0), Qt::Checked, Qt::CheckStateRole);
+            QVERIFY(exportPictures->isEnabled());
+        };
+        canvas.view.OnCommand(cmd::PrintQsos);
+        QCOMPARE(canvas.printRuns, 1);
     }
 
     void printQsosNeedsContacts()
@@ -488,6 +525,46 @@ private slots:
         QCOMPARE(design.UndoStack().count(), 0);
         design.SetZoom(2);
         QCOMPARE(design.ToBytes(), before);
+    }
+
+    // A run sets the printer to its stock's paper; Print, Quick Print and Print Preview then put
+    // their blank cards on that stock, on its paper.
+    void blankCardsGoOnTheLastRunsStock_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("stock");
+        QTest::addColumn<int>("cards");
+        QTest::newRow("Print, US Letter") << cmd::FilePrint << "US Letter, 4 cards 3.5 × 5.5 in" << 4;
+        QTest::newRow("Quick Print, three cards upright") << cmd::FilePrintDirect << "A4, 3 cards 140 × 90 mm upright" << 3;
+        QTest::newRow("Print Preview, photo paper") << cmd::FilePrintPreview << "Photo paper 6 × 4 in, 1 card" << 1;
+    }
+    void blankCardsGoOnTheLastRunsStock()
+    {
+        QFETCH(int, command);
+        QFETCH(QString, stock);
+        QFETCH(int, cards);
+        if (!HavePdfToText())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        Canvas canvas;
+        LoadContacts(canvas.session, canvas.logs.path(), 2);
+        canvas.inPrintRun = [stock](PrintRunDialog& dialog) {
+            auto* stocks = dialog.findChild<QComboBox*>(QStringLiteral("layout"));
+            stocks->setCurrentIndex(stocks->findText(stock));
+        };
+        canvas.view.OnCommand(cmd::PrintQsos);
+        const QPageLayout paper = PdfFileOutput::ForStock(*CardStocks::Find(CardStocks::BuiltIn(), stock));
+        QCOMPARE(canvas.printers.papers.size(), 1);
+        QVERIFY(canvas.printers.papers[0].pageSize().isEquivalentTo(paper.pageSize()));
+        QCOMPARE(canvas.printers.papers[0].orientation(), paper.orientation());
+        QVERIFY(QFile::remove(canvas.printers.pdfPath));
+
+        canvas.view.OnCommand(command);
+        QCOMPARE(canvas.printers.papers.size(), 2);
+        QVERIFY(canvas.printers.papers[1].pageSize().isEquivalentTo(paper.pageSize()));
+        const PdfText pdf = ReadPdf(canvas.printers.pdfPath);
+        QVERIFY(pdf.read);
+        QCOMPARE(pdf.pages, 1);
+        QCOMPARE(pdf.Count(QStringLiteral("QSL")), cards);
     }
 
     void withoutAPrinterNothingIsPrinted_data()

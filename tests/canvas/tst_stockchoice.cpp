@@ -9,6 +9,7 @@
 #include "ui/printrun/PrintRunDialog.h"
 #include "ui/printrun/StockEditorDialog.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -68,6 +70,7 @@ class TestStockChoice : public QObject {
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
+    // The built-in stocks, a line, one's own, a line, the editor; each item chooses its stock.
     void theListOffersEveryStockAndTheEditor()
     {
         Fixture f;
@@ -75,10 +78,47 @@ private slots:
         QStringList names;
         for (int i = 0; i < list->count(); ++i)
             names << list->itemText(i);
-        QCOMPARE(names.size(), int(CardStocks::BuiltIn().size()) + 3);
-        QCOMPARE(names.front(), CardStocks::BuiltIn().front().name);
-        QCOMPARE(names[int(CardStocks::BuiltIn().size())], QStringLiteral("Two across"));
-        QCOMPARE(names.back(), QStringLiteral("Edit Stocks..."));
+        QStringList expected;
+        for (const CardStock& stock : CardStocks::BuiltIn())
+            expected << stock.name;
+        expected << QString() << QStringLiteral("Two across") << QString() << QStringLiteral("Edit stocks…");
+        QCOMPARE(names, expected);
+        f.Choose(QStringLiteral("Two across"));
+        QCOMPARE(f.dialog->Options().stock->name, QStringLiteral("Two across"));
+        f.Choose(CardStocks::BuiltIn().back().name);
+        QCOMPARE(f.dialog->Options().stock->name, CardStocks::BuiltIn().back().name);
+    }
+
+    // Every Alt key of the print-run dialog and of the stock editor reaches one field or button:
+    // two with one key only take turns at the focus, and a check box or button is never pressed.
+    void everyKeyIsItsOwn_data()
+    {
+        QTest::addColumn<bool>("editor");
+        QTest::newRow("print-run dialog") << false;
+        QTest::newRow("stock editor") << true;
+    }
+    void everyKeyIsItsOwn()
+    {
+        QFETCH(bool, editor);
+        Fixture f;
+        const CardStockList stocks;
+        StockEditorDialog stockEditor(stocks, kLetter);
+        QWidget* dialog = editor ? static_cast<QWidget*>(&stockEditor) : f.dialog.get();
+        QMap<QChar, QString> keys;
+        for (const QWidget* widget : dialog->findChildren<QWidget*>()) {
+            QString text;
+            if (const auto* label = qobject_cast<const QLabel*>(widget))
+                text = label->text();
+            else if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+                text = button->text();
+            const qsizetype at = text.indexOf(QRegularExpression(QStringLiteral("&[^&]")));
+            if (at < 0)
+                continue;
+            const QChar key = text[at + 1].toLower();
+            QVERIFY2(!keys.contains(key), qPrintable(QStringLiteral("\"%1\" and \"%2\"").arg(keys[key], text)));
+            keys[key] = text;
+        }
+        QVERIFY(keys.contains(editor ? u'f' : u't'));
     }
 
     // The stock decides the start positions, whether the last sheet has a rest to fill, and the
@@ -124,7 +164,7 @@ private slots:
         QTest::addColumn<bool>("printable");
         const PaperCheck letterPaper{QRectF(0, 0, 215.9, 279.4), {}};
         QTest::newRow("Letter into a PDF: 5 mm border")
-            << kLetter << true << false << PaperCheck{} << "Cards at 92 %, to fit the printable area." << true;
+            << kLetter << true << false << PaperCheck{} << "To fit the printable area: cards at 92 %." << true;
         QTest::newRow("Letter, not fitted") << kLetter << false << false << PaperCheck{}
                                             << "Cards at full size: what lies in the printer's border is lost." << true;
         QTest::newRow("Letter, borderless printer") << kLetter << true << true << letterPaper << "" << true;
@@ -133,10 +173,15 @@ private slots:
             << "The printer Office cannot take this paper (Letter)." << true;
         QTest::newRow("Letter, a printable area past the cards' middles")
             << kLetter << true << true << PaperCheck{QRectF(60, 80, 100, 100), {}}
-            << "The cards lie outside the printer's printable area." << false;
-        QTest::newRow("A4 four cards: placed in the printable area") << CardStocks::BuiltIn().front().name << true
-                                                                    << true << PaperCheck{QRectF(60, 80, 10, 10), {}}
-                                                                    << "" << true;
+            << "The cards of the stock \"" + kLetter + "\" lie outside the printer's printable area." << false;
+        const QString a4 = CardStocks::BuiltIn().front().name;
+        QTest::newRow("A4 four cards within a printer's border")
+            << a4 << true << true << PaperCheck{QRectF(4, 4, 202, 289), {}} << "" << true;
+        QTest::newRow("A4 four cards, a printable area too small for them")
+            << a4 << true << true << PaperCheck{QRectF(60, 80, 100, 100), {}}
+            << "The cards of the stock \"" + a4 + "\" do not fit in the printer's printable area of 100 x 100 mm and "
+                                                 "would be cut off."
+            << false;
     }
     void theNoteOnThePaper()
     {
@@ -188,6 +233,14 @@ private slots:
         QVERIFY(problem->text().isEmpty());
         QVERIFY(ok->isEnabled());
 
+        // Not turned, the card would be squeezed into the upright cells.
+        auto* turned = editor.findChild<QCheckBox*>(QStringLiteral("turned"));
+        turned->setChecked(false);
+        QVERIFY2(problem->text().contains(QStringLiteral("must lie turned")), qPrintable(problem->text()));
+        QVERIFY(!ok->isEnabled());
+        turned->setChecked(true);
+        QVERIFY(ok->isEnabled());
+
         // Named like a built-in stock: not offered either.
         name->setText(CardStocks::BuiltIn().front().name.toUpper());
         emit name->textEdited(name->text());
@@ -204,7 +257,40 @@ private slots:
         QCOMPARE(CardStocks::Problem(made), std::nullopt);
     }
 
-    // "Edit Stocks..." opens the editor; what it makes is saved in the file and chosen.
+    // A new stock copies the stocks as they are in the editor: renamed under their new name, and
+    // deleted ones no more.
+    void newStocksCopyTheStocksAsEdited()
+    {
+        QTemporaryDir dir;
+        const CardStockList stocks = CardStockList::Load(WriteFixture(dir.filePath(QStringLiteral("stocks.txt")), kOwn));
+        StockEditorDialog editor(stocks, QStringLiteral("Two across"));
+        auto* copyFrom = editor.findChild<QComboBox*>(QStringLiteral("copyFrom"));
+        auto* add = editor.findChild<QPushButton*>(QStringLiteral("add"));
+        auto* list = editor.findChild<QListWidget*>(QStringLiteral("stocks"));
+        QCOMPARE(copyFrom->currentText(), QStringLiteral("Two across"));
+
+        auto* name = editor.findChild<QLineEdit*>(QStringLiteral("name"));
+        name->setText(QStringLiteral("Two on A5"));
+        emit name->textEdited(name->text());
+        QCOMPARE(copyFrom->currentText(), QStringLiteral("Two on A5"));
+        add->click();
+        QCOMPARE(editor.OwnStocks().size(), size_t(2));
+        QCOMPARE(editor.OwnStocks()[1].name, QStringLiteral("Two on A5 (2)"));
+        QCOMPARE(editor.OwnStocks()[1].columns, 2);
+
+        // The first deleted, the list of stocks to copy ends with the one left.
+        list->setCurrentRow(0);
+        editor.findChild<QPushButton*>(QStringLiteral("remove"))->click();
+        QCOMPARE(copyFrom->findText(QStringLiteral("Two on A5")), -1);
+        QCOMPARE(copyFrom->count(), int(CardStocks::BuiltIn().size()) + 1);
+        copyFrom->setCurrentIndex(copyFrom->count() - 1);
+        add->click();
+        QCOMPARE(editor.OwnStocks().size(), size_t(2));
+        QCOMPARE(editor.OwnStocks()[1].name, QStringLiteral("Two on A5 (2) (2)"));
+        QCOMPARE(editor.OwnStocks()[1].pitchMm, QSizeF(100, 140));
+    }
+
+    // "Edit stocks…" opens the editor; what it makes is saved in the file and chosen.
     void editedStocksAreSavedAndChosen()
     {
         Fixture f;

@@ -1,20 +1,35 @@
 // The template gallery and its settings: the gallery at the start only when asked for and no
 // design shows; the station's details kept in the settings; every readable template shown in
-// its group, a damaged one left out and named.
+// its group, a damaged one left out and named; the user's own renamed and deleted there. The
+// commands as a user drives them: a template opens as a new card nobody watches the old file
+// for, and Save as Template replaces one of the user's own only when told to.
 
+#include "AnsweredServices.h"
+#include "FakePrompts.h"
 #include "FixtureFiles.h"
+#include "canvas/ChildView.h"
+#include "commands/CommandIds.h"
 #include "document/Design.h"
 #include "document/ElementFactory.h"
 #include "document/TemplateCard.h"
 #include "model/ControlRect.h"
+#include "ui/files/DesignFileEvents.h"
+#include "ui/templates/StationDialog.h"
 #include "ui/templates/TemplateGallery.h"
 #include "ui/templates/TemplateSettings.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 namespace {
 void SaveCard(const QString& path)
@@ -37,16 +52,81 @@ QStringList Texts(const QListWidget& list)
         texts << list.item(i)->text();
     return texts;
 }
+
+// Answers the next modal dialog of the kind once it shows, as the user would.
+template <class Dialog>
+void WhenShown(std::function<void(Dialog&)> answer)
+{
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, answer] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        answer(*dialog);
+    });
+    poll->start();
+}
+
+// Types the name into the next text question and confirms it.
+void AnswerName(const QString& name)
+{
+    WhenShown<QInputDialog>([name](QInputDialog& dialog) {
+        dialog.setTextValue(name);
+        dialog.accept();
+    });
+}
+
+QPushButton* Button(QWidget& parent, const QString& text)
+{
+    for (QPushButton* button : parent.findChildren<QPushButton*>())
+        if (button->text().remove(u'&') == text)
+            return button;
+    return nullptr;
+}
+
+// Which files the design became, as the recovery copies and the file watch hear of it.
+struct HeardFiles : DesignFileEvents {
+    QStringList replaced;
+    void Replaced(const QString& path) override { replaced << path; }
+    void Saved(const QString&) override {}
+    bool MayOverwrite(const QString&) override { return true; }
+};
+
+// The canvas with its message boxes and file dialogs answered and its file events heard.
+struct Canvas {
+    Session session;
+    FakePrompts prompts;
+    HeardFiles heard;
+    CChildView view{session, Services()};
+
+    CanvasServices Services()
+    {
+        CanvasServices services = AnsweredServices(prompts);
+        services.fileEvents = &heard;
+        return services;
+    }
+    Design& design() { return view.GetDesign(); }
+};
 }  // namespace
 
 class TestTemplateGallery : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        // The user's own templates go to the data folder: one of the test's own.
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_data.path()));
+    }
     void init()
     {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
         QSettings(QStringLiteral("MevSoft"), QStringLiteral("MevQSLPrint")).clear();
+        for (const TemplateEntry& entry : TemplateStore::Standard().Own())
+            QFile::remove(entry.path);
     }
 
     void galleryAtStart_data()
@@ -92,7 +172,8 @@ private slots:
         const QSO contact = SampleContact();
         const StationDetails station = SampleStation();
 
-        TemplateGallery gallery(store, contact, station, QString());
+        FakePrompts prompts;
+        TemplateGallery gallery(store, contact, station, QString(), prompts);
         const QList<QListWidget*> lists = gallery.findChildren<QListWidget*>();
         QCOMPARE(lists.size(), 2);
         QCOMPARE(Texts(*lists[0]), (QStringList{QStringLiteral("Alpha"), QStringLiteral("Blue")}));
@@ -114,8 +195,136 @@ private slots:
         QCOMPARE(gallery.ChosenPath(), dir.filePath(QStringLiteral("own/Mine.mevqsl")));
     }
 
+    // The user's own templates: a renamed one stays the one chosen under its safe new name, and
+    // one is deleted only when the user says yes.
+    void ownTemplatesAreRenamedAndDeleted()
+    {
+        QTemporaryDir dir;
+        SaveCard(dir.filePath(QStringLiteral("own/Mine.mevqsl")));
+        const QByteArray bytes = ReadFixture(dir.filePath(QStringLiteral("own/Mine.mevqsl")));
+        const TemplateStore store(QString(), dir.filePath(QStringLiteral("own")));
+        const QSO contact = SampleContact();
+        const StationDetails station = SampleStation();
+        FakePrompts prompts;
+        TemplateGallery gallery(store, contact, station, QString(), prompts);
+        auto* own = gallery.findChildren<QListWidget*>().at(1);
+        own->setCurrentRow(0);
+
+        AnswerName(QStringLiteral("Contest / DX"));
+        Button(gallery, QStringLiteral("Rename…"))->click();
+        QCOMPARE(Texts(*own), QStringList{QStringLiteral("Contest - DX")});
+        const QString renamed = dir.filePath(QStringLiteral("own/Contest - DX.mevqsl"));
+        QCOMPARE(gallery.ChosenPath(), renamed);
+        QCOMPARE(ReadFixture(renamed), bytes);
+        QVERIFY(Button(gallery, QStringLiteral("Delete"))->isEnabled());
+
+        prompts.answer = UserPrompts::Answer::No;
+        Button(gallery, QStringLiteral("Delete"))->click();
+        QVERIFY(!prompts.messages.isEmpty());
+        QCOMPARE(prompts.messages.front().text, QStringLiteral("Delete the template Contest - DX?"));
+        QCOMPARE(ReadFixture(renamed), bytes);
+
+        prompts.answer = UserPrompts::Answer::Yes;
+        Button(gallery, QStringLiteral("Delete"))->click();
+        QVERIFY(!QFileInfo::exists(renamed));
+        QVERIFY(Texts(*own).isEmpty());
+        QVERIFY(gallery.ChosenPath().isEmpty());
+    }
+
+    // A template chosen in the gallery opens as a new card with the station's call sign: no
+    // name, so Save asks for one, nothing to save yet, and the file open before is no longer
+    // the design's (nobody offers to reload it into the new card). The gallery's "Show at
+    // start-up" is kept for the next start.
+    void aTemplateOpensAsANewCard()
+    {
+        QTemporaryDir dir;
+        Canvas c;
+        StationDetails station;
+        station.call = QStringLiteral("ZZ9ZZZ");
+        c.session.SetStation(station);
+        const QString before = dir.filePath(QStringLiteral("before.mevqsl"));
+        SaveCard(before);
+        QString error;
+        QVERIFY2(c.view.OpenDesign(before, &error), qPrintable(error));
+
+        WhenShown<TemplateGallery>([](TemplateGallery& gallery) {
+            auto* shipped = gallery.findChildren<QListWidget*>().at(0);
+            const QList<QListWidgetItem*> found = shipped->findItems(QStringLiteral("Classic Blue"), Qt::MatchExactly);
+            if (found.isEmpty())
+                return gallery.reject();
+            shipped->setCurrentItem(found.front());
+            gallery.findChild<QCheckBox*>()->setChecked(false);  // the next start shows no gallery
+            gallery.accept();
+        });
+        c.view.OnCommand(cmd::FileNewFromTemplate);
+        QVERIFY(!TemplateSettings::OfferGalleryAtStart(false));
+
+        QVERIFY(c.design().FileName().isEmpty());
+        QVERIFY(!c.design().IsModified());
+        QCOMPARE(c.heard.replaced, (QStringList{before, QString()}));
+        QStringList texts;
+        for (const CControlRect* element : c.design().Elements().Elements())
+            texts << element->_Properties.Text;
+        QVERIFY(texts.contains(QStringLiteral("ZZ9ZZZ")));
+        QVERIFY(!texts.contains(QString::fromLatin1(kTemplateCallSign)));
+
+        c.prompts.fileToPick.clear();  // the user cancels the file dialog
+        c.view.OnCommand(cmd::FileSave);
+        QCOMPARE(c.prompts.fileDialogs, 1);
+        QVERIFY(c.design().FileName().isEmpty());
+    }
+
+    // Save as Template under a name the user has used already asks first; No keeps the old one.
+    void saveAsTemplateAsksBeforeReplacing_data()
+    {
+        QTest::addColumn<UserPrompts::Answer>("answer");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("replace") << UserPrompts::Answer::Yes << true;
+        QTest::newRow("keep the old one") << UserPrompts::Answer::No << false;
+    }
+    void saveAsTemplateAsksBeforeReplacing()
+    {
+        QFETCH(UserPrompts::Answer, answer);
+        QFETCH(bool, replaced);
+        Canvas c;
+        auto box = c.design().Factory().Create(enumRect);
+        box->m_rect = {10, 10, 100, 80};
+        c.design().AddWithoutHistory(std::move(box));
+
+        AnswerName(QStringLiteral("Mine"));
+        c.view.OnCommand(cmd::FileSaveAsTemplate);
+        QVERIFY(c.prompts.messages.isEmpty());  // a new name asks nothing
+        const std::vector<TemplateEntry> saved = TemplateStore::Standard().Own();
+        QVERIFY(!saved.empty());
+        QCOMPARE(saved.front().name, QStringLiteral("Mine"));
+        const QByteArray first = ReadFixture(saved.front().path);
+
+        auto more = c.design().Factory().Create(enumRect);
+        more->m_rect = {200, 100, 300, 200};
+        c.design().AddWithoutHistory(std::move(more));
+        c.prompts.answer = answer;
+        AnswerName(QStringLiteral("Mine"));
+        c.view.OnCommand(cmd::FileSaveAsTemplate);
+        QVERIFY(!c.prompts.messages.isEmpty());
+        QCOMPARE(c.prompts.messages.front().text, QStringLiteral("There is a template named Mine already. Replace it?"));
+        Design read;
+        QVERIFY(read.Load(saved.front().path).Ok());
+        QCOMPARE(read.ToBytes() == first, !replaced);
+    }
+
+    void myStationWritesTheCallSignInCapitals()
+    {
+        StationDialog dialog(StationDetails{});
+        dialog.findChild<QLineEdit*>(QStringLiteral("Call"))->setText(QStringLiteral(" zz2st/p "));
+        dialog.findChild<QLineEdit*>(QStringLiteral("Name"))->setText(QStringLiteral(" Station Name "));
+        const StationDetails station = dialog.Station();
+        QCOMPARE(station.call, QStringLiteral("ZZ2ST/P"));
+        QCOMPARE(station.name, QStringLiteral("Station Name"));
+    }
+
 private:
     QTemporaryDir m_settings;
+    QTemporaryDir m_data;
 };
 
 QTEST_MAIN(TestTemplateGallery)

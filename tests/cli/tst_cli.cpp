@@ -113,6 +113,15 @@ QByteArray CardDesign()
     return ar.Data();
 }
 
+// A text box reading the text, alone on the card.
+QByteArray TextDesign(const QByteArray& text)
+{
+    Archive ar;
+    WriteHeader(ar, 1);
+    WriteElement(ar, 1, text, {20, 20, 300, 80});
+    return ar.Data();
+}
+
 const QByteArray kFiveContacts = "<EOH>\n"
                                  "<CALL:4>DX1A<EOR><CALL:4>DX2B<EOR><CALL:4>DX3C<EOR>\n"
                                  "<CALL:4>DX4D<EOR><CALL:4>DX5E<EOR>\n";
@@ -226,21 +235,22 @@ private slots:
                                        "  bMonochrome = 28\n"));
     }
 
+    // Without --dpi the canvas's own pixels; with it the printed card, 140 by 90 mm at that dpi.
     void renderDrawsTheCardAsPrinted_data()
     {
         QTest::addColumn<QStringList>("zoomArgs");
-        QTest::addColumn<double>("zoom");  // card pixels per canvas pixel at zoom 1
-        QTest::newRow("default zoom") << QStringList{} << 1.0;
-        QTest::newRow("zoom 2") << QStringList{QStringLiteral("--zoom"), QStringLiteral("2")} << 2.0;
-        QTest::newRow("300 dpi") << QStringList{QStringLiteral("--dpi"), QStringLiteral("300")} << 300.0 / 96;
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("default zoom") << QStringList{} << QSize(550, 350);
+        QTest::newRow("zoom 2") << QStringList{QStringLiteral("--zoom"), QStringLiteral("2")} << QSize(1100, 700);
+        QTest::newRow("300 dpi") << QStringList{QStringLiteral("--dpi"), QStringLiteral("300")} << QSize(1654, 1063);
         QTest::newRow("zoom 2 at 192 dpi")
             << QStringList{QStringLiteral("--dpi"), QStringLiteral("192"), QStringLiteral("--zoom"), QStringLiteral("2")}
-            << 4.0;
+            << QSize(1058, 680);
     }
     void renderDrawsTheCardAsPrinted()
     {
         QFETCH(QStringList, zoomArgs);
-        QFETCH(double, zoom);
+        QFETCH(QSize, size);
         QTemporaryDir dir;
         const QString png = dir.filePath(QStringLiteral("card.png"));
         const Result r = Run(QStringList{QStringLiteral("render"),
@@ -248,10 +258,13 @@ private slots:
                              zoomArgs);
         QCOMPARE(r.status, 0);
         const QImage card(png);
-        QCOMPARE(card.size(), QSize(qRound(550 * zoom), qRound(350 * zoom)));
+        QCOMPARE(card.size(), size);
+        // Picture pixels per canvas pixel at zoom 1, across and down.
+        const double across = size.width() / 550.0;
+        const double down = size.height() / 350.0;
         QCOMPARE(card.pixel(10, 10) & 0xFFFFFF, 0xFFFFFFu);
-        QCOMPARE(card.pixel(int(200 * zoom), int(100 * zoom)) & 0xFFFFFF, 0xFF0000u);  // red fill
-        QCOMPARE(card.pixel(int(100 * zoom), int(100 * zoom)) & 0xFFFFFF, 0x000000u);  // black border
+        QCOMPARE(card.pixel(int(200 * across), int(100 * down)) & 0xFFFFFF, 0xFF0000u);  // red fill
+        QCOMPARE(card.pixel(int(100 * across), int(100 * down)) & 0xFFFFFF, 0x000000u);  // black border
     }
 
     void resaveWritesTheSameBytes()
@@ -328,6 +341,48 @@ private slots:
         QCOMPARE(Run({QStringLiteral("dump"), paths.front()}).status, 0);
     }
 
+    // The station's call sign takes the place of a template's "MYCALL", as on a card opened
+    // from the template: render, export and print draw the card that reads the call sign.
+    void stationCallSignTakesThePlaceOfMycall()
+    {
+        QTemporaryDir dir;
+        const QString station = WriteFixture(dir.filePath(QStringLiteral("station.ini")), "[Station]\nCall=ZZ2ST\n");
+        const QString standIn = WriteFixture(dir.filePath(QStringLiteral("mycall.mevqsl")), TextDesign("MYCALL"));
+        const QString own = WriteFixture(dir.filePath(QStringLiteral("own.mevqsl")), TextDesign("ZZ2ST"));
+        const QString log = WriteFixture(dir.filePath(QStringLiteral("log.adi")), "<EOH>\n<CALL:4>DX1A<EOR>\n");
+        const auto picture = [&](const QString& design, const QString& name, const QStringList& extra) {
+            const QString out = dir.filePath(name);
+            const Result r = Run(QStringList{QStringLiteral("render"), design, out} + extra);
+            return r.status == 0 ? QImage(out).convertToFormat(QImage::Format_RGB32) : QImage();
+        };
+        const QStringList withStation{QStringLiteral("--station"), station};
+        const QImage shown = picture(standIn, QStringLiteral("shown.png"), withStation);
+        QVERIFY(!shown.isNull());
+        QVERIFY(shown == picture(own, QStringLiteral("own.png"), withStation));
+        QVERIFY(picture(standIn, QStringLiteral("plain.png"), {}) != picture(own, QStringLiteral("own-plain.png"), {}));
+
+        const QString folder = dir.filePath(QStringLiteral("pictures"));
+        QCOMPARE(Run({QStringLiteral("export"), standIn, log, folder, QStringLiteral("--format"), QStringLiteral("png"),
+                      QStringLiteral("--dpi"), QStringLiteral("96"), QStringLiteral("--quiet"), QStringLiteral("--station"),
+                      station})
+                     .status,
+                 0);
+        const QFileInfoList exported = QDir(folder).entryInfoList(QDir::Files);
+        QVERIFY(!exported.isEmpty());
+        QVERIFY(QImage(exported.front().filePath()).convertToFormat(QImage::Format_RGB32) ==
+                picture(own, QStringLiteral("contact.png"),
+                        withStation + QStringList{QStringLiteral("--qso"), log, QStringLiteral("--dpi"), QStringLiteral("96")}));
+
+        if (!HavePdfToText())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        const QString pdf = dir.filePath(QStringLiteral("cards.pdf"));
+        QCOMPARE(Run(QStringList{QStringLiteral("print"), standIn, log, pdf} + withStation).status, 0);
+        const PdfText text = ReadPdf(pdf);
+        QVERIFY(text.read);
+        QVERIFY(text.Count(QStringLiteral("ZZ2ST")) > 0);
+        QCOMPARE(text.Count(QStringLiteral("MYCALL")), 0);
+    }
+
     // The station's details fill a card's station fields on render and print.
     void stationFileFillsTheStationFields()
     {
@@ -357,7 +412,7 @@ private slots:
         for (const char* const index : {"0", "1"}) {
             const QString out = QStringLiteral("contact%1.png").arg(QLatin1String(index));
             QCOMPARE(render(out, {QStringLiteral("--qso"), log, QStringLiteral("--index"), QLatin1String(index),
-                                  QStringLiteral("--station"), station}),
+                                  QStringLiteral("--station"), station, QStringLiteral("--dpi"), QStringLiteral("96")}),
                      0);
             rendered << QImage(dir.filePath(out)).convertToFormat(QImage::Format_RGB32);
         }
@@ -643,7 +698,7 @@ private slots:
         QCOMPARE(reader.text(QStringLiteral("TIME_ON")), QStringLiteral("0905"));
         QCOMPARE(reader.text(QStringLiteral("BAND")), QStringLiteral("40M"));
         QCOMPARE(reader.text(QStringLiteral("MODE")), QStringLiteral("CW"));
-        QCOMPARE(reader.size(), QSize(qRound(550 * 300 / 96.0), qRound(350 * 300 / 96.0)));
+        QCOMPARE(reader.size(), QSize(1654, 1063));
 
         const Result again = Run(jpegArgs.mid(0, 4));
         QCOMPARE(again.status, 1);
@@ -652,6 +707,34 @@ private slots:
         QCOMPARE(replaced.status, 0);
         QVERIFY(replaced.out.isEmpty());
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 4);
+
+        // A field no contact has leaves its part of the names empty, with a warning.
+        const QString named = dir.filePath(QStringLiteral("named"));
+        const Result warned = Run({QStringLiteral("export"), design, log, named, QStringLiteral("--name"),
+                                   QStringLiteral("{CALL}{NOSUCH}"), QStringLiteral("--quiet")});
+        QCOMPARE(warned.status, 0);
+        QVERIFY2(warned.err.contains(QStringLiteral("no contact has the field NOSUCH")), qPrintable(warned.err));
+        QCOMPARE(QDir(named).entryList(QDir::Files, QDir::Name),
+                 (QStringList{QStringLiteral("ZZ8XY.jpg"), QStringLiteral("ZZ9ABC.jpg")}));
+    }
+
+    // A picture that cannot be written ends the run with status 1 and its name; the pictures
+    // written before it stay.
+    void exportNamesThePictureItCannotWrite()
+    {
+        QTemporaryDir dir;
+        const QString design = WriteFixture(dir.filePath(QStringLiteral("d.mevqsl")), QsoFieldsDesign("CALL", "TnxQSL"));
+        const QString folder = dir.filePath(QStringLiteral("pictures"));
+        QVERIFY(QDir().mkpath(QDir(folder).filePath(QStringLiteral("ZZ8XY.jpg"))));
+        const Result r = Run({QStringLiteral("export"), design, QStringLiteral(MEV_TEST_DATA "/adif/lotw-report.adi"),
+                              folder, QStringLiteral("--name"), QStringLiteral("{CALL}"), QStringLiteral("--jobs"),
+                              QStringLiteral("1"), QStringLiteral("--replace")});
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.err.contains(QStringLiteral("The picture ") + QDir(folder).filePath(QStringLiteral("ZZ8XY.jpg")) +
+                                QStringLiteral(" could not be written")),
+                 qPrintable(r.err));
+        QVERIFY(!QImage(QDir(folder).filePath(QStringLiteral("ZZ9ABC.jpg"))).isNull());
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("ZZ9ABC.jpg")});
     }
 
     void errorsAndUsage_data()
@@ -761,6 +844,8 @@ private slots:
         QTest::newRow("export, unclosed brace") << exportWith({"--name", "{CALL"}) << 2 << QStringLiteral("without its }");
         QTest::newRow("export, no jobs") << exportWith({"--jobs", "0"}) << 2 << QStringLiteral("from 1 to 64");
         QTest::newRow("export, a page option") << exportWith({"--layout", "1up"}) << 2 << QStringLiteral("place cards on paper");
+        QTest::newRow("export, a stock") << exportWith({"--stock", "A6 photo paper, 1 card"}) << 2
+                                         << QStringLiteral("place cards on paper");
         QTest::newRow("export, unknown order") << exportWith({"--sort", "date"}) << 2 << QStringLiteral("log, call or bureau");
         QTest::newRow("export without a log")
             << QStringList{QStringLiteral("export"), QStringLiteral("@design"), QStringLiteral("@folder")} << 2
@@ -818,6 +903,10 @@ private slots:
             << QStringList{QStringLiteral("render"), QStringLiteral("@design"), QStringLiteral("@png"),
                            QStringLiteral("--station"), QStringLiteral("/nonexistent/station.ini")}
             << 1 << QStringLiteral("/nonexistent/station.ini: cannot be read");
+        QTest::newRow("station file far too large")
+            << QStringList{QStringLiteral("render"), QStringLiteral("@design"), QStringLiteral("@png"),
+                           QStringLiteral("--station"), QStringLiteral("@hugestation")}
+            << 1 << QStringLiteral("station.ini: is larger than 64 KB");
         QTest::newRow("station for another command")
             << QStringList{QStringLiteral("dump"), QStringLiteral("a"), QStringLiteral("--station"), QStringLiteral("s.ini")}
             << 2 << QStringLiteral("usage");
@@ -850,7 +939,10 @@ private slots:
                 arg = dir.filePath(QStringLiteral("cards.pdf"));
             else if (arg == QLatin1String("@unwritable"))
                 arg = dir.filePath(QStringLiteral("no folder/cards.pdf"));
-            else if (arg == QLatin1String("@folder"))
+            else if (arg == QLatin1String("@hugestation")) {
+                arg = WriteFixture(dir.filePath(QStringLiteral("station.ini")), "[Station]\nCall=ZZ2ST\n");
+                QFile::resize(arg, 1 << 20);
+            } else if (arg == QLatin1String("@folder"))
                 arg = dir.filePath(QStringLiteral("pictures"));
             else if (arg == QLatin1String("@design/cards"))
                 arg = WriteFixture(dir.filePath(QStringLiteral("d.mevqsl")), QsoFieldsDesign("CALL", "TnxQSL")) +

@@ -139,17 +139,70 @@ private slots:
         QCOMPARE(ReadFixture(path), source.ToBytes());  // the template's file is as it was
     }
 
+    // A file that is no template, or far too large to be one (it is not even read), leaves the
+    // open design as it was and says why.
+    void aDamagedTemplateChangesNothing_data()
+    {
+        QTest::addColumn<qint64>("size");  // 0: the bytes as written
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("cut short") << qint64(0) << "end of file";
+        QTest::newRow("far too large") << qint64(64 * 1024 * 1024 + 1) << "larger than 64 MB";
+    }
     void aDamagedTemplateChangesNothing()
     {
+        QFETCH(qint64, size);
+        QFETCH(QString, reason);
         QTemporaryDir dir;
         Design design;
         MakeCard(design);
         design.SetFileName(dir.filePath(QStringLiteral("open.mevqsl")));
         const QByteArray before = design.ToBytes();
         const QString damaged = WriteFixture(dir.filePath(QStringLiteral("bad.mevqsl")), QByteArray("\x0c\0\0\0junk", 8));
-        QVERIFY(!LoadTemplate(design, damaged, QStringLiteral("ZZ9ZZZ")).Ok());
+        if (size > 0)
+            QVERIFY(QFile::resize(damaged, size));  // sparse: no disk is filled
+        const ReadResult<DesignFileHeader> read = LoadTemplate(design, damaged, QStringLiteral("ZZ9ZZZ"));
+        QVERIFY(!read.Ok());
+        QVERIFY2(read.Error().Describe().contains(reason), qPrintable(read.Error().Describe()));
         QCOMPARE(design.ToBytes(), before);
         QCOMPARE(design.FileName(), dir.filePath(QStringLiteral("open.mevqsl")));
+    }
+
+    // Text art of a call longer than the stand-in is drawn smaller, inside the room the template
+    // gave the stand-in, so it runs into nothing beside it; a shorter call keeps the size.
+    void aCallSignFitsTheTemplatesRoom_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<bool>("smaller");
+        QTest::newRow("short call") << "K1A" << false;
+        QTest::newRow("portable call of another country") << "VP2V/DL1ABC" << true;
+    }
+    void aCallSignFitsTheTemplatesRoom()
+    {
+        QFETCH(QString, call);
+        QFETCH(bool, smaller);
+        QTemporaryDir dir;
+        Design source;
+        source.SetZoom(1);
+        auto art = source.Factory().Create(enumOutlinedText);
+        art->_Properties.Text = QString::fromLatin1(kTemplateCallSign);
+        art->_Properties.lf.lfHeight = -64;
+        art->_Properties.bArtGradient = true;
+        art->m_rect = {30, 20, 30, 20};
+        art->Layout();
+        const Rect room = art->m_rect;
+        const int height = art->_Properties.lf.lfHeight;
+        source.AddWithoutHistory(std::move(art));
+        const QString path = dir.filePath(QStringLiteral("t.mevqsl"));
+        QVERIFY(!source.Save(path));
+
+        Design design;
+        QVERIFY(LoadTemplate(design, path, call).Ok());
+        const CControlRect& shown = *design.Elements().At(0);
+        QCOMPARE(shown._Properties.Text, call);
+        const Rect r = shown.m_rect;
+        QVERIFY2(r.left >= room.left && r.right <= room.right && r.top >= room.top && r.bottom <= room.bottom,
+                 qPrintable(QStringLiteral("(%1, %2, %3, %4)").arg(r.left).arg(r.top).arg(r.right).arg(r.bottom)));
+        QCOMPARE(std::abs(shown._Properties.lf.lfHeight) < std::abs(height), smaller);
     }
 };
 

@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <string>
+
 namespace {
 const QByteArray kLog = "<EOH>\n"
                         "<CALL:5>DL1AB<QSO_DATE:8>20240301<TIME_ON:4>1200<BAND:3>20m<MODE:3>SSB<EOR>\n"
@@ -107,6 +109,15 @@ private slots:
         QTest::newRow("unsafe characters in the text") << QStringLiteral("a/b\\c:d*e?f\"g<h>i|j\tk {CALL}") << 0
                                                        << QStringLiteral("a-b-c-d-e-f-g-h-i-j-k DL1AB");
         QTest::newRow("a leading dot") << QStringLiteral(".{CALL}") << 0 << QStringLiteral("-DL1AB");
+        QTest::newRow("a control character past ASCII") << QStringLiteral("{CALL}\u0085x") << 0
+                                                        << QStringLiteral("DL1AB-x");
+        // File systems count bytes: 300 two-byte letters are cut to 100 of them, and 60 letters
+        // of four bytes (a pair of surrogates each) to 50, never half of one.
+        QTest::newRow("a long name cut to its bytes") << QString(300, QChar(0xE9)) + QStringLiteral("{CALL}") << 0
+                                                      << QString(100, QChar(0xE9));
+        QTest::newRow("a long name cut between surrogates")
+            << QString::fromUcs4(std::u32string(60, U'\U0001F4FB').c_str()) + QStringLiteral("{CALL}") << 0
+            << QString::fromUcs4(std::u32string(50, U'\U0001F4FB').c_str());
         QTest::newRow("nothing left") << QStringLiteral("{NAME}") << 0 << QStringLiteral("card");
         QTest::newRow("no field") << QStringLiteral("card") << 0 << QString();
         QTest::newRow("empty braces") << QStringLiteral("{CALL}{}") << 0 << QString();
@@ -124,6 +135,28 @@ private slots:
         QCOMPARE(names.Problem().has_value(), name.isEmpty());
         if (!name.isEmpty())
             QCOMPARE(names.NameFor(*log.contacts[size_t(contact)]), name);
+    }
+
+    // A field no contact has makes an empty part of every name: the user is told which.
+    void fieldsNoContactHasAreNamed_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QStringList>("missing");
+        QTest::newRow("the default") << QString::fromLatin1(PictureNamePattern::kDefault) << QStringList{};
+        QTest::newRow("one contact lacking a field is no warning") << QStringLiteral("{CALL}_{TIME_ON}") << QStringList{};
+        QTest::newRow("a field no contact has") << QStringLiteral("{CALL}_{NAME}") << QStringList{QStringLiteral("NAME")};
+        QTest::newRow("each named once, in the pattern's order")
+            << QStringLiteral("{QTH}{name}_{CALL}_{NAME}") << QStringList{QStringLiteral("QTH"), QStringLiteral("name")};
+    }
+    void fieldsNoContactHasAreNamed()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(QStringList, missing);
+        const Log log;
+        QCOMPARE(PictureNamePattern(pattern).FieldsNoneHas(log.contacts), missing);
+        PictureExportSettings settings = Settings(log.dir.path(), PictureExportSettings::Format::Png);
+        settings.pattern = pattern;
+        QCOMPARE(PictureBatch(Design(), log.contacts, 1, settings).FieldsNoneHas(), missing);
     }
 
     void namesTakenTwiceGetNumbers()
@@ -163,7 +196,7 @@ private slots:
             alone.bindContact = true;
             alone.contact = contact;
             alone.printTime = moment;
-            const QImage expected = RenderCardImage(design, dpi, alone);
+            const QImage expected = RenderPrintedCard(design, dpi, alone);
             QVERIFY(pictures.Draw({&contact, 1}, moment) == expected);
         }
     }
@@ -213,11 +246,63 @@ private slots:
         QImageReader first(out.filePath(files.front()));
         QCOMPARE(first.text(QStringLiteral("CALL")), QStringLiteral("DL1AB") + (perCard > 1 ? QStringLiteral(", DL1AB") : QString()));
         QCOMPARE(first.text(QStringLiteral("QSO_DATE")), firstDates);
-        QCOMPARE(first.size(), QSize(859, 547));
+        QCOMPARE(first.size(), QSize(827, 531));
         QImageReader last(out.filePath(files.back()));
         QCOMPARE(last.text(QStringLiteral("BAND")), QStringLiteral("10m"));
         QVERIFY(!last.textKeys().contains(QStringLiteral("MODE")));
         QVERIFY(!last.read().isNull());
+    }
+
+    // A picture file is the printed card, 140 by 90 mm at the resolution chosen.
+    void picturesAreThePrintedCards_data()
+    {
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("300 dpi") << 300 << QSize(1654, 1063);
+        QTest::newRow("96 dpi") << 96 << QSize(529, 340);
+    }
+    void picturesAreThePrintedCards()
+    {
+        QFETCH(int, dpi);
+        QFETCH(QSize, size);
+        Design design;
+        MakeCard(design, true);
+        const Log log;
+        QTemporaryDir out;
+        PictureExportSettings settings = Settings(out.path(), PictureExportSettings::Format::Png);
+        settings.dpi = dpi;
+        settings.pattern = QStringLiteral("{QSO_DATE}");
+        PictureBatch batch(design, log.contacts, 1, settings);
+        QCOMPARE(batch.Run(), PictureBatch::Outcome::Written);
+        for (const QSO* contact : log.contacts) {
+            const QImage picture(out.filePath(contact->Field(u"QSO_DATE") + QStringLiteral(".png")));
+            QCOMPARE(picture.size(), size);
+            // Computed fields show the moment of the run; this card has none.
+            const QImage printed = RenderPrintedCard(design, dpi, PrintedCard({&contact, 1}, nullptr));
+            QVERIFY(picture.convertToFormat(QImage::Format_RGB32) == printed);
+        }
+    }
+
+    // However many jobs are asked for, the cards drawn at once fit in memory at the resolution.
+    void workersKeepToMemory_data()
+    {
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<int>("jobs");
+        QTest::addColumn<int>("workers");
+        QTest::newRow("small cards, as asked") << 96 << 8 << 8;
+        QTest::newRow("300 dpi, many asked") << 300 << 64 << 9;
+        QTest::newRow("600 dpi, many asked") << 600 << 64 << 2;
+        QTest::newRow("one asked") << 600 << 1 << 1;
+    }
+    void workersKeepToMemory()
+    {
+        QFETCH(int, dpi);
+        QFETCH(int, jobs);
+        QFETCH(int, workers);
+        PictureExportSettings settings;
+        settings.dpi = dpi;
+        settings.jobs = jobs;
+        QCOMPARE(PictureWorkers(settings), workers);
     }
 
     void pngPaperCanStayTransparent()
@@ -288,7 +373,10 @@ private slots:
         const QString file = WriteFixture(out.filePath(QStringLiteral("file")), "x");
         PictureBatch underFile(design, log.contacts, 1,
                                Settings(file + QStringLiteral("/cards"), PictureExportSettings::Format::Jpeg));
-        QVERIFY(underFile.Prepare().value_or(QString()).contains(QStringLiteral("could not be made")));
+        const QString refused = underFile.Prepare().value_or(QString());
+        QVERIFY2(refused.contains(QStringLiteral("could not be made: ") + QDir::toNativeSeparators(file) +
+                                  QStringLiteral(" is a file, not a folder.")),
+                 qPrintable(refused));
         PictureBatch badPattern(design, log.contacts, 1, Settings(out.path(), PictureExportSettings::Format::Png));
         QCOMPARE(badPattern.Prepare(), std::nullopt);
         PictureExportSettings noField = Settings(out.path(), PictureExportSettings::Format::Png);

@@ -14,6 +14,7 @@
 #include "print/QslPrintJob.h"
 #include "qso/Qsos.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -59,6 +60,7 @@ CardStock Valid()
     stock.rows = 2;
     stock.marginMm = {10, 5};
     stock.pitchMm = {95, 145};
+    stock.turned = true;
     return stock;
 }
 
@@ -196,8 +198,28 @@ private slots:
         stock.rows = 0;
         QTest::newRow("no rows") << stock << "at least one column";
         stock = Valid();
-        stock.cellMm = {1, 1};
-        stock.pitchMm = {1, 1};
+        stock.cellMm = {6.3, 9.9};
+        QTest::newRow("cells of a few mm") << stock << "cells of 6.3 x 9.9 mm are too small for a card, which is at least 10";
+        stock = Valid();
+        stock.pageMm = {3000, 297};
+        QTest::newRow("a page of 3 m") << stock << "the page is at most 2000 mm wide and high";
+        stock = Valid();
+        stock.turned = false;
+        QTest::newRow("upright cells, the card not turned") << stock << "higher than wide, so the card must lie turned";
+        stock = Valid();
+        stock.cellMm = {140, 90};
+        stock.pitchMm = {145, 95};
+        QTest::newRow("cells across, the card turned") << stock << "wider than high, so the card must not be turned";
+        stock = Valid();
+        stock.cellMm = {100, 140};
+        stock.pitchMm = {100, 145};
+        QTest::newRow("cells of another shape")
+            << stock << "cells of 100 x 140 mm would stretch the card out of its proportions of 550 by 350; a cell "
+                        "140 mm long is 89.1 mm wide";
+        stock = Valid();
+        stock.cellMm = {10, 15.72};
+        stock.pitchMm = {10, 15.72};
+        stock.pageMm = {297, 420};
         stock.columns = 11;
         stock.rows = 10;
         QTest::newRow("110 cells") << stock << "110 cells are more than the 100";
@@ -302,10 +324,11 @@ private slots:
         landscape.name = QStringLiteral("A4 across");
         landscape.pageId = QPageSize::A4;
         landscape.pageMm = {297, 210};
-        landscape.cellMm = {140, 90};
-        landscape.pitchMm = {145, 95};
+        landscape.cellMm = {90, 140};
+        landscape.pitchMm = {95, 145};
+        landscape.columns = 3;
+        landscape.rows = 1;
         landscape.marginMm = {5, 5};
-        landscape.turned = true;
         const std::vector<CardStock> stocks{letterLike, custom, landscape};
 
         QTemporaryDir dir;
@@ -342,7 +365,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QString>("says");
-        const QByteArray good = "[Mine]\npage = A4\ncell = 90 x 140\n";
+        const QByteArray good = "[Mine]\npage = A4\ncell = 140 x 90\n";
         QTest::newRow("setting before a name") << QByteArray("# mine\npage = A4\n") << "line 2: a setting comes after";
         QTest::newRow("unknown key") << good + "colour = red\n" << "line 4: \"colour\" is none of";
         QTest::newRow("not a pair") << good + "margin = 5\n" << "line 4: the margin is two numbers";
@@ -351,11 +374,12 @@ private slots:
         QTest::newRow("no page") << QByteArray("\n[Mine]\ncell = 90 x 140\n") << "line 2: the stock \"Mine\" needs its page";
         QTest::newRow("broken name") << QByteArray("[Mine\n") << "line 1: a stock starts with its name";
         QTest::newRow("cells off the page") << good + "grid = 3 x 1\n" << "line 1: The stock \"Mine\": the cells reach";
-        QTest::newRow("too many cells") << QByteArray("[Tiny]\npage = A4\ncell = 1 x 1\ngrid = 101 x 1\n")
+        QTest::newRow("too many cells") << QByteArray("[Tiny]\npage = A4\ncell = 15.7 x 10\ngrid = 101 x 1\n")
                                         << "line 1: The stock \"Tiny\": 101 cells are more than the 100";
         QTest::newRow("a built-in name") << QByteArray("[postcard 140 × 90 mm, 1 card]\npage = 140 x 90\ncell = 140 x 90\n")
                                          << "line 1: another stock is named";
-        QTest::newRow("twice") << good + "[MINE]\npage = A4\ncell = 90 x 140\n" << "line 4: another stock";
+        QTest::newRow("twice") << good + "[MINE]\npage = A4\ncell = 140 x 90\n" << "line 4: another stock";
+        QTest::newRow("a stretched card") << good + "cell = 140 x 100\n" << "line 1: The stock \"Mine\": cells of 140 x 100";
         QTest::newRow("no equals sign") << good + "turned yes\n" << "line 4: a line is KEY = VALUE";
         QTest::newRow("turned maybe") << good + "turned = maybe\n" << "line 4: turned is yes or no";
     }
@@ -385,6 +409,128 @@ private slots:
         const CardStockList list = CardStockList::Load(dir.filePath(QStringLiteral("none.txt")));
         QVERIFY(list.FileProblem().isEmpty());
         QVERIFY(list.Own().empty());
+    }
+
+    // A file mended in another editor: a byte order mark, Windows line ends, the multiplication
+    // sign, comments and spaces read as the program writes it.
+    void filesAsEditorsWriteThem_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF[Mine]\npage = A4\ncell = 140 x 90\n");
+        QTest::newRow("Windows line ends") << QByteArray("[Mine]\r\npage = A4\r\ncell = 140 x 90\r\n");
+        QTest::newRow("times sign, comments, spaces")
+            << QByteArray("# mine\n\n  [ Mine ]  \n  PAGE=a4\n# the cell\ncell = 140 \xC3\x97 90\n");
+    }
+    void filesAsEditorsWriteThem()
+    {
+        QFETCH(QByteArray, text);
+        const ReadResult<std::vector<CardStock>> read = CardStockFile::Parse(text);
+        QVERIFY2(read.Ok(), qPrintable(read.Ok() ? QString() : read.Error().Describe()));
+        QCOMPARE(read->size(), size_t(1));
+        QCOMPARE(read->front().name, QStringLiteral("Mine"));
+        QCOMPARE(read->front().pageId, QPageSize::A4);
+        QCOMPARE(read->front().cellMm, QSizeF(140, 90));
+    }
+
+    // What lies at the path is not read past what a file of stocks may hold, and the built-in
+    // stocks stay.
+    void userFilesThatCannotBeRead()
+    {
+        QTemporaryDir dir;
+        const QString huge = dir.filePath(QStringLiteral("huge.txt"));
+        QFile file(huge);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("[Mine]\npage = A4\ncell = 140 x 90\n") + QByteArray(1024 * 1024, '#'));
+        file.close();
+        const CardStockList tooLarge = CardStockList::Load(huge);
+        QVERIFY2(tooLarge.FileProblem().startsWith(huge + QStringLiteral(": the file is larger than the 1024 KiB")),
+                 qPrintable(tooLarge.FileProblem()));
+        QVERIFY(tooLarge.Own().empty());
+
+        const QString folder = dir.filePath(QStringLiteral("folder.txt"));
+        QVERIFY(QDir().mkpath(folder));
+        const CardStockList notAFile = CardStockList::Load(folder);
+        QVERIFY2(notAFile.FileProblem().startsWith(folder + QStringLiteral(": ")), qPrintable(notAFile.FileProblem()));
+        QCOMPARE(notAFile.All().size(), CardStocks::BuiltIn().size());
+    }
+
+    // Saving one's stocks over a file that could not be read keeps that file beside the new one:
+    // what was typed into it by hand is not lost.
+    void savingOverAnUnreadFileKeepsIt()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("stocks.txt"));
+        const QByteArray damaged = "[Mine]\npage = A4\ncell = 140 x 90\ngrid = 2 x 9\n";
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(damaged);
+        file.close();
+        CardStockList list = CardStockList::Load(path);
+        QVERIFY(!list.FileProblem().isEmpty());
+
+        CardStock mended = Valid();
+        mended.name = QStringLiteral("Mine");
+        QString error;
+        QVERIFY2(list.SaveOwn(path, {mended}, &error), qPrintable(error));
+        QVERIFY(list.FileProblem().isEmpty());
+        QFile kept(CardStockList::KeptCopy(path));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), damaged);
+        const CardStockList again = CardStockList::Load(path);
+        QVERIFY(again.FileProblem().isEmpty());
+        QCOMPARE(again.Own().size(), size_t(1));
+
+        // A file read well is simply written anew.
+        QVERIFY(QFile::remove(CardStockList::KeptCopy(path)));
+        CardStockList fine = CardStockList::Load(path);
+        QVERIFY(fine.SaveOwn(path, {}, &error));
+        QVERIFY(!QFile::exists(CardStockList::KeptCopy(path)));
+        QVERIFY(CardStockList::Load(path).Own().empty());
+    }
+
+    // A run refuses paper on which cards would be cut off: a stock's cells beyond the printer's
+    // paper, the four cards of A4 running off US Letter's printable area. Paper that holds the
+    // cells prints.
+    void runsRefusePaperThatCutsCards_data()
+    {
+        QTest::addColumn<QString>("stock");
+        QTest::addColumn<QPageLayout>("paper");
+        QTest::addColumn<QString>("says");  // empty: printed
+        const QPageLayout a5 = PdfFileOutput::Paper(QPageSize(QPageSize::A5), QPageLayout::Portrait);
+        const QPageLayout letter = PdfFileOutput::Paper(QPageSize(QPageSize::Letter), QPageLayout::Portrait);
+        QTest::newRow("Letter cards on A5") << "US Letter" << a5
+                                            << "The stock \"US Letter, 4 cards 3.5 × 5.5 in\" is for Letter paper; on "
+                                               "the printer's paper of 148 x 210 mm its cards would be cut off.";
+        QTest::newRow("three cards of A4 on Letter")
+            << "A4, 3" << letter << "is for A4 paper; on the printer's paper of 215.9 x 279.4 mm";
+        QTest::newRow("four cards of A4 on Letter")
+            << "A4, 4" << letter
+            << "The cards of the stock \"A4, 4 cards 90 × 140 mm\" do not fit in the printer's printable area of "
+               "206 x 270 mm and would be cut off.";
+        QTest::newRow("Letter cards on A4, which holds them") << "US Letter" << PdfFileOutput::A4() << "";
+        QTest::newRow("photo paper cards on A4") << "Photo paper" << PdfFileOutput::A4() << "";
+    }
+    void runsRefusePaperThatCutsCards()
+    {
+        QFETCH(QString, stock);
+        QFETCH(QPageLayout, paper);
+        QFETCH(QString, says);
+        Design design;
+        BlackCard(design);
+        PrintRunOptions options;
+        options.stock = BuiltIn(qPrintable(stock));
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("cards.pdf"));
+        PdfFileOutput output(pdf, paper, 100);
+        QslPrintJob job(design, {}, options);
+        if (says.isEmpty()) {
+            QCOMPARE(job.Run(output), QslPrintJob::Outcome::Printed);
+            QVERIFY(QFile::exists(pdf));
+            return;
+        }
+        QCOMPARE(job.Run(output), QslPrintJob::Outcome::NotStarted);
+        QVERIFY2(job.FailureText().contains(says), qPrintable(job.FailureText()));
+        QVERIFY(!QFile::exists(pdf));
     }
 };
 

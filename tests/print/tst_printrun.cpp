@@ -14,6 +14,7 @@
 #include "print/CalibrationPage.h"
 #include "print/CardGroups.h"
 #include "print/CardLayout.h"
+#include "print/CardStocks.h"
 #include "print/PdfFileOutput.h"
 #include "print/QslPrintJob.h"
 #include "qso/Qsos.h"
@@ -259,19 +260,26 @@ private slots:
     void offsetsMoveEveryMark_data()
     {
         QTest::addColumn<SheetLayout>("layout");
+        QTest::addColumn<QString>("stock");  // a built-in stock instead of the layout's
         QTest::addColumn<double>("xMm");
         QTest::addColumn<double>("yMm");
         QTest::addColumn<QPoint>("shift");  // device pixels, worked out by hand
 
         // 1200 by 1700 pixels on 203 by 288 mm: 5.911 and 5.903 pixels a millimetre.
-        QTest::newRow("4 up, right and down") << SheetLayout::FourUp << 2.0 << 3.0 << QPoint(12, 18);
-        QTest::newRow("4 up, left and up") << SheetLayout::FourUp << -1.5 << -0.4 << QPoint(-9, -2);
-        QTest::newRow("4 up, across only") << SheetLayout::FourUp << 0.5 << 0.0 << QPoint(3, 0);
-        QTest::newRow("1 up, right and up") << SheetLayout::OneUp << 4.0 << -2.5 << QPoint(24, -15);
+        QTest::newRow("4 up, right and down") << SheetLayout::FourUp << "" << 2.0 << 3.0 << QPoint(12, 18);
+        QTest::newRow("4 up, left and up") << SheetLayout::FourUp << "" << -1.5 << -0.4 << QPoint(-9, -2);
+        QTest::newRow("4 up, across only") << SheetLayout::FourUp << "" << 0.5 << 0.0 << QPoint(3, 0);
+        QTest::newRow("1 up, right and up") << SheetLayout::OneUp << "" << 4.0 << -2.5 << QPoint(24, -15);
+        // Cells placed in millimetres move by the same pixels.
+        QTest::newRow("3 cards upright, right and down")
+            << SheetLayout::FourUp << "A4, 3 cards 140 × 90 mm upright" << 2.0 << 3.0 << QPoint(12, 18);
+        QTest::newRow("Letter, left and up") << SheetLayout::FourUp << "US Letter, 4 cards 3.5 × 5.5 in" << -1.5 << -0.4
+                                             << QPoint(-9, -2);
     }
     void offsetsMoveEveryMark()
     {
         QFETCH(SheetLayout, layout);
+        QFETCH(QString, stock);
         QFETCH(double, xMm);
         QFETCH(double, yMm);
         QFETCH(QPoint, shift);
@@ -287,6 +295,8 @@ private slots:
         const std::vector<QSO> log = Contacts({"ZZ9ABC", "ZZ8XY"});
         PrintRunOptions options;
         options.layout = layout;
+        if (!stock.isEmpty())
+            options.stock = *CardStocks::Find(CardStocks::BuiltIn(), stock);
         const QSize pixels(1200, 1700);
         const QSize mm(203, 288);
         const QImage plain = Page(design, log, options, pixels, mm);
@@ -425,31 +435,41 @@ private slots:
     void theCalibrationPageOutlinesThePlaces_data()
     {
         QTest::addColumn<SheetLayout>("layout");
+        QTest::addColumn<QString>("stock");  // a built-in stock instead of the layout's
         QTest::addColumn<QSize>("pixels");
         QTest::addColumn<QSize>("mm");
         QTest::addColumn<QPointF>("offsetMm");
         QTest::addColumn<QList<Rect>>("outlines");  // places moved by the offsets, by hand
 
         const QList<Rect> four{{0, 0, 2125, 3310}, {2130, 0, 4255, 3310}, {0, 3315, 2125, 6625}, {2130, 3315, 4255, 6625}};
-        QTest::newRow("4 up") << SheetLayout::FourUp << QSize(4800, 6800) << QSize(203, 288) << QPointF(0, 0) << four;
+        QTest::newRow("4 up") << SheetLayout::FourUp << "" << QSize(4800, 6800) << QSize(203, 288) << QPointF(0, 0)
+                              << four;
         // 1 mm right and 0.5 mm down: 24 and 12 pixels.
         QList<Rect> moved;
         for (const Rect& r : four)
             moved << Rect{r.left + 24, r.top + 12, r.right + 24, r.bottom + 12};
-        QTest::newRow("4 up, moved") << SheetLayout::FourUp << QSize(4800, 6800) << QSize(203, 288) << QPointF(1, 0.5)
-                                     << moved;
-        QTest::newRow("1 up") << SheetLayout::OneUp << QSize(1653, 1062) << QSize(140, 90) << QPointF(0, 0)
+        QTest::newRow("4 up, moved") << SheetLayout::FourUp << "" << QSize(4800, 6800) << QSize(203, 288)
+                                     << QPointF(1, 0.5) << moved;
+        QTest::newRow("1 up") << SheetLayout::OneUp << "" << QSize(1653, 1062) << QSize(140, 90) << QPointF(0, 0)
                               << QList<Rect>{{0, 0, 1653, 1062}};
+        // Borderless A4 at 100 dpi: the cells 35 mm from the left edge, 140 mm wide, 8.5, 103.5
+        // and 198.5 mm from the top, 90 mm high.
+        QTest::newRow("3 cards upright") << SheetLayout::FourUp << "A4, 3 cards 140 × 90 mm upright" << QSize(827, 1169)
+                                         << QSize(210, 297) << QPointF(0, 0)
+                                         << QList<Rect>{{138, 33, 689, 388}, {138, 407, 689, 762}, {138, 781, 689, 1136}};
     }
     void theCalibrationPageOutlinesThePlaces()
     {
         QFETCH(SheetLayout, layout);
+        QFETCH(QString, stock);
         QFETCH(QSize, pixels);
         QFETCH(QSize, mm);
         QFETCH(QPointF, offsetMm);
         QFETCH(QList<Rect>, outlines);
         PrintRunOptions options;
         options.layout = layout;
+        if (!stock.isEmpty())
+            options.stock = *CardStocks::Find(CardStocks::BuiltIn(), stock);
         options.offsetXMm = offsetMm.x();
         options.offsetYMm = offsetMm.y();
         ImagePages output(pixels, mm);

@@ -7,11 +7,15 @@
 #include "document/RenderCard.h"
 #include "document/TemplateCard.h"
 #include "document/TemplateStore.h"
+#include "fields/ComputedControl.h"
+#include "model/ContactRow.h"
+#include "model/ControlRect.h"
 #include "print/PdfFileOutput.h"
 #include "print/QslPrintJob.h"
 #include "qso/Qsos.h"
 
 #include <QDir>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -103,6 +107,46 @@ private slots:
         QVERIFY(own.ToBytes() != plain.ToBytes());
         QVERIFY(own.FileName().isEmpty());
         QVERIFY(!own.IsModified());
+    }
+
+    // Each template is a whole QSL card: the station's call sign in text art, every field of a
+    // contact, "TNX/PSE QSL" and the station's lines as log fields; among them, cards for up to
+    // three contacts, one with the station's call sign as a log field and one with a picture.
+    void shippedTemplatesAreWholeCards()
+    {
+        const QStringList station{QStringLiteral("MY_NAME"),       QStringLiteral("MY_CITY"),
+                                  QStringLiteral("MY_GRIDSQUARE"), QStringLiteral("MY_CQ_ZONE"),
+                                  QStringLiteral("MY_ITU_ZONE"),   QStringLiteral("MY_COUNTRY")};
+        QSet<QString> everywhere;
+        bool picture = false;
+        int mostRows = 0;
+        for (const TemplateEntry& entry : TemplateStore(kSource, QString()).Shipped()) {
+            Design design;
+            QVERIFY(design.Load(entry.path).Ok());
+            QSet<QString> fields;
+            QSet<int> qsoFields;
+            bool callArt = false;
+            for (const CControlRect* element : design.Elements().Elements()) {
+                const ControlProperties& p = element->_Properties;
+                callArt |= element->_nType == enumOutlinedText && p.Text == QLatin1String(kTemplateCallSign);
+                if (element->_nType == enumField && p.QueryName == QLatin1String(FieldControl::kAdifQuery))
+                    fields << p.Text;
+                if (IsQsoFieldType(element->_nType)) {
+                    qsoFields << element->_nType;
+                    mostRows = std::max(mostRows, ContactRow(p));
+                }
+                picture |= element->_nType == enumImage;
+            }
+            QVERIFY2(callArt, qPrintable(entry.name));
+            for (int kind = enumQSOFieldCall; kind <= enumQSOFieldTnxPseQSL; ++kind)
+                QVERIFY2(qsoFields.contains(kind), qPrintable(QStringLiteral("%1: QSO field %2").arg(entry.name).arg(kind)));
+            for (const QString& field : station)
+                QVERIFY2(fields.contains(field), qPrintable(QStringLiteral("%1: %2").arg(entry.name, field)));
+            everywhere += fields;
+        }
+        QVERIFY(everywhere.contains(QStringLiteral("STATION_CALLSIGN")));
+        QVERIFY(picture);
+        QCOMPARE(mostRows, 3);
     }
 
     void builtInTemplatesAreTheDataFolders()

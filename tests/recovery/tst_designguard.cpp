@@ -2,107 +2,15 @@
 // when they are saved or given up, copies of a program that ended offered again, and changes to
 // its file made by other programs noticed and asked about.
 
-#include "FakePrompts.h"
-#include "document/ElementFactory.h"
-#include "document/Session.h"
-#include "document/commands/InsertElementsCommand.h"
-#include "model/ControlRect.h"
-#include "ui/files/DesignFiles.h"
-#include "ui/recovery/DesignGuard.h"
+#include "GuardedDesign.h"
+#include "ui/recovery/RecoverySettings.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
-#include <QTemporaryDir>
-#include <QTest>
-
-using namespace std::chrono_literals;
-
-namespace {
-// A process that has ended: this one's number with another start.
-ProcessIdentity Gone()
-{
-    ProcessIdentity gone = ProcessIdentity::Current();
-    gone.started = QStringLiteral("an earlier boot/1");
-    return gone;
-}
-
-void Insert(Design& design, const Rect& rect)
-{
-    std::vector<std::unique_ptr<CControlRect>> made;
-    made.push_back(design.Factory().Create(enumRect));
-    made.back()->m_rect = rect;
-    made.back()->_nZoom = design.Zoom();
-    design.UndoStack().push(new InsertElementsCommand(design, std::move(made), QStringLiteral("Insert")));
-}
-
-// A design of n rectangles, at zoom 1.
-QByteArray CardOf(int n)
-{
-    Design design;
-    design.SetZoom(1);
-    for (int i = 0; i < n; ++i) {
-        auto element = design.Factory().Create(enumRect);
-        element->m_rect = {10 + 20 * i, 10, 30 + 20 * i, 50};
-        design.AddWithoutHistory(std::move(element));
-    }
-    return design.ToBytes();
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    QVERIFY(file.commit());
-}
-
-struct Guarded {
-    QTemporaryDir dir;
-    Session session;
-    FakePrompts prompts;
-    std::unique_ptr<DesignGuard> guard;
-
-    QString Path(const QString& name) const { return dir.filePath(name); }
-    QString Folder() const { return Path(QStringLiteral("Recovery")); }
-    Design& design() { return session.GetDesign(); }
-    void Start(std::chrono::milliseconds interval = 10ms)
-    {
-        guard = std::make_unique<DesignGuard>(session, prompts, dir.path(), Folder(), interval);
-    }
-    DesignFiles Files() { return DesignFiles(design(), prompts, dir.path(), guard.get()); }
-    // The copies the index lists, once the writes asked for are done.
-    std::vector<RecoveryEntry> Copies()
-    {
-        if (guard)
-            guard->WaitForWrites();
-        return RecoveryIndex::Read(Folder());
-    }
-    // A copy of bytes left by a program that ended, for the design at path.
-    void LeaveOrphan(const QString& path, const QByteArray& bytes)
-    {
-        RecoveryStore theirs(Folder(), Gone());
-        QString copy;
-        QVERIFY(!theirs.Write(&copy, path, bytes, FileStamp::Of(path)));
-    }
-    // Opens the card at path (n rectangles, written now) as the design.
-    void OpenCard(const QString& path, int n)
-    {
-        WriteFile(path, CardOf(n));
-        QString error;
-        QVERIFY2(Files().OpenDesign(path, &error), qPrintable(error));
-    }
-    QStringList Texts() const
-    {
-        QStringList texts;
-        for (const auto& m : prompts.messages)
-            texts << m.text;
-        return texts;
-    }
-};
-}  // namespace
+#include <QWindow>
 
 class TestDesignGuard : public QObject {
     Q_OBJECT
@@ -224,7 +132,7 @@ private slots:
         QCOMPARE(g.prompts.messages.size(), 1);
         QVERIFY(g.Texts().front().startsWith(QStringLiteral("MevQSLPrint closed before 1 design was saved.")));
         QCOMPARE(g.prompts.messages.front().choices,
-                 (QStringList{QStringLiteral("Recover"), QStringLiteral("Discard"), QStringLiteral("Decide Later")}));
+                 (QStringList{QStringLiteral("&Recover"), QStringLiteral("&Discard"), QStringLiteral("Decide &Later")}));
         QCOMPARE(g.design().ToBytes(), expected);
         QCOMPARE(g.design().FileName(), keepsName ? original : QString());
         QVERIFY(g.design().IsModified());
@@ -271,9 +179,11 @@ private slots:
         Guarded g;
         g.LeaveOrphan(g.Path(QStringLiteral("card.mevqsl")), CardOf(2).left(30));
         g.Start();
-        g.prompts.nextChoices = {0, 1};
+        // Nothing to recover: Discard and Decide Later are all there is.
+        g.prompts.nextChoices = {1, 0};
         g.guard->OfferOrphans();
         QVERIFY(g.Texts().front().contains(QStringLiteral("(damaged: ")));
+        QCOMPARE(g.prompts.messages.front().choices, (QStringList{QStringLiteral("&Discard"), QStringLiteral("Decide &Later")}));
         QVERIFY(!g.design().IsModified());
         QCOMPARE(g.Copies().size(), size_t(1));
 
@@ -377,6 +287,91 @@ private slots:
         WriteFile(card, CardOf(4));
         QTRY_COMPARE(g.design().Elements().Count(), 4);
         QCOMPARE(g.prompts.messages.size(), 1);
+    }
+
+    void theQuestionWaitsForAnOpenDialogOrAHeldButton_data()
+    {
+        QTest::addColumn<bool>("dialog");
+        QTest::newRow("a dialog over the window") << true;
+        QTest::newRow("a mouse button held down") << false;
+    }
+
+    void theQuestionWaitsForAnOpenDialogOrAHeldButton()
+    {
+        // A property sheet edits an element of the design; reading the file again under it
+        // would leave the sheet writing to an element that is gone.
+        QFETCH(bool, dialog);
+        Guarded g;
+        g.Start();
+        const QString card = g.Path(QStringLiteral("card.mevqsl"));
+        g.OpenCard(card, 1);
+        g.prompts.answer = UserPrompts::Answer::Yes;
+        QWindow window;
+        window.resize(80, 60);
+        if (dialog)
+            window.setModality(Qt::ApplicationModal);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (!dialog)
+            QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::qWait(20);
+        WriteFile(card, CardOf(4));
+
+        g.guard->CheckDisk();
+        // Longer than the watcher waits for a file to settle.
+        QTest::qWait(500);
+        QVERIFY(g.prompts.messages.isEmpty());
+        QCOMPARE(g.design().Elements().Count(), 1);
+
+        if (dialog)
+            window.hide();
+        else
+            QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(10, 10));
+        QTRY_COMPARE(g.design().Elements().Count(), 4);
+        QCOMPARE(g.Texts(), QStringList{QStringLiteral("card.mevqsl was changed by another program. Reload?")});
+    }
+
+    void turningCopiesOffRemovesTheCopyAndTurningThemOnWritesItAgain()
+    {
+        Guarded g;
+        g.Start(1s);
+        Insert(g.design(), {10, 10, 40, 40});
+        g.session.SetRunOptions({});
+        QCOMPARE(g.Copies().size(), size_t(1));
+
+        g.guard->SetInterval(0s);
+        QVERIFY(g.Copies().empty());
+        Insert(g.design(), {50, 10, 80, 40});
+        g.session.SetRunOptions({});
+        QVERIFY(g.Copies().empty());
+        QCOMPARE(RecoverySettings::Interval(), 0s);
+
+        // Back on: the unsaved design goes to disk again, with what changed while copies were off.
+        g.guard->SetInterval(1s);
+        QCOMPARE(RecoverySettings::Interval(), 1s);
+        QTRY_COMPARE(g.Copies().size(), size_t(1));
+        Design copy;
+        QVERIFY(copy.LoadOwnBytes(*RecoveryStore(g.Folder()).ReadCopy(g.Copies().front())).Ok());
+        QCOMPARE(copy.Elements().Count(), 2);
+    }
+
+    void theIntervalSettingReadsWhatItCan_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("seconds");
+        QTest::newRow("a minute") << "60" << 60;
+        QTest::newRow("off") << "0" << 0;
+        QTest::newRow("below nothing") << "-5" << 0;
+        QTest::newRow("beyond a day") << "99999999" << 24 * 60 * 60;
+        QTest::newRow("no number") << "soon" << 30;
+    }
+
+    void theIntervalSettingReadsWhatItCan()
+    {
+        QFETCH(QString, stored);
+        QFETCH(int, seconds);
+        QSettings(QStringLiteral("MevSoft"), QStringLiteral("MevQSLPrint")).setValue(QStringLiteral("Recovery/IntervalSeconds"), stored);
+        QCOMPARE(RecoverySettings::Interval(), std::chrono::seconds(seconds));
     }
 
     void aFolderThatCannotBeWrittenIsSaidOnceOnTheStatusBar()

@@ -74,6 +74,8 @@ private slots:
         QTest::newRow("this process") << self << false;
         QTest::newRow("its number, reused by a newer process") << Gone() << true;
         QTest::newRow("a number no process has") << ProcessIdentity{4194303 + 7, self.host, self.started} << true;
+        // Cut to a process number, it would read -1: "every process".
+        QTest::newRow("a number beyond any process's") << ProcessIdentity{0xFFFFFFFFLL, self.host, {}} << true;
         QTest::newRow("another machine") << ProcessIdentity{4194303 + 7, QStringLiteral("elsewhere"), {}} << false;
     }
 
@@ -134,6 +136,27 @@ private slots:
         Write(mine, QString());
         QCOMPARE(Copies(RecoveryIndex::Read(dir.path())),
                  (QStringList{QStringLiteral("old.mevqsl"), QStringLiteral("new.mevqsl"), QStringLiteral("Untitled 1.mevqsl")}));
+    }
+
+    void aCopyAnotherRunningProgramRecoveredStaysItsOwn()
+    {
+        // Two programs started while the copy was an orphan and both offered it; the other one
+        // recovered it first.
+        QTemporaryDir dir;
+        RecoveryStore ended(dir.path(), Gone());
+        Write(ended, QStringLiteral("/a/card.mevqsl"));
+        const std::optional<ProcessIdentity> other = ProcessIdentity::Running(::getppid());
+        QVERIFY(other);
+        QVERIFY(!RecoveryStore(dir.path(), *other).Claim(QStringLiteral("card.mevqsl")));
+
+        RecoveryStore mine(dir.path());
+        QCOMPARE(mine.Claim(QStringLiteral("card.mevqsl")),
+                 std::optional<QString>(QStringLiteral("another copy of the program has recovered it already")));
+        QVERIFY(!mine.Remove(QStringLiteral("card.mevqsl")));
+        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("card.mevqsl"))));
+        QCOMPARE(RecoveryIndex::Read(dir.path()).front().writer, *other);
+        // Nor can a copy that is no longer there be claimed.
+        QCOMPARE(mine.Claim(QStringLiteral("lost.mevqsl")), std::optional<QString>(QStringLiteral("the copy is no longer there")));
     }
 
     void anIndexEntryCannotNameAFileOutsideTheFolder()

@@ -5,6 +5,8 @@
 #include "ui/printing/PrinterAccess.h"
 #include "print/PdfFileOutput.h"
 
+#include <QList>
+
 class FakePrinters : public PrinterAccess {
 public:
     explicit FakePrinters(QString path) : pdfPath(std::move(path)) {}
@@ -15,6 +17,8 @@ public:
     int dialogs = 0;
     int withoutDialog = 0;
     int previews = 0;
+    // The papers the printer was set to, in order.
+    QList<QPageLayout> papers;
 
     Choice Choose(bool askUser, QWidget*) override
     {
@@ -23,6 +27,7 @@ public:
             return {answer, nullptr, {}};
         return {answer, std::make_unique<PdfFileOutput>(pdfPath, PdfFileOutput::A4(), 150), pdfPath};
     }
+    void UsePaper(const QPageLayout& paper) override { papers << paper; }
     void Preview(const std::function<void(PageOutput&)>& drawPages, QWidget*) override
     {
         ++previews;

@@ -5,8 +5,11 @@
 
 #include "CardBuilder.h"
 #include "Pictures.h"
+#include "model/ControlProperties.h"
 
 #include <QDir>
+#include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -58,9 +61,24 @@ void Station(CardBuilder& card, const StationLines& s, bool withCountry = true)
     card.Text({s.x, y, s.x + s.labelWidth, y + s.lineHeight}, QStringLiteral("CQ zone"), s.label);
     card.LogField({s.x + s.labelWidth, y, s.x + s.labelWidth + 28, y + s.lineHeight}, QStringLiteral("MY_CQ_ZONE"),
                   s.value);
+    // The label's own width and a gap, so that the zone does not run into it.
     const int itu = s.x + s.labelWidth + 30;
-    card.Text({itu, y, itu + 46, y + s.lineHeight}, QStringLiteral("ITU zone"), s.label);
-    card.LogField({itu + 46, y, itu + 80, y + s.lineHeight}, QStringLiteral("MY_ITU_ZONE"), s.value);
+    card.Text({itu, y, itu + 50, y + s.lineHeight}, QStringLiteral("ITU zone"), s.label);
+    card.LogField({itu + 54, y, itu + 88, y + s.lineHeight}, QStringLiteral("MY_ITU_ZONE"), s.value);
+}
+
+// A closing phrase with the station's call sign (STATION_CALLSIGN) right where the phrase ends:
+// "73 de G4ABC", whatever call the log or My Station gives.
+void SignOff(CardBuilder& card, Rect rect, const QString& phrase, const TextStyle& text, const TextStyle& call)
+{
+    QFont font(text.face);
+    font.setPixelSize(MulDiv(text.size, 96, 72));
+    font.setBold(text.bold);
+    font.setItalic(text.italic);
+    const QFontMetrics metrics(font);
+    const int end = rect.left + metrics.horizontalAdvance(phrase + u' ');
+    card.Text({rect.left, rect.top, end, rect.bottom}, phrase, text);
+    card.LogField({end, rect.top, rect.right, rect.bottom}, QStringLiteral("STATION_CALLSIGN"), call);
 }
 
 // "To Radio" over the contact's call sign.
@@ -156,7 +174,8 @@ void FieldDay(CardBuilder& card)
     card.QsoGrid({14, 166, 536, 304}, 3, green, RGB(215, 240, 220), 110, Style(10, green, true),
                  Style(11, RGB(0, 0, 0), true, kCentre));
     card.QsoField(enumQSOFieldTnxPseQSL, {14, 312, 220, 340}, Style(15, RGB(180, 40, 30), true));
-    card.Text({300, 312, 536, 340}, QStringLiteral("73"), Style(16, green, true, kRight, kSerif, true));
+    SignOff(card, {356, 312, 536, 340}, QStringLiteral("73 de"), Style(16, green, true, kLeft, kSerif, true),
+            Style(16, green, true, kLeft, kSerif));
 }
 
 void Telegraph(CardBuilder& card)
@@ -285,15 +304,18 @@ void MonoPrint(CardBuilder& card)
     ArtStyle art;
     art.pixels = 80;
     art.effect = 4;  // fill only
-    art.gradient = false;
+    // A "gradient" of one colour: plain black, laid out to its text like the other call signs,
+    // so that a long call is fitted to the room when the template is opened.
     art.top = MakeArgb(255, 0, 0, 0);
+    art.bottom = art.top;
     art.shadow = false;
     card.Art({20, 14, 340, 104}, kCall, art);
     Station(card, {.x = 344, .y = 18, .labelWidth = 54, .valueWidth = 140, .lineHeight = 16,
                    .label = Style(8, black), .value = Style(9, black, true)});
     ToRadio(card, 22, 120, 300, Style(11, black, false, kLeft, kSans, true), Style(22, black, true));
     card.QsoField(enumQSOFieldTnxPseQSL, {360, 146, 528, 172}, Style(15, black, true, kCentre));
-    card.Text({22, 180, 340, 204}, QStringLiteral("Thanks for the QSO, 73!"), Style(11, black, false, kLeft, kSans, true));
+    SignOff(card, {22, 180, 340, 204}, QStringLiteral("Thanks for the QSO, 73 de"),
+            Style(11, black, false, kLeft, kSans, true), Style(11, black, true, kLeft, kSans, true));
     card.QsoGrid({20, 226, 530, 330}, 1, black, kNoColour, 0, Style(10, black, true), Style(12, black, true, kCentre));
 }
 

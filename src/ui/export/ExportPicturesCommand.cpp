@@ -24,8 +24,8 @@ void ExportPicturesCommand::Run(const Design& design, const std::vector<const QS
 {
     if (contacts.empty())
         return;
-    PictureExportDialog dialog(PictureExportDialog::LastSettings(m_hooks.documentsFolder), contacts.front(),
-                               design.CardSize() / design.Zoom(), m_prompts, &m_window);
+    PictureExportDialog dialog(PictureExportDialog::LastSettings(m_hooks.documentsFolder), contacts, m_prompts,
+                               &m_window);
     const bool chosen = m_hooks.runDialog ? m_hooks.runDialog(dialog) : dialog.exec() == QDialog::Accepted;
     if (!chosen)
         return;
@@ -40,10 +40,11 @@ void ExportPicturesCommand::Run(const Design& design, const std::vector<const QS
         return;
     }
     if (const int existing = batch.ExistingCount(); existing > 0) {
-        const QString question = existing == 1 ? tr("Replace 1 existing picture in %1?").arg(folder)
-                                                : tr("Replace %1 existing pictures in %2?").arg(existing).arg(folder);
-        if (m_prompts.Message(question, AppName(), UserPrompts::Buttons::YesNo, UserPrompts::Icon::Question) !=
-            UserPrompts::Answer::Yes)
+        const QString question =
+            existing == 1 ? tr("Replace 1 existing picture?") : tr("Replace %1 existing pictures?").arg(existing);
+        const QString where = tr("The folder %1 already has pictures of these names.").arg(folder);
+        if (m_prompts.Message(question + QStringLiteral("\n\n") + where, AppName(), UserPrompts::Buttons::YesNo,
+                              UserPrompts::Icon::Question) != UserPrompts::Answer::Yes)
             return;
     }
 
@@ -63,9 +64,10 @@ void ExportPicturesCommand::Run(const Design& design, const std::vector<const QS
     });
     progress.close();
 
+    // The folder on a line of its own: a long path then breaks at its own end, not inside a name.
     const int count = batch.WrittenCount();
-    const QString written = count == 1 ? tr("1 picture written into %1.").arg(folder)
-                                       : tr("%1 pictures written into %2.").arg(count).arg(folder);
+    const QString written = count == 1 ? tr("1 picture written into the folder\n%1").arg(folder)
+                                       : tr("%1 pictures written into the folder\n%2").arg(count).arg(folder);
     if (outcome == PictureBatch::Outcome::Failed) {
         m_prompts.Message(batch.FailureText() + QStringLiteral("\n\n") + written, AppName(), UserPrompts::Buttons::Ok,
                           UserPrompts::Icon::Error);
@@ -77,6 +79,7 @@ void ExportPicturesCommand::Run(const Design& design, const std::vector<const QS
         return;
     if (m_hooks.openFolder)
         m_hooks.openFolder(settings.folder);
-    else
-        QDesktopServices::openUrl(QUrl::fromLocalFile(settings.folder));
+    else if (!QDesktopServices::openUrl(QUrl::fromLocalFile(settings.folder)))
+        m_prompts.Message(tr("The folder %1 could not be opened: the desktop has no program for folders.").arg(folder),
+                          AppName(), UserPrompts::Buttons::Ok, UserPrompts::Icon::Warning);
 }

@@ -1,5 +1,6 @@
 #include "PictureExportDialog.h"
 
+#include "document/RenderCard.h"
 #include "export/PictureNames.h"
 #include "platform/UserPrompts.h"
 
@@ -17,7 +18,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 constexpr int kDpiChoices[] = {96, 150, 300, 600};
@@ -25,9 +25,9 @@ constexpr int kDpiChoices[] = {96, 150, 300, 600};
 QString Key(const char* name) { return QStringLiteral("PictureExport/") + QLatin1String(name); }
 }  // namespace
 
-PictureExportDialog::PictureExportDialog(const PictureExportSettings& initial, const QSO* example, QSize cardSize,
+PictureExportDialog::PictureExportDialog(const PictureExportSettings& initial, std::span<const QSO* const> contacts,
                                          UserPrompts& prompts, QWidget* parent)
-    : QDialog(parent), m_example(example), m_prompts(prompts)
+    : QDialog(parent), m_contacts(contacts), m_prompts(prompts)
 {
     setWindowTitle(tr("Export Pictures"));
     auto* form = new QFormLayout;
@@ -53,12 +53,8 @@ PictureExportDialog::PictureExportDialog(const PictureExportSettings& initial, c
     m_dpi = new QComboBox(this);
     m_dpi->setObjectName(QStringLiteral("dpi"));
     for (const int dpi : kDpiChoices) {
-        const double scale = dpi / 96.0;
-        m_dpi->addItem(tr("%1 dpi (%2 by %3 pixels)")
-                           .arg(dpi)
-                           .arg(std::lround(cardSize.width() * scale))
-                           .arg(std::lround(cardSize.height() * scale)),
-                       dpi);
+        const QSize pixels = PrintedCardPixels(dpi);
+        m_dpi->addItem(tr("%1 dpi (%2 by %3 pixels)").arg(dpi).arg(pixels.width()).arg(pixels.height()), dpi);
     }
     const int dpiIndex = m_dpi->findData(initial.dpi);
     m_dpi->setCurrentIndex(dpiIndex >= 0 ? dpiIndex : m_dpi->findData(300));
@@ -70,7 +66,7 @@ PictureExportDialog::PictureExportDialog(const PictureExportSettings& initial, c
     m_quality->setValue(initial.quality);
     form->addRow(tr("JPEG &quality:"), m_quality);
 
-    m_transparent = new QCheckBox(tr("&Transparent background"), this);
+    m_transparent = new QCheckBox(tr("PNG with a &transparent background"), this);
     m_transparent->setObjectName(QStringLiteral("transparent"));
     m_transparent->setChecked(initial.transparent);
     form->addRow(QString(), m_transparent);
@@ -84,6 +80,10 @@ PictureExportDialog::PictureExportDialog(const PictureExportSettings& initial, c
     m_name->setObjectName(QStringLiteral("example"));
     m_name->setTextInteractionFlags(Qt::TextSelectableByMouse);
     form->addRow(tr("Example:"), m_name);
+    m_missing = new QLabel(this);
+    m_missing->setObjectName(QStringLiteral("missingFields"));
+    m_missing->setWordWrap(true);
+    form->addRow(QString(), m_missing);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
     m_export = buttons->addButton(tr("&Export"), QDialogButtonBox::AcceptRole);
@@ -130,10 +130,17 @@ void PictureExportDialog::ShowChoices()
     const PictureNamePattern pattern(m_pattern->text());
     if (pattern.Problem())
         m_name->setText(*pattern.Problem());
-    else if (m_example)
-        m_name->setText(pattern.NameFor(*m_example) + QLatin1Char('.') + Settings().Extension());
+    else if (!m_contacts.empty())
+        m_name->setText(pattern.NameFor(*m_contacts.front()) + QLatin1Char('.') + Settings().Extension());
     else
         m_name->clear();
+    const QStringList missing = pattern.Problem() ? QStringList() : pattern.FieldsNoneHas(m_contacts);
+    m_missing->setText(missing.isEmpty() ? QString()
+                       : missing.size() == 1
+                           ? tr("No contact has the field %1: that part of every name stays empty.").arg(missing.front())
+                           : tr("No contact has the fields %1: those parts of every name stay empty.")
+                                 .arg(missing.join(QStringLiteral(", "))));
+    m_missing->setVisible(!missing.isEmpty());
     m_export->setEnabled(!pattern.Problem() && !m_folder->text().trimmed().isEmpty());
 }
 

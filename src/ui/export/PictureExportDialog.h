@@ -1,11 +1,13 @@
 #pragma once
 // Export Pictures: where the card pictures go (a folder), as what (JPEG or PNG, 96 to 600 dpi,
 // the JPEG quality, a transparent PNG paper) and under which names (a pattern of log fields,
-// with the first card's name shown as an example). It starts with the choices of the last export.
+// with the first card's name shown as an example and a warning for a field no contact has). It starts with the choices of the last export.
 
 #include "export/PictureBatch.h"
 
 #include <QDialog>
+
+#include <span>
 
 class QCheckBox;
 class QComboBox;
@@ -19,9 +21,9 @@ class PictureExportDialog : public QDialog {
     Q_OBJECT
 
 public:
-    // example: the contact the example name is made from (the first card's); may be null.
-    // cardSize: the card in pixels at 96 dpi, to show each resolution's size.
-    PictureExportDialog(const PictureExportSettings& initial, const QSO* example, QSize cardSize,
+    // contacts: those to export, in order; the first card's name is shown as the example, and a
+    // field of the name pattern that none of them has is pointed out. They must outlive the dialog.
+    PictureExportDialog(const PictureExportSettings& initial, std::span<const QSO* const> contacts,
                         UserPrompts& prompts, QWidget* parent = nullptr);
 
     PictureExportSettings Settings() const;
@@ -35,7 +37,7 @@ private:
     void Browse();
     void ShowChoices();
 
-    const QSO* m_example;
+    std::span<const QSO* const> m_contacts;
     UserPrompts& m_prompts;
     QLineEdit* m_folder = nullptr;
     QComboBox* m_format = nullptr;
@@ -44,5 +46,6 @@ private:
     QCheckBox* m_transparent = nullptr;
     QLineEdit* m_pattern = nullptr;
     QLabel* m_name = nullptr;
+    QLabel* m_missing = nullptr;
     QPushButton* m_export = nullptr;
 };

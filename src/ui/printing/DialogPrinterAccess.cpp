@@ -29,6 +29,11 @@ PrinterAccess::Choice DialogPrinterAccess::Choose(bool askUser, QWidget* parent)
         if (dialog.exec() != QDialog::Accepted)
             return {};
     }
+    if (m_paper) {
+        if (!printer.pageLayout().pageSize().isEquivalentTo(m_paper->pageSize()))
+            printer.setPageSize(m_paper->pageSize());
+        printer.setPageOrientation(m_paper->orientation());
+    }
     if (!Usable(printer))
         return {Choice::Status::NoPrinter, nullptr, {}};
     const QString destination = printer.outputFormat() == QPrinter::PdfFormat
@@ -66,6 +71,7 @@ PaperCheck DialogPrinterAccess::CheckPaper(const QPageLayout& paper)
 
 void DialogPrinterAccess::UsePaper(const QPageLayout& paper)
 {
+    m_paper = paper;
     QPrinter& printer = m_printer();
     printer.setPageSize(paper.pageSize());
     printer.setPageOrientation(paper.orientation());

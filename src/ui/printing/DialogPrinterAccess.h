@@ -4,6 +4,8 @@
 
 #include "PrinterAccess.h"
 
+#include <optional>
+
 class QPrinter;
 
 class DialogPrinterAccess final : public PrinterAccess {
@@ -16,6 +18,10 @@ public:
     // A printer of the system: whether it lists the paper (or takes any size), and its own
     // printable area on it. Printing into a file: as every PDF of the program.
     PaperCheck CheckPaper(const QPageLayout& paper) override;
+    // The paper also holds through the print dialog, which offers a printer's named papers only
+    // and puts one of them in place of a size of the stock's own (6 by 4 inch photo paper):
+    // a stock's cells are measured on its paper. The same size under another name (a printer's
+    // borderless Letter) is kept.
     void UsePaper(const QPageLayout& paper) override;
 
     // Whether a job can go to the printer as it is set up: a printer of the system, or a PDF
@@ -24,4 +30,5 @@ public:
 
 private:
     std::function<QPrinter&()> m_printer;
+    std::optional<QPageLayout> m_paper;
 };

@@ -50,6 +50,7 @@ void PrintCommands::PrintQsos()
     dialog.SetChoice(PrintSettings::LastContactChoice());
     dialog.SetCalibration([this](const PrintRunOptions& options) { PrintCalibrationPage(options); });
     dialog.SetExportPictures([this, &dialog] {
+        ReadyDesign();
         ExportPicturesCommand(m_prompts, dialog, m_hooks.exportPictures)
             .Run(m_session.GetDesign(), dialog.Contacts(), dialog.Options().contactsPerCard, m_session.Station());
     });
@@ -81,14 +82,26 @@ void PrintCommands::PrintQsos()
         OfferSentLog(contacts);
 }
 
+PrintRunOptions PrintCommands::BlankCards()
+{
+    const PrintRunOptions last = PrintSettings::LastRunOptions(CardStockList::Load(CardStockFile::DefaultPath()));
+    PrintRunOptions blank;
+    blank.layout = last.layout;
+    blank.stock = last.stock;
+    blank.fitPrintable = last.fitPrintable;
+    m_printers.UsePaper(PdfFileOutput::ForStock(CardStocks::Of(blank)));
+    return blank;
+}
+
 void PrintCommands::PrintDesign(bool askUser)
 {
+    const PrintRunOptions blank = BlankCards();
     QString destination;
     const std::unique_ptr<PageOutput> output = ChooseOutput(askUser, &destination);
     if (!output)
         return;
     ReadyDesign();
-    QslPrintJob job(m_session.GetDesign(), {});
+    QslPrintJob job(m_session.GetDesign(), {}, blank);
     job.SetStation(&m_session.Station());
     const QslPrintJob::Outcome outcome = Run(job, *output);
     Report(outcome, job.FailureText());
@@ -99,10 +112,11 @@ void PrintCommands::PrintDesign(bool askUser)
 
 void PrintCommands::PreviewDesign()
 {
+    const PrintRunOptions blank = BlankCards();
     ReadyDesign();
     m_printers.Preview(
-        [this](PageOutput& output) {
-            QslPrintJob job(m_session.GetDesign(), {});
+        [this, blank](PageOutput& output) {
+            QslPrintJob job(m_session.GetDesign(), {}, blank);
             job.SetStation(&m_session.Station());
             job.Run(output);
         },

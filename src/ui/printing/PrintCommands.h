@@ -1,7 +1,8 @@
 #pragma once
 // The print commands: Print QSO prints a card for every contact the print-run dialog lets
-// through; Print, Quick Print and Print Preview print the design itself, a page of four blank
-// cards to fill in by hand.
+// through; Print, Quick Print and Print Preview print the design itself, a page of blank cards
+// to fill in by hand on the card stock the last run printed on (four cards on A4 until a run
+// chose another), the printer set to its paper as for a run.
 //
 // The print-run dialog opens as the last printed run left it (options, filter and order); the
 // printer offsets are kept once cards or a calibration page were printed with them.
@@ -62,6 +63,8 @@ private:
     void Report(QslPrintJob::Outcome outcome, const QString& failure);
     // The design as every job draws it: at zoom 1, nothing selected.
     void ReadyDesign();
+    // The options of a page of blank cards, the printer set to their stock's paper.
+    PrintRunOptions BlankCards();
     void PrintCalibrationPage(const PrintRunOptions& options);
     void OfferSentLog(const std::vector<const QSO*>& printed);
 

@@ -59,3 +59,5 @@ QPointF PrinterOutput::PrintableCornerMm() const
 {
     return m_printer.pageLayout().paintRect(QPageLayout::Millimeter).topLeft();
 }
+
+QSizeF PrinterOutput::PaperMm() const { return m_printer.pageLayout().fullRect(QPageLayout::Millimeter).size(); }

@@ -24,6 +24,7 @@ public:
     void Abort() override;
     QString ErrorString() const override { return m_error; }
     QPointF PrintableCornerMm() const override;
+    QSizeF PaperMm() const override;
 
 private:
     QPrinter& m_printer;

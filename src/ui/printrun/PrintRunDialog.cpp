@@ -7,6 +7,7 @@
 #include "print/CardStockFile.h"
 #include "print/CardStocks.h"
 #include "print/PdfFileOutput.h"
+#include "print/QslPrintJob.h"
 #include "qso/ContactSelection.h"
 #include "qso/Qsos.h"
 
@@ -17,6 +18,7 @@
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -25,6 +27,7 @@
 #include <QMessageBox>
 #include <QSignalBlocker>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -86,7 +89,7 @@ PrintRunDialog::PrintRunDialog(const Qsos& qsos, int designRows, const PrintRunO
     m_print = buttons->addButton(tr("&Print..."), QDialogButtonBox::AcceptRole);
     m_print->setObjectName(QStringLiteral("print"));
     m_print->setDefault(true);
-    m_export = buttons->addButton(tr("E&xport Pictures..."), QDialogButtonBox::ActionRole);
+    m_export = buttons->addButton(tr("E&xport Pictures…"), QDialogButtonBox::ActionRole);
     m_export->setObjectName(QStringLiteral("exportPictures"));
     m_export->setToolTip(tr("A picture file of every card, for e-mail and electronic QSL services"));
     m_export->hide();
@@ -103,7 +106,12 @@ PrintRunDialog::PrintRunDialog(const Qsos& qsos, int designRows, const PrintRunO
 
     connect(m_model, &ContactTableModel::checksChanged, this, &PrintRunDialog::ShowSummary);
     ShowContacts();
-    resize(860, 640);
+    // The table of contacts gives way on a small screen (or at twice the size), so that the
+    // card choices and the Print button stay on it.
+    QSize size(900, 640);
+    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size() * 0.95);
+    resize(size);
 }
 
 PrintRunDialog::~PrintRunDialog() = default;
@@ -214,6 +222,8 @@ QWidget* PrintRunDialog::MakeCardsPart(const PrintRunOptions& initial)
 {
     auto* part = new QGroupBox(tr("Cards"), this);
     auto* form = new QFormLayout(part);
+    // Every row as wide as the dialog, so that the notes break into lines only when it is narrow.
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
 
     auto* sheet = new QHBoxLayout;
     m_layout = new QComboBox(part);
@@ -226,19 +236,19 @@ QWidget* PrintRunDialog::MakeCardsPart(const PrintRunOptions& initial)
     m_start->setValue(initial.startPosition);
     m_start->setToolTip(tr("On a sheet whose first cards were used: the cards count row by row from the top "
                            "left, so on four cards 1 left top, 2 right top, 3 left bottom, 4 right bottom"));
-    auto* startLabel = new QLabel(tr("First card at &position"), part);
+    auto* startLabel = new QLabel(tr("First card at pos&ition"), part);
     startLabel->setBuddy(m_start);
     sheet->addWidget(m_layout);
     sheet->addSpacing(12);
     sheet->addWidget(startLabel);
     sheet->addWidget(m_start);
     sheet->addStretch(1);
-    auto* layoutLabel = new QLabel(tr("&Stock:"), part);
+    auto* layoutLabel = new QLabel(tr("S&tock:"), part);
     layoutLabel->setBuddy(m_layout);
     form->addRow(layoutLabel, sheet);
 
     auto* fitting = new QHBoxLayout;
-    m_fit = new QCheckBox(tr("Fit cards in the printable &area"), part);
+    m_fit = new QCheckBox(tr("Fit cards in the printab&le area"), part);
     m_fit->setObjectName(QStringLiteral("fitPrintable"));
     m_fit->setToolTip(tr("Cells that reach the paper's edge, where most printers cannot print: every card of "
                          "the page is made smaller by the same factor until all lie within the printable area. "
@@ -246,6 +256,7 @@ QWidget* PrintRunDialog::MakeCardsPart(const PrintRunOptions& initial)
     m_fit->setChecked(initial.fitPrintable);
     m_stockNote = new QLabel(part);
     m_stockNote->setObjectName(QStringLiteral("stockNote"));
+    m_stockNote->setWordWrap(true);
     fitting->addWidget(m_fit);
     fitting->addSpacing(12);
     fitting->addWidget(m_stockNote, 1);
@@ -265,6 +276,7 @@ QWidget* PrintRunDialog::MakeCardsPart(const PrintRunOptions& initial)
                                 : tr("(the design shows one contact a card: give QSO fields contact rows 2 and up)"),
                             part);
     rows->setObjectName(QStringLiteral("designRows"));
+    rows->setWordWrap(true);
     grouping->addWidget(m_group);
     grouping->addWidget(m_groupMax);
     grouping->addWidget(rows, 1);
@@ -284,7 +296,7 @@ QWidget* PrintRunDialog::MakeCardsPart(const PrintRunOptions& initial)
     right->setBuddy(m_offsetX);
     auto* down = new QLabel(tr("&down"), part);
     down->setBuddy(m_offsetY);
-    auto* calibrate = new QPushButton(tr("Print &Calibration Page..."), part);
+    auto* calibrate = new QPushButton(tr("Print Calibration Pag&e..."), part);
     calibrate->setObjectName(QStringLiteral("calibrate"));
     connect(calibrate, &QPushButton::clicked, this, [this] {
         if (m_calibrate)
@@ -350,7 +362,7 @@ void PrintRunDialog::ShowSheetChoices()
 const CardStock& PrintRunDialog::ChosenStock() const
 {
     const std::span<const CardStock> stocks = m_stocks.All();
-    const int index = m_layout->currentIndex();
+    const int index = m_layout->currentData().toInt();
     return index >= 0 && index < int(stocks.size()) ? stocks[size_t(index)] : stocks.front();
 }
 
@@ -358,12 +370,17 @@ void PrintRunDialog::ShowStocks()
 {
     const QSignalBlocker quiet(m_layout);
     m_layout->clear();
-    for (const CardStock& stock : m_stocks.All())
-        m_layout->addItem(stock.name, int(m_layout->count()));
+    // Each item holds its stock's index in the list; lines set the user's own stocks apart.
+    const std::span<const CardStock> all = m_stocks.All();
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (i == all.size() - m_stocks.Own().size())
+            m_layout->insertSeparator(m_layout->count());
+        m_layout->addItem(all[i].name, int(i));
+    }
     m_layout->insertSeparator(m_layout->count());
-    m_layout->addItem(tr("Edit Stocks..."), kEditStocks);
+    m_layout->addItem(tr("Edit stocks…"), kEditStocks);
     const CardStock* chosen = m_stocks.Find(m_chosenStock);
-    m_layout->setCurrentIndex(chosen ? int(chosen - m_stocks.All().data()) : 0);
+    m_layout->setCurrentIndex(std::max(0, m_layout->findData(chosen ? int(chosen - all.data()) : 0)));
 }
 
 void PrintRunDialog::SetStocks(CardStockList stocks, const QString& path)
@@ -384,43 +401,46 @@ void PrintRunDialog::SetPaperCheck(std::function<PaperCheck(const QPageLayout&)>
 void PrintRunDialog::EditStocks()
 {
     StockEditorDialog editor(m_stocks, m_chosenStock, this);
-    if (editor.exec() == QDialog::Accepted) {
-        QString error;
-        if (m_stocks.SaveOwn(m_stocksPath, editor.OwnStocks(), &error))
-            m_chosenStock = editor.CurrentName().isEmpty() ? m_chosenStock : editor.CurrentName();
-        else
-            QMessageBox::warning(this, windowTitle(),
-                                 tr("The stocks could not be saved in %1.\n%2").arg(QDir::toNativeSeparators(m_stocksPath), error));
-    }
+    const bool accepted = editor.exec() == QDialog::Accepted;
+    const bool unread = !m_stocks.FileProblem().isEmpty();
+    QString error;
+    const bool saved = accepted && m_stocks.SaveOwn(m_stocksPath, editor.OwnStocks(), &error);
+    if (saved && !editor.CurrentName().isEmpty())
+        m_chosenStock = editor.CurrentName();
+    // The list shows the stock chosen again before any message covers it.
     ShowStocks();
     ShowSheetChoices();
     ShowSummary();
+    const QString path = QDir::toNativeSeparators(m_stocksPath);
+    if (saved && unread)
+        QMessageBox::information(this, windowTitle(),
+                                 tr("Your stocks are saved in %1.\nThe file that could not be read is kept as %2.")
+                                     .arg(path, QDir::toNativeSeparators(CardStockList::KeptCopy(m_stocksPath))));
+    else if (accepted && !saved)
+        QMessageBox::warning(this, windowTitle(), tr("The stocks could not be saved in %1.\n%2").arg(path, error));
 }
 
 QString PrintRunDialog::StockNote(bool* printable) const
 {
-    *printable = true;
     const CardStock& stock = ChosenStock();
-    if (const std::optional<QString> wrong = CardStocks::Problem(stock)) {
-        *printable = false;
-        return *wrong;
-    }
     const QPageLayout paper = PdfFileOutput::ForStock(stock);
     const PaperCheck check = m_checkPaper ? m_checkPaper(paper) : PaperCheck{paper.paintRect(QPageLayout::Millimeter), {}};
     QStringList notes;
     if (!check.refusingPrinter.isEmpty())
         notes << tr("The printer %1 cannot take this paper (%2).").arg(check.refusingPrinter, CardStocks::PageText(stock));
-    const double scale = stock.classic ? 1 : FitScale(stock, check.printableMm);
-    if (scale >= 1)
-        return notes.join(QLatin1Char(' '));
-    if (!m_fit->isChecked())
-        notes << tr("Cards at full size: what lies in the printer's border is lost.");
-    else if (scale > 0)
-        notes << tr("Cards at %1 %, to fit the printable area.").arg(int(std::floor(scale * 100)));
-    else {
+    // What the run will find on that printer, so that a stock it refuses is refused here already.
+    std::vector<CardPlace> places;
+    if (const std::optional<QString> wrong =
+            StockPlaces(MetricsOf(check.printableMm, paper.fullRect(QPageLayout::Millimeter).size()), Options(), places)) {
         *printable = false;
-        notes << tr("The cards lie outside the printer's printable area.");
+        notes << *wrong;
+        return notes.join(QLatin1Char(' '));
     }
+    *printable = true;
+    const double scale = stock.classic ? 1 : FitScale(stock, check.printableMm);
+    if (scale < 1)
+        notes << (m_fit->isChecked() ? tr("To fit the printable area: cards at %1 %.").arg(int(std::floor(scale * 100)))
+                                     : tr("Cards at full size: what lies in the printer's border is lost."));
     return notes.join(QLatin1Char(' '));
 }
 

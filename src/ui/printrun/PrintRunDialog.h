@@ -50,11 +50,11 @@ public:
 
     // What the "Print Calibration Page..." button does with the options shown.
     void SetCalibration(std::function<void(const PrintRunOptions&)> print) { m_calibrate = std::move(print); }
-    // What the "Export Pictures..." button next to Print does with the contacts and options
+    // What the "Export Pictures…" button next to Print does with the contacts and options
     // shown; the dialog stays open. Without it the button is hidden.
     void SetExportPictures(std::function<void()> exportPictures);
 
-    // The stocks to choose from, the built-in ones until set, and the file "Edit Stocks..." keeps
+    // The stocks to choose from, the built-in ones until set, and the file "Edit stocks…" keeps
     // the user's own in.
     void SetStocks(CardStockList stocks, const QString& path);
     // What the printer makes of a stock's paper (its PDF page), for the note on fitting the cards

@@ -8,11 +8,13 @@
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -21,13 +23,12 @@ namespace {
 // The papers offered by name; any other is given by its size.
 constexpr QPageSize::PageSizeId kPapers[] = {QPageSize::A4, QPageSize::A5, QPageSize::A6, QPageSize::Letter,
                                              QPageSize::Legal};
-constexpr double kMaxMm = 2000;
 
 QDoubleSpinBox* MmBox(QWidget* parent, const char* name, double minimum)
 {
     auto* box = new QDoubleSpinBox(parent);
     box->setObjectName(QString::fromLatin1(name));
-    box->setRange(minimum, kMaxMm);
+    box->setRange(minimum, CardStock::kMaxPageMm);
     box->setDecimals(3);
     box->setSuffix(QStringLiteral(" mm"));
     return box;
@@ -70,21 +71,25 @@ StockEditorDialog::StockEditorDialog(const CardStockList& stocks, const QString&
     left->addWidget(m_list, 1);
     m_copyFrom = new QComboBox(this);
     m_copyFrom->setObjectName(QStringLiteral("copyFrom"));
-    for (const CardStock& stock : stocks.All())
-        m_copyFrom->addItem(stock.name);
-    if (const CardStock* shown = stocks.Find(current))
-        m_copyFrom->setCurrentIndex(int(shown - stocks.All().data()));
-    auto* add = new QPushButton(tr("&New from"), this);
+    // Long stock names would widen the list's column at the preview's cost; the list that drops
+    // down shows them whole.
+    m_copyFrom->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_copyFrom->setMinimumContentsLength(12);
+    auto* add = new QPushButton(tr("New &from"), this);
     add->setObjectName(QStringLiteral("add"));
-    auto* copyRow = new QHBoxLayout;
-    copyRow->addWidget(add);
-    copyRow->addWidget(m_copyFrom, 1);
-    left->addLayout(copyRow);
+    add->setToolTip(tr("A new stock of your own, a copy of the stock chosen above"));
     m_remove = new QPushButton(tr("&Delete"), this);
     m_remove->setObjectName(QStringLiteral("remove"));
-    left->addWidget(m_remove, 0, Qt::AlignLeft);
-    top->addLayout(left, 1);
-    top->addWidget(MakeFields(), 3);
+    // The stock to copy above its button, so that the column stays narrow on a small screen.
+    left->addWidget(m_copyFrom);
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addWidget(add);
+    buttonRow->addWidget(m_remove);
+    buttonRow->addStretch(1);
+    left->addLayout(buttonRow);
+    // The fields take what they need; the page's picture gets the most of the rest.
+    top->addLayout(left, 2);
+    top->addWidget(MakeFields());
     m_preview = new StockPreview(this);
     m_preview->setObjectName(QStringLiteral("preview"));
     top->addWidget(m_preview, 3);
@@ -107,13 +112,17 @@ StockEditorDialog::StockEditorDialog(const CardStockList& stocks, const QString&
     connect(m_remove, &QPushButton::clicked, this, &StockEditorDialog::Remove);
     connect(m_list, &QListWidget::currentRowChanged, this, &StockEditorDialog::ShowStock);
     ShowList();
+    m_copyFrom->setCurrentIndex(std::max(0, m_copyFrom->findText(current, Qt::MatchFixedString)));
     int first = 0;
     for (size_t i = 0; i < m_own.size(); ++i)
         if (m_own[i].name == current)
             first = int(i);
     m_list->setCurrentRow(m_own.empty() ? -1 : first);
     ShowStock(m_list->currentRow());
-    resize(760, 420);
+    QSize size(920, 480);
+    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size() * 0.9);
+    resize(size);
 }
 
 QWidget* StockEditorDialog::MakeFields()
@@ -184,6 +193,13 @@ void StockEditorDialog::ShowList()
     m_list->clear();
     for (const CardStock& stock : m_own)
         m_list->addItem(stock.name);
+    // A new stock is copied from the stocks as they are now, deleted and renamed ones too.
+    const QString source = m_copyFrom->currentText();
+    m_copyFrom->clear();
+    for (const std::vector<CardStock>* stocks : {&m_builtIn, &m_own})
+        for (const CardStock& stock : *stocks)
+            m_copyFrom->addItem(stock.name);
+    m_copyFrom->setCurrentIndex(std::max(0, m_copyFrom->findText(source, Qt::MatchFixedString)));
 }
 
 void StockEditorDialog::ShowStock(int row)
@@ -249,6 +265,7 @@ void StockEditorDialog::ReadFields()
     stock.classic.reset();
     if (QListWidgetItem* item = m_list->item(m_row))
         item->setText(stock.name);
+    m_copyFrom->setItemText(int(m_builtIn.size()) + m_row, stock.name);
     m_preview->SetStock(stock);
     ShowProblem();
 }
@@ -272,6 +289,8 @@ void StockEditorDialog::AddCopy()
 {
     const int from = m_copyFrom->currentIndex();
     const std::span<const CardStock> builtIn = m_builtIn;
+    if (from < 0 || size_t(from) >= builtIn.size() + m_own.size())
+        return;
     CardStock stock = from < int(builtIn.size()) ? builtIn[size_t(from)] : m_own[size_t(from) - builtIn.size()];
     stock.classic.reset();
     // A name of its own: "NAME (2)", "NAME (3)", ...

@@ -8,7 +8,7 @@
 
 StockPreview::StockPreview(QWidget* parent) : QWidget(parent)
 {
-    setMinimumSize(180, 200);
+    setMinimumSize(120, 140);
 }
 
 void StockPreview::SetStock(const CardStock& stock)

@@ -2,22 +2,30 @@
 
 #include "document/Session.h"
 #include "platform/UserPrompts.h"
+#include "RecoverySettings.h"
 #include "ui/files/DesignFiles.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
+#include <algorithm>
 
 namespace {
 QString AppName() { return QCoreApplication::applicationName(); }
+
+// A question lists this many copies; a folder holding more was filled by something else, and
+// the Recovery Copies dialog lists them all.
+constexpr std::size_t kListedCopies = 10;
 }  // namespace
 
-// An orphan copy as read back: its bytes, or why they are no design.
-struct DesignGuard::Found {
-    RecoveryEntry entry;
-    QByteArray bytes;
-    QString problem;
-};
+QString DesignGuard::Waiting::Line() const
+{
+    const QString name = entry.design.isEmpty() ? tr("Untitled") : QFileInfo(entry.design).fileName();
+    QString line = tr("%1, %2").arg(name, QLocale().toString(entry.saved.toLocalTime(), QLocale::ShortFormat));
+    if (!problem.isEmpty())
+        line += tr(" (damaged: %1)").arg(problem);
+    return line;
+}
 
 DesignGuard::DesignGuard(Session& session, UserPrompts& prompts, const QString& documents, const QString& folder,
                          std::chrono::milliseconds interval, QObject* parent)
@@ -76,61 +84,86 @@ void DesignGuard::Saved(const QString& path) { m_watch.Follow(path); }
 
 bool DesignGuard::MayOverwrite(const QString& path) { return m_watch.MayOverwrite(path); }
 
+DesignGuard::Waiting DesignGuard::ReadBack(const RecoveryEntry& entry) const
+{
+    Waiting copy{entry, {}, {}};
+    if (const ReadResult<QByteArray> read = m_store.ReadCopy(entry); !read.Ok())
+        copy.problem = read.Error().Describe();
+    else if (const ReadResult<DesignFileHeader> probe = Design().LoadOwnBytes(*read); !probe.Ok())
+        copy.problem = probe.Error().Describe();
+    else
+        copy.bytes = *read;
+    return copy;
+}
+
+std::vector<DesignGuard::Waiting> DesignGuard::WaitingCopies() const
+{
+    std::vector<Waiting> copies;
+    for (const RecoveryEntry& entry : m_store.Orphans())
+        copies.push_back(ReadBack(entry));
+    return copies;
+}
+
 void DesignGuard::Offer(const std::vector<RecoveryEntry>& orphans)
 {
     if (orphans.empty())
         return;
-    std::vector<Found> found;
+    std::vector<Waiting> found;
     QStringList lines;
-    const Found* newest = nullptr;
     for (const RecoveryEntry& entry : orphans) {
-        Found copy{entry, {}, {}};
-        const QString name = entry.design.isEmpty() ? tr("Untitled") : QFileInfo(entry.design).fileName();
-        if (const ReadResult<QByteArray> read = m_store.ReadCopy(entry); !read.Ok()) {
-            copy.problem = read.Error().Describe();
-        } else if (const ReadResult<DesignFileHeader> probe = Design().LoadOwnBytes(*read); !probe.Ok()) {
-            copy.problem = probe.Error().Describe();
-        } else {
-            copy.bytes = *read;
-        }
-        QString line = tr("%1, %2").arg(name, QLocale().toString(entry.saved.toLocalTime(), QLocale::ShortFormat));
-        if (!copy.problem.isEmpty())
-            line += tr(" (damaged: %1)").arg(copy.problem);
-        lines << line;
-        found.push_back(std::move(copy));
+        found.push_back(ReadBack(entry));
+        if (lines.size() < qsizetype(kListedCopies))
+            lines << found.back().Line();
     }
-    for (const Found& copy : found)
-        if (!newest && copy.problem.isEmpty())
-            newest = &copy;
+    if (orphans.size() > kListedCopies)
+        lines << tr("and %1 more").arg(orphans.size() - kListedCopies);
+    const auto newest = std::find_if(found.begin(), found.end(), [](const Waiting& copy) { return copy.problem.isEmpty(); });
 
     QString text = orphans.size() == 1 ? tr("%1 closed before 1 design was saved.").arg(AppName())
                                        : tr("%1 closed before %2 designs were saved.").arg(AppName()).arg(orphans.size());
     text += QStringLiteral("\n\n") + lines.join(QLatin1Char('\n'));
-    if (orphans.size() > 1)
-        text += QStringLiteral("\n\n") + tr("Recover opens the newest one that can be read; the others are kept.");
-    switch (m_prompts.Choose(text, AppName(), {tr("Recover"), tr("Discard"), tr("Decide Later")},
-                             UserPrompts::Icon::Warning)) {
-    case 0:
-        if (newest)
-            Recover(newest->entry, newest->bytes);
-        break;
-    case 1:
-        for (const RecoveryEntry& entry : orphans)
-            m_writer.Discard(entry.copy);
-        break;
-    default: break;
+    if (orphans.size() > 1 && newest != found.end())
+        text += QStringLiteral("\n\n") + tr("Recover opens the newest one that can be read; the others wait in File > Recovery Copies.");
+    // A copy that cannot be read can only go, or wait for a program that reads it.
+    QStringList buttons{tr("&Discard"), tr("Decide &Later")};
+    if (newest != found.end())
+        buttons.prepend(tr("&Recover"));
+    const QString chosen = buttons.value(m_prompts.Choose(text, AppName(), buttons, UserPrompts::Icon::Warning));
+    if (chosen == tr("&Recover")) {
+        Recover(*newest);
+    } else if (chosen == tr("&Discard")) {
+        for (const Waiting& copy : found)
+            Discard(copy);
     }
 }
 
-void DesignGuard::Recover(const RecoveryEntry& entry, const QByteArray& bytes)
+bool DesignGuard::Recover(const Waiting& copy)
 {
+    if (!copy.problem.isEmpty() || !Files().MaySaveChanges())
+        return false;
+    // Another copy of the program may have offered the same copy and recovered it first; only
+    // one of them may keep it.
+    if (const std::optional<QString> failure = m_store.Claim(copy.entry.copy)) {
+        m_prompts.Message(tr("%1 cannot be recovered: %2.").arg(copy.Line(), *failure), AppName(),
+                          UserPrompts::Buttons::Ok, UserPrompts::Icon::Warning);
+        return false;
+    }
     // The bytes were read as a design once already; they are the same bytes.
-    if (!Files().MaySaveChanges() || !m_design.LoadOwnBytes(bytes).Ok())
-        return;
+    if (!m_design.LoadOwnBytes(copy.bytes).Ok())
+        return false;
     // A design whose file was removed since comes back without a name, like one never saved.
-    const QString path = QFileInfo::exists(entry.design) ? entry.design : QString();
+    const QString path = QFileInfo::exists(copy.entry.design) ? copy.entry.design : QString();
     m_design.SetFileName(path);
     m_design.MarkUnsaved();
-    m_keeper.Adopt(entry.copy);
-    m_watch.FollowFrom(path, entry.original);
+    m_keeper.Adopt(copy.entry.copy);
+    m_watch.FollowFrom(path, copy.entry.original);
+    return true;
+}
+
+void DesignGuard::Discard(const Waiting& copy) { m_writer.Discard(copy.entry.copy); }
+
+void DesignGuard::SetInterval(std::chrono::milliseconds interval)
+{
+    RecoverySettings::SetInterval(interval);
+    m_keeper.SetInterval(interval);
 }

@@ -7,8 +7,9 @@
 // saving are offered: Recover makes the newest readable one the open design, with its file's
 // name and unsaved (Save writes the file, asking first when another program wrote it since);
 // Discard removes them; Decide Later keeps them for the next time. A damaged copy is listed with
-// what is wrong with it and can only be discarded. A recovery folder that cannot be written is
-// said once on the status bar and otherwise left alone.
+// what is wrong with it and can only be discarded. The Recovery Copies dialog lists them too, to
+// recover or discard one at a time, and sets the time between copies. A recovery folder that
+// cannot be written is said once on the status bar and otherwise left alone.
 
 #include "DiskWatch.h"
 #include "RecoveryKeeper.h"
@@ -30,9 +31,28 @@ public:
                 std::chrono::milliseconds interval, QObject* parent = nullptr);
     ~DesignGuard() override;
 
+    // An orphan copy as read back: its design, or why it is none.
+    struct Waiting {
+        RecoveryEntry entry;
+        QByteArray bytes;
+        // Empty when the bytes are a design.
+        QString problem;
+        // How the copy is listed: the design's name and the copy's time, and what is wrong with it.
+        QString Line() const;
+    };
+
     // Start-up, once the window shows the first design: offers the orphan copies. From then on,
     // opening a design offers its orphan copy.
     void OfferOrphans();
+    // The orphan copies, newest first.
+    std::vector<Waiting> WaitingCopies() const;
+    // Makes the copy the open design, after the question about unsaved changes; false when the
+    // user kept the open one or the copy could not be had (the user was told why).
+    bool Recover(const Waiting& copy);
+    void Discard(const Waiting& copy);
+    // The least time between two copies; 0 writes none. Kept as the setting for later starts.
+    std::chrono::milliseconds Interval() const { return m_keeper.Interval(); }
+    void SetInterval(std::chrono::milliseconds interval);
     // Looks whether another program changed the open design's file (the window came to the front).
     void CheckDisk() { m_watch.Check(); }
     // Returns once the copies asked for so far are written or removed.
@@ -48,9 +68,8 @@ signals:
     void statusMessage(const QString& text);
 
 private:
-    struct Found;
+    Waiting ReadBack(const RecoveryEntry& entry) const;
     void Offer(const std::vector<RecoveryEntry>& orphans);
-    void Recover(const RecoveryEntry& entry, const QByteArray& bytes);
     void OnWriteFailed(const QString& reason);
     DesignFiles Files();
 

@@ -4,8 +4,8 @@
 #include "platform/UserPrompts.h"
 #include "ui/files/DesignFiles.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 
 namespace {
 constexpr int kSettleMs = 300;
@@ -55,6 +55,12 @@ void DiskWatch::Check()
     const FileStamp now = FileStamp::Of(m_path);
     if (now == m_seen)
         return;
+    // Reading the file again under an open dialog (a property sheet, the print run) or a drag
+    // would take the elements away from under them; the question waits until they are done.
+    if (QGuiApplication::modalWindow() || QGuiApplication::mouseButtons() != Qt::NoButton) {
+        m_settle.start();
+        return;
+    }
     m_seen = now;
     Watch();
     m_asking = true;
@@ -70,7 +76,7 @@ void DiskWatch::Check()
     } else {
         reload = m_prompts.Choose(tr("%1 was changed by another program. Reload and lose your changes, or keep yours?")
                                       .arg(Name()),
-                                  AppName(), {tr("Reload"), tr("Keep Mine")}, UserPrompts::Icon::Warning) == 0;
+                                  AppName(), {tr("&Reload"), tr("&Keep Mine")}, UserPrompts::Icon::Warning) == 0;
     }
     m_asking = false;
     if (!reload)

@@ -7,6 +7,7 @@
 //
 // The system's file watcher says when to look; Check() also looks whenever it is called (when
 // the window comes to the front), comparing the file's size and time with what was last seen.
+// While a dialog is open over the window or a mouse button is held, the question waits for them.
 
 #include "FileStamp.h"
 

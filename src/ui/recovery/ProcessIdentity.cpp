@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <limits>
 
 namespace {
 QByteArray ReadSmallFile(const QString& path)
@@ -38,7 +39,9 @@ QString StartOf(const QList<QByteArray>& stat)
 // collects it, but it will never write again.
 bool ProcNumberInUse(qint64 pid, const QList<QByteArray>& stat)
 {
-    if (pid <= 0 || (::kill(pid_t(pid), 0) != 0 && errno != EPERM))
+    // A number no process can have (an index edited by hand) must not reach kill(), where a
+    // truncated -1 would mean every process.
+    if (pid <= 0 || pid > std::numeric_limits<pid_t>::max() || (::kill(pid_t(pid), 0) != 0 && errno != EPERM))
         return false;
     return stat.isEmpty() || (stat[0] != "Z" && stat[0] != "X");
 }

@@ -9,6 +9,9 @@
 
 namespace {
 const QString kIndexName = QStringLiteral("index.json");
+// An index of this program's making lists a few copies in a few kilobytes; anything far larger
+// was not written by it and is not read.
+constexpr qint64 kMaxIndexBytes = 1024 * 1024;
 
 QJsonObject ToJson(const RecoveryEntry& entry)
 {
@@ -45,7 +48,7 @@ RecoveryEntry FromJson(const QJsonObject& o)
 std::vector<RecoveryEntry> RecoveryIndex::Read(const QString& folder)
 {
     QFile file(QDir(folder).filePath(kIndexName));
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxIndexBytes)
         return {};
     std::vector<RecoveryEntry> entries;
     for (const QJsonValue& value : QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("copies")).toArray()) {

@@ -5,7 +5,7 @@
 
 RecoveryKeeper::RecoveryKeeper(Design& design, RecoveryWriter& writer, std::chrono::milliseconds interval,
                                std::function<FileStamp()> original, QObject* parent)
-    : QObject(parent), m_design(design), m_writer(writer), m_original(std::move(original)), m_enabled(interval.count() > 0)
+    : QObject(parent), m_design(design), m_writer(writer), m_original(std::move(original))
 {
     m_timer.setSingleShot(true);
     m_timer.setInterval(interval);
@@ -28,9 +28,27 @@ void RecoveryKeeper::OnCleanChanged(bool clean)
     m_writer.Remove();
 }
 
+std::chrono::milliseconds RecoveryKeeper::Interval() const { return m_timer.intervalAsDuration(); }
+
+void RecoveryKeeper::SetInterval(std::chrono::milliseconds interval)
+{
+    m_timer.stop();
+    m_timer.setInterval(interval);
+    if (interval.count() <= 0) {
+        // Turned off: the copy written so far would only come back as stale work.
+        m_pending = false;
+        m_writer.Remove();
+        return;
+    }
+    // Unsaved work goes to disk on the new clock, also what was changed while copies were off.
+    m_pending = m_design.IsModified();
+    if (m_pending)
+        m_timer.start();
+}
+
 void RecoveryKeeper::OnEdited()
 {
-    if (!m_enabled || !m_design.IsModified())
+    if (Interval().count() <= 0 || !m_design.IsModified())
         return;
     m_pending = true;
     // The first change after a copy starts the clock; those that follow ride along.

@@ -27,6 +27,9 @@ public:
     void WriteNow();
     // The design was just restored from the orphan copy, which now keeps it.
     void Adopt(const QString& copy);
+    std::chrono::milliseconds Interval() const;
+    // From now on; 0 also removes the copy there is.
+    void SetInterval(std::chrono::milliseconds interval);
 
 private:
     void OnCleanChanged(bool clean);
@@ -36,7 +39,6 @@ private:
     RecoveryWriter& m_writer;
     std::function<FileStamp()> m_original;
     QTimer m_timer;
-    bool m_enabled;
     // Changed since the last copy.
     bool m_pending = false;
 };

@@ -37,7 +37,14 @@ QString RecoverySettings::Folder()
 
 std::chrono::milliseconds RecoverySettings::Interval()
 {
-    const int seconds = Store().value(kIntervalKey, kDefaultSeconds).toInt();
-    return std::chrono::seconds(std::max(seconds, 0));
+    // A setting edited by hand may hold anything: what is no number keeps the copies on.
+    bool ok = false;
+    const int seconds = Store().value(kIntervalKey, kDefaultSeconds).toInt(&ok);
+    return std::chrono::seconds(ok ? std::clamp(seconds, 0, kMaxIntervalSeconds) : kDefaultSeconds);
+}
+
+void RecoverySettings::SetInterval(std::chrono::milliseconds interval)
+{
+    Store().setValue(kIntervalKey, int(std::chrono::duration_cast<std::chrono::seconds>(interval).count()));
 }
 

@@ -18,6 +18,11 @@ auto Named(const QString& copy)
 }
 }  // namespace
 
+bool RecoveryStore::HeldByOther(const RecoveryEntry& entry) const
+{
+    return entry.writer != m_self && entry.writer.IsAlive();
+}
+
 RecoveryStore::RecoveryStore(QString folder, ProcessIdentity self) : m_folder(std::move(folder)), m_self(std::move(self))
 {
 }
@@ -75,6 +80,11 @@ std::optional<QString> RecoveryStore::Write(QString* copy, const QString& design
 std::optional<QString> RecoveryStore::Remove(const QString& copy)
 {
     return Update([&](std::vector<RecoveryEntry>& entries) -> std::optional<QString> {
+        // Two programs that started while the copy was an orphan may both have offered it; once
+        // one of them has recovered it, the copy is that program's work and stays.
+        const auto found = std::find_if(entries.begin(), entries.end(), Named(copy));
+        if (found != entries.end() && HeldByOther(*found))
+            return std::nullopt;
         QFile::remove(PathOf(copy));
         std::erase_if(entries, Named(copy));
         return std::nullopt;
@@ -84,9 +94,12 @@ std::optional<QString> RecoveryStore::Remove(const QString& copy)
 std::optional<QString> RecoveryStore::Claim(const QString& copy)
 {
     return Update([&](std::vector<RecoveryEntry>& entries) -> std::optional<QString> {
-        for (RecoveryEntry& entry : entries)
-            if (entry.copy == copy)
-                entry.writer = m_self;
+        const auto found = std::find_if(entries.begin(), entries.end(), Named(copy));
+        if (found == entries.end() || !QFileInfo::exists(PathOf(copy)))
+            return QStringLiteral("the copy is no longer there");
+        if (HeldByOther(*found))
+            return QStringLiteral("another copy of the program has recovered it already");
+        found->writer = m_self;
         return std::nullopt;
     });
 }

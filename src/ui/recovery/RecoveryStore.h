@@ -21,9 +21,10 @@ public:
     // from the design's file name ("Untitled 1" and so on for a design never saved) that no other
     // copy has. On failure nothing changes and the result says why.
     std::optional<QString> Write(QString* copy, const QString& design, const QByteArray& bytes, const FileStamp& original);
-    // Removes the copy and its entry.
+    // Removes the copy and its entry, unless another running program has made it its own.
     std::optional<QString> Remove(const QString& copy);
-    // The copy becomes this process's: a recovered design's copy, kept until it is saved.
+    // The copy becomes this process's: a recovered design's copy, kept until it is saved. Fails
+    // when the copy is gone or another running program has claimed it first.
     std::optional<QString> Claim(const QString& copy);
 
     // The copies whose process is gone, the newest first.
@@ -34,6 +35,8 @@ public:
 private:
     // Runs change on the index under the folder's lock and writes the index back.
     std::optional<QString> Update(const std::function<std::optional<QString>(std::vector<RecoveryEntry>&)>& change);
+    // The entry belongs to another program that still runs.
+    bool HeldByOther(const RecoveryEntry& entry) const;
     QString NewName(const std::vector<RecoveryEntry>& entries, const QString& design) const;
     QString PathOf(const QString& copy) const;
 

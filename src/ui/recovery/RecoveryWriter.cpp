@@ -41,10 +41,7 @@ void RecoveryWriter::Discard(const QString& copy)
 
 void RecoveryWriter::Adopt(const QString& copy)
 {
-    Post([this, copy] {
-        m_copy = copy;
-        Report(m_store.Claim(copy));
-    });
+    Post([this, copy] { m_copy = copy; });
 }
 
 void RecoveryWriter::WaitForDone() { m_pool.waitForDone(); }

@@ -37,5 +37,7 @@ StationDetails StationDialog::Station() const
     const auto items = StationDetails::Items();
     for (size_t i = 0; i < items.size(); ++i)
         station.*items[i].value = m_lines[i]->text().trimmed();
+    // Call signs are written in capitals on every card, however they were typed.
+    station.call = station.call.toUpper();
     return station;
 }

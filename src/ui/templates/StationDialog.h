@@ -12,7 +12,7 @@ class StationDialog : public QDialog {
     Q_OBJECT
 public:
     StationDialog(const StationDetails& station, QWidget* parent = nullptr);
-    // What the lines hold, without leading and trailing spaces.
+    // What the lines hold, without leading and trailing spaces; the call sign in capitals.
     StationDetails Station() const;
 
 private:

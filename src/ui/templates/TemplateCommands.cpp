@@ -7,6 +7,7 @@
 #include "document/TemplateCard.h"
 #include "platform/UserPrompts.h"
 
+#include <QFileInfo>
 #include <QInputDialog>
 
 TemplateCommands::TemplateCommands(Session& session, UserPrompts& prompts, QWidget& window, Hooks hooks)
@@ -21,7 +22,7 @@ void TemplateCommands::NewFromTemplate()
     const QSO contact = log.GetCount() > 0 ? log.GetAt(0) : SampleContact();
     const StationDetails& own = m_session.Station();
     const StationDetails station = own.IsEmpty() ? SampleStation() : own;
-    TemplateGallery gallery(store, contact, station, own.call, &m_window);
+    TemplateGallery gallery(store, contact, station, own.call, m_prompts, &m_window);
     gallery.SetShowAtStartup(TemplateSettings::ShowAtStartup());
     if (!gallery.Damaged().isEmpty() && m_hooks.status)
         m_hooks.status(tr("Templates left out, they cannot be read: %1").arg(gallery.Damaged().join(QStringLiteral("; "))));
@@ -31,9 +32,13 @@ void TemplateCommands::NewFromTemplate()
     if (!chosen || path.isEmpty() || (m_hooks.mayReplace && !m_hooks.mayReplace()))
         return;
     const ReadResult<DesignFileHeader> read = LoadTemplate(m_session.GetDesign(), path, own.call);
-    if (!read.Ok())
+    if (!read.Ok()) {
         m_prompts.Message(Design::LoadFailure(path, read.Error()), QCoreApplication::applicationName(),
                           UserPrompts::Buttons::Ok, UserPrompts::Icon::Warning);
+        return;
+    }
+    if (m_hooks.replaced)
+        m_hooks.replaced();
 }
 
 void TemplateCommands::OfferAtStart(bool designShown)
@@ -44,13 +49,22 @@ void TemplateCommands::OfferAtStart(bool designShown)
 
 void TemplateCommands::SaveAsTemplate()
 {
+    const Design& design = m_session.GetDesign();
     bool ok = false;
+    // A design saved under a name offers that name: a template is mostly a card kept for later.
     const QString name = QInputDialog::getText(&m_window, tr("Save as Template"),
                                                tr("The template's name (it joins My templates in the gallery):"),
-                                               QLineEdit::Normal, QString(), &ok);
+                                               QLineEdit::Normal, QFileInfo(design.FileName()).completeBaseName(), &ok);
     if (!ok || name.trimmed().isEmpty())
         return;
-    const TemplateStore::Saved saved = TemplateStore::Standard().SaveOwn(m_session.GetDesign(), name);
+    const TemplateStore store = TemplateStore::Standard();
+    // A template of one's own is work kept: it is replaced only when the user says so.
+    if (store.HasOwn(name) &&
+        m_prompts.Message(tr("There is a template named %1 already. Replace it?").arg(TemplateStore::SafeName(name)),
+                          QCoreApplication::applicationName(), UserPrompts::Buttons::YesNo,
+                          UserPrompts::Icon::Question) != UserPrompts::Answer::Yes)
+        return;
+    const TemplateStore::Saved saved = store.SaveOwn(design, name);
     if (!saved.entry) {
         m_prompts.Message(saved.failure, QCoreApplication::applicationName(), UserPrompts::Buttons::Ok,
                           UserPrompts::Icon::Warning);

@@ -20,6 +20,9 @@ public:
         std::function<bool()> mayReplace;
         // A line for the status bar.
         std::function<void(const QString&)> status;
+        // After the design became a template's card: a new design that is no file, so whoever
+        // watched the file the design was before stops doing so.
+        std::function<void()> replaced;
     };
     TemplateCommands(Session& session, UserPrompts& prompts, QWidget& window, Hooks hooks);
 

@@ -2,6 +2,7 @@
 
 #include "document/Design.h"
 #include "document/TemplateCard.h"
+#include "platform/UserPrompts.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -10,7 +11,6 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -23,14 +23,14 @@ constexpr int kNameRole = Qt::UserRole + 1;
 }  // namespace
 
 TemplateGallery::TemplateGallery(const TemplateStore& store, const QSO& contact, const StationDetails& station,
-                                 const QString& callSign, QWidget* parent)
-    : QDialog(parent), m_store(store), m_contact(contact), m_station(station), m_callSign(callSign)
+                                 const QString& callSign, UserPrompts& prompts, QWidget* parent)
+    : QDialog(parent), m_store(store), m_contact(contact), m_station(station), m_callSign(callSign), m_prompts(prompts)
 {
     setWindowTitle(tr("New from Template"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(tr("<b>Templates</b>"), this));
     m_shipped = MakeList();
-    layout->addWidget(m_shipped, 1);
+    layout->addWidget(m_shipped, 2);
 
     auto* ownRow = new QHBoxLayout;
     ownRow->addWidget(new QLabel(tr("<b>My templates</b> (File &gt; Save as Template… adds one)"), this), 1);
@@ -40,9 +40,10 @@ TemplateGallery::TemplateGallery(const TemplateStore& store, const QSO& contact,
     ownRow->addWidget(m_delete);
     layout->addLayout(ownRow);
     m_own = MakeList();
-    // One row of the user's own templates shows; more scroll.
-    m_own->setFixedHeight(m_own->gridSize().height() + 2 * m_own->frameWidth() + 8);
-    layout->addWidget(m_own);
+    // At most one row of the user's own templates shows, more scroll; on a small screen the
+    // shipped ones keep the larger share, so neither group is cut to a sliver.
+    m_own->setMaximumHeight(m_own->gridSize().height() + 2 * m_own->frameWidth() + 8);
+    layout->addWidget(m_own, 1);
 
     auto* bottom = new QHBoxLayout;
     m_atStartup = new QCheckBox(tr("&Show at start-up"), this);
@@ -61,13 +62,13 @@ TemplateGallery::TemplateGallery(const TemplateStore& store, const QSO& contact,
         connect(list, &QListWidget::itemActivated, this, &QDialog::accept);
     }
 
-    Fill(m_shipped, m_store.Shipped());
-    FillOwn();
+    m_damaged = Fill(m_shipped, m_store.Shipped());
+    m_damaged += FillOwn();
     if (m_shipped->count() > 0)
         m_shipped->setCurrentRow(0);
     SelectionChanged(m_shipped);
     // Three cards across where the screen has room; the lists scroll on a small screen.
-    QSize size(800, 700);
+    QSize size(800, 760);
     if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
         size = size.boundedTo(screen->availableGeometry().size() * 0.9);
     resize(size);
@@ -88,8 +89,9 @@ QListWidget* TemplateGallery::MakeList()
     return list;
 }
 
-void TemplateGallery::Fill(QListWidget* list, const std::vector<TemplateEntry>& entries)
+QStringList TemplateGallery::Fill(QListWidget* list, const std::vector<TemplateEntry>& entries)
 {
+    QStringList damaged;
     list->clear();
     const qreal ratio = devicePixelRatioF();
     const int dpi = int(96.0 * kPicture.width() * ratio / Design::kCardWidth);
@@ -97,7 +99,7 @@ void TemplateGallery::Fill(QListWidget* list, const std::vector<TemplateEntry>& 
         Design design;
         const ReadResult<DesignFileHeader> read = LoadTemplate(design, entry.path, m_callSign);
         if (!read.Ok()) {
-            m_damaged << tr("%1 (%2)").arg(entry.name, read.Error().Describe());
+            damaged << tr("%1 (%2)").arg(entry.name, read.Error().Describe());
             continue;
         }
         QImage picture = TemplatePicture(design, m_contact, m_station, dpi);
@@ -107,13 +109,19 @@ void TemplateGallery::Fill(QListWidget* list, const std::vector<TemplateEntry>& 
         item->setData(kNameRole, entry.name);
         item->setToolTip(entry.name);
     }
+    return damaged;
 }
 
-void TemplateGallery::FillOwn()
+QStringList TemplateGallery::FillOwn(const QString& chosen)
 {
-    Fill(m_own, m_store.Own());
+    const QStringList damaged = Fill(m_own, m_store.Own());
     // Until the user saves one, the group is its heading, which says how.
     m_own->setVisible(m_own->count() > 0);
+    for (int row = 0; row < m_own->count(); ++row)
+        if (m_own->item(row)->data(kNameRole).toString() == chosen)
+            m_own->setCurrentRow(row);
+    SelectionChanged(m_own);
+    return damaged;
 }
 
 QListWidgetItem* TemplateGallery::Current() const
@@ -158,10 +166,11 @@ void TemplateGallery::RenameOwn()
     if (!ok || name.trimmed().isEmpty())
         return;
     if (const std::optional<QString> failure = m_store.Rename(entry, name)) {
-        QMessageBox::warning(this, windowTitle(), *failure);
+        m_prompts.Message(*failure, windowTitle(), UserPrompts::Buttons::Ok, UserPrompts::Icon::Warning);
         return;
     }
-    FillOwn();
+    // The renamed template stays the one chosen, under its new name.
+    FillOwn(TemplateStore::SafeName(name));
 }
 
 void TemplateGallery::DeleteOwn()
@@ -171,12 +180,12 @@ void TemplateGallery::DeleteOwn()
         return;
     const TemplateEntry entry{chosen.front()->data(kNameRole).toString(), chosen.front()->data(kPathRole).toString(),
                               true};
-    if (QMessageBox::question(this, windowTitle(), tr("Delete the template %1?").arg(entry.name)) != QMessageBox::Yes)
+    if (m_prompts.Message(tr("Delete the template %1?").arg(entry.name), windowTitle(), UserPrompts::Buttons::YesNo,
+                          UserPrompts::Icon::Question) != UserPrompts::Answer::Yes)
         return;
     if (const std::optional<QString> failure = m_store.Remove(entry)) {
-        QMessageBox::warning(this, windowTitle(), *failure);
+        m_prompts.Message(*failure, windowTitle(), UserPrompts::Buttons::Ok, UserPrompts::Icon::Warning);
         return;
     }
     FillOwn();
-    SelectionChanged(m_own);
 }

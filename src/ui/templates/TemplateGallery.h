@@ -1,8 +1,8 @@
 #pragma once
 // The template gallery: every template drawn as a card by the program's own renderer, with its
 // name, the shipped ones and the user's own in groups of their own. The user's own can be
-// renamed and deleted here. A template that cannot be read is left out and named in
-// Damaged(), for the status bar.
+// renamed and deleted here; the questions and failures go through the prompts. A template that
+// cannot be read is left out and named in Damaged(), for the status bar.
 
 #include "document/TemplateStore.h"
 #include "qso/Qso.h"
@@ -14,6 +14,7 @@ class QCheckBox;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
+class UserPrompts;
 
 class TemplateGallery : public QDialog {
     Q_OBJECT
@@ -21,7 +22,7 @@ public:
     // The cards are drawn with the contact and the station's details; a text reading "MYCALL"
     // shows callSign when there is one.
     TemplateGallery(const TemplateStore& store, const QSO& contact, const StationDetails& station,
-                    const QString& callSign, QWidget* parent = nullptr);
+                    const QString& callSign, UserPrompts& prompts, QWidget* parent = nullptr);
 
     // The template chosen with OK or a double click; empty when none.
     QString ChosenPath() const;
@@ -32,8 +33,11 @@ public:
 
 private:
     QListWidget* MakeList();
-    void Fill(QListWidget* list, const std::vector<TemplateEntry>& entries);
-    void FillOwn();
+    // The templates' cards; the result names those left out, as Damaged() does.
+    QStringList Fill(QListWidget* list, const std::vector<TemplateEntry>& entries);
+    // The user's own (again, after a change), with the one named `chosen` selected; the result
+    // as Fill's.
+    QStringList FillOwn(const QString& chosen = {});
     // The selected template of either list.
     QListWidgetItem* Current() const;
     void SelectionChanged(QListWidget* list);
@@ -44,6 +48,7 @@ private:
     const QSO& m_contact;
     const StationDetails& m_station;
     QString m_callSign;
+    UserPrompts& m_prompts;
     QListWidget* m_shipped = nullptr;
     QListWidget* m_own = nullptr;
     QPushButton* m_rename = nullptr;

@@ -1,0 +1,55 @@
+// The real message boxes answer the keys a user presses as the program expects.
+
+#include "platform/DialogPrompts.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+Q_DECLARE_METATYPE(UserPrompts::Answer)
+
+class TestDialogPrompts : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The message at the end of a picture export: Enter and Escape only close it, the button
+    // opens the folder.
+    void okOpenFolderOpensOnlyByItsButton_data()
+    {
+        QTest::addColumn<int>("key");  // 0: the Open Folder button is clicked
+        QTest::addColumn<UserPrompts::Answer>("answer");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << UserPrompts::Answer::Ok;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << UserPrompts::Answer::Ok;
+        QTest::newRow("the button") << 0 << UserPrompts::Answer::Yes;
+    }
+    void okOpenFolderOpensOnlyByItsButton()
+    {
+        QFETCH(int, key);
+        QFETCH(UserPrompts::Answer, answer);
+        QTimer act;
+        act.setInterval(10);
+        connect(&act, &QTimer::timeout, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            act.stop();
+            if (key != 0) {
+                QTest::keyClick(box, Qt::Key(key));
+                return;
+            }
+            for (QAbstractButton* button : box->buttons())
+                if (button->text() == QStringLiteral("&Open Folder"))
+                    button->click();
+        });
+        act.start();
+        DialogPrompts prompts(nullptr);
+        QCOMPARE(prompts.Message(QStringLiteral("3 pictures written"), QStringLiteral("MevQSLPrint"),
+                                 UserPrompts::Buttons::OkOpenFolder, UserPrompts::Icon::Information),
+                 answer);
+    }
+};
+
+QTEST_MAIN(TestDialogPrompts)
+#include "tst_dialogprompts.moc"
