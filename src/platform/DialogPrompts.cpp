@@ -64,7 +64,8 @@ UserPrompts::Answer DialogPrompts::Message(const QString& text, const QString& c
     }
 }
 
-int DialogPrompts::Choose(const QString& text, const QString& caption, const QStringList& buttons, Icon icon)
+int DialogPrompts::Choose(const QString& text, const QString& caption, const QStringList& buttons, Icon icon,
+                          int enterButton)
 {
     QMessageBox box(m_parent);
     SetUp(box, text, caption, icon);
@@ -73,7 +74,7 @@ int DialogPrompts::Choose(const QString& text, const QString& caption, const QSt
         made << box.addButton(label, made.isEmpty() ? QMessageBox::AcceptRole : QMessageBox::RejectRole);
     if (made.isEmpty())
         return -1;
-    box.setDefaultButton(qobject_cast<QPushButton*>(made.first()));
+    box.setDefaultButton(qobject_cast<QPushButton*>(made.value(enterButton, made.first())));
     box.setEscapeButton(made.last());
     box.exec();
     const int chosen = int(made.indexOf(box.clickedButton()));

@@ -10,7 +10,8 @@ public:
     explicit DialogPrompts(QWidget* parent) : m_parent(parent) {}
 
     Answer Message(const QString& text, const QString& caption, Buttons buttons, Icon icon) override;
-    int Choose(const QString& text, const QString& caption, const QStringList& buttons, Icon icon) override;
+    int Choose(const QString& text, const QString& caption, const QStringList& buttons, Icon icon,
+               int enterButton = 0) override;
     QString OpenFileName(const QString& title, const QString& folder, const QString& filters) override;
     QString SaveFileName(const QString& title, const QString& suggestion, const QString& filters,
                          const QString& defaultSuffix) override;

@@ -17,9 +17,10 @@ public:
 
     virtual Answer Message(const QString& text, const QString& caption,
                            Buttons buttons = Buttons::Ok, Icon icon = Icon::None) = 0;
-    // A question answered with one of buttons, named in the order given (the first is the
-    // default, the last is what Escape means); the result is the index of the one chosen.
-    virtual int Choose(const QString& text, const QString& caption, const QStringList& buttons, Icon icon) = 0;
+    // A question answered with one of buttons, named in the order given; Enter means the one at
+    // enterButton, Escape the last. The result is the index of the one chosen.
+    virtual int Choose(const QString& text, const QString& caption, const QStringList& buttons, Icon icon,
+                       int enterButton = 0) = 0;
     // Qt filter strings ("ADIF (*.adi);;All Files (*)"); an empty result means cancelled.
     virtual QString OpenFileName(const QString& title, const QString& folder, const QString& filters) = 0;
     virtual QString SaveFileName(const QString& title, const QString& suggestion, const QString& filters,

@@ -49,6 +49,37 @@ private slots:
                                  UserPrompts::Buttons::OkOpenFolder, UserPrompts::Icon::Information),
                  answer);
     }
+
+    // A question of buttons of its own: Enter chooses the button it is given, Escape the last.
+    void chooseAnswersEnterAndEscape_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("enterButton");
+        QTest::addColumn<int>("chosen");
+        QTest::newRow("Enter, the first") << int(Qt::Key_Return) << 0 << 0;
+        QTest::newRow("Enter, the second") << int(Qt::Key_Return) << 1 << 1;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << 0 << 2;
+    }
+    void chooseAnswersEnterAndEscape()
+    {
+        QFETCH(int, key);
+        QFETCH(int, enterButton);
+        QFETCH(int, chosen);
+        QTimer act;
+        act.setInterval(10);
+        connect(&act, &QTimer::timeout, this, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                act.stop();
+                QTest::keyClick(box, Qt::Key(key));
+            }
+        });
+        act.start();
+        DialogPrompts prompts(nullptr);
+        QCOMPARE(prompts.Choose(QStringLiteral("card.mevqsl was changed by another program."), QStringLiteral("MevQSLPrint"),
+                                {QStringLiteral("&Reload"), QStringLiteral("&Keep Mine"), QStringLiteral("Cancel")},
+                                UserPrompts::Icon::Warning, enterButton),
+                 chosen);
+    }
 };
 
 QTEST_MAIN(TestDialogPrompts)

@@ -263,6 +263,9 @@ private slots:
         QCOMPARE(g.prompts.messages.size(), asked.isEmpty() ? 0 : 1);
         if (!asked.isEmpty())
             QVERIFY2(g.Texts().front().startsWith(asked), qPrintable(g.Texts().front()));
+        // Enter would keep unsaved changes rather than throw them away.
+        if (asked.contains(QStringLiteral("lose your changes")))
+            QCOMPARE(g.prompts.enterButtons, QList<int>{1});
         QCOMPARE(g.design().Elements().Count(), elements);
         QCOMPARE(g.design().IsModified(), modified);
         // Asked once: looking again finds nothing new.

@@ -21,6 +21,8 @@ public:
     Answer answer = Answer::Ok;
     // Answers for the next message boxes, in order; `answer` once they are used up.
     QList<Answer> nextAnswers;
+    // The button Enter would have chosen in each Choose question, in order.
+    QList<int> enterButtons;
     // What the next Choose questions answer (the index of a button), in order; then `choice`.
     QList<int> nextChoices;
     int choice = 0;
@@ -35,8 +37,10 @@ public:
         messages.append({text, caption, buttons, icon, {}});
         return nextAnswers.isEmpty() ? answer : nextAnswers.takeFirst();
     }
-    int Choose(const QString& text, const QString& caption, const QStringList& buttons, Icon icon) override
+    int Choose(const QString& text, const QString& caption, const QStringList& buttons, Icon icon,
+               int enterButton = 0) override
     {
+        enterButtons.append(enterButton);
         messages.append({text, caption, Buttons::Ok, icon, buttons});
         return nextChoices.isEmpty() ? choice : nextChoices.takeFirst();
     }

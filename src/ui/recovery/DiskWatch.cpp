@@ -74,9 +74,11 @@ void DiskWatch::Check()
         reload = m_prompts.Message(tr("%1 was changed by another program. Reload?").arg(Name()), AppName(),
                                    UserPrompts::Buttons::YesNo, UserPrompts::Icon::Question) == UserPrompts::Answer::Yes;
     } else {
+        // Enter keeps the user's changes: a key pressed while typing must not throw them away.
         reload = m_prompts.Choose(tr("%1 was changed by another program. Reload and lose your changes, or keep yours?")
                                       .arg(Name()),
-                                  AppName(), {tr("&Reload"), tr("&Keep Mine")}, UserPrompts::Icon::Warning) == 0;
+                                  AppName(), {tr("&Reload"), tr("&Keep Mine")}, UserPrompts::Icon::Warning,
+                                  1) == 0;
     }
     m_asking = false;
     if (!reload)
