@@ -100,6 +100,13 @@ void ComposeRowScalar(QRgb* out, const float* field, int count, const QRgb* tabl
     }
 }
 
+// The first and last pixel of [begin, end) a reach from `from` to `to` touches: end when it
+// starts past the last, begin - 1 when it ends before the first. Taken in double, since a float
+// cannot tell neighbouring pixels apart near the integer limits, and one rounded up past them
+// would land outside the field.
+int LowerBound(double from, int begin, int end) { return int(std::clamp(from, double(begin), double(end))); }
+int UpperBound(double to, int begin, int end) { return int(std::clamp(to, double(begin) - 1, double(end) - 1)); }
+
 #if defined(__GNUC__) && defined(__x86_64__)
 // The same two loops eight pixels at a time. Every step is the scalar one's operation in the
 // same order (no fused multiply-add), so fields and layers come out bit for bit the same.
@@ -380,8 +387,8 @@ void StrokeLayer::ScanSegments(const QList<QPolygonF>& figures, float radius, Ne
             const float abx = bx - ax, aby = by - ay;
             const float len2 = abx * abx + aby * aby;
             const float inv = len2 > 0 ? 1.0f / len2 : 0.0f;
-            const int y0 = int(std::max<float>(float(top), std::floor(std::min(ay, by) - radius)));
-            const int y1 = int(std::min<float>(float(bottom - 1), std::ceil(std::max(ay, by) + radius)));
+            const int y0 = LowerBound(std::floor(std::min(ay, by) - radius), top, bottom);
+            const int y1 = UpperBound(std::ceil(std::max(ay, by) + radius), top, bottom);
             for (int y = y0; y <= y1; ++y) {
                 const float py = float(y) + 0.5f;
                 // Only the part of the segment within the radius of this row can reach it.
@@ -396,8 +403,8 @@ void StrokeLayer::ScanSegments(const QList<QPolygonF>& figures, float radius, Ne
                         continue;
                 }
                 const float xa = ax + t0 * abx, xb = ax + t1 * abx;
-                const int x0 = int(std::max<float>(float(left), std::floor(std::min(xa, xb) - radius)));
-                const int x1 = int(std::min<float>(float(right - 1), std::ceil(std::max(xa, xb) + radius)));
+                const int x0 = LowerBound(std::floor(std::min(xa, xb) - radius), left, right);
+                const int x1 = UpperBound(std::ceil(std::max(xa, xb) + radius), left, right);
                 float* row = m_field.data() + std::size_t(y - top) * std::size_t(width);
                 const float qy = py - ay;
                 if (!nearest) {
