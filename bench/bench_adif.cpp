@@ -1,10 +1,12 @@
 // Loads a generated log of 200,000 contacts, written as a logger exports its whole log, keeping
 // every field of every record, and reports load time, throughput and peak memory. Target on the
-// project machine: at least 150 MB/s and at most 250 MB peak memory. Then opens the print-run
-// dialog on the loaded log and reports how long it takes until it is on the screen (target:
-// under a second).
+// project machine: at least 600 MB/s, and a peak memory at most the log's size plus 30 MB above
+// what the process held before loading. Then opens the print-run dialog on the loaded log and
+// reports how long it takes until it is on the screen (target: under a second).
 //
-// Usage: bench_adif [records] [runs]
+// Usage: bench_adif [records] [runs] [LOG]
+// With LOG the generated log is also written there and kept, so that `mevqslprint-cli adif` can
+// be timed on the very log measured here.
 
 #include "Timing.h"
 #include "ui/printrun/PrintRunDialog.h"
@@ -128,7 +130,7 @@ int main(int argc, char** argv)
     const int runs = argc > 2 ? std::atoi(argv[2]) : 3;
 
     QTemporaryDir dir;
-    const QString path = dir.filePath("bench.adi");
+    const QString path = argc > 3 ? QString::fromLocal8Bit(argv[3]) : dir.filePath("bench.adi");
     {
         // Written in pieces, so the generator adds nothing to the peak memory measured below.
         QFile file(path);
@@ -167,9 +169,10 @@ int main(int argc, char** argv)
                     PeakMegabytes());
     }
     const Spread spread = SpreadOf(samples);
-    std::printf("best: %.3f s, %.0f MB/s (target >= 150); median %.3f s; peak memory %.1f MB (target <= 250; %.1f MB "
-                "before loading)\n",
-                spread.best, megabytes / spread.best, spread.median, PeakMegabytes(), baseline);
+    std::printf("best: %.3f s, %.0f MB/s (target >= 600); median %.3f s; peak memory %.1f MB, %.1f MB above the %.1f MB "
+                "before loading (target <= %.0f)\n",
+                spread.best, megabytes / spread.best, spread.median, PeakMegabytes(), PeakMegabytes() - baseline,
+                baseline, megabytes + 30);
 
     const Stopwatch watch;
     PrintRunDialog dialog(*qsos, 1, PrintRunOptions{});

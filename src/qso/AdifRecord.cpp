@@ -2,39 +2,27 @@
 
 #include "platform/CodePage.h"
 
-#include <climits>
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <string>
 
-AdifRecord::AdifRecord(std::shared_ptr<const AdifFieldNames> names, std::unique_ptr<std::uint8_t[]> block)
-    : m_names(std::move(names)), m_block(std::move(block))
+void AdifRecordStore::Grow(size_t bytes)
 {
-}
-
-AdifRecord::AdifRecord(const AdifRecord& other) : m_names(other.m_names)
-{
-    if (other.m_block) {
-        const size_t size = other.BlockSize();
-        m_block = std::make_unique_for_overwrite<std::uint8_t[]>(size);
-        std::memcpy(m_block.get(), other.m_block.get(), size);
-    }
-}
-
-AdifRecord& AdifRecord::operator=(const AdifRecord& other)
-{
-    if (this != &other)
-        *this = AdifRecord(other);
-    return *this;
-}
-
-size_t AdifRecord::BlockSize() const
-{
-    size_t size = kHeaderBytes + size_t(Count()) * ((Header() & kNarrow) ? 2 : 4);
-    Walk([&size](const Field& field) {
-        size += size_t(field.value.size());
-        return true;
-    });
-    return size;
+    const size_t open = size_t(m_end - m_open);
+    const size_t size = std::max(m_nextChunk, 2 * (open + bytes));
+    auto chunk = std::make_unique_for_overwrite<std::uint8_t[]>(size);
+    if (open)
+        std::memcpy(chunk.get(), m_open, open);
+    // A chunk that held nothing but the open record holds nothing now.
+    if (!m_chunks.empty() && m_open == m_chunks.back().get())
+        m_chunks.back() = std::move(chunk);
+    else
+        m_chunks.push_back(std::move(chunk));
+    m_open = m_chunks.back().get();
+    m_end = m_open + open;
+    m_limit = m_open + size;
+    m_nextChunk = std::min(2 * m_nextChunk, kLargestChunk);
 }
 
 QByteArrayView AdifRecord::Raw(int id) const
@@ -43,7 +31,7 @@ QByteArrayView AdifRecord::Raw(int id) const
     Walk([&](const Field& field) {
         if (field.id != id)
             return true;
-        // Points into the block, so it is not null even when empty: the record has the field.
+        // Points into the store, so it is not null even when empty: the record has the field.
         found = field.value;
         return false;
     });
@@ -52,72 +40,88 @@ QByteArrayView AdifRecord::Raw(int id) const
 
 QString AdifRecord::Value(QStringView name) const
 {
-    if (!m_names)
+    const AdifFieldNames* names = Names();
+    if (!names)
         return {};
-    return DecodeAnsiText(Raw(m_names->Find(name)));
+    return DecodeAnsiText(Raw(names->Find(name)));
 }
 
-void AdifRecordBuilder::Set(int id, QByteArrayView value)
+AdifRecordBuilder::AdifRecordBuilder(std::shared_ptr<const AdifFieldNames> names)
+    : m_store(std::make_shared<AdifRecordStore>(std::move(names)))
+{
+}
+
+bool AdifRecordBuilder::AddSlots(int id)
 {
     if (id < 0 || id >= AdifFieldNames::kMaxNames)
-        return;
-    value = value.first(qMin(value.size(), AdifRecord::kMaxValueBytes));
-    // Offsets are 32 bits; only a file of gigabytes without a single <EOR> gets here.
-    if (m_bytes.size() + size_t(value.size()) > UINT32_MAX)
-        return;
-    if (size_t(id) >= m_slotOf.size())
-        m_slotOf.resize(size_t(id) + 1, 0);
-    const Entry entry{std::uint16_t(id), std::uint16_t(value.size()), std::uint32_t(m_bytes.size())};
-    m_bytes.append(value.data(), size_t(value.size()));
-    if (const std::uint32_t slot = m_slotOf[size_t(id)]) {
-        m_entries[slot - 1] = entry;
-        return;
-    }
-    if (m_entries.size() >= size_t(AdifRecord::kMaxFields))
-        return;
-    m_entries.push_back(entry);
-    m_slotOf[size_t(id)] = std::uint32_t(m_entries.size());
+        return false;
+    m_slotOf.resize(size_t(id) + 1);
+    return true;
 }
 
-AdifRecord AdifRecordBuilder::Take(std::shared_ptr<const AdifFieldNames> names)
+void AdifRecordBuilder::Compact()
+{
+    AdifRecordStore& store = *m_store;
+    std::string values;
+    for (Entry& entry : m_entries) {
+        const size_t offset = values.size();
+        values.append(reinterpret_cast<const char*>(store.m_open) + entry.offset, entry.length);
+        entry.offset = std::uint32_t(offset);
+    }
+    std::memcpy(store.m_open, values.data(), values.size());
+    store.m_end = store.m_open + values.size();
+    m_replaced = false;
+}
+
+AdifRecord AdifRecordBuilder::Take()
 {
     if (m_entries.empty()) {
         Clear();
         return {};
     }
-    bool narrow = true;
-    size_t values = 0;
-    for (const Entry& entry : m_entries) {
-        values += entry.length;
-        narrow = narrow && entry.id <= 0xFF && entry.length <= 0xFF;
-    }
+    if (m_replaced)
+        Compact();
+    // A value set again may have left a wide length behind; that only costs two bytes a field.
+    const bool narrow = !m_wide;
     const size_t entryBytes = narrow ? 2 : 4;
-    const size_t size = AdifRecord::kHeaderBytes + m_entries.size() * entryBytes + values;
-    auto block = std::make_unique_for_overwrite<std::uint8_t[]>(size);
+    AdifRecordStore& store = *m_store;
+    const auto values = std::uint32_t(store.m_end - store.m_open);
+    std::uint8_t* at = store.Room(AdifRecord::kHeaderBytes + m_entries.size() * entryBytes);
+    // Room may have moved the record: the header goes where its values end now.
+    const std::uint8_t* const block = at;
     const std::uint16_t header = std::uint16_t(m_entries.size()) | (narrow ? AdifRecord::kNarrow : 0);
-    std::memcpy(block.get(), &header, sizeof header);
-    std::uint8_t* entryAt = block.get() + AdifRecord::kHeaderBytes;
-    std::uint8_t* valueAt = entryAt + m_entries.size() * entryBytes;
+    std::memcpy(at, &header, sizeof header);
+    std::memcpy(at + sizeof header, &values, sizeof values);
+    at += AdifRecord::kHeaderBytes;
     for (const Entry& entry : m_entries) {
         if (narrow) {
-            entryAt[0] = std::uint8_t(entry.id);
-            entryAt[1] = std::uint8_t(entry.length);
+            at[0] = std::uint8_t(entry.id);
+            at[1] = std::uint8_t(entry.length);
         } else {
-            std::memcpy(entryAt, &entry.id, 2);
-            std::memcpy(entryAt + 2, &entry.length, 2);
+            std::memcpy(at, &entry.id, 2);
+            std::memcpy(at + 2, &entry.length, 2);
         }
-        entryAt += entryBytes;
-        std::memcpy(valueAt, m_bytes.data() + entry.offset, entry.length);
-        valueAt += entry.length;
+        at += entryBytes;
     }
-    Clear();
-    return AdifRecord(std::move(names), std::move(block));
+    store.m_open = store.m_end = at;
+    Restart();
+    return AdifRecord(m_store, block);
 }
 
 void AdifRecordBuilder::Clear()
 {
-    for (const Entry& entry : m_entries)
-        m_slotOf[entry.id] = 0;
+    m_store->m_end = m_store->m_open;
+    Restart();
+}
+
+void AdifRecordBuilder::Restart()
+{
     m_entries.clear();
-    m_bytes.clear();
+    m_wide = false;
+    m_replaced = false;
+    // Every slot names an earlier record now; after four billion records, one might not.
+    if (++m_record == 0) {
+        std::fill(m_slotOf.begin(), m_slotOf.end(), Slot{});
+        m_record = 1;
+    }
 }

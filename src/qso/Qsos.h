@@ -18,6 +18,7 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -87,16 +88,20 @@ private:
     // Reads the open log into the list; false when it holds neither a header end nor a field.
     // Throws AdifError where the log cannot be loaded on.
     bool ReadRecords(MEV_CLASS::MevFile& file, const QString& path);
-    void AppendRecord(QSO& qso);
+    void AppendRecord(std::unique_ptr<QSO> qso);
     // The number of a field name the list's records carry from now on.
     int RecordFieldId(QByteArrayView name);
     void NoteFieldsOf(const QSO& qso);
+    // Counts the field number as one a record kept in the list has.
+    void NoteField(int id);
+    bool IsNoted(int id) const { return size_t(id) < m_nameInRecords.size() && m_nameInRecords[size_t(id)]; }
 
     // Records completed so far in the file being read, to name a faulty one.
     int m_nRecordsInFile = 0;
     // Shared with every record read, which keeps its names alive after Clear.
     std::shared_ptr<AdifFieldNames> m_names;
     // Per field number: whether a record kept in the list has it (header fields do not count).
-    std::vector<bool> m_nameInRecords;
+    // Bytes, not bits: the reader asks for every field it reads.
+    std::vector<std::uint8_t> m_nameInRecords;
     QStringList m_loadedLogs;  // canonical paths
 };

@@ -43,6 +43,21 @@ QStringList Calls(const Qsos& qsos)
     return calls;
 }
 
+// Every field of every contact, NAME=value in the record's order, a contact a line.
+QStringList Fields(const Qsos& qsos)
+{
+    QStringList contacts;
+    for (int i = 0; i < qsos.GetCount(); ++i) {
+        const AdifRecord& record = qsos.GetAt(i).Fields;
+        QStringList fields;
+        record.ForEach([&](const AdifRecord::Field& field) {
+            fields << record.Names()->Name(field.id) + '=' + DecodeAnsiText(field.value);
+        });
+        contacts << fields.join(' ');
+    }
+    return contacts;
+}
+
 const QByteArray kHeader = "Exported by a logger\r\n<ADIF_VER:5>3.1.4\r\n<EOH>\r\n";
 
 } // namespace
@@ -329,6 +344,140 @@ private slots:
         Qsos qsos;
         QVERIFY(qsos.ReadAdif(WriteLog(log)).Ok());
         QCOMPARE(Calls(qsos), (QStringList{"AAA", "BBB", "CCC"}));
+    }
+
+    // The reader expects each name where it came last time; whatever a record has instead is read
+    // as what it is.
+    void namesFromRecordToRecord_data()
+    {
+        QTest::addColumn<QByteArray>("log");
+        QTest::addColumn<QStringList>("contacts");  // the shown call, then every field
+        QTest::addColumn<QStringList>("names");
+
+        // Two records teach the reader the order, the first field of a record included.
+        const QByteArray taught = "<CALL:3>AAA<MODE:2>CW<EOR><CALL:3>AAB<MODE:2>CW<EOR>";
+        const QStringList read{"AAA|CALL=AAA MODE=CW", "AAB|CALL=AAB MODE=CW"};
+        QTest::newRow("other letter case") << taught + "<call:3>BBB<mode:3>SSB<EOR><Call:3>CCC<Mode:3>FT8<EOR>"
+                                           << read + QStringList{"BBB|CALL=BBB MODE=SSB", "CCC|CALL=CCC MODE=FT8"}
+                                           << QStringList{"CALL", "MODE"};
+        QTest::newRow("a longer name starting with the expected one")
+            << taught + "<CALLSIGN:5>ZZ1AA<CALL:3>BBB<MODE_X:1>x<MODE:3>SSB<EOR>"
+            << read + QStringList{"BBB|CALLSIGN=ZZ1AA CALL=BBB MODE_X=x MODE=SSB"}
+            << QStringList{"CALL", "MODE", "CALLSIGN", "MODE_X"};
+        QTest::newRow("a shorter one") << QByteArray("<CALLSIGN:5>ZZ1AA<MODE:2>CW<EOR><CALLSIGN:5>ZZ1AB<EOR>"
+                                                     "<CALL:3>BBB<MODE:3>SSB<EOR>")
+                                       << QStringList{"|CALLSIGN=ZZ1AA MODE=CW", "|CALLSIGN=ZZ1AB", "BBB|CALL=BBB MODE=SSB"}
+                                       << QStringList{"CALLSIGN", "MODE", "CALL"};
+        QTest::newRow("another order") << taught + "<MODE:3>SSB<CALL:3>BBB<EOR>"
+                                       << read + QStringList{"BBB|MODE=SSB CALL=BBB"} << QStringList{"CALL", "MODE"};
+        QTest::newRow("the same name twice in other cases")
+            << taught + "<CALL:3>BBB<call:3>CCC<MODE:2>CW<EOR><CALL:3>DDD<call:3>EEE<MODE:2>CW<EOR>"
+            << read + QStringList{"CCC|CALL=CCC MODE=CW", "EEE|CALL=EEE MODE=CW"} << QStringList{"CALL", "MODE"};
+        QTest::newRow("names past 16 letters differing at the end")
+            << QByteArray("<APP_LOGGER_QSOID_A:1>1<CALL:3>AAA<EOR><APP_LOGGER_QSOID_A:1>2<CALL:3>BBB<EOR>"
+                          "<APP_LOGGER_QSOID_B:1>3<CALL:3>CCC<EOR>")
+            << QStringList{"AAA|APP_LOGGER_QSOID_A=1 CALL=AAA", "BBB|APP_LOGGER_QSOID_A=2 CALL=BBB",
+                           "CCC|APP_LOGGER_QSOID_B=3 CALL=CCC"}
+            << QStringList{"APP_LOGGER_QSOID_A", "CALL", "APP_LOGGER_QSOID_B"};
+        QTest::newRow("a name ADIF does not allow")
+            << QByteArray("<MY NAME:3>Bob<CALL:3>AAA<EOR><MY NAME:3>Ann<CALL:3>BBB<EOR><MY NAME:3>Eve<CALL:3>CCC<EOR>")
+            << QStringList{"AAA|CALL=AAA", "BBB|CALL=BBB", "CCC|CALL=CCC"} << QStringList{"CALL"};
+        QTest::newRow("the expected name without a length") << taught + "<CALL>BBB<MODE:3>SSB<EOR>"
+                                                            << read + QStringList{"|MODE=SSB"}
+                                                            << QStringList{"CALL", "MODE"};
+        QTest::newRow("the expected name spaced") << taught + "< CALL : 3 >BBB<EOR>"
+                                                  << read + QStringList{"BBB|CALL=BBB"} << QStringList{"CALL", "MODE"};
+        QTest::newRow("the file ends inside the expected name") << taught + "<CAL" << read
+                                                                << QStringList{"CALL", "MODE"};
+        QTest::newRow("the file ends after it") << taught + "<CALL" << read << QStringList{"CALL", "MODE"};
+        // Names are numbered in a table of 65,535; a tag without a value takes none of them.
+        QByteArray valueless;
+        for (int i = 0; i < 70000; ++i)
+            valueless += "<X" + QByteArray::number(i) + ">";
+        QTest::newRow("70,000 names of tags without a value") << valueless + "<CALL:3>AAA<EOR>"
+                                                              << QStringList{"AAA|CALL=AAA"} << QStringList{"CALL"};
+    }
+
+    void namesFromRecordToRecord()
+    {
+        QFETCH(QByteArray, log);
+        QFETCH(QStringList, contacts);
+        QFETCH(QStringList, names);
+        Qsos qsos;
+        QVERIFY(qsos.ReadAdif(WriteLog(log)).Ok());
+        QStringList read;
+        const QStringList fields = Fields(qsos);
+        for (int i = 0; i < qsos.GetCount(); ++i)
+            read << qsos.GetAt(i).Call + '|' + fields[i];
+        QCOMPARE(read, contacts);
+        QCOMPARE(qsos.FieldNames(), names);
+    }
+
+    // Contacts share the texts of their shown columns; each contact's still comes from its own
+    // value.
+    void shownColumnsFromRecordToRecord_data()
+    {
+        QTest::addColumn<QByteArray>("log");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QStringList>("rows");  // Call|Date|Time|Freq|Mode|RstSent|QslRcvd
+
+        QTest::newRow("times by the minute")
+            << QByteArray("<TIME_ON:6>143005<EOR><TIME_ON:6>143059<EOR><TIME_ON:4>1430<EOR><TIME_ON:3>143<EOR>"
+                          "<TIME_ON:4>0930<EOR><TIME_ON:6>143005<EOR>")
+            << true << QStringList{"||14:30||||N", "||14:30||||N", "||14:30||||N", "||14:03||||N", "||09:30||||N",
+                           "||14:30||||N"};
+        // In the first four bytes a UTF-8 letter is one character, a Windows-1252 one two.
+        QTest::newRow("times with other letters")
+            << QByteArray("<TIME_ON:5>1430\xE9<EOR><TIME_ON:6>1430\xC3\xA9<EOR><TIME_ON:4>1\xC3\xA9" "4<EOR>"
+                          "<TIME_ON:5>1\xC3\xA9" "4\xFF<EOR>")
+            << true << QStringList{"||14:30||||N", "||14:30||||N", "||01:04||||N", "||01:00||||N"};
+        QTest::newRow("one text in two code pages")
+            << QByteArray("<CALL:4>Jos\xE9<EOR><CALL:5>Jos\xC3\xA9<EOR><CALL:4>Jos\xE9<EOR>")
+            << true << QStringList{QString::fromUtf8("José||||||N"), QString::fromUtf8("José||||||N"),
+                           QString::fromUtf8("José||||||N")};
+        QTest::newRow("a column left as it was by an empty value")
+            << QByteArray("<MODE:2>CW<EOR><MODE:0><EOR><MODE:2>CW<MODE:0><EOR>")
+            << true << QStringList{"||||CW||N", "||||||N", "||||CW||N"};
+        QTest::newRow("dates shared, then a month out of range")
+            << QByteArray("<QSO_DATE:8>20240315<EOR><QSO_DATE:8>20240315<EOR><QSO_DATE:8>20241315<EOR>")
+            << false << QStringList{"|15Mar2024|||||N", "|15Mar2024|||||N"};
+        // More distinct calls than the reader keeps texts of.
+        QByteArray calls;
+        QStringList rows;
+        for (int i = 0; i < 6000; ++i) {
+            const QByteArray call = "ZZ" + QByteArray::number(i);
+            calls += "<CALL:" + QByteArray::number(call.size()) + ">" + call + "<EOR>";
+            rows << QString::fromLatin1(call) + "||||||N";
+        }
+        QTest::newRow("6000 calls") << calls << true << rows;
+    }
+
+    void shownColumnsFromRecordToRecord()
+    {
+        QFETCH(QByteArray, log);
+        QFETCH(bool, ok);
+        QFETCH(QStringList, rows);
+        Qsos qsos;
+        QCOMPARE(qsos.ReadAdif(WriteLog(kHeader + log)).Ok(), ok);
+        QCOMPARE(Rows(qsos), rows);
+    }
+
+    // The records of a log share large blocks of memory; one bigger than the largest of them
+    // keeps every value too, and so does the record after it.
+    void recordLargerThanTheReadersMemoryBlocks()
+    {
+        QByteArray log = kHeader;
+        for (int i = 0; i < 80; ++i)
+            log += "<APP_X_" + QByteArray::number(i) + ":65535>" + QByteArray(65535, char('a' + i % 26));
+        log += "<CALL:3>AAA<EOR><CALL:3>BBB<NOTES:4>last<EOR>";
+        Qsos qsos;
+        QVERIFY(qsos.ReadAdif(WriteLog(log)).Ok());
+        QCOMPARE(Calls(qsos), (QStringList{"AAA", "BBB"}));
+        const QSO& big = qsos.GetAt(0);
+        QCOMPARE(big.Fields.Count(), 81);
+        for (int i = 0; i < 80; ++i)
+            QCOMPARE(big.Field(QStringLiteral("APP_X_%1").arg(i)), QString(65535, QChar(u'a' + i % 26)));
+        QCOMPARE(qsos.GetAt(1).Field(u"NOTES"), QString("last"));
     }
 
     void dates_data()
