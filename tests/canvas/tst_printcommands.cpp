@@ -135,13 +135,17 @@ class TestPrintCommands : public QObject {
     Q_OBJECT
 
 private slots:
+    // A settings folder of its own: the card stock tests running at the same time write the print
+    // settings too.
     void initTestCase()
     {
         QCoreApplication::setApplicationName(QStringLiteral("MevQSLPrint"));
         QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(m_settings.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
     }
-    // Every test starts as on a first start: no print run left anything behind. Only the print
-    // settings go: other tests share the settings file.
+    // Every test starts as on a first start: no print run left anything behind.
     void init()
     {
         QSettings store(QString::fromLatin1(AppInfo::kCompany), QString::fromLatin1(AppInfo::kAppName));
@@ -638,6 +642,9 @@ private slots:
         QVERIFY(!canvas.view.findChild<QProgressDialog*>());
         QCOMPARE(FieldTexts(canvas.design()), (QStringList{"his call", "GMT", ""}));
     }
+
+private:
+    QTemporaryDir m_settings;
 };
 
 QTEST_MAIN(TestPrintCommands)

@@ -20,6 +20,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -68,7 +69,15 @@ class TestStockChoice : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    // A settings folder of its own: the print command tests running at the same time write the
+    // print settings too.
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(m_settings.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
+    }
 
     // The built-in stocks, a line, one's own, a line, the editor; each item chooses its stock.
     void theListOffersEveryStockAndTheEditor()
@@ -340,6 +349,9 @@ private slots:
         QVERIFY(!gone.stock);
         QCOMPARE(CardStocks::Of(gone).name, CardStocks::BuiltIn().front().name);
     }
+
+private:
+    QTemporaryDir m_settings;
 };
 
 QTEST_MAIN(TestStockChoice)
