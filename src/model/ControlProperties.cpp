@@ -4,6 +4,7 @@
 #include "platform/Archive.h"
 
 #include <cstdlib>
+#include <type_traits>
 
 LogFont ControlProperties::DefaultLogFont()
 {
@@ -23,38 +24,45 @@ ControlProperties::ControlProperties() : lf(DefaultLogFont()) {}
 
 namespace {
 
-struct FieldWriter {
-    Archive& ar;
-    void operator()(const QString* text) const { ar.WriteString(*text); }
-    void operator()(const std::int32_t* value) const { ar.WriteInt32(*value); }
-    void operator()(const std::uint32_t* value) const { ar.WriteInt32(std::int32_t(*value)); }
-    void operator()(const std::uint8_t* value) const { ar.WriteByte(*value); }
-    void operator()(const bool* value) const { ar.WriteBool(*value); }
-    void operator()(const Rect* rect) const { ar.WriteRect(*rect); }
-};
-
-struct FieldReader {
-    Archive& ar;
-    void operator()(QString* text) const { *text = ar.ReadString(); }
-    void operator()(std::int32_t* value) const { *value = ar.ReadInt32(); }
-    void operator()(std::uint32_t* value) const { *value = std::uint32_t(ar.ReadInt32()); }
-    void operator()(std::uint8_t* value) const { *value = ar.ReadByte(); }
-    void operator()(bool* value) const { *value = ar.ReadBool(); }
-    void operator()(Rect* rect) const { *rect = ar.ReadRect(); }
-};
+// The member a compiled field names in a record.
+template <class Member, class Record>
+auto& MemberOf(Record* record, const StoredField& field)
+{
+    using Byte = std::conditional_t<std::is_const_v<Record>, const char, char>;
+    using Target = std::conditional_t<std::is_const_v<Record>, const Member, Member>;
+    return *reinterpret_cast<Target*>(reinterpret_cast<Byte*>(record) + field.offset);
+}
 
 }  // namespace
 
 void ControlProperties::Store(Archive& ar) const
 {
-    for (const PropertyField& field : StoredPropertyFields())
-        std::visit(FieldWriter{ar}, field.of(*this));
+    using Kind = StoredField::Kind;
+    for (const StoredField& field : StoredFields()) {
+        switch (field.kind) {
+        case Kind::Text: ar.WriteString(MemberOf<QString>(this, field)); break;
+        case Kind::Int32: ar.WriteInt32(MemberOf<std::int32_t>(this, field)); break;
+        case Kind::UInt32: ar.WriteInt32(std::int32_t(MemberOf<std::uint32_t>(this, field))); break;
+        case Kind::Byte: ar.WriteByte(MemberOf<std::uint8_t>(this, field)); break;
+        case Kind::Bool: ar.WriteBool(MemberOf<bool>(this, field)); break;
+        case Kind::Rect: ar.WriteRect(MemberOf<Rect>(this, field)); break;
+        }
+    }
 }
 
 void ControlProperties::Load(Archive& ar)
 {
-    for (const PropertyField& field : StoredPropertyFields())
-        std::visit(FieldReader{ar}, field.in(*this));
+    using Kind = StoredField::Kind;
+    for (const StoredField& field : StoredFields()) {
+        switch (field.kind) {
+        case Kind::Text: MemberOf<QString>(this, field) = ar.ReadString(); break;
+        case Kind::Int32: MemberOf<std::int32_t>(this, field) = ar.ReadInt32(); break;
+        case Kind::UInt32: MemberOf<std::uint32_t>(this, field) = std::uint32_t(ar.ReadInt32()); break;
+        case Kind::Byte: MemberOf<std::uint8_t>(this, field) = ar.ReadByte(); break;
+        case Kind::Bool: MemberOf<bool>(this, field) = ar.ReadBool(); break;
+        case Kind::Rect: MemberOf<Rect>(this, field) = ar.ReadRect(); break;
+        }
+    }
     // The in-memory face name holds 31 characters and its terminator.
     lf.lfFaceName.truncate(LogFont::kFaceNameCapacity - 1);
 }

@@ -322,6 +322,7 @@ DesignFileHeader CControlTracker::Load(Archive& ar, std::int32_t& nextSerial)
         throw ArchiveError(QStringLiteral("Element count %1 is more than the file can hold").arg(count), countAt);
 
     std::vector<std::unique_ptr<CControlRect>> elements;
+    elements.reserve(std::size_t(std::max(count, 0)));  // bounded by the file's size, checked above
     for (std::int32_t i = 0; i < count; ++i) {
         const std::int32_t type = ar.ReadInt32();
         std::unique_ptr<CControlRect> element = m_factory.Create(type);

@@ -18,6 +18,9 @@ constexpr int kMaxScaledSide = 8192;
 // or one that would take more memory than a card picture may.
 QSize SizeOf(const QByteArray& bytes)
 {
+    // No bytes are no picture; asking the image plugins costs more than reading the whole record.
+    if (bytes.isEmpty())
+        return {};
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);

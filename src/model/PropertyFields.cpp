@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <type_traits>
 
 namespace {
 
@@ -81,8 +82,35 @@ constexpr std::array<PropertyField, kDeclared.size()> SortFontFields()
 
 constexpr auto kStored = SortFontFields();
 
+// A field's kind is the alternative its row's pointer holds.
+template <StoredField::Kind kind, class Member>
+constexpr bool KindIs = std::is_same_v<std::variant_alternative_t<std::size_t(kind), ConstFieldPointer>, const Member*>;
+static_assert(KindIs<StoredField::Kind::Text, QString> && KindIs<StoredField::Kind::Int32, std::int32_t>
+              && KindIs<StoredField::Kind::UInt32, std::uint32_t> && KindIs<StoredField::Kind::Byte, std::uint8_t>
+              && KindIs<StoredField::Kind::Bool, bool> && KindIs<StoredField::Kind::Rect, Rect>);
+
+// Where a row's member lies in a record: a record made once is asked for the member's address.
+std::array<StoredField, kStored.size()> CompileStoredFields()
+{
+    const ControlProperties record;
+    const auto* base = reinterpret_cast<const char*>(&record);
+    std::array<StoredField, kStored.size()> compiled{};
+    for (std::size_t i = 0; i < kStored.size(); ++i) {
+        const ConstFieldPointer member = kStored[i].of(record);
+        const auto* at = std::visit([](auto* m) { return reinterpret_cast<const char*>(m); }, member);
+        compiled[i] = {StoredField::Kind(member.index()), std::uint16_t(at - base)};
+    }
+    return compiled;
+}
+
 }  // namespace
 
 std::span<const PropertyField> PropertyFields() { return kDeclared; }
 
 std::span<const PropertyField> StoredPropertyFields() { return kStored; }
+
+std::span<const StoredField> StoredFields()
+{
+    static const auto compiled = CompileStoredFields();
+    return compiled;
+}

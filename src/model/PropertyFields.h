@@ -25,3 +25,14 @@ std::span<const PropertyField> PropertyFields();
 // The same fields in the order a design file stores them: the font's fields in the alphabetical
 // order of their names, everything else as declared.
 std::span<const PropertyField> StoredPropertyFields();
+
+// The stored fields as the design file's reader and writer walk them, in stored order, made
+// once from StoredPropertyFields(): each field's kind and the place of its member in the record.
+// A design holds thousands of records of some fifty fields each; going through plain data
+// instead of a row's accessor and a variant per field keeps reading and writing them quick.
+struct StoredField {
+    enum class Kind : std::uint8_t { Text, Int32, UInt32, Byte, Bool, Rect };  // as FieldPointer's alternatives
+    Kind kind;
+    std::uint16_t offset;  // bytes from the start of a ControlProperties to the member
+};
+std::span<const StoredField> StoredFields();

@@ -68,27 +68,16 @@ void Archive::WriteString(const QString& text)
     }
 }
 
-const char* Archive::Take(qsizetype size, const char* what)
+void Archive::ThrowShort(const char* what) const
 {
-    if (size < 0 || size > BytesLeft())
-        throw ArchiveError(QStringLiteral("Unexpected end of file while reading %1").arg(QLatin1String(what)),
-                           m_pos);
-    const char* at = m_data.constData() + m_pos;
-    m_pos += size;
-    return at;
+    throw ArchiveError(QStringLiteral("Unexpected end of file while reading %1").arg(QLatin1String(what)), m_pos);
 }
-
-std::int32_t Archive::ReadInt32() { return qFromLittleEndian<std::int32_t>(Take(4, "a 32-bit integer")); }
 
 std::uint16_t Archive::ReadUInt16() { return qFromLittleEndian<std::uint16_t>(Take(2, "a string length")); }
 
 std::uint32_t Archive::ReadUInt32() { return qFromLittleEndian<std::uint32_t>(Take(4, "a string length")); }
 
 std::uint64_t Archive::ReadUInt64() { return qFromLittleEndian<std::uint64_t>(Take(8, "a string length")); }
-
-std::uint8_t Archive::ReadByte() { return static_cast<std::uint8_t>(*Take(1, "a byte")); }
-
-bool Archive::ReadBool() { return *Take(1, "a flag") != 0; }
 
 void Archive::ReadRaw(void* data, qsizetype size) { std::memcpy(data, Take(size, "a data block"), size); }
 
@@ -98,19 +87,6 @@ QByteArray Archive::ReadBytes(qsizetype size)
     if (size < 0)
         throw ArchiveError(QStringLiteral("Negative data length %1").arg(size), start);
     return QByteArray(Take(size, "a data block"), size);
-}
-
-Rect Archive::ReadRect()
-{
-    const qint64 start = m_pos;
-    if (BytesLeft() < 16)
-        throw ArchiveError(QStringLiteral("Unexpected end of file while reading a rectangle"), start);
-    Rect r;
-    r.left = ReadInt32();
-    r.top = ReadInt32();
-    r.right = ReadInt32();
-    r.bottom = ReadInt32();
-    return r;
 }
 
 qsizetype Archive::CheckedLength(std::uint64_t units, int unitSize, qint64 itemStart)
@@ -143,9 +119,7 @@ QString Archive::ReadString()
         const qsizetype n = CheckedLength(units, 2, start);
         const char* in = Take(n * 2, "a string");
         QString text(n, Qt::Uninitialized);
-        QChar* out = text.data();
-        for (qsizetype i = 0; i < n; ++i)
-            out[i] = QChar(qFromLittleEndian<char16_t>(in + 2 * i));
+        qFromLittleEndian<char16_t>(in, n, text.data());
         return text;
     }
     std::uint64_t length = marker;

@@ -11,6 +11,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QtEndian>
 #include <cstdint>
 #include <stdexcept>
 
@@ -49,20 +50,34 @@ public:
     void WriteString(const QString& text);
     const QByteArray& Data() const { return m_data; }
 
-    // Loading.
-    std::int32_t ReadInt32();
-    std::uint8_t ReadByte();
-    bool ReadBool();
+    // Loading. The fixed-size reads are inline: a design file is thousands of them.
+    std::int32_t ReadInt32() { return qFromLittleEndian<std::int32_t>(Take(4, "a 32-bit integer")); }
+    std::uint8_t ReadByte() { return static_cast<std::uint8_t>(*Take(1, "a byte")); }
+    bool ReadBool() { return *Take(1, "a flag") != 0; }
     void ReadRaw(void* data, qsizetype size);
     QByteArray ReadBytes(qsizetype size);
-    Rect ReadRect();
+    Rect ReadRect()
+    {
+        const char* at = Take(16, "a rectangle");
+        return {qFromLittleEndian<std::int32_t>(at), qFromLittleEndian<std::int32_t>(at + 4),
+                qFromLittleEndian<std::int32_t>(at + 8), qFromLittleEndian<std::int32_t>(at + 12)};
+    }
     QString ReadString();
 
     qint64 Position() const { return m_pos; }
     qint64 BytesLeft() const { return m_data.size() - m_pos; }
 
 private:
-    const char* Take(qsizetype size, const char* what);
+    // The next `size` bytes; fewer left raises ArchiveError naming `what`, at the item's start.
+    const char* Take(qsizetype size, const char* what)
+    {
+        if (size < 0 || size > BytesLeft()) [[unlikely]]
+            ThrowShort(what);
+        const char* at = m_data.constData() + m_pos;
+        m_pos += size;
+        return at;
+    }
+    [[noreturn]] void ThrowShort(const char* what) const;
     std::uint16_t ReadUInt16();
     std::uint32_t ReadUInt32();
     std::uint64_t ReadUInt64();
