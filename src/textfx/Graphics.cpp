@@ -1,5 +1,6 @@
 #include "textfx/Graphics.h"
 
+#include "textfx/ColumnFill.h"
 #include "textfx/StrokeLayer.h"
 
 #include <QImage>
@@ -227,7 +228,8 @@ bool Graphics::StrokePath(const QPainterPath& path, ARGB color, float width, boo
         pen.setJoinStyle(Qt::SvgMiterJoin);
         pen.setMiterLimit(10.0);
     }
-    m_painter->strokePath(path, pen);
+    if (!StrokeInColumns(*m_painter, path, pen))
+        m_painter->strokePath(path, pen);
     EndDraw();
     return true;
 }
@@ -240,7 +242,8 @@ bool Graphics::FillPath(const QPainterPath& path, const QBrush& brush)
     Flush();
     if (!BeginDraw())
         return false;
-    m_painter->fillPath(path, brush);
+    if (!FillInColumns(*m_painter, path, brush))
+        m_painter->fillPath(path, brush);
     EndDraw();
     return true;
 }

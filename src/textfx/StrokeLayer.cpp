@@ -107,6 +107,71 @@ void ComposeRowScalar(QRgb* out, const float* field, int count, const QRgb* tabl
 int LowerBound(double from, int begin, int end) { return int(std::clamp(from, double(begin), double(end))); }
 int UpperBound(double to, int begin, int end) { return int(std::clamp(to, double(begin) - 1, double(end) - 1)); }
 
+// Calls row(y, x0, x1, segment, ay) for every row y of the field that a segment of the figures
+// reaches within the radius, with the run x0..x1 of that row its part within the radius of the
+// row can reach and ay the height the segment starts at.
+template <class Row>
+[[gnu::always_inline]] inline void ForEachSegmentRow(const QList<QPolygonF>& figures, const QRect& field, float radius,
+                                                     Row&& row)
+{
+    const int left = field.left();
+    const int top = field.top();
+    const int right = field.right() + 1;
+    const int bottom = field.bottom() + 1;
+    for (const QPolygonF& figure : figures) {
+        for (qsizetype k = 0; k + 1 < figure.size(); ++k) {
+            const float ax = float(figure[k].x()), ay = float(figure[k].y());
+            const float bx = float(figure[k + 1].x()), by = float(figure[k + 1].y());
+            const float abx = bx - ax, aby = by - ay;
+            const float len2 = abx * abx + aby * aby;
+            const float inv = len2 > 0 ? 1.0f / len2 : 0.0f;
+            const int y0 = LowerBound(std::floor(std::min(ay, by) - radius), top, bottom);
+            const int y1 = UpperBound(std::ceil(std::max(ay, by) + radius), top, bottom);
+            for (int y = y0; y <= y1; ++y) {
+                const float py = float(y) + 0.5f;
+                // Only the part of the segment within the radius of this row can reach it.
+                float t0 = 0.0f, t1 = 1.0f;
+                if (aby != 0.0f) {
+                    float ta = (py - radius - ay) / aby, tb = (py + radius - ay) / aby;
+                    if (ta > tb)
+                        std::swap(ta, tb);
+                    t0 = std::max(t0, ta);
+                    t1 = std::min(t1, tb);
+                    if (t0 > t1)
+                        continue;
+                }
+                const float xa = ax + t0 * abx, xb = ax + t1 * abx;
+                const int x0 = LowerBound(std::floor(std::min(xa, xb) - radius), left, right);
+                const int x1 = UpperBound(std::ceil(std::max(xa, xb) + radius), left, right);
+                row(y, x0, x1, RowSegment{ax, py - ay, abx, aby, inv}, ay);
+            }
+        }
+    }
+}
+
+// Lowers the field (the squared distances of the pixels of `rect`, a row after another) to those
+// to the figures' segments, for every pixel within the radius of one. Measured a row at a time,
+// inlined into one loop per instruction set: a field is thousands of short rows.
+template <void (*LowerRow)(float*, int, int, const RowSegment&)>
+[[gnu::always_inline]] inline void LowerField(float* field, const QRect& rect, const QList<QPolygonF>& figures,
+                                              float radius)
+{
+    const int right = rect.right() + 1;
+    ForEachSegmentRow(figures, rect, radius, [&](int y, int x0, int x1, const RowSegment& s, float) {
+        // Pixels past x1 lie farther than the radius from this segment, so measuring them too
+        // changes nothing that is read; the run is rounded up to whole groups of eight where the
+        // row has room.
+        const int count = std::min((x1 - x0 + 8) & ~7, right - x0);
+        float* row = field + std::size_t(y - rect.top()) * std::size_t(rect.width()) + std::size_t(x0 - rect.left());
+        LowerRow(row, x0, count, s);
+    });
+}
+
+void LowerFieldScalar(float* field, const QRect& rect, const QList<QPolygonF>& figures, float radius)
+{
+    LowerField<LowerRowScalar>(field, rect, figures, radius);
+}
+
 #if defined(__GNUC__) && defined(__x86_64__)
 // The same two loops eight pixels at a time. Every step is the scalar one's operation in the
 // same order (no fused multiply-add), so fields and layers come out bit for bit the same.
@@ -130,6 +195,12 @@ __attribute__((target("avx2"))) void LowerRowAvx2(float* row, int x0, int count,
         _mm256_storeu_ps(row + i, _mm256_min_ps(d2, _mm256_loadu_ps(row + i)));
     }
     LowerRowScalar(row + i, x0 + i, count - i, s);
+}
+
+__attribute__((target("avx2"))) void LowerFieldAvx2(float* field, const QRect& rect, const QList<QPolygonF>& figures,
+                                                    float radius)
+{
+    LowerField<LowerRowAvx2>(field, rect, figures, radius);
 }
 
 __attribute__((target("avx2"))) void ComposeRowAvx2(QRgb* out, const float* field, int count, const QRgb* table,
@@ -168,9 +239,9 @@ bool HasAvx2()
     return has;
 }
 
-void LowerRow(float* row, int x0, int count, const RowSegment& s)
+void LowerFieldBySegments(float* field, const QRect& rect, const QList<QPolygonF>& figures, float radius)
 {
-    HasAvx2() ? LowerRowAvx2(row, x0, count, s) : LowerRowScalar(row, x0, count, s);
+    HasAvx2() ? LowerFieldAvx2(field, rect, figures, radius) : LowerFieldScalar(field, rect, figures, radius);
 }
 
 void ComposeRow(QRgb* out, const float* field, int count, const QRgb* table, int beyond, float limit2)
@@ -179,7 +250,10 @@ void ComposeRow(QRgb* out, const float* field, int count, const QRgb* table, int
               : ComposeRowScalar(out, field, count, table, beyond, limit2);
 }
 #else
-void LowerRow(float* row, int x0, int count, const RowSegment& s) { LowerRowScalar(row, x0, count, s); }
+void LowerFieldBySegments(float* field, const QRect& rect, const QList<QPolygonF>& figures, float radius)
+{
+    LowerFieldScalar(field, rect, figures, radius);
+}
 
 void ComposeRow(QRgb* out, const float* field, int count, const QRgb* table, int beyond, float limit2)
 {
@@ -359,7 +433,7 @@ void StrokeLayer::BuildField(const QPainterPath& path, float radius)
     m_field.assign(std::size_t(m_fieldRect.width()) * std::size_t(m_fieldRect.height()), far);
     const QList<QPolygonF> figures = path.toSubpathPolygons();
     if (radius <= kExactFieldRadius) {
-        ScanSegments(figures, radius, nullptr);
+        LowerFieldBySegments(m_field.data(), m_fieldRect, figures, radius);
         return;
     }
     // Measuring every pixel within a wide radius against every segment takes seconds for a
@@ -367,67 +441,30 @@ void StrokeLayer::BuildField(const QPainterPath& path, float radius)
     // and nearest outline point instead, and every other pixel takes the nearest point of its
     // neighbours, sweeping down and back up the field.
     NearestPoints nearest(m_fieldRect.width(), m_fieldRect.height());
-    ScanSegments(figures, kSeedRadius, &nearest);
+    SeedNearest(figures, nearest);
     if (m_fieldClipped)
         SeedBorder(figures, nearest);
     Propagate(nearest);
 }
 
-void StrokeLayer::ScanSegments(const QList<QPolygonF>& figures, float radius, NearestPoints* nearest)
+void StrokeLayer::SeedNearest(const QList<QPolygonF>& figures, NearestPoints& nearest)
 {
     const int left = m_fieldRect.left();
     const int top = m_fieldRect.top();
-    const int right = m_fieldRect.right() + 1;
-    const int bottom = m_fieldRect.bottom() + 1;
     const int width = m_fieldRect.width();
-    for (const QPolygonF& figure : figures) {
-        for (qsizetype k = 0; k + 1 < figure.size(); ++k) {
-            const float ax = float(figure[k].x()), ay = float(figure[k].y());
-            const float bx = float(figure[k + 1].x()), by = float(figure[k + 1].y());
-            const float abx = bx - ax, aby = by - ay;
-            const float len2 = abx * abx + aby * aby;
-            const float inv = len2 > 0 ? 1.0f / len2 : 0.0f;
-            const int y0 = LowerBound(std::floor(std::min(ay, by) - radius), top, bottom);
-            const int y1 = UpperBound(std::ceil(std::max(ay, by) + radius), top, bottom);
-            for (int y = y0; y <= y1; ++y) {
-                const float py = float(y) + 0.5f;
-                // Only the part of the segment within the radius of this row can reach it.
-                float t0 = 0.0f, t1 = 1.0f;
-                if (aby != 0.0f) {
-                    float ta = (py - radius - ay) / aby, tb = (py + radius - ay) / aby;
-                    if (ta > tb)
-                        std::swap(ta, tb);
-                    t0 = std::max(t0, ta);
-                    t1 = std::min(t1, tb);
-                    if (t0 > t1)
-                        continue;
-                }
-                const float xa = ax + t0 * abx, xb = ax + t1 * abx;
-                const int x0 = LowerBound(std::floor(std::min(xa, xb) - radius), left, right);
-                const int x1 = UpperBound(std::ceil(std::max(xa, xb) + radius), left, right);
-                float* row = m_field.data() + std::size_t(y - top) * std::size_t(width);
-                const float qy = py - ay;
-                if (!nearest) {
-                    // Pixels past x1 lie farther than the radius from this segment, so measuring
-                    // them too changes nothing that is read; the run is rounded up to whole
-                    // groups of eight where the row has room.
-                    const int count = std::min((x1 - x0 + 8) & ~7, right - x0);
-                    LowerRow(row + (x0 - left), x0, count, {ax, qy, abx, aby, inv});
-                    continue;
-                }
-                for (int x = x0; x <= x1; ++x) {
-                    const float qx = float(x) + 0.5f - ax;
-                    const float t = std::clamp((qx * abx + qy * aby) * inv, 0.0f, 1.0f);
-                    const float ex = qx - t * abx, ey = qy - t * aby;
-                    const float d2 = ex * ex + ey * ey;
-                    if (d2 < row[x - left]) {
-                        row[x - left] = d2;
-                        nearest->At(x - left, y - top) = QPointF(ax + t * abx, ay + t * aby);
-                    }
-                }
+    ForEachSegmentRow(figures, m_fieldRect, kSeedRadius, [&](int y, int x0, int x1, const RowSegment& s, float ay) {
+        float* row = m_field.data() + std::size_t(y - top) * std::size_t(width);
+        for (int x = x0; x <= x1; ++x) {
+            const float qx = float(x) + 0.5f - s.ax;
+            const float t = std::clamp((qx * s.abx + s.qy * s.aby) * s.inv, 0.0f, 1.0f);
+            const float ex = qx - t * s.abx, ey = s.qy - t * s.aby;
+            const float d2 = ex * ex + ey * ey;
+            if (d2 < row[x - left]) {
+                row[x - left] = d2;
+                nearest.At(x - left, y - top) = QPointF(s.ax + t * s.abx, ay + t * s.aby);
             }
         }
-    }
+    });
 }
 
 void StrokeLayer::SeedBorder(const QList<QPolygonF>& figures, NearestPoints& nearest)

@@ -65,9 +65,9 @@ private:
 
     void ApplyPending();
     void BuildField(const QPainterPath& path, float radius);
-    // Exact distances for the pixels within radius of the segments; with `nearest`, the outline
-    // point each is measured to.
-    void ScanSegments(const QList<QPolygonF>& figures, float radius, NearestPoints* nearest);
+    // Exact distances for the pixels within kSeedRadius of the segments, and the outline point
+    // each is measured to.
+    void SeedNearest(const QList<QPolygonF>& figures, NearestPoints& nearest);
     void SeedBorder(const QList<QPolygonF>& figures, NearestPoints& nearest);
     // Hands each pixel the nearest outline point of its neighbours where that is nearer.
     void Propagate(NearestPoints& nearest);

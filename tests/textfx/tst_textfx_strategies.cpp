@@ -3,11 +3,13 @@
 
 #include "BoldFont.h"
 #include "RecordingGraphics.h"
+#include "textfx/ColumnFill.h"
 #include "textfx/GlyphPath.h"
 #include "textfx/ShadowStrategies.h"
 #include "textfx/TextStrategies.h"
 
 #include <QImage>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QtTest>
 
@@ -114,6 +116,8 @@ private slots:
     void softStrokesOnThePaintersOwnPixelsArePlainStrokes_data();
     void softStrokesOnThePaintersOwnPixelsArePlainStrokes();
     void softStrokesOverEarlierStrokesAreAsIfDrawnAfterThem();
+    void columnsDrawThePaintersOwnPixels_data();
+    void columnsDrawThePaintersOwnPixels();
 };
 
 void TestTextStrategies::strokesAndFills_data()
@@ -749,6 +753,79 @@ void TestTextStrategies::softStrokesOverEarlierStrokesAreAsIfDrawnAfterThem()
         }
     // Only the rounding of 8-bit arithmetic in another order.
     QVERIFY2(worst <= 2, qPrintable(QString::number(worst)));
+}
+
+void TestTextStrategies::columnsDrawThePaintersOwnPixels_data()
+{
+    QTest::addColumn<bool>("fill");      // a gradient fill, else an outline-only stroke
+    QTest::addColumn<double>("width");   // of the pen
+    QTest::addColumn<double>("scale");   // of the painter
+    QTest::addColumn<double>("ratio");   // the image's device pixel ratio
+    QTest::addColumn<QPointF>("offset"); // the painter's move
+    QTest::addColumn<bool>("clipped");
+    QTest::addColumn<bool>("inColumns");
+    QTest::newRow("stroke, card at 96 dpi") << false << 8.0 << 1.0 << 1.0 << QPointF() << false << true;
+    QTest::newRow("stroke, card printed at 300 dpi") << false << 8.0 << 300.0 / 96 << 1.0 << QPointF() << false << true;
+    QTest::newRow("stroke, screen at 200 %") << false << 8.0 << 1.0 << 2.0 << QPointF() << false << true;
+    QTest::newRow("stroke, painter moved by a fraction") << false << 5.0 << 1.0 << 1.0 << QPointF(13.25, -7.5) << false
+                                                         << true;
+    QTest::newRow("stroke whose miters reach across columns") << false << 30.0 << 1.0 << 1.0 << QPointF() << false
+                                                              << true;
+    QTest::newRow("gradient fill") << true << 0.0 << 1.0 << 1.0 << QPointF() << false << true;
+    QTest::newRow("gradient fill at 300 dpi, moved") << true << 0.0 << 300.0 / 96 << 1.0 << QPointF(3.5, 2) << false
+                                                     << true;
+    // Columns there would stray outside the painter's clip, stand on fractions of a device pixel,
+    // or stand in for the other way Qt draws thin pens.
+    QTest::newRow("clipped painter") << false << 8.0 << 1.0 << 1.0 << QPointF() << true << false;
+    QTest::newRow("screen at 150 %") << false << 8.0 << 1.0 << 1.5 << QPointF() << false << false;
+    QTest::newRow("thin pen") << false << 1.5 << 1.0 << 1.0 << QPointF() << false << false;
+}
+
+// Large text is filled and stroked a narrow column at a time (ColumnFill.h); wherever that is
+// done, the pixels are the painter's own, bit for bit.
+void TestTextStrategies::columnsDrawThePaintersOwnPixels()
+{
+    QFETCH(bool, fill);
+    QFETCH(double, width);
+    QFETCH(double, scale);
+    QFETCH(double, ratio);
+    QFETCH(QPointF, offset);
+    QFETCH(bool, clipped);
+    QFETCH(bool, inColumns);
+    const LogFont font = BoldFont(-90);
+    const std::optional<QPainterPath> path = BuildLogFontPathAtPoint(&font, QStringLiteral("QSL 73 Rg8"), 30, 40);
+    QVERIFY(path);
+    QPen pen(QColor(200, 30, 60, 200), width);
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::SvgMiterJoin);
+    pen.setMiterLimit(10.0);
+    QLinearGradient down(0, 55, 0, 125);
+    down.setColorAt(0.0, Qt::red);
+    down.setColorAt(1.0, QColor(0, 0, 255, 128));
+    down.setSpread(QGradient::RepeatSpread);
+    const QBrush brush(down);
+    auto draw = [&](bool columns) {
+        QImage image((QSizeF(680, 200) * scale * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(offset);
+        painter.scale(scale, scale);
+        if (clipped)
+            painter.setClipRect(QRectF(60, 0, 150, 200));
+        bool drawn = false;
+        if (columns)
+            drawn = fill ? FillInColumns(painter, *path, brush) : StrokeInColumns(painter, *path, pen);
+        if (!drawn)
+            fill ? painter.fillPath(*path, brush) : painter.strokePath(*path, pen);
+        painter.end();
+        return std::pair(image, drawn);
+    };
+    const QImage reference = draw(false).first;
+    const auto [image, drawn] = draw(true);
+    QCOMPARE(drawn, inColumns);
+    QCOMPARE(image, reference);
 }
 
 QTEST_MAIN(TestTextStrategies)
