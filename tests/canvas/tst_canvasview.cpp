@@ -3,6 +3,7 @@
 
 #include "FixtureFiles.h"
 #include "CommandStates.h"
+#include "OwnSettings.h"
 #include "canvas/ChildView.h"
 #include "document/ElementFactory.h"
 #include "ui/files/DesignSettings.h"
@@ -62,7 +63,11 @@ class TestCanvasView : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(m_settings.IsValid());
+    }
     void init() { DesignSettings::SetLastFileOpened(QString()); }
 
     void gridLinesPerZoom_data()
@@ -181,6 +186,9 @@ private slots:
         QCOMPARE(view.GetDesign().Zoom(), 2);
         QCOMPARE(DesignSettings::LastFileOpened(), path);
     }
+
+private:
+    OwnSettings m_settings;
 };
 
 QTEST_MAIN(TestCanvasView)

@@ -6,6 +6,7 @@
 #include "CommandStates.h"
 #include "FixtureFiles.h"
 #include "FakePrompts.h"
+#include "OwnSettings.h"
 #include "canvas/ChildView.h"
 #include "ui/files/DesignSettings.h"
 #include "document/ElementFactory.h"
@@ -62,7 +63,11 @@ class TestDesignFiles : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(m_settings.IsValid());
+    }
     void init()
     {
         DesignSettings::SetLastFileOpened(QString());
@@ -435,6 +440,9 @@ private slots:
         QVERIFY(kept->PictureSize().isValid());
         QCOMPARE(kept->m_rect, (Rect{15, 20, 55, 40}));
     }
+
+private:
+    OwnSettings m_settings;
 };
 
 QTEST_MAIN(TestDesignFiles)

@@ -6,6 +6,7 @@
 #include "FakePrinters.h"
 #include "FakePrompts.h"
 #include "FixtureFiles.h"
+#include "OwnSettings.h"
 #include "PdfText.h"
 #include "canvas/ChildView.h"
 #include "ui/export/PictureExportDialog.h"
@@ -135,15 +136,11 @@ class TestPrintCommands : public QObject {
     Q_OBJECT
 
 private slots:
-    // A settings folder of its own: the card stock tests running at the same time write the print
-    // settings too.
     void initTestCase()
     {
         QCoreApplication::setApplicationName(QStringLiteral("MevQSLPrint"));
         QStandardPaths::setTestModeEnabled(true);
-        QVERIFY(m_settings.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
+        QVERIFY(m_settings.IsValid());
     }
     // Every test starts as on a first start: no print run left anything behind.
     void init()
@@ -644,7 +641,7 @@ private slots:
     }
 
 private:
-    QTemporaryDir m_settings;
+    OwnSettings m_settings;
 };
 
 QTEST_MAIN(TestPrintCommands)

@@ -2,6 +2,7 @@
 // stock's cards on the printer's paper, the stock editor, and the stock kept for the next run.
 
 #include "FixtureFiles.h"
+#include "OwnSettings.h"
 #include "print/CardStockFile.h"
 #include "print/CardStocks.h"
 #include "qso/Qsos.h"
@@ -20,7 +21,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -69,14 +69,10 @@ class TestStockChoice : public QObject {
     Q_OBJECT
 
 private slots:
-    // A settings folder of its own: the print command tests running at the same time write the
-    // print settings too.
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        QVERIFY(m_settings.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
+        QVERIFY(m_settings.IsValid());
     }
 
     // The built-in stocks, a line, one's own, a line, the editor; each item chooses its stock.
@@ -351,7 +347,7 @@ private slots:
     }
 
 private:
-    QTemporaryDir m_settings;
+    OwnSettings m_settings;
 };
 
 QTEST_MAIN(TestStockChoice)

@@ -2,11 +2,11 @@
 // neither loses what the other wrote, and for one key the last writer wins. The other program is
 // this test run again as a child process, writing the settings file on its own.
 
+#include "OwnSettings.h"
 #include "ui/files/DesignSettings.h"
 
 #include <QProcess>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -32,14 +32,7 @@ class TestSettingsMerge : public QObject {
     Q_OBJECT
 
 private slots:
-    // A settings folder of its own: other tests running at the same time write the shared test
-    // settings too.
-    void initTestCase()
-    {
-        QVERIFY(m_settings.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
-    }
+    void initTestCase() { QVERIFY(m_settings.IsValid()); }
 
     void twoProgramsKeepEachOthersSettings()
     {
@@ -73,7 +66,7 @@ private slots:
     }
 
 private:
-    QTemporaryDir m_settings;
+    OwnSettings m_settings;
 };
 
 int main(int argc, char* argv[])
