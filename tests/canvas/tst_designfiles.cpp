@@ -49,13 +49,7 @@ struct Canvas {
         return added;
     }
     void Run(int command) { view.OnCommand(command); }
-    QStringList Texts() const
-    {
-        QStringList texts;
-        for (const auto& m : prompts.messages)
-            texts << m.text;
-        return texts;
-    }
+    QStringList Texts() const { return prompts.Texts(); }
 };
 }  // namespace
 

@@ -90,12 +90,6 @@ struct Guarded {
         QString error;
         QVERIFY2(Files().OpenDesign(path, &error), qPrintable(error));
     }
-    QStringList Texts() const
-    {
-        QStringList texts;
-        for (const auto& m : prompts.messages)
-            texts << m.text;
-        return texts;
-    }
+    QStringList Texts() const { return prompts.Texts(); }
 };
 }  // namespace

@@ -4,6 +4,7 @@
 #include "platform/UserPrompts.h"
 
 #include <QList>
+#include <QStringList>
 
 class FakePrompts : public UserPrompts {
 public:
@@ -31,6 +32,15 @@ public:
     QList<Shown> messages;
     QString lastDialogFolder;
     QString lastDialogFilters;
+
+    // The texts of the messages and questions shown, in order.
+    QStringList Texts() const
+    {
+        QStringList texts;
+        for (const Shown& m : messages)
+            texts << m.text;
+        return texts;
+    }
 
     Answer Message(const QString& text, const QString& caption, Buttons buttons, Icon icon) override
     {
