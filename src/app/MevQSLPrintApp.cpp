@@ -7,6 +7,7 @@
 #include "platform/AppInfo.h"
 #include "commands/CommandIds.h"
 #include "platform/DialogPrompts.h"
+#include "platform/ScreenRoom.h"
 #include "platform/UserPrompts.h"
 #include "ui/printing/PrintSetupDialog.h"
 
@@ -16,7 +17,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPrinter>
-#include <QScreen>
 #include <QStyleFactory>
 #include <QTextStream>
 
@@ -129,10 +129,7 @@ bool CMevQSLPrintApp::InitInstance(const CanvasFactory& makeCanvas)
     const QByteArray geometry = m_settings.WindowGeometry();
     if (geometry.isEmpty() || !m_frame->restoreGeometry(geometry)) {
         // First start: a window that shows the whole card at zoom 2 where the screen allows.
-        QSize size(1180, 940);
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            size = size.boundedTo(screen->availableGeometry().size() * 0.95);
-        m_frame->resize(size);
+        m_frame->resize(SizeWithinScreen({1180, 940}, nullptr, 0.95));
     }
     WindowFit::KeepOnScreen(*m_frame);
     m_frame->show();

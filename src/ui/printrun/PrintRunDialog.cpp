@@ -7,6 +7,7 @@
 #include "print/CardStockFile.h"
 #include "print/CardStocks.h"
 #include "print/PdfFileOutput.h"
+#include "platform/ScreenRoom.h"
 #include "print/QslPrintJob.h"
 #include "qso/ContactSelection.h"
 #include "qso/Qsos.h"
@@ -18,7 +19,6 @@
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
-#include <QGuiApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -27,7 +27,6 @@
 #include <QMessageBox>
 #include <QSignalBlocker>
 #include <QPushButton>
-#include <QScreen>
 #include <QSpinBox>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -108,10 +107,7 @@ PrintRunDialog::PrintRunDialog(const Qsos& qsos, int designRows, const PrintRunO
     ShowContacts();
     // The table of contacts gives way on a small screen (or at twice the size), so that the
     // card choices and the Print button stay on it.
-    QSize size(900, 640);
-    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
-        size = size.boundedTo(screen->availableGeometry().size() * 0.95);
-    resize(size);
+    resize(SizeWithinScreen({900, 640}, parent, 0.95));
 }
 
 PrintRunDialog::~PrintRunDialog() = default;

@@ -1,6 +1,7 @@
 #include "StockEditorDialog.h"
 
 #include "StockPreview.h"
+#include "platform/ScreenRoom.h"
 #include "print/CardStocks.h"
 
 #include <QCheckBox>
@@ -8,13 +9,11 @@
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -119,10 +118,7 @@ StockEditorDialog::StockEditorDialog(const CardStockList& stocks, const QString&
             first = int(i);
     m_list->setCurrentRow(m_own.empty() ? -1 : first);
     ShowStock(m_list->currentRow());
-    QSize size(920, 480);
-    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
-        size = size.boundedTo(screen->availableGeometry().size() * 0.9);
-    resize(size);
+    resize(SizeWithinScreen({920, 480}, parent, 0.9));
 }
 
 QWidget* StockEditorDialog::MakeFields()

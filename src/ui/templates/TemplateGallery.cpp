@@ -2,17 +2,16 @@
 
 #include "document/Design.h"
 #include "document/TemplateCard.h"
+#include "platform/ScreenRoom.h"
 #include "platform/UserPrompts.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -68,10 +67,7 @@ TemplateGallery::TemplateGallery(const TemplateStore& store, const QSO& contact,
         m_shipped->setCurrentRow(0);
     SelectionChanged(m_shipped);
     // Three cards across where the screen has room; the lists scroll on a small screen.
-    QSize size(800, 760);
-    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
-        size = size.boundedTo(screen->availableGeometry().size() * 0.9);
-    resize(size);
+    resize(SizeWithinScreen({800, 760}, parent, 0.9));
 }
 
 QListWidget* TemplateGallery::MakeList()
