@@ -65,8 +65,8 @@ inline void MakeCard(Design& design)
 
     Add(design, Tool(design, enumQSOGRID, {30, 200}));
 
-    const char* texts[] = {"Operator: Hans", "QTH: Munich", "Locator JN58", "DOK C01", "CQ zone 14",
-                           "ITU zone 28",    "Rig: IC-7300", "Ant: dipole", "73 de DL1ABC", "Via bureau"};
+    const char* texts[] = {"Operator: Hans", "QTH: Munich",  "Locator JN58", "DOK C01",      "CQ zone 14",
+                           "ITU zone 28",    "Rig: IC-7300", "Ant: dipole",  "73 de DL1ABC", "Via bureau"};
     int i = 0;
     for (const char* text : texts) {
         auto element = design.Factory().Create(enmText);

@@ -9,10 +9,10 @@
 // be timed on the very log measured here.
 
 #include "Timing.h"
-#include "ui/printrun/PrintRunDialog.h"
 #include "document/PrintRunOptions.h"
 #include "qso/AdifSentLog.h"
 #include "qso/Qsos.h"
+#include "ui/printrun/PrintRunDialog.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -25,10 +25,7 @@
 
 namespace {
 
-QByteArray TwoDigits(int n)
-{
-    return QByteArray::number(n).rightJustified(2, '0');
-}
+QByteArray TwoDigits(int n) { return QByteArray::number(n).rightJustified(2, '0'); }
 
 // One record of about 900 bytes with 45 fields, as a logger exports its whole log: calls, times
 // and reports varying from record to record, dates, bands and modes in runs as on a real
@@ -119,7 +116,7 @@ QByteArray Record(int i)
     return r;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -149,8 +146,7 @@ int main(int argc, char** argv)
         file.write(block);
     }
     const double megabytes = static_cast<double>(QFile(path).size()) / 1e6;
-    std::printf("log: %d records, %.1f MB (%.0f bytes per record)\n", records, megabytes,
-                megabytes * 1e6 / records);
+    std::printf("log: %d records, %.1f MB (%.0f bytes per record)\n", records, megabytes, megabytes * 1e6 / records);
 
     const double baseline = PeakMegabytes();
     std::vector<double> samples;
@@ -169,10 +165,11 @@ int main(int argc, char** argv)
                     PeakMegabytes());
     }
     const Spread spread = SpreadOf(samples);
-    std::printf("best: %.3f s, %.0f MB/s (target >= 600); median %.3f s; peak memory %.1f MB, %.1f MB above the %.1f MB "
-                "before loading (target <= %.0f)\n",
-                spread.best, megabytes / spread.best, spread.median, PeakMegabytes(), PeakMegabytes() - baseline,
-                baseline, megabytes + 30);
+    std::printf(
+        "best: %.3f s, %.0f MB/s (target >= 600); median %.3f s; peak memory %.1f MB, %.1f MB above the %.1f MB "
+        "before loading (target <= %.0f)\n",
+        spread.best, megabytes / spread.best, spread.median, PeakMegabytes(), PeakMegabytes() - baseline, baseline,
+        megabytes + 30);
 
     const Stopwatch watch;
     PrintRunDialog dialog(*qsos, 1, PrintRunOptions{});

@@ -2,9 +2,9 @@
 // elements, through the off-screen buffer, as the window paints it while an element is dragged.
 // Target: at most 8 ms a frame.
 
-#include "canvas/ChildView.h"
 #include "BusyCard.h"
 #include "Timing.h"
+#include "canvas/ChildView.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,9 +1,9 @@
 // Dragging a group: 200 selected elements dragged across the canvas at zoom 2, timed per mouse
 // move (the move and the repaint it causes). Target: at most 8 ms a step.
 
-#include "canvas/ChildView.h"
 #include "BusyCard.h"
 #include "Timing.h"
+#include "canvas/ChildView.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -2,11 +2,11 @@
 // picture and 200 other elements, then repaints. Targets: at most 150 ms to open and paint, at
 // most 8 ms a repaint.
 
+#include "Timing.h"
 #include "canvas/ChildView.h"
 #include "document/Design.h"
 #include "document/ElementFactory.h"
 #include "model/ImageControl.h"
-#include "Timing.h"
 
 #include <QApplication>
 #include <QBuffer>

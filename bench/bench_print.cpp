@@ -7,10 +7,10 @@
 // Run by hand: bench_print [contacts] [dpi]
 
 #include "QslCard.h"
+#include "Timing.h"
 #include "document/Design.h"
 #include "print/PdfFileOutput.h"
 #include "print/QslPrintJob.h"
-#include "Timing.h"
 
 #include <QFile>
 #include <QGuiApplication>

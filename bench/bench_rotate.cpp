@@ -6,8 +6,8 @@
 //
 // Run by hand: bench_rotate [runs]
 
-#include "print/RotateBitmap.h"
 #include "Timing.h"
+#include "print/RotateBitmap.h"
 
 #include <QImage>
 #include <algorithm>
@@ -41,7 +41,7 @@ double TimeTurn(QImage (*turn)(const QImage&, double), const QImage& card, doubl
     return spread.median;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -8,9 +8,9 @@
 //
 //   bench_startup [runs]        (default 10; uses the offscreen platform when no display)
 
+#include "Timing.h"
 #include "app/MevQSLPrintApp.h"
 #include "canvas/ChildView.h"
-#include "Timing.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -69,7 +69,7 @@ int RunChild(int argc, char* argv[])
     return code;
 }
 
-}
+}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -101,7 +101,8 @@ int main(int argc, char* argv[])
         times.push_back(ms);
     }
     const Spread spread = SpreadOf(times);
-    std::printf("start-up to first painted frame over %d runs: min %.1f ms, median %.1f ms, max %.1f ms (target 400 ms)\n",
-                runs, spread.best, spread.median, spread.worst);
+    std::printf(
+        "start-up to first painted frame over %d runs: min %.1f ms, median %.1f ms, max %.1f ms (target 400 ms)\n",
+        runs, spread.best, spread.median, spread.worst);
     return 0;
 }

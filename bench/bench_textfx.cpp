@@ -18,9 +18,9 @@
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
-#include <limits>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -87,10 +87,10 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     const int paints = argc > 1 ? std::max(10, std::atoi(argv[1])) : 200;
 
-    std::printf("text-art paint, \"%s\", 48 pt, zoom 2, gradient on; median of %d paints\n",
-                OutlinedText::kCreatorText, paints);
+    std::printf("text-art paint, \"%s\", 48 pt, zoom 2, gradient on; median of %d paints\n", OutlinedText::kCreatorText,
+                paints);
     std::printf("%-34s %10s\n", "case", "ms/paint");
-    static const char* names[] = {"0 glow", "1 outline", "2 double outline", "3 gradient outline",
+    static const char* names[] = {"0 glow",      "1 outline",      "2 double outline", "3 gradient outline",
                                   "4 fill only", "5 outline only", "6 double glow"};
     double slowestEffect = 0;
     for (int effect = 0; effect <= 6; ++effect) {

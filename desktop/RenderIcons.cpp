@@ -30,7 +30,7 @@ bool Render(const QString& svgPath, int size, const QString& path)
     std::fprintf(stderr, "mevqslprint-icons: cannot write %s\n", qPrintable(path));
     return false;
 }
-}
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -1,8 +1,8 @@
 #include "AboutDialog.h"
 
-#include "platform/AppInfo.h"
-#include "Icons.h"
 #include "IconLabel.h"
+#include "Icons.h"
+#include "platform/AppInfo.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -28,9 +28,12 @@ DialogUnits UnitsOf(const QFont& font)
     return {fm.horizontalAdvance(sample) / sample.size() / 4.0, fm.height() / 8.0};
 }
 
-}
+}  // namespace
 
-QString CAboutDlg::VersionText() { return QStringLiteral("%1, Version 1.0").arg(QString::fromLatin1(AppInfo::kAppName)); }
+QString CAboutDlg::VersionText()
+{
+    return QStringLiteral("%1, Version 1.0").arg(QString::fromLatin1(AppInfo::kAppName));
+}
 
 QString CAboutDlg::SecondLineText() { return QStringLiteral("QSL cards from ADIF logs"); }
 

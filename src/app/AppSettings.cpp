@@ -31,7 +31,7 @@ QString WebAddressOr(const QString& value, const QString& fallback)
     return value.trimmed();
 }
 
-}
+}  // namespace
 
 int AppSettings::ReadApplicationLook() const
 {

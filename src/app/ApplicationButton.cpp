@@ -116,7 +116,8 @@ void ApplicationButton::PaintOrb(QPainter& p)
 
     if (HasPicture()) {
         const QSize s(26, 26);
-        const QRect r(QPoint(int(disc.center().x() - s.width() / 2.0 + 0.5), int(disc.center().y() - s.height() / 2.0 + 0.5)), s);
+        const QRect r(
+            QPoint(int(disc.center().x() - s.width() / 2.0 + 0.5), int(disc.center().y() - s.height() / 2.0 + 0.5)), s);
         m_picture.paint(&p, r);
         return;
     }
@@ -126,8 +127,10 @@ void ApplicationButton::PaintOrb(QPainter& p)
     p.setBrush(QColor(255, 255, 255, 60));
     p.drawRoundedRect(card, 2, 2);
     p.setPen(QPen(QColor(255, 255, 255, 235), 1.4, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(card.left() + 3, card.top() + card.height() * 0.38), QPointF(card.right() - 3, card.top() + card.height() * 0.38));
-    p.drawLine(QPointF(card.left() + 3, card.top() + card.height() * 0.7), QPointF(card.center().x() + 2, card.top() + card.height() * 0.7));
+    p.drawLine(QPointF(card.left() + 3, card.top() + card.height() * 0.38),
+               QPointF(card.right() - 3, card.top() + card.height() * 0.38));
+    p.drawLine(QPointF(card.left() + 3, card.top() + card.height() * 0.7),
+               QPointF(card.center().x() + 2, card.top() + card.height() * 0.7));
 }
 
 // The tab-shaped button of the Windows 7 mode, in the tab row.

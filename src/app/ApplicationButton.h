@@ -27,7 +27,11 @@ public:
     bool Windows7Mode() const { return m_windows7; }
     void SetColors(const LookColors& colors);
     // What a tab-shaped button without a picture shows.
-    void SetMenuName(const QString& name) { m_menuName = name; update(); }
+    void SetMenuName(const QString& name)
+    {
+        m_menuName = name;
+        update();
+    }
     QString ShownText() const;
 
     // Height of the tab row, where the tab-shaped button sits.

@@ -5,8 +5,8 @@
 
 #include "ActionButton.h"
 #include "CommandActions.h"
-#include "Icons.h"
 #include "IconLabel.h"
+#include "Icons.h"
 
 #include <QAction>
 #include <QEvent>
@@ -51,7 +51,7 @@ QString RichLabel(const QString& text)
 
 QString PlainText(QString text) { return text.remove(u'&'); }
 
-}
+}  // namespace
 
 ApplicationMenu::ApplicationMenu(CommandActions& actions, QWidget* parent)
     : QFrame(parent, Qt::Popup), m_actions(actions)

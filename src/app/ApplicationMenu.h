@@ -23,9 +23,9 @@ public:
         MainItemKind kind;
         int command;
         QString text;
-        QString keyTip;       // assigned: the given one, the mnemonic or a free letter
-        QWidget* widget;      // the button, or the separator line
-        QAction* action;      // the command's action; null for a caption or separator
+        QString keyTip;   // assigned: the given one, the mnemonic or a free letter
+        QWidget* widget;  // the button, or the separator line
+        QAction* action;  // the command's action; null for a caption or separator
     };
 
     // The actions are not owned and must outlive the menu's buttons.

@@ -120,7 +120,9 @@ QString CommandActions::TooltipText(const QString& title, const QString& descrip
     if (description.isEmpty())
         return QStringLiteral("<b>%1</b>").arg(title.toHtmlEscaped());
     const int width = QFontMetrics(QToolTip::font()).horizontalAdvance(description);
-    const QString body = width > 200 ? QStringLiteral("<table width=\"200\"><tr><td>%1</td></tr></table>").arg(description.toHtmlEscaped())
-                                     : description.toHtmlEscaped();
+    const QString body =
+        width > 200
+            ? QStringLiteral("<table width=\"200\"><tr><td>%1</td></tr></table>").arg(description.toHtmlEscaped())
+            : description.toHtmlEscaped();
     return QStringLiteral("<b>%1</b><hr>%2").arg(title.toHtmlEscaped(), body);
 }

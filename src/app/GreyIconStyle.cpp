@@ -20,7 +20,7 @@ QImage Greyed(QImage image)
     }
     return image;
 }
-}
+}  // namespace
 
 QPixmap GreyIconStyle::generatedIconPixmap(QIcon::Mode mode, const QPixmap& pixmap, const QStyleOption* option) const
 {

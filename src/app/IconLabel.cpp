@@ -4,7 +4,8 @@
 
 #include <cmath>
 
-IconLabel::IconLabel(QIcon icon, const QSize& size, QWidget* parent) : QWidget(parent), m_icon(std::move(icon)), m_size(size)
+IconLabel::IconLabel(QIcon icon, const QSize& size, QWidget* parent)
+    : QWidget(parent), m_icon(std::move(icon)), m_size(size)
 {
     setFixedSize(size);
 }

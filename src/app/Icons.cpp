@@ -50,12 +50,9 @@ private:
     QIcon m_svg;
     QList<QSize> m_sizes;
 };
-}
+}  // namespace
 
-QString Icons::Path(const QString& name, int size)
-{
-    return QStringLiteral(":/icons/%1/%2.svg").arg(size).arg(name);
-}
+QString Icons::Path(const QString& name, int size) { return QStringLiteral(":/icons/%1/%2.svg").arg(size).arg(name); }
 
 QIcon Icons::Icon(const QString& name, int size)
 {
@@ -78,9 +75,6 @@ QString Icons::DesignDocumentPath()
     return QStringLiteral(":/icons/document.svg");
 }
 
-QIcon Icons::ApplicationIcon()
-{
-    return QIcon(new ListedSizesEngine(QIcon(LogoPath()), kApplicationIconSizes));
-}
+QIcon Icons::ApplicationIcon() { return QIcon(new ListedSizesEngine(QIcon(LogoPath()), kApplicationIconSizes)); }
 
 QList<QSize> Icons::ApplicationIconSizes() { return kApplicationIconSizes; }

@@ -24,4 +24,4 @@ QString DesignDocumentPath();
 // The program's logo, offering the sizes desktops ask for in a window icon.
 QIcon ApplicationIcon();
 QList<QSize> ApplicationIconSizes();
-}
+}  // namespace Icons

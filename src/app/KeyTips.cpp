@@ -226,7 +226,7 @@ void KeyTips::Type(QChar c)
             longer = true;
     }
     if (exact.empty() && !longer)
-        return; // no such tip: the key is ignored and the tips stay
+        return;  // no such tip: the key is ignored and the tips stay
     m_typed = typed;
     if (exact.size() == 1 && !longer) {
         const KeyTipEntry entry = entries[exact.front()];

@@ -17,7 +17,7 @@ struct KeyTipEntry {
     enum class Place { BelowCenter, IconCorner };
 
     QPointer<QWidget> anchor;
-    QString tip;                     // as given; shown and matched upper-case
+    QString tip;  // as given; shown and matched upper-case
     Place place = Place::BelowCenter;
     // What typing the tip does. With `next` set the element opens a level: `run` opens it
     // (selects the tab, shows the menu) and `next` lists that level's entries.

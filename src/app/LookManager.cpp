@@ -10,6 +10,7 @@
 namespace {
 
 // The colour roles of a look, in the order of the table's columns.
+// clang-format off
 constexpr QColor LookColors::*kRoles[] = {
     // frame and tabs
     &LookColors::window, &LookColors::text, &LookColors::caption, &LookColors::captionText, &LookColors::tabRow,
@@ -30,10 +31,11 @@ constexpr QColor LookColors::*kRoles[] = {
     // application button and accent
     &LookColors::appTop, &LookColors::appBottom, &LookColors::appBorder, &LookColors::appText, &LookColors::accent,
 };
+// clang-format on
 constexpr int kRoleCount = static_cast<int>(std::size(kRoles));
 
 struct LookRow {
-    QRgb colors[kRoleCount]; // 0xRRGGBB, one per role in the order above
+    QRgb colors[kRoleCount];  // 0xRRGGBB, one per role in the order above
     int radius;
     bool flatPanels;
 };
@@ -41,6 +43,7 @@ struct LookRow {
 // One row per look, 210 to 220; each row's lines follow the role groups above. The four
 // Office 2007 styles share their warm button states, menus and tooltips and differ in frame
 // and ribbon.
+// clang-format off
 constexpr LookRow kLooks[] = {
     // 210 Windows 2000: the classic grey
     {{0xd4d0c8, 0x000000, 0x0a246a, 0xffffff, 0xd4d0c8, 0x000000, 0xe2dfd9, 0xd4d0c8, 0x000000, 0x808080,
@@ -131,6 +134,7 @@ constexpr LookRow kLooks[] = {
       0x2b579a, 0x2b579a, 0x2b579a, 0xffffff, 0x2b579a},
      0, true},
 };
+// clang-format on
 static_assert(std::size(kLooks) == cmd::LookLast - cmd::LookFirst + 1);
 
 // The row of a visual manager; Office 2007 has one per style.
@@ -151,7 +155,7 @@ int RowOf(Visual visual, Office2007Style style)
 
 QString Rgb(const QColor& c) { return c.name(QColor::HexRgb); }
 
-}
+}  // namespace
 
 LookColors LookManager::ColorsFor(Visual visual, Office2007Style style)
 {
@@ -271,15 +275,16 @@ QLabel#KeyTip:disabled { color: @disabledText; }
         {QStringLiteral("ribbonBottom"), Rgb(c.ribbonBottom)},
         {QStringLiteral("ribbonBorder"), Rgb(c.ribbonBorder)},
         {QStringLiteral("panelFrame"),
-         c.flatPanels
-             ? QStringLiteral("background: transparent; border: none; border-right: 1px solid %1;").arg(Rgb(c.panelBorder))
-             : QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2); "
-                              "border: 1px solid %3; border-radius: %4px;")
-                   .arg(Rgb(c.panelTop), Rgb(c.panelBottom), Rgb(c.panelBorder))
-                   .arg(c.radius)},
+         c.flatPanels ? QStringLiteral("background: transparent; border: none; border-right: 1px solid %1;")
+                            .arg(Rgb(c.panelBorder))
+                      : QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2); "
+                                       "border: 1px solid %3; border-radius: %4px;")
+                            .arg(Rgb(c.panelTop), Rgb(c.panelBottom), Rgb(c.panelBorder))
+                            .arg(c.radius)},
         {QStringLiteral("labelRadius"),
-         c.radius > 0 ? QStringLiteral("border-bottom-left-radius: %1px; border-bottom-right-radius: %1px;").arg(c.radius)
-                      : QString()},
+         c.radius > 0
+             ? QStringLiteral("border-bottom-left-radius: %1px; border-bottom-right-radius: %1px;").arg(c.radius)
+             : QString()},
         {QStringLiteral("panelLabel"), Rgb(c.panelLabel)},
         {QStringLiteral("panelLabelText"), Rgb(c.panelLabelText)},
         {QStringLiteral("hoverTop"), Rgb(c.hoverTop)},

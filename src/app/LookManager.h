@@ -22,9 +22,9 @@ struct LookColors {
     QColor tipTop, tipBottom, tipText, tipBorder;
     QColor statusBack, statusText;
     QColor appTop, appBottom, appBorder, appText;
-    QColor accent;       // selection colour of dialogs and lists
-    int radius = 0;      // corner rounding of panels, tabs and buttons
-    bool flatPanels = false; // panels separated by a line rather than framed
+    QColor accent;            // selection colour of dialogs and lists
+    int radius = 0;           // corner rounding of panels, tabs and buttons
+    bool flatPanels = false;  // panels separated by a line rather than framed
 };
 
 class LookManager {

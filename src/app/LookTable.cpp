@@ -19,7 +19,7 @@ LookSpec LookFor(int look)
     case cmd::LookOffice2007Aqua: spec.style = Office2007Style::Aqua; break;
     case cmd::LookWindows7: spec.visual = Visual::Windows7; break;
     case cmd::LookWindows10: spec.visual = Visual::Windows10; break;
-    default: break; // Office 2007 in the style last selected
+    default: break;  // Office 2007 in the style last selected
     }
     spec.buttonPicture = look == cmd::LookWindows7 || (look >= cmd::LookWindows2000 && look <= cmd::LookVS2005);
     if (look == cmd::LookWindows10)

@@ -13,7 +13,7 @@ struct LookSpec {
     Visual visual = Visual::Office2007;
     // Set for 215..218; empty otherwise, so the style selected before stays.
     std::optional<Office2007Style> style;
-    bool buttonPicture = false;        // bitmap 112 on the application button
+    bool buttonPicture = false;  // bitmap 112 on the application button
     QString buttonText = QStringLiteral("f");
     QSize buttonSize{45, 45};
     // Empty for a number outside 210..220: the ribbon keeps the mode it has.

@@ -1,6 +1,5 @@
 #include "MainFrame.h"
 
-#include "platform/AppInfo.h"
 #include "ApplicationButton.h"
 #include "Icons.h"
 #include "KeyTips.h"
@@ -10,14 +9,15 @@
 #include "RibbonTables.h"
 #include "SupportLinks.h"
 #include "commands/CommandIds.h"
+#include "platform/AppInfo.h"
 #include "platform/WaitCursor.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QLayout>
+#include <QLocale>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTimer>
@@ -119,10 +119,7 @@ void CMainFrame::ShowStatusMessage(const QString& text)
 
 // The description of the command under the pointer, while there is one; else the passing
 // message.
-void CMainFrame::ShowStatusText()
-{
-    m_statusMessage->setText(m_statusTip.isEmpty() ? m_passingMessage : m_statusTip);
-}
+void CMainFrame::ShowStatusText() { m_statusMessage->setText(m_statusTip.isEmpty() ? m_passingMessage : m_statusTip); }
 
 bool CMainFrame::event(QEvent* event)
 {

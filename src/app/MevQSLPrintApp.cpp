@@ -4,8 +4,8 @@
 #include "GreyIconStyle.h"
 #include "WindowFit.h"
 #include "canvas/ChildView.h"
-#include "platform/AppInfo.h"
 #include "commands/CommandIds.h"
+#include "platform/AppInfo.h"
 #include "platform/DialogPrompts.h"
 #include "platform/ScreenRoom.h"
 #include "platform/UserPrompts.h"
@@ -25,7 +25,7 @@ constexpr int kUsageError = 2;
 
 const QStringList kHelpNames{QStringLiteral("h"), QStringLiteral("help")};
 const QStringList kVersionNames{QStringLiteral("v"), QStringLiteral("version")};
-}
+}  // namespace
 
 void CMevQSLPrintApp::SetApplicationNames()
 {
@@ -61,8 +61,8 @@ StartRequest CMevQSLPrintApp::ParseCommandLine(const QStringList& arguments, QTe
                                  QStringLiteral("The design (.mevqsl) to open instead of the last one."),
                                  QStringLiteral("[DESIGN.mevqsl]"));
 
-    const QString program = arguments.isEmpty() ? QString::fromLatin1(AppInfo::kAppName)
-                                                : QFileInfo(arguments.first()).fileName();
+    const QString program =
+        arguments.isEmpty() ? QString::fromLatin1(AppInfo::kAppName) : QFileInfo(arguments.first()).fileName();
     const bool parsed = parser.parse(arguments);
     if (parsed && parser.isSet(help)) {
         out << parser.helpText() << Qt::flush;
@@ -93,7 +93,8 @@ void CMevQSLPrintApp::OpenStartDesign(CChildView& view, const QString& design, U
     // program starts from another folder.
     QString error;
     if (!view.OpenDesign(QDir::current().absoluteFilePath(design), &error))
-        prompts.Message(error, QCoreApplication::applicationName(), UserPrompts::Buttons::Ok, UserPrompts::Icon::Warning);
+        prompts.Message(error, QCoreApplication::applicationName(), UserPrompts::Buttons::Ok,
+                        UserPrompts::Icon::Warning);
 }
 
 CMevQSLPrintApp::CMevQSLPrintApp(UrlOpener& opener, QString documentsRoot)
@@ -188,10 +189,7 @@ void CMevQSLPrintApp::OpenUrl(const QUrl& url)
                     UserPrompts::Icon::Warning);
 }
 
-void CMevQSLPrintApp::OnFilePrintSetup()
-{
-    RunPrintSetup(Printer(), m_frame.get());
-}
+void CMevQSLPrintApp::OnFilePrintSetup() { RunPrintSetup(Printer(), m_frame.get()); }
 
 void CMevQSLPrintApp::OnAppExit()
 {

@@ -24,7 +24,7 @@
 
 namespace {
 QString PlainText(QString text) { return text.remove(u'&'); }
-}
+}  // namespace
 
 Ribbon::Ribbon(CommandActions& actions, QWidget* parent) : QWidget(parent), m_actions(actions)
 {
@@ -89,7 +89,8 @@ RibbonCategory* Ribbon::AddCategory(const RibbonCategoryDef& def)
     auto* category = new RibbonCategory(PlainText(def.name), m_stack);
     for (const RibbonPanelDef& panelDef : def.panels) {
         const ElementText panelText = SplitElementText(panelDef.text);
-        auto* panel = new RibbonPanel(panelText.label, panelText.keyTip, Icons::Icon(panelDef.icon, Icons::kSmall), category);
+        auto* panel =
+            new RibbonPanel(panelText.label, panelText.keyTip, Icons::Icon(panelDef.icon, Icons::kSmall), category);
         for (const RibbonButtonDef& b : panelDef.buttons) {
             const CommandRow& row = *CommandTable::Find(b.command);
             auto* button = new RibbonButton(b.command, row.label, row.keyTip, Icons::Icon(row.icon, Icons::kSmall),
@@ -113,7 +114,8 @@ RibbonCategory* Ribbon::AddCategory(const RibbonCategoryDef& def)
             button->setToolTip(CommandActions::TooltipText(row.label, QString()));
             auto follow = [button, menu] {
                 const QList<QAction*> entries = menu->actions();
-                button->setEnabled(std::any_of(entries.begin(), entries.end(), [](const QAction* a) { return a->isEnabled(); }));
+                button->setEnabled(
+                    std::any_of(entries.begin(), entries.end(), [](const QAction* a) { return a->isEnabled(); }));
             };
             for (QAction* entry : menu->actions())
                 connect(entry, &QAction::changed, button, follow);
@@ -288,7 +290,7 @@ void Ribbon::AssignMissingKeyTips()
         const QStringList assigned = AssignKeyTips(level);
         int j = 0;
         for (RibbonPanel* panel : category->Panels()) {
-            panel->SetKeyTip(assigned[j++]); // shown while the panel is collapsed
+            panel->SetKeyTip(assigned[j++]);  // shown while the panel is collapsed
             for (RibbonButton* b : panel->Buttons())
                 b->SetKeyTip(assigned[j++]);
         }
@@ -357,7 +359,7 @@ std::vector<KeyTipEntry> Ribbon::CategoryKeyTips(int index)
         KeyTipEntry e = CommandKeyTip(b, b->Command());
         e.tip = b->KeyTip();
         e.place = b->CurrentDisplay() == RibbonButton::Display::Large ? KeyTipEntry::Place::BelowCenter
-                                                                         : KeyTipEntry::Place::IconCorner;
+                                                                      : KeyTipEntry::Place::IconCorner;
         return e;
     };
     for (RibbonPanel* panel : m_categories[index]->Panels()) {

@@ -38,4 +38,4 @@ void Build(Ribbon& ribbon)
     ribbon.AssignMissingKeyTips();
 }
 
-}
+}  // namespace RibbonBuilder

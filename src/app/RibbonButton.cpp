@@ -2,8 +2,8 @@
 
 #include <QFontMetrics>
 
-RibbonButton::RibbonButton(int command, const QString& label, const QString& keyTip, QIcon smallIcon,
-                           QIcon largeIcon, bool alwaysLarge, QWidget* parent)
+RibbonButton::RibbonButton(int command, const QString& label, const QString& keyTip, QIcon smallIcon, QIcon largeIcon,
+                           bool alwaysLarge, QWidget* parent)
     : QToolButton(parent), m_command(command), m_label(label), m_keyTip(keyTip), m_small(std::move(smallIcon)),
       m_large(std::move(largeIcon)), m_alwaysLarge(alwaysLarge)
 {

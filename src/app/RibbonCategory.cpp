@@ -10,7 +10,7 @@
 namespace {
 constexpr int kSpacing = 3;
 constexpr int kMargin = 4;
-}
+}  // namespace
 
 RibbonCategory::RibbonCategory(const QString& name, QWidget* parent) : QWidget(parent), m_name(name)
 {
@@ -29,10 +29,7 @@ void RibbonCategory::AddPanel(RibbonPanel* panel)
     m_panels.push_back(panel);
 }
 
-QSize RibbonCategory::sizeHint() const
-{
-    return {400, RibbonButton::kLargeHeight + 2 + 30};
-}
+QSize RibbonCategory::sizeHint() const { return {400, RibbonButton::kLargeHeight + 2 + 30}; }
 
 QSize RibbonCategory::minimumSizeHint() const { return {0, sizeHint().height()}; }
 

@@ -11,7 +11,7 @@
 namespace {
 constexpr int kRowsPerColumn = 3;
 constexpr int kContentHeight = RibbonButton::kLargeHeight + 2;
-}
+}  // namespace
 
 RibbonPanel::RibbonPanel(const QString& label, const QString& keyTip, QIcon icon, QWidget* parent)
     : QFrame(parent), m_label(label), m_keyTip(keyTip), m_icon(std::move(icon))
@@ -34,8 +34,8 @@ RibbonPanel::RibbonPanel(const QString& label, const QString& keyTip, QIcon icon
     m_collapsed->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     m_collapsed->setIcon(m_icon);
     m_collapsed->setIconSize(QSize(16, 16));
-    m_collapsed->setText(RibbonButton::TwoLineLabel(m_label) + (m_label.contains(u' ') ? QString() : QStringLiteral("\n")) +
-                         QStringLiteral(" \u25BE"));
+    m_collapsed->setText(RibbonButton::TwoLineLabel(m_label) +
+                         (m_label.contains(u' ') ? QString() : QStringLiteral("\n")) + QStringLiteral(" \u25BE"));
     m_collapsed->setFixedHeight(kContentHeight);
     m_collapsed->setToolTip(m_label);
     m_collapsed->hide();

@@ -48,7 +48,7 @@ private:
     QString m_keyTip;
     QIcon m_icon;
     std::vector<RibbonButton*> m_buttons;
-    QWidget* m_content = nullptr;     // the buttons, in the panel or in the popup
+    QWidget* m_content = nullptr;  // the buttons, in the panel or in the popup
     QLabel* m_caption = nullptr;
     QToolButton* m_collapsed = nullptr;
     QFrame* m_popup = nullptr;

@@ -2,7 +2,6 @@
 
 #include "commands/CommandIds.h"
 
-
 ElementText SplitElementText(const QString& text)
 {
     const qsizetype lf = text.indexOf(u'\n');
@@ -19,6 +18,7 @@ QString ApplicationButtonText() { return QStringLiteral("\nf"); }
 const std::vector<MainMenuItemDef>& FileMenu()
 {
     using K = MainItemKind;
+    // clang-format off
     static const std::vector<MainMenuItemDef> items = {
         {K::Button, cmd::FileNew},
         {K::Button, cmd::FileNewFromTemplate},
@@ -43,11 +43,13 @@ const std::vector<MainMenuItemDef>& FileMenu()
         {K::Separator},
         {K::BottomButton, cmd::AppExit},
     };
+    // clang-format on
     return items;
 }
 
 const RibbonCategoryDef& HomeCategory()
 {
+    // clang-format off
     static const RibbonCategoryDef home = {
         QStringLiteral("&Home"),
         {
@@ -92,11 +94,13 @@ const RibbonCategoryDef& HomeCategory()
                  {cmd::PreviewDesign, false},
              }},
         }};
+    // clang-format on
     return home;
 }
 
 const RibbonCategoryDef& FormatCategory()
 {
+    // clang-format off
     static const RibbonCategoryDef format = {
         QStringLiteral("Format"),
         {
@@ -129,12 +133,14 @@ const RibbonCategoryDef& FormatCategory()
                  {cmd::CenterVertical, true},
              }},
         }};
+    // clang-format on
     return format;
 }
 
 const std::vector<int>& Menu(int id)
 {
     // The QSO fields, then the log fields after a separator.
+    // clang-format off
     static const std::vector<int> qsoFields = {
         cmd::QsoFieldCall, cmd::QsoFieldDate,   cmd::QsoFieldGmt,    cmd::QsoFieldFrequency, cmd::QsoFieldRst,
         cmd::QsoFieldMode, cmd::QsoFieldQslRcvd, 0,                  cmd::LogFieldBand,      cmd::LogFieldName,
@@ -142,6 +148,7 @@ const std::vector<int>& Menu(int id)
     static const std::vector<int> styles = {cmd::LookOffice2007Blue, cmd::LookOffice2007Black,
                                             cmd::LookOffice2007Silver, cmd::LookOffice2007Aqua,
                                             cmd::LookWindows7, cmd::LookWindows10};
+    // clang-format on
     static const std::vector<int> none;
     if (id == kQsoFieldMenu)
         return qsoFields;
@@ -153,8 +160,10 @@ const std::vector<int>& Menu(int id)
 const std::vector<int>& QuickAccessCommands()
 {
     // Undo and Redo come last, so the first four keep their key tips 1 to 4.
+    // clang-format off
     static const std::vector<int> commands = {cmd::FileNew,         cmd::FileOpen, cmd::FileSave,
                                               cmd::FilePrintDirect, cmd::EditUndo, cmd::EditRedo};
+    // clang-format on
     return commands;
 }
 
@@ -170,10 +179,12 @@ const std::vector<int>& TabRowButtons()
 
 const std::vector<int>& CanvasMenu()
 {
+    // clang-format off
     static const std::vector<int> commands = {cmd::EditCut,       cmd::EditCopy,     cmd::EditPaste, cmd::EditDuplicate,
                                               cmd::Delete,        0,                 cmd::BringToFront, cmd::SendToBack,
                                               0,                  cmd::EditSelectAll, cmd::Properties};
+    // clang-format on
     return commands;
 }
 
-}
+}  // namespace RibbonTables

@@ -19,12 +19,12 @@ struct RibbonButtonDef {
     int command = 0;
     bool hasLarge = false;  // false: the button is only ever shown small
     bool alwaysLarge = false;
-    int menu = 0;           // drop-down menu resource; 0: none
+    int menu = 0;              // drop-down menu resource; 0: none
     bool followsText = false;  // the label is the text the command's state gives it just now
 };
 
 struct RibbonPanelDef {
-    QString text;           // label and key tip (shown when the panel is collapsed)
+    QString text;  // label and key tip (shown when the panel is collapsed)
     QString icon;
     std::vector<RibbonButtonDef> buttons;
 };
@@ -40,20 +40,20 @@ enum class MainItemKind { Button, ButtonWithSubMenu, SubMenuCaption, SubMenuButt
 struct MainMenuItemDef {
     MainItemKind kind = MainItemKind::Button;
     int command = 0;
-    QString caption{};      // the text of a sub-menu caption
-    QString menuKeyTip{};   // key tip of the sub-menu of a button with sub-menu
+    QString caption{};     // the text of a sub-menu caption
+    QString menuKeyTip{};  // key tip of the sub-menu of a button with sub-menu
 };
 
 namespace RibbonTables {
 inline constexpr int kQsoFieldMenu = 320;
 inline constexpr int kStyleMenu = 200;
 
-QString FileMenuName();                 // "File", also the application button's tooltip
-QString ApplicationButtonText();        // "\nf"
+QString FileMenuName();           // "File", also the application button's tooltip
+QString ApplicationButtonText();  // "\nf"
 const std::vector<MainMenuItemDef>& FileMenu();
 const RibbonCategoryDef& HomeCategory();
 const RibbonCategoryDef& FormatCategory();
-const std::vector<int>& Menu(int id);   // the commands of menu 320 or 200; 0 is a separator
+const std::vector<int>& Menu(int id);  // the commands of menu 320 or 200; 0 is a separator
 const std::vector<int>& QuickAccessCommands();
 
 // The tab row, right end: the "Style" menu, then About and Help.
@@ -64,4 +64,4 @@ const std::vector<int>& TabRowButtons();
 
 // The canvas's right-click menu; 0 is a separator.
 const std::vector<int>& CanvasMenu();
-}
+}  // namespace RibbonTables

@@ -16,4 +16,4 @@ QUrl ErrorReportUrl(const QString& mailbox)
     return QUrl(ErrorReportLink(mailbox), QUrl::TolerantMode);
 }
 
-}
+}  // namespace SupportLinks

@@ -10,4 +10,4 @@ namespace SupportLinks {
 QString ErrorReportLink(const QString& mailbox);
 // The link as a URL for the desktop, keeping the encoded line breaks encoded.
 QUrl ErrorReportUrl(const QString& mailbox);
-}
+}  // namespace SupportLinks

@@ -64,11 +64,12 @@ private:
     QWidget& m_window;
 };
 
-}
+}  // namespace
 
 QRect Fit(const QRect& window, const QMargins& frame, const QRect& available, const QSize& minimum)
 {
-    const QSize room(available.width() - frame.left() - frame.right(), available.height() - frame.top() - frame.bottom());
+    const QSize room(available.width() - frame.left() - frame.right(),
+                     available.height() - frame.top() - frame.bottom());
     const QSize size = window.size().boundedTo(room).expandedTo(minimum);
     // Right and bottom edges first, so that a window larger than the screen even at its
     // minimum size keeps its title bar and left edge on the screen.
@@ -82,10 +83,10 @@ QRect Fit(const QRect& window, const QMargins& frame, const QRect& available, co
 void KeepOnScreen(QWidget& window)
 {
     FitNow(window);
-    window.winId(); // makes the window handle whose first exposure is watched
+    window.winId();  // makes the window handle whose first exposure is watched
     QWindow* handle = window.windowHandle();
     if (handle)
         handle->installEventFilter(new FirstExposure(window, handle));
 }
 
-}
+}  // namespace WindowFit

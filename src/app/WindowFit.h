@@ -20,4 +20,4 @@ QRect Fit(const QRect& window, const QMargins& frame, const QRect& available, co
 // once more when it first appears, when the frame the window manager gave it is known.
 void KeepOnScreen(QWidget& window);
 
-}
+}  // namespace WindowFit

@@ -1,10 +1,10 @@
 // MevQSLPrint: design QSL cards, load an ADIF log, print a card for every contact.
 
-#include "platform/AppInfo.h"
-#include "platform/DialogPrompts.h"
 #include "MevQSLPrintApp.h"
 #include "canvas/CanvasArea.h"
 #include "canvas/ChildView.h"
+#include "platform/AppInfo.h"
+#include "platform/DialogPrompts.h"
 #include "ui/printing/DialogPrinterAccess.h"
 #include "ui/recovery/DesignGuard.h"
 #include "ui/recovery/RecoveryCopiesDialog.h"

@@ -2,18 +2,18 @@
 
 #include "InsertTools.h"
 #include "MevMemDC.h"
+#include "document/Arrange.h"
 #include "document/ElementFactory.h"
 #include "document/RenderCard.h"
 #include "document/commands/ChangePropertiesCommand.h"
 #include "document/commands/InsertStepCommand.h"
 #include "document/commands/NudgeCommand.h"
-#include "document/Arrange.h"
 #include "document/commands/SetRectsCommand.h"
 #include "fields/AdifQuery.h"
 #include "model/ControlRect.h"
 #include "platform/Dc.h"
-#include "print/CardGroups.h"
 #include "platform/DialogPrompts.h"
+#include "print/CardGroups.h"
 #include "props/PropDialogs.h"
 #include "props/PropertySheet.h"
 #include "props/PropertySheetFactory.h"
@@ -22,12 +22,12 @@
 #include "ui/files/DesignSettings.h"
 #include "ui/templates/TemplateCommands.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QApplication>
-#include <QMimeData>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPaintEvent>
 
@@ -111,7 +111,8 @@ void CChildView::OnDesignChanged()
 QString CChildView::Title() const
 {
     const QString mark = m_design.IsModified() ? QStringLiteral("*") : QString();
-    return QStringLiteral("%1%2 - %3").arg(mark, DesignFiles::DisplayName(m_design), QCoreApplication::applicationName());
+    return QStringLiteral("%1%2 - %3")
+        .arg(mark, DesignFiles::DisplayName(m_design), QCoreApplication::applicationName());
 }
 
 DesignFiles CChildView::Files()
@@ -168,7 +169,8 @@ void CChildView::paintEvent(QPaintEvent* event)
             painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
             painter.drawLine(m_drawing->from, m_drawing->to);
         } else {
-            DrawDragFrame(painter, Rect{m_drawing->from.x(), m_drawing->from.y(), m_drawing->to.x(), m_drawing->to.y()});
+            DrawDragFrame(painter,
+                          Rect{m_drawing->from.x(), m_drawing->from.y(), m_drawing->to.x(), m_drawing->to.y()});
         }
         return;
     }
@@ -555,9 +557,9 @@ void CChildView::ShowProperties(const CControlRect* element)
     } else {
         return;
     }
-    Perform(new ChangePropertiesCommand(m_design, element, before, std::move(after), tr("Properties"),
-                                        m_insertStep.get()));
+    Perform(
+        new ChangePropertiesCommand(m_design, element, before, std::move(after), tr("Properties"), m_insertStep.get()));
     if (problem)
         m_services.prompts->Message(*problem, QCoreApplication::applicationName(), UserPrompts::Buttons::Ok,
-                           UserPrompts::Icon::Warning);
+                                    UserPrompts::Icon::Warning);
 }

@@ -6,11 +6,11 @@
 
 #include "CanvasServices.h"
 #include "GridWidgets.h"
+#include "commands/CommandTarget.h"
 #include "document/RenderCard.h"
 #include "document/Session.h"
 #include "model/MevTracker.h"
 #include "platform/Color.h"
-#include "commands/CommandTarget.h"
 #include "ui/clipboard/DesignClipboard.h"
 
 #include <QImage>

@@ -2,8 +2,8 @@
 // The insert commands: each chooses the tool the next click on the canvas uses (the type code of
 // the element it creates; 0 selects), and names the step that click adds to the history.
 
-#include "model/ControlType.h"
 #include "commands/CommandIds.h"
+#include "model/ControlType.h"
 
 #include <QString>
 
@@ -49,5 +49,3 @@ inline const InsertTool* InsertToolOf(int command)
             return &tool;
     return nullptr;
 }
-
-

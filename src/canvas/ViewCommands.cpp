@@ -3,21 +3,21 @@
 #include "ChildView.h"
 
 #include "InsertTools.h"
+#include "commands/CommandIds.h"
 #include "document/Arrange.h"
-#include "fields/AdifQuery.h"
-#include "props/LogFieldDialog.h"
 #include "document/commands/DeleteElementsCommand.h"
 #include "document/commands/ReorderCommand.h"
 #include "document/commands/SetRectsCommand.h"
+#include "fields/AdifQuery.h"
 #include "model/ControlRect.h"
-#include "commands/CommandIds.h"
 #include "platform/UserPrompts.h"
+#include "platform/WaitCursor.h"
+#include "props/LogFieldDialog.h"
 #include "ui/clipboard/DesignClipboard.h"
 #include "ui/files/DesignFiles.h"
 #include "ui/files/DesignSettings.h"
 #include "ui/printing/PrintCommands.h"
 #include "ui/templates/TemplateCommands.h"
-#include "platform/WaitCursor.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -66,9 +66,7 @@ void CChildView::OnCommand(int id)
     case cmd::AlignRight:
     case cmd::AlignTop:
     case cmd::AlignBottom: OnAlign(id); break;
-    case cmd::SpaceAcross:
-        PushRectChanges(SpaceEvenly(m_design.Elements(), Qt::Horizontal), tr("Space Across"));
-        break;
+    case cmd::SpaceAcross: PushRectChanges(SpaceEvenly(m_design.Elements(), Qt::Horizontal), tr("Space Across")); break;
     case cmd::SpaceDown: PushRectChanges(SpaceEvenly(m_design.Elements(), Qt::Vertical), tr("Space Down")); break;
     case cmd::SameWidth: PushRectChanges(MakeSameSize(m_design.Elements(), SizeSide::Width), tr("Same Width")); break;
     case cmd::SameHeight:
@@ -134,7 +132,10 @@ bool CChildView::ChooseTool(const InsertTool& tool)
     return true;
 }
 
-DesignClipboard CChildView::Clipboard() { return DesignClipboard(m_design, *QGuiApplication::clipboard(), m_pasteTrail); }
+DesignClipboard CChildView::Clipboard()
+{
+    return DesignClipboard(m_design, *QGuiApplication::clipboard(), m_pasteTrail);
+}
 
 void CChildView::OnSelectAll() { m_design.SelectAll(); }
 
@@ -152,7 +153,7 @@ void CChildView::OnPreviewCommand(int command)
 void CChildView::OnDelete()
 {
     if (m_services.prompts->Message(tr("Do you Really Wish to Delete it?"), AppName(), UserPrompts::Buttons::YesNo,
-                           UserPrompts::Icon::Question) != UserPrompts::Answer::Yes)
+                                    UserPrompts::Icon::Question) != UserPrompts::Answer::Yes)
         return;
     // One element goes: the selected one that comes first in the list; the others stay selected.
     if (const CControlRect* first = m_design.Elements().GetFirstSelected())
@@ -197,8 +198,9 @@ void CChildView::OnCenter(int command)
     if (list.Selection().empty())
         return;
     const bool across = command == cmd::CenterHorizontal;
-    PushRectChanges(CenterOnCard(*list.Selection().front(), m_design.CardSize(), across ? Qt::Horizontal : Qt::Vertical),
-                    across ? tr("Center Horizontally") : tr("Center Vertically"));
+    PushRectChanges(
+        CenterOnCard(*list.Selection().front(), m_design.CardSize(), across ? Qt::Horizontal : Qt::Vertical),
+        across ? tr("Center Horizontally") : tr("Center Vertically"));
     update();
 }
 
@@ -214,11 +216,11 @@ void CChildView::OnLoadQsosAdif()
     std::optional<WaitCursor> wait(std::in_place);
     const auto ask = [&](int repeated) {
         wait.reset();
-        const int answer = prompts.Choose(tr("%1 of these contacts are already loaded.").arg(repeated), AppName(),
-                                          {tr("&Add Them Again"), tr("&Skip Them"), tr("Cancel")},
-                                          UserPrompts::Icon::Question);
-        return std::array{RepeatedContacts::AddAgain, RepeatedContacts::Skip, RepeatedContacts::Cancel}
-            .at(size_t(std::clamp(answer, 0, 2)));
+        const int answer =
+            prompts.Choose(tr("%1 of these contacts are already loaded.").arg(repeated), AppName(),
+                           {tr("&Add Them Again"), tr("&Skip Them"), tr("Cancel")}, UserPrompts::Icon::Question);
+        return std::array{RepeatedContacts::AddAgain, RepeatedContacts::Skip, RepeatedContacts::Cancel}.at(
+            size_t(std::clamp(answer, 0, 2)));
     };
     const AdifLoadResult result = m_session.LoadLog(path, ask);
     wait.reset();
@@ -238,7 +240,8 @@ void CChildView::OnPrintCommand(int command)
 {
     if (!m_services.printers)
         return;
-    PrintRunHooks hooks{m_services.runPrintRun, m_services.documentsFolder,
+    PrintRunHooks hooks{m_services.runPrintRun,
+                        m_services.documentsFolder,
                         [this](const QString& text) { emit statusMessage(text); },
                         {m_services.runPictureExport, m_services.openFolder, m_services.documentsFolder}};
     PrintCommands printing(m_session, *m_services.prompts, *m_services.printers, *this, std::move(hooks));

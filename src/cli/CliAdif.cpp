@@ -51,7 +51,7 @@ private:
     qsizetype m_size = 0;
 };
 
-} // namespace
+}  // namespace
 
 bool ReadLogFile(const QString& logPath, Qsos& qsos, QTextStream& err)
 {

@@ -5,8 +5,8 @@
 #include "document/TemplateCard.h"
 #include "model/ControlRect.h"
 #include "model/PropertyFields.h"
-#include "qso/StationDetails.h"
 #include "platform/Dc.h"
+#include "qso/StationDetails.h"
 
 #include <QImage>
 
@@ -75,7 +75,10 @@ QString Quoted(const QString& text)
     return QLatin1Char('"') + escaped + QLatin1Char('"');
 }
 
-QString RectText(const Rect& r) { return QStringLiteral("(%1, %2, %3, %4)").arg(r.left).arg(r.top).arg(r.right).arg(r.bottom); }
+QString RectText(const Rect& r)
+{
+    return QStringLiteral("(%1, %2, %3, %4)").arg(r.left).arg(r.top).arg(r.right).arg(r.bottom);
+}
 
 // How a listing shows one field's value.
 struct FieldText {
@@ -127,8 +130,8 @@ int RunRenderCommand(const QString& designPath, const QString& pngPath, int zoom
     options.bindContact = contact != nullptr || station != nullptr;
     options.contact = contact;
     options.station = station;
-    const QImage card = dpi ? RenderPrintedCard(design, *dpi, options)
-                            : RenderCardImage(design, Dc::kCardPixelsPerInch, options);
+    const QImage card =
+        dpi ? RenderPrintedCard(design, *dpi, options) : RenderCardImage(design, Dc::kCardPixelsPerInch, options);
     if (!card.save(pngPath, "PNG")) {
         err << pngPath << ": cannot write the picture" << Qt::endl;
         return 1;

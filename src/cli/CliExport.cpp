@@ -23,10 +23,14 @@ QList<QCommandLineOption> MakeOptions()
          QStringLiteral("export: the pictures' file names, log fields in braces (default %1).")
              .arg(QString::fromLatin1(PictureNamePattern::kDefault)),
          QStringLiteral("PATTERN")},
-        {QStringLiteral("jobs"), QStringLiteral("export: cards drawn at once, 1 to %1 (default: one per core), no more than memory allows at the dpi.").arg(kMaxJobs),
+        {QStringLiteral("jobs"),
+         QStringLiteral(
+             "export: cards drawn at once, 1 to %1 (default: one per core), no more than memory allows at the dpi.")
+             .arg(kMaxJobs),
          QStringLiteral("N")},
         {QStringLiteral("transparent"), QStringLiteral("export with --format png: the card's paper is transparent.")},
-        {QStringLiteral("replace"), QStringLiteral("export: replace pictures of the same names already in the folder.")},
+        {QStringLiteral("replace"),
+         QStringLiteral("export: replace pictures of the same names already in the folder.")},
         {QStringLiteral("quiet"), QStringLiteral("export: no line for every picture written.")},
     };
 }

@@ -43,8 +43,9 @@ QList<QCommandLineOption> MakeOptions()
                         "each from -25 to 25."),
          QStringLiteral("X,Y")},
         {QStringLiteral("group"),
-         QStringLiteral("print, export: up to N consecutive contacts with one station share a card, 1 to 6, as far as the "
-                        "design has contact rows (default 1)."),
+         QStringLiteral(
+             "print, export: up to N consecutive contacts with one station share a card, 1 to 6, as far as the "
+             "design has contact rows (default 1)."),
          QStringLiteral("N")},
         {QStringLiteral("mark-sent"),
          QStringLiteral("print, export: also write the printed contacts to this new ADIF file with QSL_SENT Y, "
@@ -76,8 +77,7 @@ std::optional<double> Millimetres(const QString& text)
 {
     bool ok = false;
     const double mm = text.toDouble(&ok);
-    return ok && std::isfinite(mm) && std::abs(mm) <= PrintRunOptions::kMaxOffsetMm ? std::optional(mm)
-                                                                                     : std::nullopt;
+    return ok && std::isfinite(mm) && std::abs(mm) <= PrintRunOptions::kMaxOffsetMm ? std::optional(mm) : std::nullopt;
 }
 
 std::vector<const QSO*> ContactsToPrint(const Qsos& qsos, const PrintRunRequest& request)
@@ -220,7 +220,7 @@ bool ReadChosenContacts(const QString& logPath, const PrintRunRequest& request, 
 }
 
 bool WriteMarkedSent(const PrintRunRequest& request, const std::vector<const QSO*>& contacts, QTextStream& out,
-              QTextStream& err)
+                     QTextStream& err)
 {
     if (request.markSentPath.isEmpty())
         return true;
@@ -254,7 +254,8 @@ int RunPrintCommand(const QString& designPath, const QString& logPath, const QSt
         err << "mevqslprint-cli: " << pdfPath << ": " << QString(job.FailureText()).replace(u'\n', u' ') << Qt::endl;
         return 1;
     }
-    const QString pages = job.PageCount() == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(job.PageCount());
+    const QString pages =
+        job.PageCount() == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(job.PageCount());
     if (logPath.isEmpty())
         out << "Printed " << job.CardCount() << " blank cards on " << pages << " into " << pdfPath << Qt::endl;
     else

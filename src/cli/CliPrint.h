@@ -57,7 +57,7 @@ bool ReadChosenContacts(const QString& logPath, const PrintRunRequest& request, 
 // Writes the contacts to the request's --mark-sent file, if any; false after one line on err
 // when it cannot be written.
 bool WriteMarkedSent(const PrintRunRequest& request, const std::vector<const QSO*>& contacts, QTextStream& out,
-              QTextStream& err);
+                     QTextStream& err);
 
 // Returns the exit status: 0, or 1 after one line on err when an output cannot be written (found
 // before any other work), the design or the log cannot be read, no contact is left to print, or

@@ -34,24 +34,25 @@ void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& m
         std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
-const char* const kCommands = "usage: mevqslprint-cli dump DESIGN.mevqsl\n"
-                              "       mevqslprint-cli render DESIGN.mevqsl OUT.png [--zoom 1|2] [--dpi 24..1200]\n"
-                              "                              [--qso LOG.adi [--index N]] [--station STATION.ini]\n"
-                              "       mevqslprint-cli resave DESIGN.mevqsl OUT.mevqsl\n"
-                              "       mevqslprint-cli print DESIGN.mevqsl [LOG.adi] OUT.pdf [--dpi 72..600]\n"
-                              "                             [--only-unsent] [--sort log|call|bureau] [--start N]\n"
-                              "                             [--layout 4up|1up] [--offset X,Y] [--group N]\n"
-                              "                             [--mark-sent SENT.adi] [--no-blank-fill]\n"
-                              "                             [--stock NAME] [--no-fit] [--station STATION.ini]\n"
-                              "       mevqslprint-cli stocks\n"
-                              "       mevqslprint-cli export DESIGN.mevqsl LOG.adi FOLDER [--format jpeg|png]\n"
-                              "                              [--dpi 72..600] [--quality Q] [--name PATTERN] [--jobs N]\n"
-                              "                              [--transparent] [--replace] [--quiet] [--only-unsent]\n"
-                              "                              [--sort log|call|bureau] [--group N] [--mark-sent SENT.adi]\n"
-                              "                              [--station STATION.ini]\n"
-                              "       mevqslprint-cli adif LOG.adi\n"
-                              "       mevqslprint-cli fields LOG.adi\n"
-                              "       mevqslprint-cli templates";
+const char* const kCommands =
+    "usage: mevqslprint-cli dump DESIGN.mevqsl\n"
+    "       mevqslprint-cli render DESIGN.mevqsl OUT.png [--zoom 1|2] [--dpi 24..1200]\n"
+    "                              [--qso LOG.adi [--index N]] [--station STATION.ini]\n"
+    "       mevqslprint-cli resave DESIGN.mevqsl OUT.mevqsl\n"
+    "       mevqslprint-cli print DESIGN.mevqsl [LOG.adi] OUT.pdf [--dpi 72..600]\n"
+    "                             [--only-unsent] [--sort log|call|bureau] [--start N]\n"
+    "                             [--layout 4up|1up] [--offset X,Y] [--group N]\n"
+    "                             [--mark-sent SENT.adi] [--no-blank-fill]\n"
+    "                             [--stock NAME] [--no-fit] [--station STATION.ini]\n"
+    "       mevqslprint-cli stocks\n"
+    "       mevqslprint-cli export DESIGN.mevqsl LOG.adi FOLDER [--format jpeg|png]\n"
+    "                              [--dpi 72..600] [--quality Q] [--name PATTERN] [--jobs N]\n"
+    "                              [--transparent] [--replace] [--quiet] [--only-unsent]\n"
+    "                              [--sort log|call|bureau] [--group N] [--mark-sent SENT.adi]\n"
+    "                              [--station STATION.ini]\n"
+    "       mevqslprint-cli adif LOG.adi\n"
+    "       mevqslprint-cli fields LOG.adi\n"
+    "       mevqslprint-cli templates";
 
 int Usage(QTextStream& err, const QString& error = {})
 {
@@ -63,50 +64,49 @@ int Usage(QTextStream& err, const QString& error = {})
 
 QString Description()
 {
-    return QStringLiteral(
-        "Mev QSL Print's card work from a script; needs no display.\n"
-        "\n"
-        "Commands:\n"
-        "  dump DESIGN.mevqsl              the design's version, zoom and element count, then\n"
-        "                                  every element with its type, class, rectangle and\n"
-        "                                  all of its settings\n"
-        "  render DESIGN.mevqsl OUT.png    the card as it prints, 550 by 350 pixels (twice that\n"
-        "                                  with --zoom 2); with --dpi, at its printed size of\n"
-        "                                  140 by 90 mm (1654 by 1063 pixels at 300 dpi), as\n"
-        "                                  export writes it; with --qso, its QSO fields show\n"
-        "                                  one contact of the log\n"
-        "  resave DESIGN.mevqsl OUT.mevqsl reads the design and writes it back\n"
-        "  print DESIGN.mevqsl [LOG.adi] OUT.pdf\n"
-        "                                  a card for every contact of the log, four to an A4\n"
-        "                                  page or as the stock says, into a PDF file of the\n"
-        "                                  stock's paper; without a log, the design's\n"
-        "                                  page of blank cards. The print options choose the\n"
-        "                                  contacts and their order, where the cards go on the\n"
-        "                                  paper, whether blank cards fill the rest of the\n"
-        "                                  last page, and write the printed contacts as sent\n"
-        "  stocks                          the card stocks --stock can name, built-in and\n"
-        "                                  your own, each with its page, cells and cell size\n"
-        "  export DESIGN.mevqsl LOG.adi FOLDER\n"
-        "                                  a picture file of every card, as printed, into the\n"
-        "                                  folder (JPEG at 300 dpi unless told otherwise), for\n"
-        "                                  e-mail and electronic QSL services; one line for\n"
-        "                                  every picture written\n"
-        "  adif LOG.adi                    the log's contacts as the cards will show them, one\n"
-        "                                  tab-separated line each\n"
-        "  fields LOG.adi                  the log's field names, each with the number of\n"
-        "                                  contacts that have a value for it: the names a log\n"
-        "                                  field on a card can show\n"
-        "  templates                       the templates shipped with the program, one a line:\n"
-        "                                  the name, a tab and the design file's path\n"
-        "\n"
-        "The station's details (--station) are an INI file with a [Station] group of the keys\n"
-        "Call, Name, City, Grid, CqZone, ItuZone, Country, QslRoute and Email; the card's log\n"
-        "fields STATION_CALLSIGN, MY_NAME, MY_CITY, MY_GRIDSQUARE, MY_CQ_ZONE, MY_ITU_ZONE,\n"
-        "MY_COUNTRY, MY_QSL_VIA and MY_EMAIL show them where the contact has no value, and the\n"
-        "call sign stands where a text or text art of the design reads MYCALL.\n"
-        "\n"
-        "Exit status: 0 when the command worked, 1 when a file cannot be read or written,\n"
-        "2 for a wrong command line.");
+    return QStringLiteral("Mev QSL Print's card work from a script; needs no display.\n"
+                          "\n"
+                          "Commands:\n"
+                          "  dump DESIGN.mevqsl              the design's version, zoom and element count, then\n"
+                          "                                  every element with its type, class, rectangle and\n"
+                          "                                  all of its settings\n"
+                          "  render DESIGN.mevqsl OUT.png    the card as it prints, 550 by 350 pixels (twice that\n"
+                          "                                  with --zoom 2); with --dpi, at its printed size of\n"
+                          "                                  140 by 90 mm (1654 by 1063 pixels at 300 dpi), as\n"
+                          "                                  export writes it; with --qso, its QSO fields show\n"
+                          "                                  one contact of the log\n"
+                          "  resave DESIGN.mevqsl OUT.mevqsl reads the design and writes it back\n"
+                          "  print DESIGN.mevqsl [LOG.adi] OUT.pdf\n"
+                          "                                  a card for every contact of the log, four to an A4\n"
+                          "                                  page or as the stock says, into a PDF file of the\n"
+                          "                                  stock's paper; without a log, the design's\n"
+                          "                                  page of blank cards. The print options choose the\n"
+                          "                                  contacts and their order, where the cards go on the\n"
+                          "                                  paper, whether blank cards fill the rest of the\n"
+                          "                                  last page, and write the printed contacts as sent\n"
+                          "  stocks                          the card stocks --stock can name, built-in and\n"
+                          "                                  your own, each with its page, cells and cell size\n"
+                          "  export DESIGN.mevqsl LOG.adi FOLDER\n"
+                          "                                  a picture file of every card, as printed, into the\n"
+                          "                                  folder (JPEG at 300 dpi unless told otherwise), for\n"
+                          "                                  e-mail and electronic QSL services; one line for\n"
+                          "                                  every picture written\n"
+                          "  adif LOG.adi                    the log's contacts as the cards will show them, one\n"
+                          "                                  tab-separated line each\n"
+                          "  fields LOG.adi                  the log's field names, each with the number of\n"
+                          "                                  contacts that have a value for it: the names a log\n"
+                          "                                  field on a card can show\n"
+                          "  templates                       the templates shipped with the program, one a line:\n"
+                          "                                  the name, a tab and the design file's path\n"
+                          "\n"
+                          "The station's details (--station) are an INI file with a [Station] group of the keys\n"
+                          "Call, Name, City, Grid, CqZone, ItuZone, Country, QslRoute and Email; the card's log\n"
+                          "fields STATION_CALLSIGN, MY_NAME, MY_CITY, MY_GRIDSQUARE, MY_CQ_ZONE, MY_ITU_ZONE,\n"
+                          "MY_COUNTRY, MY_QSL_VIA and MY_EMAIL show them where the contact has no value, and the\n"
+                          "call sign stands where a text or text art of the design reads MYCALL.\n"
+                          "\n"
+                          "Exit status: 0 when the command worked, 1 when a file cannot be read or written,\n"
+                          "2 for a wrong command line.");
 }
 }  // namespace
 
@@ -123,37 +123,43 @@ int main(int argc, char** argv)
 
     QCommandLineParser parser;
     parser.setApplicationDescription(Description());
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and exit."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Show the tool's version and exit."));
-    const QCommandLineOption zoomOption(QStringLiteral("zoom"), QStringLiteral("render only: the zoom, 1 or 2 (default 1)."),
-                                        QStringLiteral("1|2"));
-    const QCommandLineOption dpiOption(QStringLiteral("dpi"),
-                                       QStringLiteral("render: the card at its printed size, 140 by 90 mm, at N dots per inch, 24 "
-                                                      "to 1200 (without it, the card's own 550 by 350 pixels); "
-                                                      "print: dots per inch of what is drawn as pixels, 72 to 600 "
-                                                      "(default %1); export: the pictures' dots per inch, 72 to 600 "
-                                                      "(default 300: 1654 by 1063 pixels).")
-                                           .arg(PdfFileOutput::kDpi),
-                                       QStringLiteral("N"));
-    const QCommandLineOption qsoOption(QStringLiteral("qso"),
-                                       QStringLiteral("render only: fill the QSO fields from a contact of this ADIF log."),
-                                       QStringLiteral("LOG.adi"));
+    const QCommandLineOption zoomOption(
+        QStringLiteral("zoom"), QStringLiteral("render only: the zoom, 1 or 2 (default 1)."), QStringLiteral("1|2"));
+    const QCommandLineOption dpiOption(
+        QStringLiteral("dpi"),
+        QStringLiteral("render: the card at its printed size, 140 by 90 mm, at N dots per inch, 24 "
+                       "to 1200 (without it, the card's own 550 by 350 pixels); "
+                       "print: dots per inch of what is drawn as pixels, 72 to 600 "
+                       "(default %1); export: the pictures' dots per inch, 72 to 600 "
+                       "(default 300: 1654 by 1063 pixels).")
+            .arg(PdfFileOutput::kDpi),
+        QStringLiteral("N"));
+    const QCommandLineOption qsoOption(
+        QStringLiteral("qso"), QStringLiteral("render only: fill the QSO fields from a contact of this ADIF log."),
+        QStringLiteral("LOG.adi"));
     const QCommandLineOption indexOption(QStringLiteral("index"),
                                          QStringLiteral("render with --qso only: which contact, counted from 0 in the "
                                                         "log's order (default 0)."),
                                          QStringLiteral("N"));
-    const QCommandLineOption stationOption(QStringLiteral("station"),
-                                           QStringLiteral("render, print and export: the station's details, an INI file "
-                                                          "(see below)."),
-                                           QStringLiteral("STATION.ini"));
+    const QCommandLineOption stationOption(
+        QStringLiteral("station"),
+        QStringLiteral("render, print and export: the station's details, an INI file "
+                       "(see below)."),
+        QStringLiteral("STATION.ini"));
     parser.addOptions({help, version, zoomOption, dpiOption, qsoOption, indexOption, stationOption});
     const PrintRunArguments printRun;
     parser.addOptions(printRun.Options());
     const ExportArguments exportArgs;
     parser.addOptions(exportArgs.Options());
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("dump, render, resave, print, stocks, export, adif, fields or templates."));
-    parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("the command's files."), QStringLiteral("FILE..."));
+    parser.addPositionalArgument(
+        QStringLiteral("command"),
+        QStringLiteral("dump, render, resave, print, stocks, export, adif, fields or templates."));
+    parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("the command's files."),
+                                 QStringLiteral("FILE..."));
     if (!parser.parse(app.arguments()))
         return Usage(err, parser.errorText());
     if (parser.isSet(help)) {
@@ -207,8 +213,8 @@ int main(int argc, char** argv)
         if (!ReadLogFile(logPath, qsos, err))
             return 1;
         if (index >= qsos.GetCount()) {
-            err << "mevqslprint-cli: " << logPath << ": has " << qsos.GetCount() << " contacts, so no contact "
-                << index << " (they are counted from 0)" << Qt::endl;
+            err << "mevqslprint-cli: " << logPath << ": has " << qsos.GetCount() << " contacts, so no contact " << index
+                << " (they are counted from 0)" << Qt::endl;
             return 1;
         }
         return RunRenderCommand(args[0], args[1], zoom.toInt(), dpi, &qsos.GetAt(index), stationGiven, err);
@@ -221,7 +227,8 @@ int main(int argc, char** argv)
         PrintRunRequest printRequest;
         ExportRequest exportRequest;
         exportRequest.settings.folder = args[2];
-        const std::optional<QString> dpi = parser.isSet(dpiOption) ? std::optional(parser.value(dpiOption)) : std::nullopt;
+        const std::optional<QString> dpi =
+            parser.isSet(dpiOption) ? std::optional(parser.value(dpiOption)) : std::nullopt;
         if (const std::optional<QString> wrong = printRun.Read(parser, true, printRequest))
             return Usage(err, *wrong);
         if (const std::optional<QString> wrong = exportArgs.Read(parser, dpi, exportRequest))
@@ -237,7 +244,9 @@ int main(int argc, char** argv)
         bool ok = true;
         const int dpi = parser.isSet(dpiOption) ? parser.value(dpiOption).toInt(&ok) : PdfFileOutput::kDpi;
         if (!ok || dpi < kMinPrintDpi || dpi > kMaxPrintDpi)
-            return Usage(err, QStringLiteral("the dpi of print is a whole number from %1 to %2.").arg(kMinPrintDpi).arg(kMaxPrintDpi));
+            return Usage(err, QStringLiteral("the dpi of print is a whole number from %1 to %2.")
+                                  .arg(kMinPrintDpi)
+                                  .arg(kMaxPrintDpi));
         const QString log = args.size() == 3 ? args[1] : QString();
         PrintRunRequest request;
         if (const std::optional<QString> wrong = printRun.Read(parser, !log.isEmpty(), request))

@@ -7,14 +7,14 @@
 #include <optional>
 
 struct CommandContext {
-    int selected = 0;            // elements selected on the card
-    int elements = 0;            // elements on the card
-    bool canPaste = false;       // the clipboard holds something the card can take
-    int qsos = 0;                // contacts loaded from the log
-    int previewContact = -1;     // the contact the card is drawn with (from 0); -1: the design
+    int selected = 0;                 // elements selected on the card
+    int elements = 0;                 // elements on the card
+    bool canPaste = false;            // the clipboard holds something the card can take
+    int qsos = 0;                     // contacts loaded from the log
+    int previewContact = -1;          // the contact the card is drawn with (from 0); -1: the design
     std::optional<QString> undoStep;  // what Undo would take back, when there is a step
     std::optional<QString> redoStep;
-    int toolCommand = 0;         // the command of the canvas's tool
-    int look = 0;                // the command of the application's look
-    QStringList recentDesigns;   // the recent designs' file names, newest first
+    int toolCommand = 0;        // the command of the canvas's tool
+    int look = 0;               // the command of the application's look
+    QStringList recentDesigns;  // the recent designs' file names, newest first
 };

@@ -11,7 +11,7 @@ inline constexpr int FileSave = 57603;
 inline constexpr int FileSaveAs = 57604;
 inline constexpr int FilePrintSetup = 57606;
 inline constexpr int FilePrint = 57607;
-inline constexpr int FilePrintDirect = 57608; // Quick Print
+inline constexpr int FilePrintDirect = 57608;  // Quick Print
 inline constexpr int FilePrintPreview = 57609;
 // The designs opened most recently, as the File menu lists them.
 inline constexpr int FileMruFirst = 57616;
@@ -111,4 +111,4 @@ inline constexpr int LookLast = 220;
 
 // Status bar pane
 inline constexpr int StatusPaneProduct = 120;
-}
+}  // namespace cmd

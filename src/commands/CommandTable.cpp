@@ -34,10 +34,7 @@ CommandState PreviewShown(const CommandContext& c, int)
     return state;
 }
 CommandState PreviewBack(const CommandContext& c, int) { return EnabledIf(c.previewContact > 0); }
-CommandState PreviewOn(const CommandContext& c, int)
-{
-    return EnabledIf(c.qsos > 0 && c.previewContact < c.qsos - 1);
-}
+CommandState PreviewOn(const CommandContext& c, int) { return EnabledIf(c.qsos > 0 && c.previewContact < c.qsos - 1); }
 CommandState DesignShown(const CommandContext& c, int)
 {
     CommandState state = EnabledIf(c.qsos > 0);
@@ -87,6 +84,7 @@ constexpr auto Alt = Qt::AltModifier;
 
 std::vector<CommandRow> MakeRows()
 {
+    // clang-format off
     std::vector<CommandRow> rows = {
         // Files and printing
         {.id = cmd::FileNew, .label = u"&New"_s, .icon = u"new"_s, .handler = Canvas, .keys = {Ctrl | Qt::Key_N}},
@@ -256,6 +254,7 @@ std::vector<CommandRow> MakeRows()
         {.id = cmd::HelpFinder, .keyTip = u"a"_s, .icon = u"help"_s, .handler = App, .title = u"Help"_s,
          .description = u"Displays the Help"_s, .keys = {QKeySequence(Qt::Key_F1)}},
     };
+    // clang-format on
     // The recent designs take their names from the list the rule reads.
     for (int id = cmd::FileMruFirst; id <= cmd::FileMruLast; ++id)
         rows.push_back({.id = id, .handler = Canvas, .rule = RecentDesign});
@@ -298,4 +297,4 @@ CommandState StateOf(const CommandRow& row, const CommandContext& context)
     return row.rule ? row.rule(context, row.id) : CommandState{};
 }
 
-}
+}  // namespace CommandTable

@@ -20,13 +20,13 @@ using CommandRule = CommandState (*)(const CommandContext& context, int command)
 
 struct CommandRow {
     int id = 0;
-    QString label{};           // "&New", "Paste"; empty: the command is named by its title
-    QString keyTip{};          // where the label's '&' does not give it
-    QString icon{};            // the picture's name in the icons resource; empty: none
+    QString label{};   // "&New", "Paste"; empty: the command is named by its title
+    QString keyTip{};  // where the label's '&' does not give it
+    QString icon{};    // the picture's name in the icons resource; empty: none
     CommandHandler handler = CommandHandler::None;
     CommandRule rule = nullptr;
-    QString title{};           // the tooltip's title; empty: the label without its '&'
-    QString description{};     // the tooltip's text and the status bar's
+    QString title{};             // the tooltip's title; empty: the label without its '&'
+    QString description{};       // the tooltip's text and the status bar's
     QList<QKeySequence> keys{};  // the first is the one menus show
 
     // The text a button or menu entry shows.
@@ -43,4 +43,4 @@ const CommandRow* Find(int id);
 // What the command shows in the given state: disabled when nothing runs it, else what its rule
 // says.
 CommandState StateOf(const CommandRow& row, const CommandContext& context);
-}
+}  // namespace CommandTable

@@ -22,17 +22,17 @@ bool Contains(Rect outer, Rect inner)
            inner.bottom <= outer.bottom;
 }
 
-bool RidesInGrid(const CControlRect& element)
-{
-    return IsQsoFieldType(element._nType) || element._nType == enumField;
-}
+bool RidesInGrid(const CControlRect& element) { return IsQsoFieldType(element._nType) || element._nType == enumField; }
 
 bool Changed(const std::vector<RectChange>& changes, const CControlRect* element)
 {
     return std::ranges::any_of(changes, [element](const RectChange& c) { return c.element == element; });
 }
 
-bool InGrid(const CControlRect& element, const Rect& frame) { return RidesInGrid(element) && Contains(frame, element.m_rect); }
+bool InGrid(const CControlRect& element, const Rect& frame)
+{
+    return RidesInGrid(element) && Contains(frame, element.m_rect);
+}
 }  // namespace
 
 std::vector<RectChange> AlignSelection(const CControlTracker& list, AlignEdge edge)
@@ -187,7 +187,8 @@ std::vector<RectChange> WithGridContents(const CControlTracker& list, std::vecto
             const Rect& r = element->m_rect;
             if (!InGrid(*element, grid.before) || Changed(changes, element))
                 continue;
-            Keep(changes, element, {Shifted(r.left, dx), Shifted(r.top, dy), Shifted(r.right, dx), Shifted(r.bottom, dy)});
+            Keep(changes, element,
+                 {Shifted(r.left, dx), Shifted(r.top, dy), Shifted(r.right, dx), Shifted(r.bottom, dy)});
         }
     }
     return changes;
@@ -216,8 +217,10 @@ Rect SettleInGrid(const CControlTracker& list, const CControlRect& element, cons
     }
     if (!grid)
         return r;
-    const std::int64_t width = std::min(std::int64_t(placed.right) - placed.left, std::int64_t(frame.right) - frame.left);
-    const std::int64_t height = std::min(std::int64_t(placed.bottom) - placed.top, std::int64_t(frame.bottom) - frame.top);
+    const std::int64_t width =
+        std::min(std::int64_t(placed.right) - placed.left, std::int64_t(frame.right) - frame.left);
+    const std::int64_t height =
+        std::min(std::int64_t(placed.bottom) - placed.top, std::int64_t(frame.bottom) - frame.top);
     const std::int64_t left = std::clamp<std::int64_t>(placed.left, frame.left, frame.right - width);
     const std::int64_t upper = std::clamp<std::int64_t>(placed.top, frame.top, frame.bottom - height);
     return {Saturate(left), Saturate(upper), Saturate(left + width), Saturate(upper + height)};
@@ -239,7 +242,8 @@ std::vector<const CControlRect*> CarriedBySelection(const CControlTracker& list)
         if (grid->_nType != enumQSOGRID)
             continue;
         for (const CControlRect* element : list.Elements()) {
-            if (InGrid(*element, grid->m_rect) && !list.IsSelected(element) && std::ranges::find(carried, element) == carried.end())
+            if (InGrid(*element, grid->m_rect) && !list.IsSelected(element) &&
+                std::ranges::find(carried, element) == carried.end())
                 carried.push_back(element);
         }
     }

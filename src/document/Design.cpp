@@ -7,8 +7,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-Design::Design(QObject* parent)
-    : QObject(parent), m_factory(ElementFactory::Instance()), m_Tracker(m_factory)
+Design::Design(QObject* parent) : QObject(parent), m_factory(ElementFactory::Instance()), m_Tracker(m_factory)
 {
     SetZoom(m_nZoom);
     connect(&m_undo, &QUndoStack::indexChanged, this, &Design::changed);

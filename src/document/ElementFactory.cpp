@@ -110,8 +110,8 @@ std::vector<std::unique_ptr<CControlRect>> ElementFactory::CreateQsoGridGroup(in
     group.push_back(std::move(grid));
 
     const std::array<int, 7> edges = QSOGridControl::ColumnEdges(g);
-    const ControlType kinds[] = {enumQSOFieldCall, enumQSOFieldDate, enumQSOFieldGMT,
-                                 enumQSOFieldFrequency, enumQSOFieldRST, enumQSOFieldMode};
+    const ControlType kinds[] = {enumQSOFieldCall,      enumQSOFieldDate, enumQSOFieldGMT,
+                                 enumQSOFieldFrequency, enumQSOFieldRST,  enumQSOFieldMode};
     const int top = QSOGridControl::CaptionBottom(g);
     const int bottom = g.bottom - 2;
     for (int i = 0; i < 6; ++i) {

@@ -25,7 +25,8 @@ void RenderCard(const Design& design, QPainter& painter, const RenderOptions& op
     }
     const bool selected = options.elements == RenderOptions::Elements::Selected;
     for (const auto& element : design.Elements().Elements()) {
-        const bool moving = element->_bSelected != 0 || std::ranges::find(options.carried, element) != options.carried.end();
+        const bool moving =
+            element->_bSelected != 0 || std::ranges::find(options.carried, element) != options.carried.end();
         if (moving != selected)
             continue;
         Rect inner;
@@ -63,8 +64,8 @@ QImage RenderCardImage(const Design& design, int dpi, const RenderOptions& optio
 {
     const double scale = double(dpi) / Dc::kCardPixelsPerInch;
     const QSize card = design.CardSize();
-    QImage image = BlankImage({int(std::lround(card.width() * scale)), int(std::lround(card.height() * scale))}, dpi,
-                              false);
+    QImage image =
+        BlankImage({int(std::lround(card.width() * scale)), int(std::lround(card.height() * scale))}, dpi, false);
     QPainter painter(&image);
     painter.scale(scale, scale);
     RenderCard(design, painter, options);

@@ -1,8 +1,8 @@
 #include "TemplateStore.h"
 
 #include "Design.h"
-#include "ElementRecords.h"
 #include "ElementFactory.h"
+#include "ElementRecords.h"
 
 #include <QCollator>
 #include <QDir>
@@ -23,8 +23,8 @@ TemplateStore::TemplateStore(QString shippedFolder, QString ownFolder)
 
 TemplateStore TemplateStore::Standard()
 {
-    return {ShippedFolder(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
-                                 QStringLiteral("/templates")};
+    return {ShippedFolder(),
+            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/templates")};
 }
 
 QString TemplateStore::ShippedFolder()

@@ -107,7 +107,8 @@ void Work(Shared& shared)
         shared.Fail(Tr("The design could not be copied for drawing."));
         return;
     }
-    const bool transparent = shared.settings.transparent && shared.settings.format == PictureExportSettings::Format::Png;
+    const bool transparent =
+        shared.settings.transparent && shared.settings.format == PictureExportSettings::Format::Png;
     const CardPictures cards(design, shared.settings.dpi, transparent, &shared.settings.station);
     while (!shared.stop) {
         const int index = shared.next++;

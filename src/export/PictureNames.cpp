@@ -11,10 +11,7 @@ QString Tr(const char* text) { return QCoreApplication::translate("PictureNamePa
 
 constexpr qsizetype kMaxNameBytes = 200;
 
-bool Unsafe(QChar c)
-{
-    return c.category() == QChar::Other_Control || QStringView(u"/\\:*?\"<>|").contains(c);
-}
+bool Unsafe(QChar c) { return c.category() == QChar::Other_Control || QStringView(u"/\\:*?\"<>|").contains(c); }
 
 // The longest start of the name that fits the bytes, never half a character or half a pair of
 // surrogates.

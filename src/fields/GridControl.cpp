@@ -54,9 +54,14 @@ void GridControl::DecodeBlock()
                             reinterpret_cast<std::int32_t*>(&p.ArtTextColor2),
                             reinterpret_cast<std::int32_t*>(&p.ArtOutlineColor1),
                             reinterpret_cast<std::int32_t*>(&p.ArtOutlineColor2),
-                            &p.ArtOutlineThickness1, &p.ArtOutlineThickness2, &p.ArtEffect, &p.ArtShadowThickness,
-                            reinterpret_cast<std::int32_t*>(&p.ArtShadowColor), &p.ArtShadowOffsetX,
-                            &p.ArtShadowOffsetY, &p.ArtSpare};
+                            &p.ArtOutlineThickness1,
+                            &p.ArtOutlineThickness2,
+                            &p.ArtEffect,
+                            &p.ArtShadowThickness,
+                            reinterpret_cast<std::int32_t*>(&p.ArtShadowColor),
+                            &p.ArtShadowOffsetX,
+                            &p.ArtShadowOffsetY,
+                            &p.ArtSpare};
     for (int i = 0; i < 12; ++i)
         *ints[i] = GetInt(b, kArtInts + 4 * i);
     bool* flags[] = {&p.bArtShadow, &p.bArtDiffusedShadow, &p.bArtGradient, &p.bArtExtruded, &p.bSetAsBackground};
@@ -86,12 +91,18 @@ std::array<char, GridControl::kBlockSize> GridControl::EncodeBlock() const
     const std::int32_t code[] = {p.rcCode.left, p.rcCode.top, p.rcCode.right, p.rcCode.bottom};
     for (int i = 0; i < 4; ++i)
         PutInt(b, kCodeRect + 4 * i, code[i]);
-    const std::int32_t art[] = {std::int32_t(p.ArtTextColor1),    std::int32_t(p.ArtTextColor2),
-                                std::int32_t(p.ArtOutlineColor1), std::int32_t(p.ArtOutlineColor2),
-                                p.ArtOutlineThickness1,           p.ArtOutlineThickness2,
-                                p.ArtEffect,                      p.ArtShadowThickness,
-                                std::int32_t(p.ArtShadowColor),   p.ArtShadowOffsetX,
-                                p.ArtShadowOffsetY,               p.ArtSpare};
+    const std::int32_t art[] = {std::int32_t(p.ArtTextColor1),
+                                std::int32_t(p.ArtTextColor2),
+                                std::int32_t(p.ArtOutlineColor1),
+                                std::int32_t(p.ArtOutlineColor2),
+                                p.ArtOutlineThickness1,
+                                p.ArtOutlineThickness2,
+                                p.ArtEffect,
+                                p.ArtShadowThickness,
+                                std::int32_t(p.ArtShadowColor),
+                                p.ArtShadowOffsetX,
+                                p.ArtShadowOffsetY,
+                                p.ArtSpare};
     for (int i = 0; i < 12; ++i)
         PutInt(b, kArtInts + 4 * i, art[i]);
     const bool flags[] = {p.bArtShadow, p.bArtDiffusedShadow, p.bArtGradient, p.bArtExtruded, p.bSetAsBackground};

@@ -11,10 +11,10 @@ LogFont ControlProperties::DefaultLogFont()
     LogFont lf;
     lf.lfHeight = -13;
     lf.lfWeight = FW_NORMAL;
-    lf.lfCharSet = 161;        // GREEK_CHARSET
-    lf.lfOutPrecision = 3;     // OUT_STROKE_PRECIS
-    lf.lfClipPrecision = 2;    // CLIP_STROKE_PRECIS
-    lf.lfQuality = 1;          // DRAFT_QUALITY
+    lf.lfCharSet = 161;          // GREEK_CHARSET
+    lf.lfOutPrecision = 3;       // OUT_STROKE_PRECIS
+    lf.lfClipPrecision = 2;      // CLIP_STROKE_PRECIS
+    lf.lfQuality = 1;            // DRAFT_QUALITY
     lf.lfPitchAndFamily = 0x22;  // FF_SWISS | VARIABLE_PITCH
     lf.lfFaceName = QStringLiteral("Arial");
     return lf;

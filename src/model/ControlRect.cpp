@@ -31,7 +31,8 @@ Rect* CControlRect::Draw(Rect* pInner, Dc* pDC, bool bSelected, const PaintConte
     case BorderDoubleLine:
     case BorderRoundRect: {
         const Pen oldPen = pDC->SelectPen({PS_SOLID, p.LineSize, p.LineColor});
-        const Brush oldBrush = pDC->SelectBrush(p.FillColor == kNoColour ? Brush::Null() : Brush{BS_SOLID, p.FillColor});
+        const Brush oldBrush =
+            pDC->SelectBrush(p.FillColor == kNoColour ? Brush::Null() : Brush{BS_SOLID, p.FillColor});
         if (p.BorderType == BorderRoundRect) {
             pDC->RoundRect(*pInner, 10, 10);
         } else {

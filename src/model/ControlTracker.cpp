@@ -224,15 +224,15 @@ std::vector<RectChange> CControlTracker::FinishDrag()
 {
     std::vector<RectChange> changes;
     switch (m_drag) {
-    case DragKind::None:
-        break;
+    case DragKind::None: break;
     case DragKind::MoveGroup: {
         const QPoint offset = DragOffset();
         if (offset.isNull())
             break;
         for (const CControlRect* element : m_arrRectanglesSelected) {
             const Rect& r = element->m_rect;
-            changes.push_back({element, r,
+            changes.push_back({element,
+                               r,
                                {SaturatedAdd(r.left, offset.x()), SaturatedAdd(r.top, offset.y()),
                                 SaturatedAdd(r.right, offset.x()), SaturatedAdd(r.bottom, offset.y())}});
         }

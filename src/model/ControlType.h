@@ -23,7 +23,4 @@ enum ControlType : std::int32_t {
     enumQSOFieldTnxPseQSL = 16,
 };
 
-constexpr bool IsQsoFieldType(std::int32_t code)
-{
-    return code >= enumQSOFieldCall && code <= enumQSOFieldTnxPseQSL;
-}
+constexpr bool IsQsoFieldType(std::int32_t code) { return code >= enumQSOFieldCall && code <= enumQSOFieldTnxPseQSL; }

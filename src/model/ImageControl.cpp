@@ -91,8 +91,8 @@ ReadResult<> ImageControl::LoadImageFile(const QString& path)
         return bytes.Error();
     SetPictureBytes(std::move(*bytes));
     if (!m_picture.size.isValid())
-        return ReadError{ReadError::Stage::Content,
-                         QObject::tr("no picture this program can show, or it is too large"), std::nullopt};
+        return ReadError{ReadError::Stage::Content, QObject::tr("no picture this program can show, or it is too large"),
+                         std::nullopt};
     return {};
 }
 

@@ -40,8 +40,5 @@ struct PaintContext {
     }
 
     // The moment in UTC.
-    QDateTime PrintTimeUtc() const
-    {
-        return printTime.isValid() ? printTime.toUTC() : QDateTime::currentDateTimeUtc();
-    }
+    QDateTime PrintTimeUtc() const { return printTime.isValid() ? printTime.toUTC() : QDateTime::currentDateTimeUtc(); }
 };

@@ -8,12 +8,13 @@
 namespace {
 
 // One macro per row keeps each field's name and the member it reads in step.
-#define MEV_FIELD(member, hexDigits)                                                  \
-    PropertyField                                                                     \
-    {                                                                                 \
-        #member, [](ControlProperties& p) -> FieldPointer { return &p.member; },      \
-            [](const ControlProperties& p) -> ConstFieldPointer { return &p.member; }, \
-            hexDigits                                                                 \
+#define MEV_FIELD(member, hexDigits)                                                                                   \
+    PropertyField                                                                                                      \
+    {                                                                                                                  \
+#member, [](ControlProperties &                                                                                \
+                    p) -> FieldPointer { return &p.member; }, [](const ControlProperties& p)                           \
+                                                                   -> ConstFieldPointer { return &p.member; },         \
+                                                                                                            hexDigits  \
     }
 
 constexpr std::array kDeclared = {
@@ -85,9 +86,9 @@ constexpr auto kStored = SortFontFields();
 // A field's kind is the alternative its row's pointer holds.
 template <StoredField::Kind kind, class Member>
 constexpr bool KindIs = std::is_same_v<std::variant_alternative_t<std::size_t(kind), ConstFieldPointer>, const Member*>;
-static_assert(KindIs<StoredField::Kind::Text, QString> && KindIs<StoredField::Kind::Int32, std::int32_t>
-              && KindIs<StoredField::Kind::UInt32, std::uint32_t> && KindIs<StoredField::Kind::Byte, std::uint8_t>
-              && KindIs<StoredField::Kind::Bool, bool> && KindIs<StoredField::Kind::Rect, Rect>);
+static_assert(KindIs<StoredField::Kind::Text, QString> && KindIs<StoredField::Kind::Int32, std::int32_t> &&
+              KindIs<StoredField::Kind::UInt32, std::uint32_t> && KindIs<StoredField::Kind::Byte, std::uint8_t> &&
+              KindIs<StoredField::Kind::Bool, bool> && KindIs<StoredField::Kind::Rect, Rect>);
 
 // Where a row's member lies in a record: a record made once is asked for the member's address.
 std::array<StoredField, kStored.size()> CompileStoredFields()

@@ -9,8 +9,8 @@
 #include <variant>
 
 using FieldPointer = std::variant<QString*, std::int32_t*, std::uint32_t*, std::uint8_t*, bool*, Rect*>;
-using ConstFieldPointer = std::variant<const QString*, const std::int32_t*, const std::uint32_t*,
-                                       const std::uint8_t*, const bool*, const Rect*>;
+using ConstFieldPointer = std::variant<const QString*, const std::int32_t*, const std::uint32_t*, const std::uint8_t*,
+                                       const bool*, const Rect*>;
 
 struct PropertyField {
     const char* name;  // as the record spells it, font fields as "lf.lfHeight"

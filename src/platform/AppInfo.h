@@ -16,4 +16,4 @@ inline constexpr const char* kDescription = "QSL Printing using ADIF QSO files";
 // The sub-folder of the user's Documents folder that holds designs, logs and the help page.
 inline constexpr const char* kDocumentsSubFolder = "MevQslPrint";
 inline constexpr const char* kHelpPagePath = "Help/MevQslPrint.htm";
-}
+}  // namespace AppInfo

@@ -101,8 +101,7 @@ bool Dc::RoundRect(const Rect& rect, int ellipseWidth, int ellipseHeight)
         return false;
     ApplyShapeState();
     m_painter.setRenderHint(QPainter::Antialiasing, true);
-    m_painter.drawRoundedRect(QRectF(OutlineRect(rect)).translated(0.5, 0.5), ellipseWidth / 2.0,
-                              ellipseHeight / 2.0);
+    m_painter.drawRoundedRect(QRectF(OutlineRect(rect)).translated(0.5, 0.5), ellipseWidth / 2.0, ellipseHeight / 2.0);
     return true;
 }
 

@@ -32,8 +32,7 @@ void SetUp(QMessageBox& box, const QString& text, const QString& caption, UserPr
 }
 }  // namespace
 
-UserPrompts::Answer DialogPrompts::Message(const QString& text, const QString& caption, Buttons buttons,
-                                           Icon icon)
+UserPrompts::Answer DialogPrompts::Message(const QString& text, const QString& caption, Buttons buttons, Icon icon)
 {
     QMessageBox box(m_parent);
     SetUp(box, text, caption, icon);
@@ -41,9 +40,7 @@ UserPrompts::Answer DialogPrompts::Message(const QString& text, const QString& c
     switch (buttons) {
     case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
     case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
-    case Buttons::YesNoCancel:
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        break;
+    case Buttons::YesNoCancel: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel); break;
     case Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
     case Buttons::OkOpenFolder:
         box.setStandardButtons(QMessageBox::Ok);

@@ -7,7 +7,7 @@
 namespace {
 constexpr double kMaxStretch = 1000;
 constexpr int kDefaultPixelHeight = 16;  // what GDI picks for a height of 0 on a 96 dpi screen
-}
+}  // namespace
 
 bool GdiFont::CreateFontIndirect(const LogFont& lf)
 {

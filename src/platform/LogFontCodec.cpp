@@ -24,7 +24,7 @@ QByteArray AnsiFaceName(const QString& name)
     return bytes;
 }
 
-} // namespace
+}  // namespace
 
 bool EncodeLogFont(const LogFont& font, LogFontForm form, std::span<char> out)
 {

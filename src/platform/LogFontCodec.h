@@ -11,10 +11,7 @@
 
 enum class LogFontForm { Utf16, Ansi };
 
-constexpr qsizetype LogFontBytes(LogFontForm form)
-{
-    return form == LogFontForm::Ansi ? 60 : 92;
-}
+constexpr qsizetype LogFontBytes(LogFontForm form) { return form == LogFontForm::Ansi ? 60 : 92; }
 
 // Writes the record into the first LogFontBytes(form) bytes of out: the fields, the face name
 // cut to 31 units (8-bit: 31 bytes, never inside a UTF-8 sequence) and one terminator. Bytes

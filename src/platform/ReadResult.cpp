@@ -9,10 +9,7 @@ QString ReadError::Describe() const
     return QStringLiteral("%1 at byte %2").arg(reason, QString::number(*offset));
 }
 
-QString ReadError::Message(const QString& file) const
-{
-    return QStringLiteral("%1: %2").arg(file, Describe());
-}
+QString ReadError::Message(const QString& file) const { return QStringLiteral("%1: %2").arg(file, Describe()); }
 
 ReadResult<QByteArray> ReadWholeFile(const QString& path)
 {

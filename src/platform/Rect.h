@@ -30,8 +30,10 @@ struct Rect {
     constexpr void Inflate(int d) { Deflate(SaturatedNeg(d)); }
     constexpr void Normalize()
     {
-        if (left > right) std::swap(left, right);
-        if (top > bottom) std::swap(top, bottom);
+        if (left > right)
+            std::swap(left, right);
+        if (top > bottom)
+            std::swap(top, bottom);
     }
     constexpr bool Contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
     // The smallest rectangle holding both (both taken as they are, not normalised).

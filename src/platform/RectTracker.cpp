@@ -35,14 +35,38 @@ Rect CRectTracker::HandleRect(int handle) const
     int x = left;
     int y = top;
     switch (handle) {
-    case hitTopLeft: x = left; y = top; break;
-    case hitTopRight: x = right; y = top; break;
-    case hitBottomRight: x = right; y = bottom; break;
-    case hitBottomLeft: x = left; y = bottom; break;
-    case hitTop: x = midX; y = top; break;
-    case hitRight: x = right; y = midY; break;
-    case hitBottom: x = midX; y = bottom; break;
-    case hitLeft: x = left; y = midY; break;
+    case hitTopLeft:
+        x = left;
+        y = top;
+        break;
+    case hitTopRight:
+        x = right;
+        y = top;
+        break;
+    case hitBottomRight:
+        x = right;
+        y = bottom;
+        break;
+    case hitBottomLeft:
+        x = left;
+        y = bottom;
+        break;
+    case hitTop:
+        x = midX;
+        y = top;
+        break;
+    case hitRight:
+        x = right;
+        y = midY;
+        break;
+    case hitBottom:
+        x = midX;
+        y = bottom;
+        break;
+    case hitLeft:
+        x = left;
+        y = midY;
+        break;
     default: break;
     }
     return {x, y, SaturatedAdd(x, size), SaturatedAdd(y, size)};

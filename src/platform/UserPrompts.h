@@ -15,8 +15,8 @@ public:
 
     virtual ~UserPrompts() = default;
 
-    virtual Answer Message(const QString& text, const QString& caption,
-                           Buttons buttons = Buttons::Ok, Icon icon = Icon::None) = 0;
+    virtual Answer Message(const QString& text, const QString& caption, Buttons buttons = Buttons::Ok,
+                           Icon icon = Icon::None) = 0;
     // A question answered with one of buttons, named in the order given; Enter means the one at
     // enterButton, Escape the last. The result is the index of the one chosen.
     virtual int Choose(const QString& text, const QString& caption, const QStringList& buttons, Icon icon,

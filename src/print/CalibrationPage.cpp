@@ -39,10 +39,11 @@ QString StockWords(const CardStock& stock)
 {
     if (!stock.classic)
         return stock.name;
-    return *stock.classic == SheetLayout::FourUp ? QStringLiteral("4 cards per page") : QStringLiteral("1 card per page");
+    return *stock.classic == SheetLayout::FourUp ? QStringLiteral("4 cards per page")
+                                                 : QStringLiteral("1 card per page");
 }
 
-} // namespace
+}  // namespace
 
 QslPrintJob::Outcome CalibrationPage::Run(PageOutput& output)
 {

@@ -117,10 +117,9 @@ double FitScale(const CardStock& stock, const QRectF& printableMm)
         const double halfWidth = cell.width() / 2;
         const double halfHeight = cell.height() / 2;
         // How far the card may reach from its middle towards each side of the printable area.
-        for (const double room : {(middle.x() - printableMm.left()) / halfWidth,
-                                  (printableMm.right() - middle.x()) / halfWidth,
-                                  (middle.y() - printableMm.top()) / halfHeight,
-                                  (printableMm.bottom() - middle.y()) / halfHeight})
+        for (const double room :
+             {(middle.x() - printableMm.left()) / halfWidth, (printableMm.right() - middle.x()) / halfWidth,
+              (middle.y() - printableMm.top()) / halfHeight, (printableMm.bottom() - middle.y()) / halfHeight})
             scale = std::min(scale, room);
     }
     return scale;
@@ -145,7 +144,8 @@ std::vector<CardPlace> CardPlaces(const PageMetrics& page, const CardStock& stoc
         const QSizeF card = cell.size() * scale;
         QRectF shrunk(QPointF(), card);
         shrunk.moveCenter(cell.center());
-        places.push_back({Rect{x(shrunk.left()), y(shrunk.top()), x(shrunk.right()), y(shrunk.bottom())}, stock.turned});
+        places.push_back(
+            {Rect{x(shrunk.left()), y(shrunk.top()), x(shrunk.right()), y(shrunk.bottom())}, stock.turned});
     }
     return places;
 }

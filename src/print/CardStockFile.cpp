@@ -93,7 +93,9 @@ std::optional<QString> ReadLine(const QString& key, const QString& value, CardSt
         stock.rows = *rows;
         return std::nullopt;
     }
-    QSizeF* size = key == QLatin1String("cell") ? &stock.cellMm : key == QLatin1String("pitch") ? &stock.pitchMm : nullptr;
+    QSizeF* size = key == QLatin1String("cell")    ? &stock.cellMm
+                   : key == QLatin1String("pitch") ? &stock.pitchMm
+                                                   : nullptr;
     if (!size && key != QLatin1String("margin"))
         return QStringLiteral("\"%1\" is none of page, cell, grid, margin, pitch and turned").arg(key);
     if (!pair)
@@ -125,7 +127,8 @@ QString DefaultPath()
 {
     // The program's data folder, which the command-line tool, with a name of its own, shares.
     return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
-        .filePath(QStringLiteral("%1/%2/stocks.txt").arg(QLatin1String(AppInfo::kCompany), QLatin1String(AppInfo::kAppName)));
+        .filePath(
+            QStringLiteral("%1/%2/stocks.txt").arg(QLatin1String(AppInfo::kCompany), QLatin1String(AppInfo::kAppName)));
 }
 
 ReadResult<std::vector<CardStock>> Parse(const QByteArray& text)
@@ -203,10 +206,10 @@ ReadResult<std::vector<CardStock>> Read(const QString& path)
     if (file.error() != QFileDevice::NoError)
         return ReadError{ReadError::Stage::Read, file.errorString(), std::nullopt};
     if (bytes.size() > kMaxFileBytes)
-        return ReadError{ReadError::Stage::Content,
-                         QStringLiteral("the file is larger than the %1 KiB a file of card stocks may be")
-                             .arg(kMaxFileBytes / 1024),
-                         std::nullopt};
+        return ReadError{
+            ReadError::Stage::Content,
+            QStringLiteral("the file is larger than the %1 KiB a file of card stocks may be").arg(kMaxFileBytes / 1024),
+            std::nullopt};
     return Parse(bytes);
 }
 

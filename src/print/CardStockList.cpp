@@ -37,7 +37,8 @@ bool CardStockList::SaveOwn(const QString& path, std::vector<CardStock> own, QSt
         const QString kept = KeptCopy(path);
         QFile::remove(kept);
         if (!QFile::copy(path, kept)) {
-            *error = QStringLiteral("The file that could not be read was not kept as %1, so it is left as it is.").arg(kept);
+            *error =
+                QStringLiteral("The file that could not be read was not kept as %1, so it is left as it is.").arg(kept);
             return false;
         }
     }

@@ -34,10 +34,10 @@ std::vector<CardStock> MakeBuiltIn()
         // the pitch says about how far that is.
         Stock("A4, 4 cards 90 × 140 mm", QPageSize::A4, {210, 297}, {90, 140}, 2, 2, {5, 5}, {90.4, 140.4}, true,
               SheetLayout::FourUp),
-        Stock("Postcard 140 × 90 mm, 1 card", QPageSize::Custom, {140, 90}, {140, 90}, 1, 1, {0, 0}, {140, 90},
-              false, SheetLayout::OneUp),
-        Stock("US Letter, 4 cards 3.5 × 5.5 in", QPageSize::Letter, {8.5 * inch, 11 * inch},
-              {letterCard, 5.5 * inch}, 2, 2, {(letterCell - letterCard) / 2, 0}, {letterCell, 5.5 * inch}, true),
+        Stock("Postcard 140 × 90 mm, 1 card", QPageSize::Custom, {140, 90}, {140, 90}, 1, 1, {0, 0}, {140, 90}, false,
+              SheetLayout::OneUp),
+        Stock("US Letter, 4 cards 3.5 × 5.5 in", QPageSize::Letter, {8.5 * inch, 11 * inch}, {letterCard, 5.5 * inch},
+              2, 2, {(letterCell - letterCard) / 2, 0}, {letterCell, 5.5 * inch}, true),
         Stock("Photo paper 6 × 4 in, 1 card", QPageSize::Custom, {6 * inch, 4 * inch}, {140, 89}, 1, 1,
               {(6 * inch - 140) / 2, (4 * inch - 89) / 2}, {140, 89}, false),
         Stock("A6 photo paper, 1 card", QPageSize::A6, {148, 105}, {140, 89}, 1, 1, {4, 8}, {140, 89}, false),
@@ -94,22 +94,25 @@ std::optional<QString> Problem(const CardStock& stock)
     if (!Positive(stock.cellMm))
         return named + QStringLiteral("the cells need a width and a height above 0 mm.");
     if (std::min(stock.cellMm.width(), stock.cellMm.height()) < CardStock::kMinCellMm)
-        return named + QStringLiteral("cells of %1 are too small for a card, which is at least %2 mm on its short side.")
-                           .arg(SizeText(stock.cellMm))
-                           .arg(CardStock::kMinCellMm);
+        return named +
+               QStringLiteral("cells of %1 are too small for a card, which is at least %2 mm on its short side.")
+                   .arg(SizeText(stock.cellMm))
+                   .arg(CardStock::kMinCellMm);
     if (!CardShaped(stock.cellMm, stock.turned)) {
         if (CardShaped(stock.cellMm, !stock.turned))
-            return named + (stock.turned
-                                ? QStringLiteral("the cells are wider than high, so the card must not be turned in them.")
-                                : QStringLiteral("the cells are higher than wide, so the card must lie turned in them."));
+            return named +
+                   (stock.turned
+                        ? QStringLiteral("the cells are wider than high, so the card must not be turned in them.")
+                        : QStringLiteral("the cells are higher than wide, so the card must lie turned in them."));
         // The card's long side along the cell's long side, and the short side that goes with it.
         const double longSide = std::max(stock.cellMm.width(), stock.cellMm.height());
-        return named + QStringLiteral("cells of %1 would stretch the card out of its proportions of %2 by %3; a cell "
-                                      "%4 mm long is %5 mm wide.")
-                           .arg(SizeText(stock.cellMm))
-                           .arg(Design::kCardWidth)
-                           .arg(Design::kCardHeight)
-                           .arg(Mm(longSide), Mm(std::round(longSide * Design::kCardHeight / Design::kCardWidth * 10) / 10));
+        return named +
+               QStringLiteral("cells of %1 would stretch the card out of its proportions of %2 by %3; a cell "
+                              "%4 mm long is %5 mm wide.")
+                   .arg(SizeText(stock.cellMm))
+                   .arg(Design::kCardWidth)
+                   .arg(Design::kCardHeight)
+                   .arg(Mm(longSide), Mm(std::round(longSide * Design::kCardHeight / Design::kCardWidth * 10) / 10));
     }
     if (stock.columns < 1 || stock.rows < 1)
         return named + QStringLiteral("there is at least one column and one row of cells.");

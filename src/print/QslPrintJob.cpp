@@ -36,7 +36,8 @@ QTransform CardOntoPlace(const CardPlace& place)
 // The card in device pixels as designed, its width along the card's 550 pixels.
 QSize UprightSize(const CardPlace& place)
 {
-    return place.turned ? QSize(place.rect.Height(), place.rect.Width()) : QSize(place.rect.Width(), place.rect.Height());
+    return place.turned ? QSize(place.rect.Height(), place.rect.Width())
+                        : QSize(place.rect.Width(), place.rect.Height());
 }
 
 // Sizes for a message: a paper's to a tenth of a millimetre, as sizes given in inches need; a
@@ -70,7 +71,8 @@ std::optional<QString> StockPlaces(const PageMetrics& page, const PrintRunOption
     if (found.empty() && printable.isEmpty())
         return QStringLiteral("The printer reports a page without size.");
     if (found.empty())
-        return QStringLiteral("The cards of the stock \"%1\" lie outside the printer's printable area.").arg(stock.name);
+        return QStringLiteral("The cards of the stock \"%1\" lie outside the printer's printable area.")
+            .arg(stock.name);
     // The layouts of old place their cards from the printable area's corner: on a smaller area
     // (four cards on US Letter) the far ones would run off it.
     const auto runsOff = [&page](const CardPlace& place) {
@@ -131,7 +133,8 @@ QslPrintJob::Outcome QslPrintJob::Run(PageOutput& output, const Progress& progre
         if (page > 0 && !output.NewPage()) {
             const QString reason = output.ErrorString();
             output.Abort();
-            return Fail(Outcome::Failed, QStringLiteral("Printing failed at page %1 of %2.").arg(page).arg(pages), reason);
+            return Fail(Outcome::Failed, QStringLiteral("Printing failed at page %1 of %2.").arg(page).arg(pages),
+                        reason);
         }
         for (int position = 0; position < perSheet; ++position) {
             const int card = page * perSheet + position - skipped;

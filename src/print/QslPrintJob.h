@@ -10,10 +10,10 @@
 //
 // Cards fill the positions of the pages in order, starting at the start position of the first
 // page; the positions before it stay untouched, and the positions of the last page that no
-// card fills get cards with empty QSO fields, unless the options leave them untouched too. A job without contacts prints one page of blank
-// cards: the design printed to be filled in by hand. The job only reads the design, which must be
-// shown at zoom 1 (the print commands set it): the card's pixels are the printed card's. Its QSO
-// fields keep their texts, since a contact is bound only for drawing.
+// card fills get cards with empty QSO fields, unless the options leave them untouched too. A job without contacts
+// prints one page of blank cards: the design printed to be filled in by hand. The job only reads the design, which must
+// be shown at zoom 1 (the print commands set it): the card's pixels are the printed card's. Its QSO fields keep their
+// texts, since a contact is bound only for drawing.
 
 #include "document/PrintRunOptions.h"
 

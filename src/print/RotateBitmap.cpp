@@ -23,10 +23,7 @@ struct Vec {
     double y;
 };
 
-Vec operator-(Vec a, Vec b)
-{
-    return {a.x - b.x, a.y - b.y};
-}
+Vec operator-(Vec a, Vec b) { return {a.x - b.x, a.y - b.y}; }
 
 constexpr Vec kUnitSquare[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
 
@@ -43,15 +40,9 @@ int Up(double v)
     return static_cast<int>(v + 1);
 }
 
-double Cross(Vec a, Vec b)
-{
-    return a.x * b.y - a.y * b.x;
-}
+double Cross(Vec a, Vec b) { return a.x * b.y - a.y * b.x; }
 
-bool WithinUnit(double v)
-{
-    return v >= 0 && v <= 1;
-}
+bool WithinUnit(double v) { return v >= 0 && v <= 1; }
 
 bool StrictlyAcross(double from, double to, double line)
 {
@@ -59,18 +50,15 @@ bool StrictlyAcross(double from, double to, double line)
 }
 
 // Where a turned edge runs exactly through a corner of the pixel (at 30 degrees, or wherever
-// the cosine and sine are ratios of small numbers, whole rows of them do), rounding noise puts the edge's crossings with the pixel's sides a hair
-// outside the pixel, and the corner a hair outside the turned square: taken literally, the
-// polygon would lose that corner and up to a third of its area, leaving light specks in the
-// picture. So a crossing that misses the pixel's side by noise still counts, on the side, and
-// a point that repeats one already collected is dropped: repeated points would let the noise
-// decide their order around the polygon and break the fan of triangles just the same.
+// the cosine and sine are ratios of small numbers, whole rows of them do), rounding noise puts the edge's crossings
+// with the pixel's sides a hair outside the pixel, and the corner a hair outside the turned square: taken literally,
+// the polygon would lose that corner and up to a third of its area, leaving light specks in the picture. So a crossing
+// that misses the pixel's side by noise still counts, on the side, and a point that repeats one already collected is
+// dropped: repeated points would let the noise decide their order around the polygon and break the fan of triangles
+// just the same.
 constexpr double kNoise = 1e-9;
 
-bool OnUnitSide(double v)
-{
-    return v > -kNoise && v < 1 + kNoise;
-}
+bool OnUnitSide(double v) { return v > -kNoise && v < 1 + kNoise; }
 
 struct OverlapPoints {
     Vec at[16];
@@ -234,7 +222,7 @@ public:
         std::vector<Sums> band(static_cast<std::size_t>(m_resultW) * kBandRows);
         for (int v0 = 0; v0 < m_resultH; v0 += kBandRows) {
             const int v1 = std::min(m_resultH, v0 + kBandRows);
-            std::fill(band.begin(), band.end(), Sums {});
+            std::fill(band.begin(), band.end(), Sums{});
             for (int i = 0; i < m_w; ++i) {
                 const auto [jFirst, jEnd] = SourceRowsReaching(i, v0, v1);
                 for (int j = jFirst; j < jEnd; ++j)
@@ -300,7 +288,7 @@ private:
         const double blue = qBlue(colour);
         for (int u = uFirst; u < uEnd; ++u) {
             for (int v = vFirst; v < vEnd; ++v) {
-                const Vec at {double(u), double(v)};
+                const Vec at{double(u), double(v)};
                 const Vec corners[4] = {p.corners[0] - at, p.corners[1] - at, p.corners[2] - at, p.corners[3] - at};
                 const double area = Overlap(corners, p.centre - at, m_turn.c, m_turn.s);
                 if (area == 0)
@@ -362,7 +350,7 @@ QImage Readable(const QImage& source)
     return source.convertToFormat(QImage::Format_ARGB32);
 }
 
-} // namespace
+}  // namespace
 
 double CosDeg(double x)
 {

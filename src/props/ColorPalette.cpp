@@ -28,30 +28,30 @@ QIcon SwatchIcon(COLORREF color, bool crossed = false)
     return QIcon(pixmap);
 }
 
-} // namespace
+}  // namespace
 
 const std::array<PaletteColor, 40>& ColorPalette::StandardColors()
 {
     // Four rows of ten, from dark to light, with the greys closing the last row.
     static const std::array<PaletteColor, 40> colors = {{
-        {Hex(0x000000), "Black"}, {Hex(0x993300), "Brown"}, {Hex(0x333300), "Olive Green"},
-        {Hex(0x003300), "Dark Green"}, {Hex(0x003366), "Dark Teal"}, {Hex(0x000080), "Dark Blue"},
-        {Hex(0x333399), "Indigo"}, {Hex(0x800000), "Dark Red"}, {Hex(0x800080), "Violet"},
+        {Hex(0x000000), "Black"},        {Hex(0x993300), "Brown"},        {Hex(0x333300), "Olive Green"},
+        {Hex(0x003300), "Dark Green"},   {Hex(0x003366), "Dark Teal"},    {Hex(0x000080), "Dark Blue"},
+        {Hex(0x333399), "Indigo"},       {Hex(0x800000), "Dark Red"},     {Hex(0x800080), "Violet"},
         {Hex(0x333333), "Gray-80%"},
 
-        {Hex(0xFF6600), "Orange"}, {Hex(0x808000), "Dark Yellow"}, {Hex(0x008000), "Green"},
-        {Hex(0x008080), "Teal"}, {Hex(0x0000FF), "Blue"}, {Hex(0x666699), "Blue-Gray"},
-        {Hex(0xFF0000), "Red"}, {Hex(0x993366), "Plum"}, {Hex(0x3366FF), "Light Blue"},
+        {Hex(0xFF6600), "Orange"},       {Hex(0x808000), "Dark Yellow"},  {Hex(0x008000), "Green"},
+        {Hex(0x008080), "Teal"},         {Hex(0x0000FF), "Blue"},         {Hex(0x666699), "Blue-Gray"},
+        {Hex(0xFF0000), "Red"},          {Hex(0x993366), "Plum"},         {Hex(0x3366FF), "Light Blue"},
         {Hex(0x808080), "Gray-50%"},
 
-        {Hex(0xFF9900), "Light Orange"}, {Hex(0x99CC00), "Lime"}, {Hex(0x339966), "Sea Green"},
-        {Hex(0x33CCCC), "Aqua"}, {Hex(0x00CCFF), "Sky Blue"}, {Hex(0xCC99FF), "Lavender"},
-        {Hex(0xFF00FF), "Pink"}, {Hex(0xFFCC00), "Gold"}, {Hex(0xFFFF00), "Yellow"},
+        {Hex(0xFF9900), "Light Orange"}, {Hex(0x99CC00), "Lime"},         {Hex(0x339966), "Sea Green"},
+        {Hex(0x33CCCC), "Aqua"},         {Hex(0x00CCFF), "Sky Blue"},     {Hex(0xCC99FF), "Lavender"},
+        {Hex(0xFF00FF), "Pink"},         {Hex(0xFFCC00), "Gold"},         {Hex(0xFFFF00), "Yellow"},
         {Hex(0x969696), "Gray-40%"},
 
-        {Hex(0xFFCC99), "Tan"}, {Hex(0xFFFF99), "Light Yellow"}, {Hex(0x00FF00), "Bright Green"},
-        {Hex(0xCCFFCC), "Light Green"}, {Hex(0x00FFFF), "Turquoise"}, {Hex(0xCCFFFF), "Light Turquoise"},
-        {Hex(0x99CCFF), "Pale Blue"}, {Hex(0xFF99CC), "Rose"}, {Hex(0xC0C0C0), "Gray-25%"},
+        {Hex(0xFFCC99), "Tan"},          {Hex(0xFFFF99), "Light Yellow"}, {Hex(0x00FF00), "Bright Green"},
+        {Hex(0xCCFFCC), "Light Green"},  {Hex(0x00FFFF), "Turquoise"},    {Hex(0xCCFFFF), "Light Turquoise"},
+        {Hex(0x99CCFF), "Pale Blue"},    {Hex(0xFF99CC), "Rose"},         {Hex(0xC0C0C0), "Gray-25%"},
         {Hex(0xFFFFFF), "White"},
     }};
     return colors;
@@ -74,7 +74,10 @@ ColorPalette::ColorPalette(COLORREF current, const std::optional<AutomaticEntry>
         entry->setText(automatic->text);
         entry->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         entry->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        connect(entry, &QToolButton::clicked, this, [this] { emit Picked(kAutomatic); close(); });
+        connect(entry, &QToolButton::clicked, this, [this] {
+            emit Picked(kAutomatic);
+            close();
+        });
         column->addWidget(entry);
     }
 
@@ -83,8 +86,8 @@ ColorPalette::ColorPalette(COLORREF current, const std::optional<AutomaticEntry>
     const auto& colors = StandardColors();
     for (int i = 0; i < int(colors.size()); ++i) {
         const PaletteColor entryColor = colors[std::size_t(i)];
-        QToolButton* entry = AddEntry(QString::fromLatin1(entryColor.name), entryColor.color,
-                                      current == entryColor.color);
+        QToolButton* entry =
+            AddEntry(QString::fromLatin1(entryColor.name), entryColor.color, current == entryColor.color);
         connect(entry, &QToolButton::clicked, this, [this, entryColor] {
             emit Picked(entryColor.color);
             close();

@@ -9,7 +9,7 @@
 namespace {
 // The sign of a stored height is ignored; a damaged record's INT_MIN must not overflow.
 int Magnitude(int height) { return height < 0 ? SaturatedNeg(height) : height; }
-} // namespace
+}  // namespace
 
 void ChooseFontInPoints(LogFont& lf, PropDialogs& dialogs, QWidget* page)
 {

@@ -28,7 +28,7 @@ constexpr KindButton kKindButtons[] = {
     {BorderRaised, "raised", "Raised", 93, 37},
 };
 
-} // namespace
+}  // namespace
 
 PropBorder::PropBorder(ControlProperties& record, PropDialogs& dialogs)
     : PropertyPage(tr("Border"), 316, 125), m_record(&record)

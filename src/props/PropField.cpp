@@ -25,7 +25,7 @@ QComboBox* MakeSortedBox(QWidget* page, const QString& name)
     return box;
 }
 
-} // namespace
+}  // namespace
 
 PropField::PropField(ControlProperties& record, const std::vector<QUERY>& queries, PropDialogs& dialogs)
     : TextStylePage(tr("TableField"), 388, 104, record, dialogs), m_queries(&queries)

@@ -9,7 +9,8 @@ PropQSOField::PropQSOField(ControlProperties& record, PropDialogs& dialogs, bool
     if (withContactRow) {
         AddContactRowBox(60, 9);
         QWidget* previous = findChild<QWidget*>(QStringLiteral("row"));
-        for (const char* name : {"font", "textColor", "backColor", "horzAlign", "vertAlign", "singleLine", "transparency"}) {
+        for (const char* name :
+             {"font", "textColor", "backColor", "horzAlign", "vertAlign", "singleLine", "transparency"}) {
             QWidget* next = findChild<QWidget*>(QLatin1String(name));
             setTabOrder(previous, next);
             previous = next;

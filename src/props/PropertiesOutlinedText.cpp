@@ -20,7 +20,7 @@ constexpr int kButtonHeight = 14;
 // The back colour's automatic entry: no fill at all, shown as a white just off white.
 constexpr COLORREF kNoFillSwatch = 0xFEFFFF;
 
-} // namespace
+}  // namespace
 
 const QStringList& PropertiesOutlinedText::EffectNames()
 {
@@ -97,9 +97,8 @@ PropertiesOutlinedText::PropertiesOutlinedText(ControlProperties& record, PropDi
     m_extruded->setObjectName(QStringLiteral("extrudedText"));
     PlaceCaptioned(m_extruded, 181, 116, 62, 10);
 
-    m_shadowControls = {m_shadowColor,     m_shadowThickness,  m_shadowOffsetX,      m_shadowOffsetY,
-                        m_diffusedShadow,  m_extruded,         shadowColorLabel,     shadowThicknessLabel,
-                        shadowOffsetXLabel, shadowOffsetYLabel};
+    m_shadowControls = {m_shadowColor, m_shadowThickness, m_shadowOffsetX,      m_shadowOffsetY,    m_diffusedShadow,
+                        m_extruded,    shadowColorLabel,  shadowThicknessLabel, shadowOffsetXLabel, shadowOffsetYLabel};
 }
 
 ColorButton* PropertiesOutlinedText::AddColorButton(const QString& name, int x, int y)

@@ -16,7 +16,7 @@ constexpr int kLabelGap = 3;  // dialog units between a label and its control
 // one the page was laid out with, and captions get clipped.
 void GiveFont(QWidget* control, const QFont& font) { control->setFont(font); }
 
-} // namespace
+}  // namespace
 
 PropertyPage::PropertyPage(const QString& caption, int widthUnits, int heightUnits)
     : m_caption(caption), m_units(QFontMetrics(PageFont()))

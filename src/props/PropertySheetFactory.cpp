@@ -40,7 +40,7 @@ bool HasSheet(std::int32_t elementType)
 // The QSO grid's sheet is its text page alone.
 bool HasBorderPage(std::int32_t elementType) { return elementType != enumQSOGRID; }
 
-} // namespace
+}  // namespace
 
 std::unique_ptr<PropertySheet> MakePropertySheet(std::int32_t elementType, ControlProperties& record,
                                                  const std::vector<QUERY>& queries, PropDialogs& dialogs,

@@ -6,16 +6,13 @@ namespace {
 
 bool IsBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
 
-bool IsCSpace(QChar c)
-{
-    return c == QLatin1Char(' ') || (c.unicode() >= 0x09 && c.unicode() <= 0x0D);
-}
+bool IsCSpace(QChar c) { return c == QLatin1Char(' ') || (c.unicode() >= 0x09 && c.unicode() <= 0x0D); }
 
 bool IsDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
 struct Digits {
-    qsizetype end = 0;      // first position after the digits
-    std::int64_t value = 0; // saturated well beyond 32 bits
+    qsizetype end = 0;       // first position after the digits
+    std::int64_t value = 0;  // saturated well beyond 32 bits
     bool any = false;
 };
 
@@ -40,7 +37,7 @@ Digits ReadSignedDigits(const QString& text, qsizetype pos)
     return d;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<int> ParseInteger(const QString& text)
 {

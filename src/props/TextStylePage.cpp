@@ -39,12 +39,9 @@ int EntryFor(std::uint32_t format, std::uint32_t middle, std::uint32_t last)
     return entry;
 }
 
-std::uint32_t FlagOf(const QComboBox* box)
-{
-    return box->currentIndex() < 0 ? 0 : box->currentData().toUInt();
-}
+std::uint32_t FlagOf(const QComboBox* box) { return box->currentIndex() < 0 ? 0 : box->currentData().toUInt(); }
 
-} // namespace
+}  // namespace
 
 TextStylePage::TextStylePage(const QString& caption, int widthUnits, int heightUnits, ControlProperties& record,
                              PropDialogs& dialogs)
@@ -96,8 +93,7 @@ void TextStylePage::ShowStyle(bool singleLineFromRecord)
 
 void TextStylePage::StoreStyle()
 {
-    m_record->TextFormat =
-        FlagOf(m_horz) | FlagOf(m_vert) | (m_singleLine->isChecked() ? kSingleLine : kWordBreak);
+    m_record->TextFormat = FlagOf(m_horz) | FlagOf(m_vert) | (m_singleLine->isChecked() ? kSingleLine : kWordBreak);
     m_record->BackColor = m_backColor->Color();
     m_record->TextColor = m_textColor->Color();
 }

@@ -11,7 +11,7 @@
 struct AdifLoadResult {
     bool ok = false;  // shown with the information icon when true, the error icon when false
     QString message;
-    int total = 0;    // contacts in the list afterwards, from every log loaded so far
+    int total = 0;           // contacts in the list afterwards, from every log loaded so far
     bool cancelled = false;  // the user took the load back: the list is as before, nothing to say
 };
 

@@ -117,7 +117,9 @@ private:
     void Walk(F&& f) const;
 
     AdifRecord(std::shared_ptr<const AdifRecordStore> store, const std::uint8_t* block)
-        : m_store(std::move(store)), m_block(block) {}
+        : m_store(std::move(store)), m_block(block)
+    {
+    }
 
     std::shared_ptr<const AdifRecordStore> m_store;
     const std::uint8_t* m_block = nullptr;  // the header, in one of the store's chunks

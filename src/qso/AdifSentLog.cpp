@@ -37,7 +37,7 @@ QByteArray Header(const QDateTime& now)
     return header;
 }
 
-} // namespace
+}  // namespace
 
 bool WriteSentAdif(const QString& path, const std::vector<const QSO*>& contacts, const QDateTime& now, QString* error)
 {

@@ -26,7 +26,7 @@ inline constexpr QByteArrayView kYes = "Y";
 inline constexpr QByteArrayView kBureau = "B";
 // The day as ADIF writes a date: 20261215.
 QByteArray DateOf(const QDate& day);
-}
+}  // namespace SentMark
 
 // Appends one field in its tagged form, <NAME:LENGTH>VALUE, and a space.
 void AppendAdifField(QByteArray& out, QByteArrayView name, QByteArrayView value);
@@ -34,5 +34,4 @@ void AppendAdifField(QByteArray& out, QByteArrayView name, QByteArrayView value)
 // Writes the file at path in one go: an existing file there is replaced only when the whole log
 // was written. False with the reason in *error. `now` is the moment of printing: its local date
 // is the QSL_SENT_DATE, the time in UTC the file's CREATED_TIMESTAMP.
-bool WriteSentAdif(const QString& path, const std::vector<const QSO*>& contacts, const QDateTime& now,
-                   QString* error);
+bool WriteSentAdif(const QString& path, const std::vector<const QSO*>& contacts, const QDateTime& now, QString* error);

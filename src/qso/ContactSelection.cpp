@@ -82,12 +82,9 @@ QString DateTimeKey(FieldReader& date, FieldReader& time, const QSO& contact)
     return QString::fromLatin1(date.In(contact).trimmed()) + u' ' + QString::fromLatin1(time.In(contact).trimmed());
 }
 
-} // namespace
+}  // namespace
 
-bool QslSent(const QSO& contact)
-{
-    return IsSentY(FieldReader("QSL_SENT").In(contact));
-}
+bool QslSent(const QSO& contact) { return IsSentY(FieldReader("QSL_SENT").In(contact)); }
 
 QDate QsoDate(const QSO& contact)
 {

@@ -17,19 +17,13 @@ namespace {
 
 constexpr int kOemLineBytes = 1024;
 
-LogFontForm FormOf(bool ansi)
-{
-    return ansi ? LogFontForm::Ansi : LogFontForm::Utf16;
-}
+LogFontForm FormOf(bool ansi) { return ansi ? LogFontForm::Ansi : LogFontForm::Utf16; }
 
-} // namespace
+}  // namespace
 
 MevFile::MevFile() = default;
 
-MevFile::~MevFile()
-{
-    Close();
-}
+MevFile::~MevFile() { Close(); }
 
 bool MevFile::Open(const QString& path, unsigned access, unsigned /*share*/, Disposition disposition,
                    unsigned /*flags*/, quintptr /*reserved*/)
@@ -75,20 +69,14 @@ bool MevFile::Open(const QString& path, unsigned access, unsigned /*share*/, Dis
     return true;
 }
 
-bool MevFile::OpenRead(const QString& path)
-{
-    return Open(path, AccessRead, ShareRead, Disposition::OpenExisting);
-}
+bool MevFile::OpenRead(const QString& path) { return Open(path, AccessRead, ShareRead, Disposition::OpenExisting); }
 
 bool MevFile::OpenReadWrite(const QString& path)
 {
     return Open(path, AccessRead | AccessWrite, ShareRead | ShareWrite, Disposition::OpenExisting);
 }
 
-bool MevFile::Create(const QString& path)
-{
-    return Open(path, AccessWrite, ShareWrite, Disposition::CreateAlways);
-}
+bool MevFile::Create(const QString& path) { return Open(path, AccessWrite, ShareWrite, Disposition::CreateAlways); }
 
 bool MevFile::OpenAlways(const QString& path)
 {
@@ -216,15 +204,9 @@ int MevFile::ReadLineBytes(char* buffer, int max, bool keepCr)
     return stored;
 }
 
-int MevFile::ReadLine(char* buffer, int max)
-{
-    return ReadLineBytes(buffer, max, false);
-}
+int MevFile::ReadLine(char* buffer, int max) { return ReadLineBytes(buffer, max, false); }
 
-int MevFile::ReadLineRaw(char* buffer, int max)
-{
-    return ReadLineBytes(buffer, max, true);
-}
+int MevFile::ReadLineRaw(char* buffer, int max) { return ReadLineBytes(buffer, max, true); }
 
 qint64 MevFile::ReadLogFont(LogFont& font, bool ansi)
 {
@@ -376,10 +358,7 @@ int MevFile::ReadOemLine(QString& text)
     return n;
 }
 
-bool MevFile::Flush()
-{
-    return m_hFile && m_hFile->flush();
-}
+bool MevFile::Flush() { return m_hFile && m_hFile->flush(); }
 
 bool MevFile::Close()
 {
@@ -402,9 +381,7 @@ qint64 MevFile::Seek(qint64 distance, SeekMethod method)
     qint64 base = 0;
     switch (method) {
     case SeekMethod::Begin: break;
-    case SeekMethod::Current:
-        base = m_readAheadLen > 0 ? m_readAheadStart + m_readAheadPos : m_hFile->pos();
-        break;
+    case SeekMethod::Current: base = m_readAheadLen > 0 ? m_readAheadStart + m_readAheadPos : m_hFile->pos(); break;
     case SeekMethod::End: base = m_hFile->size(); break;
     default: return -1;
     }
@@ -422,14 +399,8 @@ qint64 MevFile::Seek(qint64 distance, SeekMethod method)
     return target;
 }
 
-bool MevFile::IsOpen() const
-{
-    return m_hFile != nullptr;
-}
+bool MevFile::IsOpen() const { return m_hFile != nullptr; }
 
-bool MevFile::IsEof() const
-{
-    return m_bEof;
-}
+bool MevFile::IsEof() const { return m_bEof; }
 
-} // namespace MEV_CLASS
+}  // namespace MEV_CLASS

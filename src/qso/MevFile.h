@@ -37,8 +37,8 @@ public:
     // are not used. A write-only handle on a file that must not be truncated is opened for
     // reading and writing (and still refuses reads), as Qt truncates whatever it opens
     // write-only; such a file must therefore be readable.
-    virtual bool Open(const QString& path, unsigned access, unsigned share, Disposition disposition,
-                      unsigned flags = 0, quintptr reserved = 0);
+    virtual bool Open(const QString& path, unsigned access, unsigned share, Disposition disposition, unsigned flags = 0,
+                      quintptr reserved = 0);
     virtual bool OpenRead(const QString& path);
     virtual bool OpenReadWrite(const QString& path);
     virtual bool Create(const QString& path);
@@ -103,4 +103,4 @@ private:
     int m_readAheadLen = 0;
 };
 
-} // namespace MEV_CLASS
+}  // namespace MEV_CLASS

@@ -2,8 +2,8 @@
 
 #include "AdifSentLog.h"
 
-#include "platform/CodePage.h"
 #include "MevFile.h"
+#include "platform/CodePage.h"
 
 #include <QByteArray>
 #include <QFileInfo>
@@ -29,10 +29,7 @@ constexpr qsizetype kMaxTagBytes = 1000;
 // position cannot overflow.
 constexpr qint64 kLengthPastAnyFile = qint64(1) << 53;
 
-bool IsAsciiSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
+bool IsAsciiSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
 
 QByteArrayView Trimmed(QByteArrayView text)
 {
@@ -69,16 +66,16 @@ Shown ShownOf(QByteArrayView name)
 {
     switch (name.size()) {
     case 4:
-        return NameIs(name, "CALL") ? Shown::Call
-             : NameIs(name, "MODE") ? Shown::Mode
-             : NameIs(name, "FREQ") ? Shown::Freq
-                                    : Shown::None;
+        return NameIs(name, "CALL")   ? Shown::Call
+               : NameIs(name, "MODE") ? Shown::Mode
+               : NameIs(name, "FREQ") ? Shown::Freq
+                                      : Shown::None;
     case 7: return NameIs(name, "TIME_ON") ? Shown::Time : Shown::None;
     case 8:
-        return NameIs(name, "QSL_RCVD") ? Shown::QslRcvd
-             : NameIs(name, "RST_SENT") ? Shown::RstSent
-             : NameIs(name, "QSO_DATE") ? Shown::Date
-                                        : Shown::None;
+        return NameIs(name, "QSL_RCVD")   ? Shown::QslRcvd
+               : NameIs(name, "RST_SENT") ? Shown::RstSent
+               : NameIs(name, "QSO_DATE") ? Shown::Date
+                                          : Shown::None;
     default: return Shown::None;
     }
 }
@@ -204,8 +201,7 @@ Q_ALWAYS_INLINE const char* ReadPlainTag(const char* body, const char* end, cons
     if (at == digits || at == digitsLimit)
         return nullptr;
     if (*at == ':') {
-        while (++at < limit && *at != '>' && *at != '<') {
-        }
+        while (++at < limit && *at != '>' && *at != '<') {}
     }
     if (at == limit || *at != '>')
         return nullptr;
@@ -562,8 +558,8 @@ private:
             }
         }
         const Mark mark = NameIs(name, "EOR")   ? Mark::EndOfRecord
-                        : NameIs(name, "EOH") ? Mark::EndOfHeader
-                                              : Mark::Field;
+                          : NameIs(name, "EOH") ? Mark::EndOfHeader
+                                                : Mark::Field;
         m_slots[index] = Slot{Spelling(name), Name{kNotAdded, ShownOf(name), mark}};
         return index;
     }
@@ -638,7 +634,7 @@ void AppendTwoDigits(char16_t*& out, int value)
         *out++ = static_cast<char16_t>(digits[--n]);
 }
 
-} // namespace
+}  // namespace
 
 Qsos::Qsos()
     : m_arrMonths{QStringLiteral("Empty"), QStringLiteral("Jan"), QStringLiteral("Feb"), QStringLiteral("Mar"),
@@ -676,8 +672,8 @@ namespace {
 QString ContactKey(const QSO& qso)
 {
     const QChar separator(0x1f);
-    return qso.Call.toUpper() + separator + qso.Date + separator + qso.Time + separator +
-           qso.Field(u"BAND").toUpper() + separator + qso.Mode.toUpper();
+    return qso.Call.toUpper() + separator + qso.Date + separator + qso.Time + separator + qso.Field(u"BAND").toUpper() +
+           separator + qso.Mode.toUpper();
 }
 }  // namespace
 
@@ -713,10 +709,7 @@ void Qsos::Remove(const std::vector<int>& indexes)
         NoteFieldsOf(*qso);
 }
 
-void Qsos::ForgetLog(const QString& path)
-{
-    m_loadedLogs.removeAll(QFileInfo(path).canonicalFilePath());
-}
+void Qsos::ForgetLog(const QString& path) { m_loadedLogs.removeAll(QFileInfo(path).canonicalFilePath()); }
 
 int Qsos::RecordFieldId(QByteArrayView name)
 {

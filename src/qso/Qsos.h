@@ -31,8 +31,7 @@ class MevFile;
 // handed on by ReadAdif as its result. The message is meant for the user as it stands.
 class AdifError : public std::runtime_error {
 public:
-    explicit AdifError(const QString& message)
-        : std::runtime_error(message.toStdString()), m_message(message) {}
+    explicit AdifError(const QString& message) : std::runtime_error(message.toStdString()), m_message(message) {}
     const QString& Message() const { return m_message; }
 
 private:

@@ -77,7 +77,8 @@ std::optional<StationDetails> ReadStationFile(const QString& path, QString* erro
     }
     // The details are a few short lines; whatever is far larger is not read into memory.
     if (info.size() > kMaxStationFileBytes) {
-        *error = QStringLiteral("is larger than %1 KB, too large for a station's details").arg(kMaxStationFileBytes >> 10);
+        *error =
+            QStringLiteral("is larger than %1 KB, too large for a station's details").arg(kMaxStationFileBytes >> 10);
         return std::nullopt;
     }
     QSettings file(path, QSettings::IniFormat);

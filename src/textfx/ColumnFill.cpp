@@ -123,9 +123,9 @@ int ColumnRatio(QPainter& painter)
 {
     QPaintEngine* engine = painter.paintEngine();
     const QTransform toDevice = painter.deviceTransform();
-    if (!engine || engine->type() != QPaintEngine::Raster || painter.hasClipping()
-        || !painter.testRenderHint(QPainter::Antialiasing) || toDevice.type() > QTransform::TxScale
-        || toDevice.m11() == 0 || toDevice.m22() == 0)
+    if (!engine || engine->type() != QPaintEngine::Raster || painter.hasClipping() ||
+        !painter.testRenderHint(QPainter::Antialiasing) || toDevice.type() > QTransform::TxScale ||
+        toDevice.m11() == 0 || toDevice.m22() == 0)
         return 0;
     // Column clips are set in device pixels with no world transform: what remains then must be a
     // whole number of device pixels per logical one.
@@ -134,8 +134,8 @@ int ColumnRatio(QPainter& painter)
     const QTransform view = painter.deviceTransform();
     painter.restore();
     const double k = view.m11();
-    if (view.type() > QTransform::TxScale || view.m22() != k || view.dx() != 0 || view.dy() != 0 || k < 1
-        || k != std::floor(k))
+    if (view.type() > QTransform::TxScale || view.m22() != k || view.dx() != 0 || view.dy() != 0 || k < 1 ||
+        k != std::floor(k))
         return 0;
     return int(k);
 }
@@ -204,8 +204,8 @@ bool StrokeInColumns(QPainter& painter, const QPainterPath& path, const QPen& pe
 {
     // Thin pens take another way through Qt, and dashed ones an outline of their own.
     const QTransform toDevice = painter.deviceTransform();
-    if (pen.style() != Qt::SolidLine || pen.isCosmetic() || !RowsAreUniform(pen.brush())
-        || pen.widthF() * std::min(std::abs(toDevice.m11()), std::abs(toDevice.m22())) < 2)
+    if (pen.style() != Qt::SolidLine || pen.isCosmetic() || !RowsAreUniform(pen.brush()) ||
+        pen.widthF() * std::min(std::abs(toDevice.m11()), std::abs(toDevice.m22())) < 2)
         return false;
     const int ratio = ColumnRatio(painter);
     // The outline Qt itself fills for the stroke.

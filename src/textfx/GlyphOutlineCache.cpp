@@ -46,10 +46,8 @@ bool RunsShowTheWholeLine(const QFont& font, const QString& text)
         case QChar::DirLRI:
         case QChar::DirRLI:
         case QChar::DirFSI:
-        case QChar::DirPDI:
-            return false;
-        default:
-            break;
+        case QChar::DirPDI: return false;
+        default: break;
         }
         if (QChar::category(c) == QChar::Other_Control)
             return false;
@@ -103,7 +101,8 @@ public:
 private:
     FontOutlines& Font(const LogFont& key)
     {
-        const auto known = std::find_if(m_fonts.begin(), m_fonts.end(), [&](const FontOutlines& f) { return f.key == key; });
+        const auto known =
+            std::find_if(m_fonts.begin(), m_fonts.end(), [&](const FontOutlines& f) { return f.key == key; });
         if (known != m_fonts.end())
             m_fonts.splice(m_fonts.begin(), m_fonts, known);
         else
@@ -245,9 +244,6 @@ std::shared_ptr<const LineOutline> CachedLineOutline(const LogFont& key, const L
     return ThreadCache().Line(key, face, line);
 }
 
-std::size_t OutlineCacheBytes()
-{
-    return ThreadCache().Bytes();
-}
+std::size_t OutlineCacheBytes() { return ThreadCache().Bytes(); }
 
 }  // namespace TextEffects

@@ -88,9 +88,7 @@ void AppendGdiPathImpl(QPainterPath& path, const P* points, const std::uint8_t* 
             i += 3;
             break;
         }
-        default:
-            ++i;
-            break;
+        default: ++i; break;
         }
     }
     if (open && figurePoints > 1 && current != start)
@@ -134,15 +132,12 @@ QPainterPath WithoutLoneMoves(const QPainterPath& path)
             if (i + 1 < n && !path.elementAt(i + 1).isMoveTo())
                 clean.moveTo(e);
             break;
-        case QPainterPath::LineToElement:
-            clean.lineTo(e);
-            break;
+        case QPainterPath::LineToElement: clean.lineTo(e); break;
         case QPainterPath::CurveToElement:
             clean.cubicTo(e, path.elementAt(i + 1), path.elementAt(i + 2));
             i += 2;
             break;
-        case QPainterPath::CurveToDataElement:
-            break;
+        case QPainterPath::CurveToDataElement: break;
         }
     }
     return clean;
@@ -269,9 +264,8 @@ std::optional<LogFontFace> ResolveLogFont(const LogFont& lf)
     return face;
 }
 
-std::optional<QPainterPath> BuildFamilyPath(const FontFamily* family, int fontStyle, int fontSize,
-                                            const QString& text, const QRect& layout,
-                                            const StringFormat* format)
+std::optional<QPainterPath> BuildFamilyPath(const FontFamily* family, int fontStyle, int fontSize, const QString& text,
+                                            const QRect& layout, const StringFormat* format)
 {
     if (!family || !family->IsAvailable() || fontSize <= 0 || text.isEmpty())
         return std::nullopt;
@@ -314,12 +308,9 @@ std::optional<QPainterPath> BuildFamilyPath(const FontFamily* family, int fontSt
 
     auto place = [](StringAlignment a, double box, double extent) {
         switch (a) {
-        case StringAlignmentCenter:
-            return (box - extent) / 2.0;
-        case StringAlignmentFar:
-            return box - extent;
-        case StringAlignmentNear:
-            break;
+        case StringAlignmentCenter: return (box - extent) / 2.0;
+        case StringAlignmentFar: return box - extent;
+        case StringAlignmentNear: break;
         }
         return 0.0;
     };

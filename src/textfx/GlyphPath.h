@@ -73,9 +73,8 @@ void AppendGdiPath(QPainterPath& path, const QPointF* points, const std::uint8_t
 void AppendGdiPath(QPainterPath& path, const QPoint* points, const std::uint8_t* types, int count);
 
 // The font-family forms. The point forms pass a box {x, y, 0, 0}. Fill mode alternate.
-std::optional<QPainterPath> BuildFamilyPath(const FontFamily* family, int fontStyle, int fontSize,
-                                            const QString& text, const QRect& layout,
-                                            const StringFormat* format);
+std::optional<QPainterPath> BuildFamilyPath(const FontFamily* family, int fontStyle, int fontSize, const QString& text,
+                                            const QRect& layout, const StringFormat* format);
 // The LOGFONT forms. Fill mode winding.
 std::optional<QPainterPath> BuildLogFontPathAtPoint(const LogFont* font, const QString& text, int x, int y);
 std::optional<QPainterPath> BuildLogFontPathInRect(const LogFont* font, const QString& text, const QRect& layout);

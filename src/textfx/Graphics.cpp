@@ -4,8 +4,8 @@
 #include "textfx/StrokeLayer.h"
 
 #include <QImage>
-#include <QPainter>
 #include <QPaintEngine>
+#include <QPainter>
 #include <QPen>
 #include <cmath>
 
@@ -15,18 +15,12 @@ double PageUnitFactor(Unit unit, double dpi)
 {
     switch (unit) {
     case UnitDisplay:
-    case UnitPixel:
-        return 1.0;
-    case UnitPoint:
-        return dpi * 0.013888889;
-    case UnitInch:
-        return dpi;
-    case UnitDocument:
-        return dpi * 0.0033333334;
-    case UnitMillimeter:
-        return dpi * 0.03937008;
-    case UnitWorld:
-        break;
+    case UnitPixel: return 1.0;
+    case UnitPoint: return dpi * 0.013888889;
+    case UnitInch: return dpi;
+    case UnitDocument: return dpi * 0.0033333334;
+    case UnitMillimeter: return dpi * 0.03937008;
+    case UnitWorld: break;
     }
     return 0.0;
 }
@@ -62,10 +56,7 @@ Graphics::~Graphics()
         m_ownPainter->end();
 }
 
-bool Graphics::IsValid() const
-{
-    return m_painter && m_painter->isActive();
-}
+bool Graphics::IsValid() const { return m_painter && m_painter->isActive(); }
 
 void Graphics::ApplyHints()
 {
@@ -74,8 +65,9 @@ void Graphics::ApplyHints()
     // GDI+ antialiases only in the two named modes; the defaults draw aliased edges.
     const bool aa = m_smoothing == SmoothingModeAntiAlias || m_smoothing == SmoothingModeHighQuality;
     m_painter->setRenderHint(QPainter::Antialiasing, aa);
-    const bool smoothImages = m_interpolation != InterpolationModeNearestNeighbor
-        && m_interpolation != InterpolationModeLowQuality && m_interpolation != InterpolationModeDefault;
+    const bool smoothImages = m_interpolation != InterpolationModeNearestNeighbor &&
+                              m_interpolation != InterpolationModeLowQuality &&
+                              m_interpolation != InterpolationModeDefault;
     m_painter->setRenderHint(QPainter::SmoothPixmapTransform, smoothImages);
     m_painter->setCompositionMode(m_compositingMode == CompositingModeSourceCopy
                                       ? QPainter::CompositionMode_Source
@@ -165,16 +157,16 @@ bool Graphics::CanLayerStroke(bool roundJoin, QTransform* toDevice) const
 {
     // Only antialiased round-joined strokes on a raster surface, composed source-over, with
     // nothing but a move between page units and device pixels.
-    if (!roundJoin || m_compositingMode != CompositingModeSourceOver
-        || !(m_smoothing == SmoothingModeAntiAlias || m_smoothing == SmoothingModeHighQuality))
+    if (!roundJoin || m_compositingMode != CompositingModeSourceOver ||
+        !(m_smoothing == SmoothingModeAntiAlias || m_smoothing == SmoothingModeHighQuality))
         return false;
     QPaintEngine* engine = m_painter->paintEngine();
     if (!engine || engine->type() != QPaintEngine::Raster)
         return false;
     *toDevice = PageTransform() * m_painter->deviceTransform();
     // A uniform scale (a card printed at 300 or 600 dpi) maps round strokes onto round strokes.
-    return toDevice->type() <= QTransform::TxTranslate
-           || (toDevice->type() == QTransform::TxScale && toDevice->m11() > 0 && toDevice->m11() == toDevice->m22());
+    return toDevice->type() <= QTransform::TxTranslate ||
+           (toDevice->type() == QTransform::TxScale && toDevice->m11() > 0 && toDevice->m11() == toDevice->m22());
 }
 
 bool Graphics::LayerStroke(const QPainterPath& path, ARGB color, float width, bool roundJoin, bool soft)
@@ -198,8 +190,8 @@ bool Graphics::LayerStroke(const QPainterPath& path, ARGB color, float width, bo
 
 bool Graphics::StrokeSoftPath(const QPainterPath& path, ARGB color, float width)
 {
-    if (IsValid() && !(ArgbAlpha(color) == 0 && m_compositingMode == CompositingModeSourceOver)
-        && LayerStroke(path, color, width, true, true))
+    if (IsValid() && !(ArgbAlpha(color) == 0 && m_compositingMode == CompositingModeSourceOver) &&
+        LayerStroke(path, color, width, true, true))
         return true;
     return StrokePath(path, color, width, true);
 }
@@ -236,8 +228,8 @@ bool Graphics::StrokePath(const QPainterPath& path, ARGB color, float width, boo
 
 bool Graphics::FillPath(const QPainterPath& path, const QBrush& brush)
 {
-    if (brush.style() == Qt::SolidPattern && brush.color().alpha() == 0
-        && m_compositingMode == CompositingModeSourceOver)
+    if (brush.style() == Qt::SolidPattern && brush.color().alpha() == 0 &&
+        m_compositingMode == CompositingModeSourceOver)
         return IsValid();
     Flush();
     if (!BeginDraw())

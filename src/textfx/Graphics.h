@@ -99,7 +99,11 @@ public:
     void SetPageScale(float scale) { m_pageScale = scale; }
     float GetDpiX() const { return m_dpiX; }
     float GetDpiY() const { return m_dpiY; }
-    void SetDpi(float dpiX, float dpiY) { m_dpiX = dpiX; m_dpiY = dpiY; }
+    void SetDpi(float dpiX, float dpiY)
+    {
+        m_dpiX = dpiX;
+        m_dpiY = dpiY;
+    }
 
     SmoothingMode GetSmoothingMode() const { return m_smoothing; }
     void SetSmoothingMode(SmoothingMode mode);

@@ -106,26 +106,24 @@ void OutlineTextBase::SetOutline(ARGB textColor, ARGB outlineColor, int thicknes
     textStrategy = MakeOutline(textColor, outlineColor, thickness);
 }
 
-void OutlineTextBase::SetDoubleOutline(std::unique_ptr<QBrush> fill, ARGB innerColor, ARGB outerColor,
-                                       int thickness1, int thickness2)
+void OutlineTextBase::SetDoubleOutline(std::unique_ptr<QBrush> fill, ARGB innerColor, ARGB outerColor, int thickness1,
+                                       int thickness2)
 {
     textStrategy = MakeDoubleOutline(std::move(fill), innerColor, outerColor, thickness1, thickness2);
 }
 
-void OutlineTextBase::SetDoubleOutline(ARGB textColor, ARGB innerColor, ARGB outerColor, int thickness1,
-                                       int thickness2)
+void OutlineTextBase::SetDoubleOutline(ARGB textColor, ARGB innerColor, ARGB outerColor, int thickness1, int thickness2)
 {
     textStrategy = MakeDoubleOutline(textColor, innerColor, outerColor, thickness1, thickness2);
 }
 
-void OutlineTextBase::SetDoubleGlow(std::unique_ptr<QBrush> fill, ARGB outlineColor, ARGB glowColor,
-                                    int thickness1, int thickness2)
+void OutlineTextBase::SetDoubleGlow(std::unique_ptr<QBrush> fill, ARGB outlineColor, ARGB glowColor, int thickness1,
+                                    int thickness2)
 {
     textStrategy = MakeDoubleGlow(std::move(fill), outlineColor, glowColor, thickness1, thickness2);
 }
 
-void OutlineTextBase::SetDoubleGlow(ARGB textColor, ARGB outlineColor, ARGB glowColor, int thickness1,
-                                    int thickness2)
+void OutlineTextBase::SetDoubleGlow(ARGB textColor, ARGB outlineColor, ARGB glowColor, int thickness1, int thickness2)
 {
     textStrategy = MakeDoubleGlow(textColor, outlineColor, glowColor, thickness1, thickness2);
 }
@@ -140,15 +138,9 @@ void OutlineTextBase::SetGradientOutline(ARGB textColor, ARGB color1, ARGB color
     textStrategy = MakeGradientOutline(textColor, color1, color2, thickness);
 }
 
-void OutlineTextBase::SetFillOnly(std::unique_ptr<QBrush> fill)
-{
-    textStrategy = MakeFillOnly(std::move(fill));
-}
+void OutlineTextBase::SetFillOnly(std::unique_ptr<QBrush> fill) { textStrategy = MakeFillOnly(std::move(fill)); }
 
-void OutlineTextBase::SetFillOnly(ARGB textColor)
-{
-    textStrategy = MakeFillOnly(textColor);
-}
+void OutlineTextBase::SetFillOnly(ARGB textColor) { textStrategy = MakeFillOnly(textColor); }
 
 void OutlineTextBase::SetOutlineOnly(ARGB outlineColor, int thickness, bool roundJoin)
 {
@@ -159,10 +151,7 @@ void OutlineTextBase::SetOutlineOnly(ARGB outlineColor, int thickness, bool roun
     textStrategy = std::move(s);
 }
 
-void OutlineTextBase::ClearTextEffect()
-{
-    textStrategy.reset();
-}
+void OutlineTextBase::ClearTextEffect() { textStrategy.reset(); }
 
 bool OutlineTextBase::DrawInRect(Graphics* g, const FontFamily* family, int fontStyle, int fontSize,
                                  const QString& text, QRect layout, const StringFormat* format)
@@ -190,16 +179,16 @@ bool OutlineTextBase::MeasureInRect(Graphics* g, const FontFamily* family, int f
                                     const QString& text, QRect layout, const StringFormat* format, float* startX,
                                     float* startY, float* width, float* height)
 {
-    return Measure(g, GlyphRequest::InRect(family, fontStyle, fontSize, text, layout, format), false, startX,
-                   startY, width, height);
+    return Measure(g, GlyphRequest::InRect(family, fontStyle, fontSize, text, layout, format), false, startX, startY,
+                   width, height);
 }
 
 bool OutlineTextBase::MeasureAtPoint(Graphics* g, const FontFamily* family, int fontStyle, int fontSize,
-                                     const QString& text, QPoint origin, const StringFormat* format,
-                                     float* startX, float* startY, float* width, float* height)
+                                     const QString& text, QPoint origin, const StringFormat* format, float* startX,
+                                     float* startY, float* width, float* height)
 {
-    return Measure(g, GlyphRequest::AtPoint(family, fontStyle, fontSize, text, origin, format), false, startX,
-                   startY, width, height);
+    return Measure(g, GlyphRequest::AtPoint(family, fontStyle, fontSize, text, origin, format), false, startX, startY,
+                   width, height);
 }
 
 bool OutlineTextBase::MeasureInRectLogFont(Graphics* g, const LogFont* font, const QString& text, QRect layout,
@@ -214,23 +203,21 @@ bool OutlineTextBase::MeasureAtPointLogFont(Graphics* g, const LogFont* font, co
     return Measure(g, GlyphRequest::AtPointLogFont(font, text, x, y), false, startX, startY, width, height);
 }
 
-bool OutlineTextBase::MeasureExtentInRectLogFont(Graphics* g, const LogFont* font, const QString& text,
-                                                 QRect layout, float* startX, float* startY, float* width,
-                                                 float* height)
+bool OutlineTextBase::MeasureExtentInRectLogFont(Graphics* g, const LogFont* font, const QString& text, QRect layout,
+                                                 float* startX, float* startY, float* width, float* height)
 {
     return Measure(g, GlyphRequest::InRectLogFont(font, text, layout), true, startX, startY, width, height);
 }
 
-bool OutlineTextBase::MeasureExtentAtPointLogFont(Graphics* g, const LogFont* font, const QString& text, int x,
-                                                  int y, float* startX, float* startY, float* width,
-                                                  float* height)
+bool OutlineTextBase::MeasureExtentAtPointLogFont(Graphics* g, const LogFont* font, const QString& text, int x, int y,
+                                                  float* startX, float* startY, float* width, float* height)
 {
     return Measure(g, GlyphRequest::AtPointLogFont(font, text, x, y), true, startX, startY, width, height);
 }
 
-bool OutlineTextBase::MeasureWithShadow(ITextStrategy* text, ITextStrategy* shadow, bool shadowEnabled,
-                                        int offsetX, int offsetY, Graphics* g, const GlyphRequest& request,
-                                        bool extent, float* startX, float* startY, float* width, float* height)
+bool OutlineTextBase::MeasureWithShadow(ITextStrategy* text, ITextStrategy* shadow, bool shadowEnabled, int offsetX,
+                                        int offsetY, Graphics* g, const GlyphRequest& request, bool extent,
+                                        float* startX, float* startY, float* width, float* height)
 {
     if (!width || !height)
         return false;
@@ -256,8 +243,7 @@ bool OutlineTextBase::MeasureWithShadow(ITextStrategy* text, ITextStrategy* shad
             w2 += float(offsetX * PageUnitFactor(g->GetPageUnit(), g->GetDpiX()));
             h2 += float(offsetY * PageUnitFactor(g->GetPageUnit(), g->GetDpiY()));
             break;
-        case UnitWorld:
-            break;
+        case UnitWorld: break;
         }
     }
 

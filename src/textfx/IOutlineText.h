@@ -21,12 +21,10 @@ public:
     virtual void SetOutline(ARGB textColor, ARGB outlineColor, int thickness) = 0;
     virtual void SetDoubleOutline(std::unique_ptr<QBrush> fill, ARGB innerColor, ARGB outerColor, int thickness1,
                                   int thickness2) = 0;
-    virtual void SetDoubleOutline(ARGB textColor, ARGB innerColor, ARGB outerColor, int thickness1,
-                                  int thickness2) = 0;
+    virtual void SetDoubleOutline(ARGB textColor, ARGB innerColor, ARGB outerColor, int thickness1, int thickness2) = 0;
     virtual void SetDoubleGlow(std::unique_ptr<QBrush> fill, ARGB outlineColor, ARGB glowColor, int thickness1,
                                int thickness2) = 0;
-    virtual void SetDoubleGlow(ARGB textColor, ARGB outlineColor, ARGB glowColor, int thickness1,
-                               int thickness2) = 0;
+    virtual void SetDoubleGlow(ARGB textColor, ARGB outlineColor, ARGB glowColor, int thickness1, int thickness2) = 0;
     virtual void SetGradientOutline(std::unique_ptr<QBrush> fill, ARGB color1, ARGB color2, int thickness) = 0;
     virtual void SetGradientOutline(ARGB textColor, ARGB color1, ARGB color2, int thickness) = 0;
     virtual void SetFillOnly(std::unique_ptr<QBrush> fill) = 0;
@@ -39,18 +37,18 @@ public:
     virtual void SetShadowEnabled(bool enable) = 0;
     virtual void SetShadow(ARGB color, int thickness, int offsetX, int offsetY) = 0;
 
-    virtual bool DrawInRect(Graphics* g, const FontFamily* family, int fontStyle, int fontSize,
-                            const QString& text, QRect layout, const StringFormat* format) = 0;
-    virtual bool DrawAtPoint(Graphics* g, const FontFamily* family, int fontStyle, int fontSize,
-                             const QString& text, QPoint origin, const StringFormat* format) = 0;
+    virtual bool DrawInRect(Graphics* g, const FontFamily* family, int fontStyle, int fontSize, const QString& text,
+                            QRect layout, const StringFormat* format) = 0;
+    virtual bool DrawAtPoint(Graphics* g, const FontFamily* family, int fontStyle, int fontSize, const QString& text,
+                             QPoint origin, const StringFormat* format) = 0;
     virtual bool DrawInRectLogFont(Graphics* g, const LogFont* font, const QString& text, QRect layout) = 0;
     virtual bool DrawAtPointLogFont(Graphics* g, const LogFont* font, const QString& text, int x, int y) = 0;
-    virtual bool MeasureInRect(Graphics* g, const FontFamily* family, int fontStyle, int fontSize,
-                               const QString& text, QRect layout, const StringFormat* format, float* startX,
-                               float* startY, float* width, float* height) = 0;
-    virtual bool MeasureAtPoint(Graphics* g, const FontFamily* family, int fontStyle, int fontSize,
-                                const QString& text, QPoint origin, const StringFormat* format, float* startX,
-                                float* startY, float* width, float* height) = 0;
+    virtual bool MeasureInRect(Graphics* g, const FontFamily* family, int fontStyle, int fontSize, const QString& text,
+                               QRect layout, const StringFormat* format, float* startX, float* startY, float* width,
+                               float* height) = 0;
+    virtual bool MeasureAtPoint(Graphics* g, const FontFamily* family, int fontStyle, int fontSize, const QString& text,
+                                QPoint origin, const StringFormat* format, float* startX, float* startY, float* width,
+                                float* height) = 0;
     virtual bool MeasureInRectLogFont(Graphics* g, const LogFont* font, const QString& text, QRect layout,
                                       float* startX, float* startY, float* width, float* height) = 0;
     virtual bool MeasureAtPointLogFont(Graphics* g, const LogFont* font, const QString& text, int x, int y,
@@ -73,12 +71,10 @@ public:
     void SetOutline(ARGB textColor, ARGB outlineColor, int thickness) override;
     void SetDoubleOutline(std::unique_ptr<QBrush> fill, ARGB innerColor, ARGB outerColor, int thickness1,
                           int thickness2) override;
-    void SetDoubleOutline(ARGB textColor, ARGB innerColor, ARGB outerColor, int thickness1,
-                          int thickness2) override;
+    void SetDoubleOutline(ARGB textColor, ARGB innerColor, ARGB outerColor, int thickness1, int thickness2) override;
     void SetDoubleGlow(std::unique_ptr<QBrush> fill, ARGB outlineColor, ARGB glowColor, int thickness1,
                        int thickness2) override;
-    void SetDoubleGlow(ARGB textColor, ARGB outlineColor, ARGB glowColor, int thickness1,
-                       int thickness2) override;
+    void SetDoubleGlow(ARGB textColor, ARGB outlineColor, ARGB glowColor, int thickness1, int thickness2) override;
     void SetGradientOutline(std::unique_ptr<QBrush> fill, ARGB color1, ARGB color2, int thickness) override;
     void SetGradientOutline(ARGB textColor, ARGB color1, ARGB color2, int thickness) override;
     void SetFillOnly(std::unique_ptr<QBrush> fill) override;
@@ -98,14 +94,14 @@ public:
     bool MeasureAtPoint(Graphics* g, const FontFamily* family, int fontStyle, int fontSize, const QString& text,
                         QPoint origin, const StringFormat* format, float* startX, float* startY, float* width,
                         float* height) override;
-    bool MeasureInRectLogFont(Graphics* g, const LogFont* font, const QString& text, QRect layout,
-                              float* startX, float* startY, float* width, float* height) override;
-    bool MeasureAtPointLogFont(Graphics* g, const LogFont* font, const QString& text, int x, int y,
-                               float* startX, float* startY, float* width, float* height) override;
-    bool MeasureExtentInRectLogFont(Graphics* g, const LogFont* font, const QString& text, QRect layout,
-                                    float* startX, float* startY, float* width, float* height) override;
-    bool MeasureExtentAtPointLogFont(Graphics* g, const LogFont* font, const QString& text, int x, int y,
-                                     float* startX, float* startY, float* width, float* height) override;
+    bool MeasureInRectLogFont(Graphics* g, const LogFont* font, const QString& text, QRect layout, float* startX,
+                              float* startY, float* width, float* height) override;
+    bool MeasureAtPointLogFont(Graphics* g, const LogFont* font, const QString& text, int x, int y, float* startX,
+                               float* startY, float* width, float* height) override;
+    bool MeasureExtentInRectLogFont(Graphics* g, const LogFont* font, const QString& text, QRect layout, float* startX,
+                                    float* startY, float* width, float* height) override;
+    bool MeasureExtentAtPointLogFont(Graphics* g, const LogFont* font, const QString& text, int x, int y, float* startX,
+                                     float* startY, float* width, float* height) override;
 
 protected:
     virtual bool Draw(Graphics* g, const GlyphRequest& request) = 0;
@@ -115,8 +111,8 @@ protected:
     // The measuring rule both renderers share: the larger of the text's and the shadow's
     // measure, the shadow measured at the text's origin plus its offset in pixels.
     static bool MeasureWithShadow(ITextStrategy* text, ITextStrategy* shadow, bool shadowEnabled, int offsetX,
-                                  int offsetY, Graphics* g, const GlyphRequest& request, bool extent,
-                                  float* startX, float* startY, float* width, float* height);
+                                  int offsetY, Graphics* g, const GlyphRequest& request, bool extent, float* startX,
+                                  float* startY, float* width, float* height);
 };
 
 }  // namespace TextEffects

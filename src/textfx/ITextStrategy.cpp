@@ -57,14 +57,11 @@ std::optional<QPainterPath> GlyphRequest::Build() const
     if (!text)
         return std::nullopt;
     switch (form) {
-    case FamilyInRect:
-        return BuildFamilyPath(family, fontStyle, fontSize, *text, layout, format);
+    case FamilyInRect: return BuildFamilyPath(family, fontStyle, fontSize, *text, layout, format);
     case FamilyAtPoint:
         return BuildFamilyPath(family, fontStyle, fontSize, *text, QRect(layout.topLeft(), QSize(0, 0)), format);
-    case LogFontInRect:
-        return BuildLogFontPathInRect(logFont, *text, layout);
-    case LogFontAtPoint:
-        return BuildLogFontPathAtPoint(logFont, *text, layout.x(), layout.y());
+    case LogFontInRect: return BuildLogFontPathInRect(logFont, *text, layout);
+    case LogFontAtPoint: return BuildLogFontPathAtPoint(logFont, *text, layout.x(), layout.y());
     }
     return std::nullopt;
 }
@@ -74,13 +71,10 @@ std::optional<QRectF> GlyphRequest::Bounds() const
     if (!text)
         return std::nullopt;
     switch (form) {
-    case LogFontInRect:
-        return LogFontBoundsInRect(logFont, *text, layout);
-    case LogFontAtPoint:
-        return LogFontBoundsAtPoint(logFont, *text, layout.x(), layout.y());
+    case LogFontInRect: return LogFontBoundsInRect(logFont, *text, layout);
+    case LogFontAtPoint: return LogFontBoundsAtPoint(logFont, *text, layout.x(), layout.y());
     case FamilyInRect:
-    case FamilyAtPoint:
-        break;
+    case FamilyAtPoint: break;
     }
     const std::optional<QPainterPath> path = Build();
     if (!path)
@@ -97,16 +91,14 @@ bool DrawRequest(ITextStrategy& s, Graphics* g, const GlyphRequest& r)
         return s.DrawInRect(g, r.family, r.fontStyle, r.fontSize, text, r.layout, r.format);
     case GlyphRequest::FamilyAtPoint:
         return s.DrawAtPoint(g, r.family, r.fontStyle, r.fontSize, text, r.layout.topLeft(), r.format);
-    case GlyphRequest::LogFontInRect:
-        return s.DrawInRectLogFont(g, r.logFont, text, r.layout);
-    case GlyphRequest::LogFontAtPoint:
-        return s.DrawAtPointLogFont(g, r.logFont, text, r.X(), r.Y());
+    case GlyphRequest::LogFontInRect: return s.DrawInRectLogFont(g, r.logFont, text, r.layout);
+    case GlyphRequest::LogFontAtPoint: return s.DrawAtPointLogFont(g, r.logFont, text, r.X(), r.Y());
     }
     return false;
 }
 
-bool MeasureRequest(ITextStrategy& s, Graphics* g, const GlyphRequest& r, bool extent, float* startX,
-                    float* startY, float* width, float* height)
+bool MeasureRequest(ITextStrategy& s, Graphics* g, const GlyphRequest& r, bool extent, float* startX, float* startY,
+                    float* width, float* height)
 {
     static const QString empty;
     const QString& text = r.text ? *r.text : empty;
@@ -115,15 +107,14 @@ bool MeasureRequest(ITextStrategy& s, Graphics* g, const GlyphRequest& r, bool e
         return !extent && s.MeasureInRect(g, r.family, r.fontStyle, r.fontSize, text, r.layout, r.format, startX,
                                           startY, width, height);
     case GlyphRequest::FamilyAtPoint:
-        return !extent && s.MeasureAtPoint(g, r.family, r.fontStyle, r.fontSize, text, r.layout.topLeft(),
-                                           r.format, startX, startY, width, height);
+        return !extent && s.MeasureAtPoint(g, r.family, r.fontStyle, r.fontSize, text, r.layout.topLeft(), r.format,
+                                           startX, startY, width, height);
     case GlyphRequest::LogFontInRect:
         return extent ? s.MeasureExtentInRectLogFont(g, r.logFont, text, r.layout, startX, startY, width, height)
                       : s.MeasureInRectLogFont(g, r.logFont, text, r.layout, startX, startY, width, height);
     case GlyphRequest::LogFontAtPoint:
-        return extent
-            ? s.MeasureExtentAtPointLogFont(g, r.logFont, text, r.X(), r.Y(), startX, startY, width, height)
-            : s.MeasureAtPointLogFont(g, r.logFont, text, r.X(), r.Y(), startX, startY, width, height);
+        return extent ? s.MeasureExtentAtPointLogFont(g, r.logFont, text, r.X(), r.Y(), startX, startY, width, height)
+                      : s.MeasureAtPointLogFont(g, r.logFont, text, r.X(), r.Y(), startX, startY, width, height);
     }
     return false;
 }
@@ -154,16 +145,16 @@ bool TextStrategyBase::MeasureInRect(Graphics* g, const FontFamily* family, int 
                                      const QString& text, QRect layout, const StringFormat* format, float* startX,
                                      float* startY, float* width, float* height)
 {
-    return Measure(g, GlyphRequest::InRect(family, fontStyle, fontSize, text, layout, format), false, startX,
-                   startY, width, height);
+    return Measure(g, GlyphRequest::InRect(family, fontStyle, fontSize, text, layout, format), false, startX, startY,
+                   width, height);
 }
 
 bool TextStrategyBase::MeasureAtPoint(Graphics* g, const FontFamily* family, int fontStyle, int fontSize,
-                                      const QString& text, QPoint origin, const StringFormat* format,
-                                      float* startX, float* startY, float* width, float* height)
+                                      const QString& text, QPoint origin, const StringFormat* format, float* startX,
+                                      float* startY, float* width, float* height)
 {
-    return Measure(g, GlyphRequest::AtPoint(family, fontStyle, fontSize, text, origin, format), false, startX,
-                   startY, width, height);
+    return Measure(g, GlyphRequest::AtPoint(family, fontStyle, fontSize, text, origin, format), false, startX, startY,
+                   width, height);
 }
 
 bool TextStrategyBase::MeasureInRectLogFont(Graphics* g, const LogFont* font, const QString& text, QRect layout,
@@ -178,16 +169,14 @@ bool TextStrategyBase::MeasureAtPointLogFont(Graphics* g, const LogFont* font, c
     return Measure(g, GlyphRequest::AtPointLogFont(font, text, x, y), false, startX, startY, width, height);
 }
 
-bool TextStrategyBase::MeasureExtentInRectLogFont(Graphics* g, const LogFont* font, const QString& text,
-                                                  QRect layout, float* startX, float* startY, float* width,
-                                                  float* height)
+bool TextStrategyBase::MeasureExtentInRectLogFont(Graphics* g, const LogFont* font, const QString& text, QRect layout,
+                                                  float* startX, float* startY, float* width, float* height)
 {
     return Measure(g, GlyphRequest::InRectLogFont(font, text, layout), true, startX, startY, width, height);
 }
 
-bool TextStrategyBase::MeasureExtentAtPointLogFont(Graphics* g, const LogFont* font, const QString& text, int x,
-                                                   int y, float* startX, float* startY, float* width,
-                                                   float* height)
+bool TextStrategyBase::MeasureExtentAtPointLogFont(Graphics* g, const LogFont* font, const QString& text, int x, int y,
+                                                   float* startX, float* startY, float* width, float* height)
 {
     return Measure(g, GlyphRequest::AtPointLogFont(font, text, x, y), true, startX, startY, width, height);
 }
@@ -205,8 +194,8 @@ bool TextStrategyBase::DrawGlyphs(Graphics* g, const GlyphRequest& request)
     return result;
 }
 
-bool TextStrategyBase::Measure(Graphics* g, const GlyphRequest& request, bool extent, float* startX,
-                               float* startY, float* width, float* height) const
+bool TextStrategyBase::Measure(Graphics* g, const GlyphRequest& request, bool extent, float* startX, float* startY,
+                               float* width, float* height) const
 {
     if (!g || !width || !height)
         return false;

@@ -27,21 +27,21 @@ public:
     virtual ~ITextStrategy() = default;
     virtual std::unique_ptr<ITextStrategy> Duplicate() const = 0;
 
-    virtual bool DrawInRect(Graphics* g, const FontFamily* family, int fontStyle, int fontSize,
-                            const QString& text, QRect layout, const StringFormat* format) = 0;
-    virtual bool DrawAtPoint(Graphics* g, const FontFamily* family, int fontStyle, int fontSize,
-                             const QString& text, QPoint origin, const StringFormat* format) = 0;
+    virtual bool DrawInRect(Graphics* g, const FontFamily* family, int fontStyle, int fontSize, const QString& text,
+                            QRect layout, const StringFormat* format) = 0;
+    virtual bool DrawAtPoint(Graphics* g, const FontFamily* family, int fontStyle, int fontSize, const QString& text,
+                             QPoint origin, const StringFormat* format) = 0;
     virtual bool DrawInRectLogFont(Graphics* g, const LogFont* font, const QString& text, QRect layout) = 0;
     virtual bool DrawAtPointLogFont(Graphics* g, const LogFont* font, const QString& text, int x, int y) = 0;
 
     // width and height are inputs too: they receive the origin before the extent is taken.
     // startX and startY may be null.
-    virtual bool MeasureInRect(Graphics* g, const FontFamily* family, int fontStyle, int fontSize,
-                               const QString& text, QRect layout, const StringFormat* format,
-                               float* startX, float* startY, float* width, float* height) = 0;
-    virtual bool MeasureAtPoint(Graphics* g, const FontFamily* family, int fontStyle, int fontSize,
-                                const QString& text, QPoint origin, const StringFormat* format,
-                                float* startX, float* startY, float* width, float* height) = 0;
+    virtual bool MeasureInRect(Graphics* g, const FontFamily* family, int fontStyle, int fontSize, const QString& text,
+                               QRect layout, const StringFormat* format, float* startX, float* startY, float* width,
+                               float* height) = 0;
+    virtual bool MeasureAtPoint(Graphics* g, const FontFamily* family, int fontStyle, int fontSize, const QString& text,
+                                QPoint origin, const StringFormat* format, float* startX, float* startY, float* width,
+                                float* height) = 0;
     virtual bool MeasureInRectLogFont(Graphics* g, const LogFont* font, const QString& text, QRect layout,
                                       float* startX, float* startY, float* width, float* height) = 0;
     virtual bool MeasureAtPointLogFont(Graphics* g, const LogFont* font, const QString& text, int x, int y,
@@ -66,8 +66,8 @@ struct GlyphRequest {
     const QString* text = nullptr;
     QRect layout;  // the point forms use only x and y
 
-    static GlyphRequest InRect(const FontFamily* family, int fontStyle, int fontSize, const QString& text,
-                               QRect layout, const StringFormat* format);
+    static GlyphRequest InRect(const FontFamily* family, int fontStyle, int fontSize, const QString& text, QRect layout,
+                               const StringFormat* format);
     static GlyphRequest AtPoint(const FontFamily* family, int fontStyle, int fontSize, const QString& text,
                                 QPoint origin, const StringFormat* format);
     static GlyphRequest InRectLogFont(const LogFont* font, const QString& text, QRect layout);
@@ -86,8 +86,8 @@ struct GlyphRequest {
 // Calls the strategy's operation of the request's form.
 bool DrawRequest(ITextStrategy& strategy, Graphics* g, const GlyphRequest& request);
 // extent selects the MeasureExtent operations, which exist for the LOGFONT forms only.
-bool MeasureRequest(ITextStrategy& strategy, Graphics* g, const GlyphRequest& request, bool extent,
-                    float* startX, float* startY, float* width, float* height);
+bool MeasureRequest(ITextStrategy& strategy, Graphics* g, const GlyphRequest& request, bool extent, float* startX,
+                    float* startY, float* width, float* height);
 
 // The common body of the strategies: the four draw forms build a path and hand it to
 // DrawGlyphs; the six measuring forms follow one rule with a class-specific margin.
@@ -106,14 +106,14 @@ public:
     bool MeasureAtPoint(Graphics* g, const FontFamily* family, int fontStyle, int fontSize, const QString& text,
                         QPoint origin, const StringFormat* format, float* startX, float* startY, float* width,
                         float* height) override;
-    bool MeasureInRectLogFont(Graphics* g, const LogFont* font, const QString& text, QRect layout,
-                              float* startX, float* startY, float* width, float* height) override;
-    bool MeasureAtPointLogFont(Graphics* g, const LogFont* font, const QString& text, int x, int y,
-                               float* startX, float* startY, float* width, float* height) override;
-    bool MeasureExtentInRectLogFont(Graphics* g, const LogFont* font, const QString& text, QRect layout,
-                                    float* startX, float* startY, float* width, float* height) override;
-    bool MeasureExtentAtPointLogFont(Graphics* g, const LogFont* font, const QString& text, int x, int y,
-                                     float* startX, float* startY, float* width, float* height) override;
+    bool MeasureInRectLogFont(Graphics* g, const LogFont* font, const QString& text, QRect layout, float* startX,
+                              float* startY, float* width, float* height) override;
+    bool MeasureAtPointLogFont(Graphics* g, const LogFont* font, const QString& text, int x, int y, float* startX,
+                               float* startY, float* width, float* height) override;
+    bool MeasureExtentInRectLogFont(Graphics* g, const LogFont* font, const QString& text, QRect layout, float* startX,
+                                    float* startY, float* width, float* height) override;
+    bool MeasureExtentAtPointLogFont(Graphics* g, const LogFont* font, const QString& text, int x, int y, float* startX,
+                                     float* startY, float* width, float* height) override;
 
 protected:
     // Draws the effect for one request. The default builds the path once and calls DrawPath.
@@ -123,8 +123,8 @@ protected:
     virtual int MeasureMargin() const = 0;
 
     // The measuring rule itself; extent selects the min-max extent over the extent from origin.
-    bool Measure(Graphics* g, const GlyphRequest& request, bool extent, float* startX, float* startY,
-                 float* width, float* height) const;
+    bool Measure(Graphics* g, const GlyphRequest& request, bool extent, float* startX, float* startY, float* width,
+                 float* height) const;
 };
 
 // Measuring with a single thickness as the margin.

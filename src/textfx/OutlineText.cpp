@@ -11,10 +11,7 @@ void OutlineText::CreateShadowBackground(ARGB color, int width, int height)
     shadowBackground = MakeFilledImage(color, width, height);
 }
 
-void OutlineText::SetShadowBackground(std::unique_ptr<QImage> image)
-{
-    shadowBackground = std::move(image);
-}
+void OutlineText::SetShadowBackground(std::unique_ptr<QImage> image) { shadowBackground = std::move(image); }
 
 void OutlineText::ClearShadow()
 {
@@ -110,8 +107,8 @@ void SetExtrudedShadow(OutlineText& renderer, ARGB color, int thickness, int dx,
 bool OutlineText::Measure(Graphics* g, const GlyphRequest& request, bool extent, float* startX, float* startY,
                           float* width, float* height)
 {
-    return MeasureWithShadow(textStrategy.get(), shadowStrategy.get(), shadowEnabled, shadowOffsetX,
-                             shadowOffsetY, g, request, extent, startX, startY, width, height);
+    return MeasureWithShadow(textStrategy.get(), shadowStrategy.get(), shadowEnabled, shadowOffsetX, shadowOffsetY, g,
+                             request, extent, startX, startY, width, height);
 }
 
 }  // namespace TextEffects

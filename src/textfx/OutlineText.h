@@ -34,8 +34,8 @@ public:
 
 protected:
     bool Draw(Graphics* g, const GlyphRequest& request) override;
-    bool Measure(Graphics* g, const GlyphRequest& request, bool extent, float* startX, float* startY,
-                 float* width, float* height) override;
+    bool Measure(Graphics* g, const GlyphRequest& request, bool extent, float* startX, float* startY, float* width,
+                 float* height) override;
 };
 
 // The three shadow configurations a text-art element puts into its renderer, each after

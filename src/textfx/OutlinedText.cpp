@@ -62,12 +62,8 @@ void OutlinedText::ApplyTextEffect(TextEffects::OutlineText& r, std::unique_ptr<
     const int t1 = ZoomedThickness(p.ArtOutlineThickness1, zoom);
     const int t2 = ZoomedThickness(p.ArtOutlineThickness2, zoom);
     switch (p.ArtEffect) {
-    case EffectGlow:
-        brush ? r.SetGlow(std::move(brush), oc1, t1) : r.SetGlow(tc1, oc1, t1);
-        break;
-    case EffectOutline:
-        brush ? r.SetOutline(std::move(brush), oc1, t1) : r.SetOutline(tc1, oc1, t1);
-        break;
+    case EffectGlow: brush ? r.SetGlow(std::move(brush), oc1, t1) : r.SetGlow(tc1, oc1, t1); break;
+    case EffectOutline: brush ? r.SetOutline(std::move(brush), oc1, t1) : r.SetOutline(tc1, oc1, t1); break;
     case EffectDoubleOutline:
         brush ? r.SetDoubleOutline(std::move(brush), oc1, oc2, t1, t2) : r.SetDoubleOutline(tc1, oc1, oc2, t1, t2);
         break;
@@ -75,17 +71,12 @@ void OutlinedText::ApplyTextEffect(TextEffects::OutlineText& r, std::unique_ptr<
         brush ? r.SetGradientOutline(std::move(brush), oc1, oc2, t1 + t2)
               : r.SetGradientOutline(tc1, oc1, oc2, t1 + t2);
         break;
-    case EffectFillOnly:
-        brush ? r.SetFillOnly(std::move(brush)) : r.SetFillOnly(tc1);
-        break;
-    case EffectOutlineOnly:
-        r.SetOutlineOnly(oc1, t1, false);
-        break;
+    case EffectFillOnly: brush ? r.SetFillOnly(std::move(brush)) : r.SetFillOnly(tc1); break;
+    case EffectOutlineOnly: r.SetOutlineOnly(oc1, t1, false); break;
     case EffectDoubleGlow:
         brush ? r.SetDoubleGlow(std::move(brush), oc1, oc2, t1, t2) : r.SetDoubleGlow(tc1, oc1, oc2, t1, t2);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -129,8 +120,8 @@ OutlinedText::Measure OutlinedText::MeasureText(TextEffects::Graphics& graphics,
     // them is measured, laid out and drawn from the nearest point Qt can hold.
     const Rect origin = m_rect.ClampedForQt();
     float sx = 0, sy = 0, w = 0, h = 0;
-    const bool measured = renderer.MeasureAtPointLogFont(&graphics, &font, _Properties.Text, origin.left, origin.top,
-                                                         &sx, &sy, &w, &h);
+    const bool measured =
+        renderer.MeasureAtPointLogFont(&graphics, &font, _Properties.Text, origin.left, origin.top, &sx, &sy, &w, &h);
     // Text that measures nothing (no text, only spaces, no effect and no shadow) would shrink the
     // element to a point that can no longer be clicked; it keeps its rectangle then.
     if (measured && w > 0 && h > 0) {

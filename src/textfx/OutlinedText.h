@@ -17,13 +17,13 @@ public:
     // The effect numbers, by their position in the text-art page's list; design files store
     // them, so the drawing stays bound to the number.
     enum Effect : std::int32_t {
-        EffectGlow = 0,              // listed as "Text Glow"
-        EffectOutline = 1,           // "Single Outline"
-        EffectDoubleOutline = 2,     // "Double Outline"
-        EffectGradientOutline = 3,   // "Gradient Outline"
-        EffectFillOnly = 4,          // "No Outline"
-        EffectOutlineOnly = 5,       // "Just Outline"
-        EffectDoubleGlow = 6,        // "Double Text Glow"
+        EffectGlow = 0,             // listed as "Text Glow"
+        EffectOutline = 1,          // "Single Outline"
+        EffectDoubleOutline = 2,    // "Double Outline"
+        EffectGradientOutline = 3,  // "Gradient Outline"
+        EffectFillOnly = 4,         // "No Outline"
+        EffectOutlineOnly = 5,      // "Just Outline"
+        EffectDoubleGlow = 6,       // "Double Text Glow"
     };
 
     // The text the canvas's text-art tool gives a new element.
@@ -66,6 +66,5 @@ private:
         Rect layout;
         QRectF gradient;  // empty when nothing was measured
     };
-    Measure MeasureText(TextEffects::Graphics& graphics, TextEffects::OutlineText& renderer,
-                        const LogFont& font) const;
+    Measure MeasureText(TextEffects::Graphics& graphics, TextEffects::OutlineText& renderer, const LogFont& font) const;
 };

@@ -24,10 +24,7 @@ void PngOutlineText::CreateShadowBackground(ARGB color, int width, int height)
     shadowBackground = MakeFilledImage(color, width, height);
 }
 
-void PngOutlineText::SetShadowBackground(std::unique_ptr<QImage> image)
-{
-    shadowBackground = std::move(image);
-}
+void PngOutlineText::SetShadowBackground(std::unique_ptr<QImage> image) { shadowBackground = std::move(image); }
 
 void PngOutlineText::ClearShadow()
 {
@@ -166,8 +163,8 @@ void PngOutlineText::BuildReflection()
 bool PngOutlineText::Measure(Graphics* g, const GlyphRequest& request, bool extent, float* startX, float* startY,
                              float* width, float* height)
 {
-    return MeasureWithShadow(textStrategy.get(), shadowStrategy.get(), shadowEnabled, shadowOffsetX,
-                             shadowOffsetY, g, request, extent, startX, startY, width, height);
+    return MeasureWithShadow(textStrategy.get(), shadowStrategy.get(), shadowEnabled, shadowOffsetX, shadowOffsetY, g,
+                             request, extent, startX, startY, width, height);
 }
 
 }  // namespace TextEffects

@@ -47,8 +47,8 @@ public:
 
 protected:
     bool Draw(Graphics* g, const GlyphRequest& request) override;
-    bool Measure(Graphics* g, const GlyphRequest& request, bool extent, float* startX, float* startY,
-                 float* width, float* height) override;
+    bool Measure(Graphics* g, const GlyphRequest& request, bool extent, float* startX, float* startY, float* width,
+                 float* height) override;
 
 private:
     bool DrawShadowIntoTarget(Graphics* g, const GlyphRequest& moved);

@@ -224,7 +224,8 @@ __attribute__((target("avx2"))) void ComposeRowAvx2(QRgb* out, const float* fiel
             const __m256i s = _mm256_and_si256(_mm256_srli_epi32(src, shift), byte);
             const __m256i d = _mm256_and_si256(_mm256_srli_epi32(dst, shift), byte);
             const __m256i n = _mm256_add_epi32(_mm256_mullo_epi32(d, keep), round);
-            const __m256i q = _mm256_srli_epi32(_mm256_add_epi32(_mm256_add_epi32(n, unit), _mm256_srli_epi32(n, 8)), 8);
+            const __m256i q =
+                _mm256_srli_epi32(_mm256_add_epi32(_mm256_add_epi32(n, unit), _mm256_srli_epi32(n, 8)), 8);
             const __m256i channel = _mm256_and_si256(_mm256_add_epi32(s, q), byte);
             result = _mm256_or_si256(result, _mm256_slli_epi32(channel, shift));
         }
@@ -605,8 +606,8 @@ void StrokeLayer::ApplyPending()
 
     int dx = 0, dy = 0;
     // A field cut at the edge of the target cannot serve a moved copy: the cut part may move in.
-    const bool reuse = !m_field.empty() && !m_fieldClipped && m_fieldRadius >= fieldNeeded
-                       && IsWholePixelMove(m_fieldPath, m_pendingPath, &dx, &dy);
+    const bool reuse = !m_field.empty() && !m_fieldClipped && m_fieldRadius >= fieldNeeded &&
+                       IsWholePixelMove(m_fieldPath, m_pendingPath, &dx, &dy);
     if (!reuse) {
         BuildField(m_pendingPath, std::max(fieldNeeded, kMinFieldRadius));
         dx = dy = 0;
@@ -644,12 +645,10 @@ void StrokeLayer::ApplyPending()
     // Field pixel (fx, fy) lands on target pixel (fx + dx, fy + dy).
     const int fieldX = target.left() - dx - m_fieldRect.left();
     const int fieldY = target.top() - dy - m_fieldRect.top();
-    const auto field = [&](int y) {
-        return m_field.data() + std::size_t(fieldY + y) * std::size_t(width) + fieldX;
-    };
+    const auto field = [&](int y) { return m_field.data() + std::size_t(fieldY + y) * std::size_t(width) + fieldX; };
     const auto layer = [&](int y) {
-        return reinterpret_cast<QRgb*>(m_layer.scanLine(target.top() - m_layerRect.top() + y))
-               + (target.left() - m_layerRect.left());
+        return reinterpret_cast<QRgb*>(m_layer.scanLine(target.top() - m_layerRect.top() + y)) +
+               (target.left() - m_layerRect.left());
     };
     if (spread == 0) {
         for (int y = 0; y < target.height(); ++y)

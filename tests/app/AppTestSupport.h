@@ -3,10 +3,10 @@
 // stand-in canvas that says what state it is in and records the commands it receives, an opener that records what the
 // desktop would have opened, and message boxes answered as a user would.
 
+#include "FakePrompts.h"
 #include "app/MainFrame.h"
 #include "app/MevQSLPrintApp.h"
 #include "app/UrlOpener.h"
-#include "FakePrompts.h"
 #include "commands/CommandIds.h"
 #include "commands/CommandTarget.h"
 
@@ -78,7 +78,10 @@ struct TempEnvironment {
     }
     QString Documents() const { return documentsDir.path(); }
 
-    static QVariant Value(const QString& key) { return QSettings(QStringLiteral("MevSoft"), QStringLiteral("MevQSLPrint")).value(key); }
+    static QVariant Value(const QString& key)
+    {
+        return QSettings(QStringLiteral("MevSoft"), QStringLiteral("MevQSLPrint")).value(key);
+    }
     static void SetValue(const QString& key, const QVariant& value)
     {
         QSettings(QStringLiteral("MevSoft"), QStringLiteral("MevQSLPrint")).setValue(key, value);

@@ -155,8 +155,9 @@ private slots:
         a.Frame()->Actions()->Action(cmd::LoadQsosAdif)->trigger();
         QTest::qWait(0);
         QCOMPARE(a.prompts.messages.last().text, QStringLiteral("2 of these contacts are already loaded."));
-        QCOMPARE(a.prompts.messages.last().choices,
-                 (QStringList{QStringLiteral("&Add Them Again"), QStringLiteral("&Skip Them"), QStringLiteral("Cancel")}));
+        QCOMPARE(
+            a.prompts.messages.last().choices,
+            (QStringList{QStringLiteral("&Add Them Again"), QStringLiteral("&Skip Them"), QStringLiteral("Cancel")}));
         QCOMPARE(count(), QStringLiteral("2 QSOs loaded"));
         a.prompts.nextChoices = {0};
         a.Frame()->Actions()->Action(cmd::LoadQsosAdif)->trigger();  // Load still appends
@@ -169,7 +170,8 @@ private slots:
         QTest::qWait(0);
         QCOMPARE(a.session.Log().GetCount(), 0);
         QCOMPARE(count(), QStringLiteral("No QSOs loaded"));
-        QCOMPARE(a.Frame()->findChild<QLabel*>(QStringLiteral("StatusMessage"))->text(), QStringLiteral("QSOs cleared."));
+        QCOMPARE(a.Frame()->findChild<QLabel*>(QStringLiteral("StatusMessage"))->text(),
+                 QStringLiteral("QSOs cleared."));
         QVERIFY(!a.Enabled(cmd::ClearQsos));
         QVERIFY(!a.Enabled(cmd::PrintQsos));
         QVERIFY(log.exists());

@@ -2,9 +2,9 @@
 // --version of both programs as a terminal user sees them, and the design a start opens.
 
 #include "AnsweredServices.h"
-#include "FixtureFiles.h"
 #include "AppTestSupport.h"
 #include "FakePrompts.h"
+#include "FixtureFiles.h"
 
 #include "canvas/ChildView.h"
 #include "ui/files/DesignSettings.h"
@@ -18,7 +18,9 @@
 namespace {
 
 // An empty design as the program writes it: version 12, zoom 1, no elements.
-const QByteArray kEmptyDesign = QByteArray::fromHex("0c000000" "01000000" "00000000");
+const QByteArray kEmptyDesign = QByteArray::fromHex("0c000000"
+                                                    "01000000"
+                                                    "00000000");
 
 struct Run {
     int status;
@@ -75,8 +77,8 @@ void TestCommandLine::parse_data()
                                         << 0 << QStringLiteral("--version") << QString();
     QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << QString() << 0
                                << QStringLiteral("MevQSLPrint 1.0.0.1\n") << QString();
-    QTest::newRow("two designs") << QStringList{QStringLiteral("a.mevqsl"), QStringLiteral("b.mevqsl")} << QString() << 2
-                                 << QString() << QStringLiteral("mevqslprint: Only one design");
+    QTest::newRow("two designs") << QStringList{QStringLiteral("a.mevqsl"), QStringLiteral("b.mevqsl")} << QString()
+                                 << 2 << QString() << QStringLiteral("mevqslprint: Only one design");
     QTest::newRow("unknown option") << QStringList{QStringLiteral("--print"), QStringLiteral("a.mevqsl")} << QString()
                                     << 2 << QString() << QStringLiteral("'print'");
 }
@@ -117,14 +119,17 @@ void TestCommandLine::helpAndVersion_data()
     const QString version = QStringLiteral(MEV_VERSION);
     QTest::newRow("mevqslprint --help") << gui << QStringLiteral("--help")
                                         << QStringList{QStringLiteral("[DESIGN.mevqsl]"), QStringLiteral("--version")};
-    QTest::newRow("mevqslprint -v") << gui << QStringLiteral("-v") << QStringList{QStringLiteral("MevQSLPrint ") + version};
-    QTest::newRow("mevqslprint-cli --help")
-        << cli << QStringLiteral("--help")
-        << QStringList{QStringLiteral("dump DESIGN.mevqsl"), QStringLiteral("render DESIGN.mevqsl OUT.png"),
-                       QStringLiteral("resave DESIGN.mevqsl OUT.mevqsl"), QStringLiteral("adif LOG.adi"),
-                       QStringLiteral("--zoom"), QStringLiteral("--version")};
-    QTest::newRow("mevqslprint-cli --version") << cli << QStringLiteral("--version")
-                                               << QStringList{QStringLiteral("mevqslprint-cli ") + version};
+    QTest::newRow("mevqslprint -v") << gui << QStringLiteral("-v")
+                                    << QStringList{QStringLiteral("MevQSLPrint ") + version};
+    QTest::newRow("mevqslprint-cli --help") << cli << QStringLiteral("--help")
+                                            << QStringList{QStringLiteral("dump DESIGN.mevqsl"),
+                                                           QStringLiteral("render DESIGN.mevqsl OUT.png"),
+                                                           QStringLiteral("resave DESIGN.mevqsl OUT.mevqsl"),
+                                                           QStringLiteral("adif LOG.adi"),
+                                                           QStringLiteral("--zoom"),
+                                                           QStringLiteral("--version")};
+    QTest::newRow("mevqslprint-cli --version")
+        << cli << QStringLiteral("--version") << QStringList{QStringLiteral("mevqslprint-cli ") + version};
 }
 
 void TestCommandLine::helpAndVersion()
@@ -140,17 +145,35 @@ void TestCommandLine::helpAndVersion()
 
 void TestCommandLine::startDesign_data()
 {
-    QTest::addColumn<QString>("named");       // what the command line names; "" for nothing
-    QTest::addColumn<QString>("last");        // the design opened last; "" for none
-    QTest::addColumn<QString>("opened");      // the file the canvas has open afterwards
-    QTest::addColumn<QString>("message");     // part of the message shown, "" for none
+    QTest::addColumn<QString>("named");    // what the command line names; "" for nothing
+    QTest::addColumn<QString>("last");     // the design opened last; "" for none
+    QTest::addColumn<QString>("opened");   // the file the canvas has open afterwards
+    QTest::addColumn<QString>("message");  // part of the message shown, "" for none
 
-    QTest::newRow("a named design") << "@/card.mevqsl" << "" << "@/card.mevqsl" << "";
-    QTest::newRow("the named design, not the last") << "@/card.mevqsl" << "@/last.mevqsl" << "@/card.mevqsl" << "";
-    QTest::newRow("relative to the current folder") << "card.mevqsl" << "" << "@/card.mevqsl" << "";
-    QTest::newRow("nothing named: the last design") << "" << "@/last.mevqsl" << "@/last.mevqsl" << "";
-    QTest::newRow("a missing design") << "@/gone.mevqsl" << "@/last.mevqsl" << "" << "gone.mevqsl could not be opened";
-    QTest::newRow("a damaged design") << "@/cut.mevqsl" << "" << "" << "cut.mevqsl is damaged";
+    QTest::newRow("a named design") << "@/card.mevqsl"
+                                    << ""
+                                    << "@/card.mevqsl"
+                                    << "";
+    QTest::newRow("the named design, not the last") << "@/card.mevqsl"
+                                                    << "@/last.mevqsl"
+                                                    << "@/card.mevqsl"
+                                                    << "";
+    QTest::newRow("relative to the current folder") << "card.mevqsl"
+                                                    << ""
+                                                    << "@/card.mevqsl"
+                                                    << "";
+    QTest::newRow("nothing named: the last design") << ""
+                                                    << "@/last.mevqsl"
+                                                    << "@/last.mevqsl"
+                                                    << "";
+    QTest::newRow("a missing design") << "@/gone.mevqsl"
+                                      << "@/last.mevqsl"
+                                      << ""
+                                      << "gone.mevqsl could not be opened";
+    QTest::newRow("a damaged design") << "@/cut.mevqsl"
+                                      << ""
+                                      << ""
+                                      << "cut.mevqsl is damaged";
 }
 
 void TestCommandLine::startDesign()

@@ -10,13 +10,13 @@
 #include "app/RibbonButton.h"
 #include "app/SupportLinks.h"
 
-#include <QEnterEvent>
 #include <QDir>
+#include <QEnterEvent>
 #include <QLabel>
 #include <QMessageBox>
-#include <QTimer>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 Q_DECLARE_METATYPE(QKeyCombination)
@@ -39,7 +39,7 @@ private:
     QEvent::Type m_type;
     int& m_count;
 };
-}
+}  // namespace
 
 class TestFrame : public QObject {
     Q_OBJECT
@@ -133,7 +133,8 @@ void TestFrame::accelerators_data()
     QTest::newRow("Ctrl+N") << (Qt::ControlModifier | Qt::Key_N) << int(cmd::FileNew) << "canvas";
     QTest::newRow("Ctrl+O") << (Qt::ControlModifier | Qt::Key_O) << int(cmd::FileOpen) << "canvas";
     QTest::newRow("Ctrl+S") << (Qt::ControlModifier | Qt::Key_S) << int(cmd::FileSave) << "canvas";
-    QTest::newRow("Ctrl+Shift+S") << (Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_S) << int(cmd::FileSaveAs) << "canvas";
+    QTest::newRow("Ctrl+Shift+S") << (Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_S) << int(cmd::FileSaveAs)
+                                  << "canvas";
     QTest::newRow("Ctrl+P") << (Qt::ControlModifier | Qt::Key_P) << int(cmd::PrintQsos) << "canvas";
     QTest::newRow("Ctrl+W") << (Qt::ControlModifier | Qt::Key_W) << int(cmd::FileClose) << "canvas";
     QTest::newRow("F1") << QKeyCombination(Qt::Key_F1) << int(cmd::HelpFinder) << "help";
@@ -156,14 +157,15 @@ void TestFrame::accelerators()
     QCOMPARE(int(s.opener.opened.size()), runs == QLatin1String("help") ? 1 : 0);
     // The tooltip names the command's first key, as menus do.
     if (action->shortcuts().constFirst() == QKeySequence(keys) && !runs.isEmpty())
-        QVERIFY2(action->toolTip().contains(QStringLiteral("(%1)").arg(QKeySequence(keys).toString(QKeySequence::NativeText))),
+        QVERIFY2(action->toolTip().contains(
+                     QStringLiteral("(%1)").arg(QKeySequence(keys).toString(QKeySequence::NativeText))),
                  qPrintable(action->toolTip()));
 }
 
 void TestFrame::disabledCommandRunsNothing_data()
 {
     QTest::addColumn<int>("command");
-    QTest::addColumn<QKeyCombination>("accelerator"); // or the key tips below
+    QTest::addColumn<QKeyCombination>("accelerator");  // or the key tips below
     QTest::addColumn<QString>("keyTips");
     // What the canvas says that disables the command: "selection", "undo" or "redo" gone.
     QTest::addColumn<QString>("gone");
@@ -172,13 +174,18 @@ void TestFrame::disabledCommandRunsNothing_data()
     QTest::addColumn<bool>("refreshed");
 
     const QKeyCombination none;
-    QTest::newRow("Delete key") << int(cmd::Delete) << QKeyCombination(Qt::Key_Delete) << "" << "selection" << true;
-    QTest::newRow("Delete key, before the refresh")
-        << int(cmd::Delete) << QKeyCombination(Qt::Key_Delete) << "" << "selection" << false;
-    QTest::newRow("Ctrl+Y") << int(cmd::EditRedo) << (Qt::ControlModifier | Qt::Key_Y) << "" << "redo" << true;
-    QTest::newRow("quick-access key tip") << int(cmd::EditUndo) << none << "5" << "undo" << true;
-    QTest::newRow("Home panel key tip") << int(cmd::EditUndo) << none << "HZ" << "undo" << true;
-    QTest::newRow("Home panel key tip, before the refresh") << int(cmd::EditUndo) << none << "HZ" << "undo" << false;
+    QTest::newRow("Delete key") << int(cmd::Delete) << QKeyCombination(Qt::Key_Delete) << ""
+                                << "selection" << true;
+    QTest::newRow("Delete key, before the refresh") << int(cmd::Delete) << QKeyCombination(Qt::Key_Delete) << ""
+                                                    << "selection" << false;
+    QTest::newRow("Ctrl+Y") << int(cmd::EditRedo) << (Qt::ControlModifier | Qt::Key_Y) << ""
+                            << "redo" << true;
+    QTest::newRow("quick-access key tip") << int(cmd::EditUndo) << none << "5"
+                                          << "undo" << true;
+    QTest::newRow("Home panel key tip") << int(cmd::EditUndo) << none << "HZ"
+                                        << "undo" << true;
+    QTest::newRow("Home panel key tip, before the refresh") << int(cmd::EditUndo) << none << "HZ"
+                                                            << "undo" << false;
 }
 
 void TestFrame::disabledCommandRunsNothing()
@@ -420,8 +427,8 @@ void TestFrame::keyTipsLeaveDialogsTheirAltKeys()
     s.Frame()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(s.Frame()));
     KeyTips* tips = s.Frame()->GetKeyTips();
-    QMessageBox box(QMessageBox::Question, QStringLiteral("MevQSLPrint"), QStringLiteral("Do you Really Wish to Delete it?"),
-                    QMessageBox::Yes | QMessageBox::No, s.Frame());
+    QMessageBox box(QMessageBox::Question, QStringLiteral("MevQSLPrint"),
+                    QStringLiteral("Do you Really Wish to Delete it?"), QMessageBox::Yes | QMessageBox::No, s.Frame());
     bool tipsShown = true;
     QTimer::singleShot(0, &box, [&] {
         // The keys go where a user's would: to the box once it is the active window.
@@ -468,14 +475,24 @@ void TestFrame::supportCommandsOpenTheirEndpoints_data()
         return QStringLiteral("mailto:") + box +
                QStringLiteral("?subject=MevQSLPrint Error Report&body=Describe here the problem you have.%0d%0a%0d%0a");
     };
-    QTest::newRow("web, default") << 32820 << "" << "" << AppSettings::DefaultWebLocation();
-    QTest::newRow("web, configured") << 32820 << "Support/WebLocation" << "https://qsl.example.net/" << "https://qsl.example.net/";
-    QTest::newRow("web, not a web page") << 32820 << "Support/WebLocation" << "file:///bin/sh" << AppSettings::DefaultWebLocation();
-    QTest::newRow("support, default") << 32822 << "" << "" << AppSettings::DefaultSupportGroup();
-    QTest::newRow("support, configured") << 32822 << "Support/SupportGroup" << "http://forum.example.net/qsl" << "http://forum.example.net/qsl";
-    QTest::newRow("bug, default") << 32821 << "" << "" << mail(AppSettings::DefaultSupportMailbox());
-    QTest::newRow("bug, configured") << 32821 << "Support/SupportMailbox" << "dx@example.org" << mail("dx@example.org");
-    QTest::newRow("bug, extra headers") << 32821 << "Support/SupportMailbox" << "a@example.org?cc=b@example.org"
+    QTest::newRow("web, default") << 32820 << ""
+                                  << "" << AppSettings::DefaultWebLocation();
+    QTest::newRow("web, configured") << 32820 << "Support/WebLocation"
+                                     << "https://qsl.example.net/"
+                                     << "https://qsl.example.net/";
+    QTest::newRow("web, not a web page") << 32820 << "Support/WebLocation"
+                                         << "file:///bin/sh" << AppSettings::DefaultWebLocation();
+    QTest::newRow("support, default") << 32822 << ""
+                                      << "" << AppSettings::DefaultSupportGroup();
+    QTest::newRow("support, configured") << 32822 << "Support/SupportGroup"
+                                         << "http://forum.example.net/qsl"
+                                         << "http://forum.example.net/qsl";
+    QTest::newRow("bug, default") << 32821 << ""
+                                  << "" << mail(AppSettings::DefaultSupportMailbox());
+    QTest::newRow("bug, configured") << 32821 << "Support/SupportMailbox"
+                                     << "dx@example.org" << mail("dx@example.org");
+    QTest::newRow("bug, extra headers") << 32821 << "Support/SupportMailbox"
+                                        << "a@example.org?cc=b@example.org"
                                         << mail(AppSettings::DefaultSupportMailbox());
 }
 
@@ -504,7 +521,8 @@ void TestFrame::linksThatCannotBeOpenedAreNamed_data()
     QTest::newRow("technical support") << int(cmd::TechnicalSupport)
                                        << QStringList{AppSettings::DefaultSupportGroup(), "browser"};
     QTest::newRow("report a bug") << int(cmd::ReportBug)
-                                  << QStringList{AppSettings::DefaultSupportMailbox(), "MevQSLPrint Error Report", "mail program"};
+                                  << QStringList{AppSettings::DefaultSupportMailbox(), "MevQSLPrint Error Report",
+                                                 "mail program"};
 }
 
 void TestFrame::linksThatCannotBeOpenedAreNamed()

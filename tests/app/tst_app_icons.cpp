@@ -38,7 +38,8 @@ std::map<std::pair<QString, int>, std::set<int>> UsedPictures()
     }
     for (const MainMenuItemDef& item : RibbonTables::FileMenu())
         if (const CommandRow* row = CommandTable::Find(item.command); row && !row->icon.isEmpty())
-            used[{row->icon, item.kind == MainItemKind::BottomButton ? Icons::kSmall : Icons::kLarge}].insert(item.command);
+            used[{row->icon, item.kind == MainItemKind::BottomButton ? Icons::kSmall : Icons::kLarge}].insert(
+                item.command);
     for (const int command : RibbonTables::TabRowButtons())
         used[{CommandTable::Find(command)->icon, Icons::kSmall}].insert(command);
     return used;
@@ -66,7 +67,7 @@ int PartlyCovered(const QImage& image)
 
 QString Where(const std::pair<QString, int>& key) { return QStringLiteral("%1 at %2").arg(key.first).arg(key.second); }
 
-}
+}  // namespace
 
 class TestIcons : public QObject {
     Q_OBJECT
@@ -93,7 +94,8 @@ void TestIcons::initTestCase()
 void TestIcons::everyNamedPictureIsInTheResource()
 {
     for (const auto& [key, commands] : UsedPictures()) {
-        QVERIFY2(!key.first.isEmpty(), qPrintable(QStringLiteral("a command of %1 names no picture").arg(*commands.begin())));
+        QVERIFY2(!key.first.isEmpty(),
+                 qPrintable(QStringLiteral("a command of %1 names no picture").arg(*commands.begin())));
         const QIcon icon = Icons::Icon(key.first, key.second);
         QVERIFY2(!icon.isNull(), qPrintable(Where(key)));
         QVERIFY2(QSvgRenderer(Icons::Path(key.first, key.second)).defaultSize() == QSize(key.second, key.second),
@@ -163,7 +165,8 @@ void TestIcons::iconsFollowTheDevicePixelRatio()
         const bool logo = key.first == QLatin1String("logo");
         const QIcon icon = logo ? Icons::ApplicationIcon() : Icons::Icon(key.first, key.second);
         const QSize logical(key.second, key.second);
-        const QImage drawn = DrawnSvg(logo ? Icons::LogoPath() : Icons::Path(key.first, key.second), qRound(key.second * ratio));
+        const QImage drawn =
+            DrawnSvg(logo ? Icons::LogoPath() : Icons::Path(key.first, key.second), qRound(key.second * ratio));
 
         const QPixmap pixmap = icon.pixmap(logical, ratio);
         QCOMPARE(pixmap.size(), logical * ratio);
@@ -212,10 +215,11 @@ void TestIcons::iconLabelDrawsForItsDevice()
 
 void TestIcons::disabledPicturesAreGrey()
 {
-    const QIcon icon = Icons::Icon(QStringLiteral("insert-picture"), Icons::kSmall); // coloured
+    const QIcon icon = Icons::Icon(QStringLiteral("insert-picture"), Icons::kSmall);  // coloured
     for (const qreal ratio : {1.0, 2.0}) {
         const QImage normal = icon.pixmap(QSize(16, 16), ratio).toImage().convertToFormat(QImage::Format_ARGB32);
-        const QImage disabled = icon.pixmap(QSize(16, 16), ratio, QIcon::Disabled).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage disabled =
+            icon.pixmap(QSize(16, 16), ratio, QIcon::Disabled).toImage().convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(disabled.size(), normal.size());
         int coloured = 0;
         for (int y = 0; y < normal.height(); ++y)

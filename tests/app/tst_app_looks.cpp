@@ -58,7 +58,7 @@ const NamedLook kLooks[] = {
     {"220 flat", Visual::Windows10, Office2007Style::Blue},
 };
 
-}
+}  // namespace
 
 class TestLooks : public QObject {
     Q_OBJECT
@@ -141,7 +141,7 @@ void TestLooks::styleMenuMarksTheCurrentLook()
     QCOMPARE(checkedEntries(), QList<int>{220});
 
     menu->popup(QPoint(0, 0));
-    menu->actions()[2]->trigger(); // "Office 2007 (&Silver Style)"
+    menu->actions()[2]->trigger();  // "Office 2007 (&Silver Style)"
     menu->hide();
     QCOMPARE(s.app->AppLook(), 217);
     QCOMPARE(checkedEntries(), QList<int>{217});
@@ -188,7 +188,8 @@ void TestLooks::numberOutsideTheTableKeepsTheLastOffice2007Style()
     frame->OnApplicationLook(209);
     QCOMPARE(frame->Looks().CurrentVisual(), Visual::Office2007);
     QCOMPARE(frame->Looks().CurrentOffice2007Style(), Office2007Style::Black);
-    QCOMPARE(qApp->styleSheet(), LookManager::StyleSheetFor(LookManager::ColorsFor(Visual::Office2007, Office2007Style::Black)));
+    QCOMPARE(qApp->styleSheet(),
+             LookManager::StyleSheetFor(LookManager::ColorsFor(Visual::Office2007, Office2007Style::Black)));
     QVERIFY(frame->GetRibbon()->Windows7Mode());
     QCOMPARE(frame->GetRibbon()->AppButton()->size(), QSize(45, 45));
     QCOMPARE(TempEnvironment::Value(QStringLiteral("Workspace/ApplicationLook")).toInt(), 209);
@@ -259,7 +260,11 @@ void TestLooks::looksAreReadable()
     QFETCH(int, style);
     const LookColors c = LookManager::ColorsFor(Visual(visual), Office2007Style(style));
     // Text against what it is drawn on, in every place the look colours.
-    const struct { const char* what; QColor text, back; double least; } pairs[] = {
+    const struct {
+        const char* what;
+        QColor text, back;
+        double least;
+    } pairs[] = {
         {"caption", c.captionText, c.caption, 4.5},
         {"tab", c.tabText, c.tabRow, 4.5},
         {"selected tab", c.tabSelectedText, c.ribbonTop, 4.5},
@@ -274,8 +279,9 @@ void TestLooks::looksAreReadable()
         {"disabled button", c.disabledText, Mix(c.panelTop, c.panelBottom), 1.6},
     };
     for (const auto& p : pairs)
-        QVERIFY2(Contrast(p.text, p.back) >= p.least,
-                 qPrintable(QStringLiteral("%1: %2 on %3 is %4").arg(p.what, p.text.name(), p.back.name()).arg(Contrast(p.text, p.back))));
+        QVERIFY2(Contrast(p.text, p.back) >= p.least, qPrintable(QStringLiteral("%1: %2 on %3 is %4")
+                                                                     .arg(p.what, p.text.name(), p.back.name())
+                                                                     .arg(Contrast(p.text, p.back))));
     // Disabled text must still look different from enabled text.
     QVERIFY(Contrast(c.text, c.disabledText) >= 1.5);
 }

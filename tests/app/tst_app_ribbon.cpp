@@ -62,7 +62,7 @@ std::vector<QAbstractButton*> PlacesOf(Ribbon* ribbon, int command)
     return places;
 }
 
-}
+}  // namespace
 
 class TestRibbon : public QObject {
     Q_OBJECT
@@ -123,29 +123,52 @@ void TestRibbon::categoryButtons_data()
     QTest::addColumn<int>("position");
     QTest::addColumn<int>("command");
     QTest::addColumn<QString>("label");
-    QTest::addColumn<QString>("keyTip"); // as the table gives it; empty where it gives none
+    QTest::addColumn<QString>("keyTip");  // as the table gives it; empty where it gives none
     QTest::addColumn<QString>("icon");
     QTest::addColumn<bool>("large");
 
-    struct Row { int c, p, pos, command; const char* label; const char* tip; const char* icon; bool large; };
+    struct Row {
+        int c, p, pos, command;
+        const char* label;
+        const char* tip;
+        const char* icon;
+        bool large;
+    };
     const Row rows[] = {
-        {0, 0, 0, 57643, "Undo", "Z", "undo", false},        {0, 0, 1, 57644, "Redo", "Y", "redo", false},
-        {0, 1, 0, 57637, "Paste", "V", "paste", true},        {0, 1, 1, 57635, "Cut", "X", "cut", false},
-        {0, 1, 2, 57634, "Copy", "C", "copy", false},        {0, 1, 3, 57642, "Select All", "A", "select-all", false},
-        {0, 1, 4, 32795, "Delete", "", "delete", false},      {0, 1, 5, 32797, "ZoomIn", "", "zoom-in", false},
-        {0, 1, 6, 32798, "ZoomOut", "", "zoom-out", false},     {0, 1, 7, 32799, "Properties", "", "properties", false},
-        {0, 2, 0, 32796, "Select", "", "select", true},       {0, 2, 1, 32771, "Picture", "", "insert-picture", true},
-        {0, 2, 2, 32800, "Text Art", "", "insert-text-art", true},    {0, 2, 3, 32772, "Text Box", "", "insert-text-box", true},
-        {0, 2, 4, 32775, "Date", "", "insert-date", true},        {0, 2, 5, 32801, "Qso Grid", "", "insert-qso-grid", true},
-        {0, 2, 6, 32776, "QSO Field", "", "insert-qso-field", true},   {0, 2, 7, 32773, "Line", "", "insert-line", true},
-        {0, 2, 8, 32774, "Rect", "", "insert-rect", true},        {0, 3, 0, 32811, "Load QSOs ADIF", "", "load-qsos", true},
-        {0, 3, 1, 32813, "Clear QSOs", "", "clear-qsos", true},  {0, 3, 2, 32812, "Print Qsos to QSLs", "", "print-qsos", true},
-        {1, 0, 0, 32783, "Send To Back", "", "send-to-back", true}, {1, 0, 1, 32782, "Bring To Front", "", "bring-to-front", true},
-        {1, 1, 0, 32777, "Left", "", "align-left", true},         {1, 1, 1, 32781, "Right", "", "align-right", true},
-        {1, 1, 2, 32779, "Top", "", "align-top", true},          {1, 1, 3, 32780, "Bottom", "", "align-bottom", true},
-        {1, 2, 0, 32785, "Width", "", "same-width", false},       {1, 2, 1, 32784, "Height", "", "same-height", false},
-        {1, 2, 2, 32786, "Both", "", "space-across", false},        {1, 3, 0, 32787, "Across", "", "space-across", false},
-        {1, 3, 1, 32788, "Down", "", "space-down", false},        {1, 4, 0, 32789, "Horizontal", "", "center-horizontal", true},
+        {0, 0, 0, 57643, "Undo", "Z", "undo", false},
+        {0, 0, 1, 57644, "Redo", "Y", "redo", false},
+        {0, 1, 0, 57637, "Paste", "V", "paste", true},
+        {0, 1, 1, 57635, "Cut", "X", "cut", false},
+        {0, 1, 2, 57634, "Copy", "C", "copy", false},
+        {0, 1, 3, 57642, "Select All", "A", "select-all", false},
+        {0, 1, 4, 32795, "Delete", "", "delete", false},
+        {0, 1, 5, 32797, "ZoomIn", "", "zoom-in", false},
+        {0, 1, 6, 32798, "ZoomOut", "", "zoom-out", false},
+        {0, 1, 7, 32799, "Properties", "", "properties", false},
+        {0, 2, 0, 32796, "Select", "", "select", true},
+        {0, 2, 1, 32771, "Picture", "", "insert-picture", true},
+        {0, 2, 2, 32800, "Text Art", "", "insert-text-art", true},
+        {0, 2, 3, 32772, "Text Box", "", "insert-text-box", true},
+        {0, 2, 4, 32775, "Date", "", "insert-date", true},
+        {0, 2, 5, 32801, "Qso Grid", "", "insert-qso-grid", true},
+        {0, 2, 6, 32776, "QSO Field", "", "insert-qso-field", true},
+        {0, 2, 7, 32773, "Line", "", "insert-line", true},
+        {0, 2, 8, 32774, "Rect", "", "insert-rect", true},
+        {0, 3, 0, 32811, "Load QSOs ADIF", "", "load-qsos", true},
+        {0, 3, 1, 32813, "Clear QSOs", "", "clear-qsos", true},
+        {0, 3, 2, 32812, "Print Qsos to QSLs", "", "print-qsos", true},
+        {1, 0, 0, 32783, "Send To Back", "", "send-to-back", true},
+        {1, 0, 1, 32782, "Bring To Front", "", "bring-to-front", true},
+        {1, 1, 0, 32777, "Left", "", "align-left", true},
+        {1, 1, 1, 32781, "Right", "", "align-right", true},
+        {1, 1, 2, 32779, "Top", "", "align-top", true},
+        {1, 1, 3, 32780, "Bottom", "", "align-bottom", true},
+        {1, 2, 0, 32785, "Width", "", "same-width", false},
+        {1, 2, 1, 32784, "Height", "", "same-height", false},
+        {1, 2, 2, 32786, "Both", "", "space-across", false},
+        {1, 3, 0, 32787, "Across", "", "space-across", false},
+        {1, 3, 1, 32788, "Down", "", "space-down", false},
+        {1, 4, 0, 32789, "Horizontal", "", "center-horizontal", true},
         {1, 4, 1, 32790, "Vertical", "", "center-vertical", true},
     };
     for (const Row& r : rows)
@@ -193,7 +216,12 @@ void TestRibbon::fileMenuItems_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("icon");
     using K = MainItemKind;
-    struct Row { K kind; int command; const char* text; const char* icon; };
+    struct Row {
+        K kind;
+        int command;
+        const char* text;
+        const char* icon;
+    };
     const Row rows[] = {
         {K::Button, 57600, "&New", "new"},
         {K::Button, 32860, "New from &Template...", "new-from-template"},
@@ -220,7 +248,8 @@ void TestRibbon::fileMenuItems_data()
     };
     int i = 0;
     for (const Row& r : rows)
-        QTest::addRow("%d %s", i++, r.text) << int(r.kind) << r.command << QString::fromUtf8(r.text) << QString::fromLatin1(r.icon);
+        QTest::addRow("%d %s", i++, r.text)
+            << int(r.kind) << r.command << QString::fromUtf8(r.text) << QString::fromLatin1(r.icon);
 }
 
 void TestRibbon::fileMenuItems()
@@ -231,7 +260,8 @@ void TestRibbon::fileMenuItems()
     QFETCH(QString, icon);
     const auto& items = ribbon()->MainMenu()->Items();
     QCOMPARE(int(items.size()), 22);
-    const int index = QTest::currentDataTag() ? QString::fromLatin1(QTest::currentDataTag()).section(u' ', 0, 0).toInt() : 0;
+    const int index =
+        QTest::currentDataTag() ? QString::fromLatin1(QTest::currentDataTag()).section(u' ', 0, 0).toInt() : 0;
     const ApplicationMenu::Item& item = items[index];
     QCOMPARE(int(item.kind), kind);
     QCOMPARE(item.command, command);
@@ -310,15 +340,17 @@ void TestRibbon::dropDownMenus_data()
     QTest::addColumn<QList<int>>("commands");
     QTest::addColumn<QStringList>("texts");
     // 0: the separator between the QSO fields and the log fields.
-    QTest::newRow("QSO Field (320)") << 320
-                                     << QList<int>{32802, 32803, 32804, 32805, 32806, 32809, 32808, 0,
-                                                   32830, 32831, 32832, 32833, 32834, 32835}
-                                     << QStringList{"Call", "Date", "GMT", "Frequency", "RST", "Mode",
-                                                    "QSL Rcvd or Not", "", "Band", "Name", "QTH", "Grid Square",
-                                                    "QSL Via", "Other Log Field…"};
+    QTest::newRow("QSO Field (320)")
+        << 320
+        << QList<int>{32802, 32803, 32804, 32805, 32806, 32809, 32808, 0, 32830, 32831, 32832, 32833, 32834, 32835}
+        << QStringList{"Call", "Date", "GMT",  "Frequency", "RST",         "Mode",    "QSL Rcvd or Not",
+                       "",     "Band", "Name", "QTH",       "Grid Square", "QSL Via", "Other Log Field…"};
     QTest::newRow("Style (200)") << 200 << QList<int>{215, 216, 217, 218, 219, 220}
-                                 << QStringList{"Office 2007 (&Blue Style)", "Office 2007 (B&lack Style)",
-                                                "Office 2007 (&Silver Style)", "Office 2007 (&Aqua Style)", "Windows 7",
+                                 << QStringList{"Office 2007 (&Blue Style)",
+                                                "Office 2007 (B&lack Style)",
+                                                "Office 2007 (&Silver Style)",
+                                                "Office 2007 (&Aqua Style)",
+                                                "Windows 7",
                                                 "Office 365"};
 }
 
@@ -345,8 +377,8 @@ void TestRibbon::commandsShowTheirStateEverywhere_data()
     QTest::addColumn<bool>("busy");
     QTest::addColumn<bool>("enabled");
     for (const bool busy : {true, false}) {
-        for (const int id : {57634, 57635, 57637, 57642, 32784, 32785, 32786, 57643, 57644, 32795, 32812, 32813,
-                             32777, 32790})
+        for (const int id :
+             {57634, 57635, 57637, 57642, 32784, 32785, 32786, 57643, 57644, 32795, 32812, 32813, 32777, 32790})
             QTest::addRow("%d, %s", id, busy ? "busy" : "empty") << id << busy << busy;
         for (const int id : {57600, 57601, 57602, 57603, 57604, 57607, 57608, 57609, 32797, 32811, 57606, 57664, 57665,
                              32828, 32820, 32821, 32822})

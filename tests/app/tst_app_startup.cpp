@@ -2,8 +2,8 @@
 // folder and its help page, the window's place on the screen, About, Help, Print Setup and
 // Exit.
 
-#include "FixtureFiles.h"
 #include "AppTestSupport.h"
+#include "FixtureFiles.h"
 
 #include "app/AboutDialog.h"
 #include "app/ApplicationButton.h"
@@ -12,14 +12,14 @@
 #include "app/WindowFit.h"
 #include "ui/printing/PrintSetupDialog.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
-#include <QComboBox>
-#include <QRadioButton>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTest>
@@ -245,7 +245,8 @@ void TestStartup::placeSavedOnALargerScreenIsFitted()
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     {
         StartedApp s;
-        s.Frame()->setGeometry(QRect(available.topLeft() + QPoint(40, 60), QSize(available.width() - 100, available.height() + 300)));
+        s.Frame()->setGeometry(
+            QRect(available.topLeft() + QPoint(40, 60), QSize(available.width() - 100, available.height() + 300)));
         QCOMPARE(s.Frame()->height(), available.height() + 300);
         saved = s.Frame()->saveGeometry();
     }
@@ -258,8 +259,10 @@ void TestStartup::placeSavedOnALargerScreenIsFitted()
     CMainFrame* frame = s.Frame();
     QVERIFY(QTest::qWaitForWindowExposed(frame));
     QVERIFY2(available.contains(frame->frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                                                        .arg(frame->frameGeometry().x()).arg(frame->frameGeometry().y())
-                                                                        .arg(frame->frameGeometry().width()).arg(frame->frameGeometry().height())));
+                                                                        .arg(frame->frameGeometry().x())
+                                                                        .arg(frame->frameGeometry().y())
+                                                                        .arg(frame->frameGeometry().width())
+                                                                        .arg(frame->frameGeometry().height())));
     QCOMPARE(frame->width(), available.width() - 100);
     const QRect status(frame->statusBar()->mapTo(frame, QPoint(0, 0)), frame->statusBar()->size());
     QVERIFY(frame->rect().contains(status));

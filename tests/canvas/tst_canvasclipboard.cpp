@@ -4,12 +4,12 @@
 
 #include "CanvasFixture.h"
 #include "CommandStates.h"
-#include "ui/clipboard/DesignClipboard.h"
+#include "commands/CommandIds.h"
+#include "document/commands/NudgeCommand.h"
 #include "fields/GridControl.h"
 #include "model/ImageControl.h"
 #include "platform/Archive.h"
-#include "document/commands/NudgeCommand.h"
-#include "commands/CommandIds.h"
+#include "ui/clipboard/DesignClipboard.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -67,8 +67,8 @@ private slots:
             c.view.OnCommand(cmd::EditPaste);
         }) << 4;
         QTest::newRow("duplicate") << Indices{0, 1} << command(cmd::EditDuplicate) << 5;
-        QTest::newRow("arrow right") << Indices{0, 2} << Step([](Canvas& c) { QTest::keyClick(&c.view, Qt::Key_Right); })
-                                     << 3;
+        QTest::newRow("arrow right") << Indices{0, 2}
+                                     << Step([](Canvas& c) { QTest::keyClick(&c.view, Qt::Key_Right); }) << 3;
         QTest::newRow("same width") << Indices{0, 1, 2} << command(cmd::SameWidth) << 3;
         QTest::newRow("same height") << Indices{0, 2} << command(cmd::SameHeight) << 3;
         QTest::newRow("same size") << Indices{2, 0} << command(cmd::SameBoth) << 3;
@@ -189,8 +189,8 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("records cut short") << QString::fromLatin1(DesignClipboard::kMimeType)
                                            << QByteArray::fromHex("0c000000010000000300000001000000ff");
-        QTest::newRow("records that are text") << QString::fromLatin1(DesignClipboard::kMimeType)
-                                               << QByteArray("hello from another program");
+        QTest::newRow("records that are text")
+            << QString::fromLatin1(DesignClipboard::kMimeType) << QByteArray("hello from another program");
         QTest::newRow("a picture that is none") << QStringLiteral("image/png") << QByteArray("not a png at all");
         QTest::newRow("plain text") << QStringLiteral("text/plain") << QByteArray("CQ CQ DE ZZ1AA");
     }
@@ -248,13 +248,13 @@ private slots:
                                 << QList<Rect>{{0, 0, 20, 10}, {30, 50, 70, 60}, {200, 0, 220, 10}}
                                 << QList<Rect>{{0, 0, 20, 10}, {90, 50, 130, 60}, {200, 0, 220, 10}};
         // Listed out of order; a pixel left over goes to the first gap: 121 free, gaps 41, 40, 40.
-        QTest::newRow("down, four, uneven") << int(cmd::SpaceDown)
-                                            << QList<Rect>{{0, 151, 10, 161}, {0, 0, 10, 10}, {0, 20, 10, 30}, {0, 121, 10, 131}}
-                                            << QList<Rect>{{0, 151, 10, 161}, {0, 0, 10, 10}, {0, 51, 10, 61}, {0, 101, 10, 111}};
+        QTest::newRow("down, four, uneven")
+            << int(cmd::SpaceDown) << QList<Rect>{{0, 151, 10, 161}, {0, 0, 10, 10}, {0, 20, 10, 30}, {0, 121, 10, 131}}
+            << QList<Rect>{{0, 151, 10, 161}, {0, 0, 10, 10}, {0, 51, 10, 61}, {0, 101, 10, 111}};
         // Overlapping elements spread out to equal (negative) gaps as well.
-        QTest::newRow("across, overlapping") << int(cmd::SpaceAcross)
-                                             << QList<Rect>{{0, 0, 50, 10}, {10, 0, 60, 10}, {20, 0, 70, 10}}
-                                             << QList<Rect>{{0, 0, 50, 10}, {10, 0, 60, 10}, {20, 0, 70, 10}};
+        QTest::newRow("across, overlapping")
+            << int(cmd::SpaceAcross) << QList<Rect>{{0, 0, 50, 10}, {10, 0, 60, 10}, {20, 0, 70, 10}}
+            << QList<Rect>{{0, 0, 50, 10}, {10, 0, 60, 10}, {20, 0, 70, 10}};
     }
     void spaceEvenly()
     {

@@ -4,10 +4,10 @@
 // real canvas with synthetic mouse and key events.
 
 #include "CanvasFixture.h"
-#include "FixtureFiles.h"
 #include "CommandStates.h"
-#include "model/ControlRect.h"
+#include "FixtureFiles.h"
 #include "commands/CommandIds.h"
+#include "model/ControlRect.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,10 +37,7 @@ struct Canvas : CanvasFixture {
         QTest::mouseMove(&view, to);
         QTest::mouseRelease(&view, Qt::LeftButton, modifiers, to);
     }
-    bool Enabled(int command)
-    {
-        return StateOf(view, command).enabled;
-    }
+    bool Enabled(int command) { return StateOf(view, command).enabled; }
     // A QSO grid (0) holding a Call field (1) and a log field (2); a text box (3) inside the grid
     // and a Call field (4) outside it.
     void AddGrid()
@@ -71,8 +68,8 @@ private slots:
         const int none = Qt::NoModifier, ctrl = Qt::ControlModifier, shift = Qt::ShiftModifier;
         QTest::newRow("the overlap hits the one on top") << Indices{} << QPoint(95, 50) << none << Indices{1};
         QTest::newRow("plain click selects alone") << Indices{0, 1} << QPoint(350, 220) << none << Indices{2};
-        QTest::newRow("plain click on a member keeps the group") << Indices{0, 2} << QPoint(30, 20) << none
-                                                                 << Indices{0, 2};
+        QTest::newRow("plain click on a member keeps the group")
+            << Indices{0, 2} << QPoint(30, 20) << none << Indices{0, 2};
         QTest::newRow("ctrl adds") << Indices{2} << QPoint(30, 20) << ctrl << Indices{2, 0};
         QTest::newRow("ctrl removes") << Indices{2, 0} << QPoint(350, 220) << ctrl << Indices{0};
         QTest::newRow("ctrl on the only one empties") << Indices{0} << QPoint(30, 20) << ctrl << Indices{};
@@ -138,8 +135,8 @@ private slots:
         QTest::newRow("top edge") << QPoint(347, 197) << QPoint(500, 187) << Rect{300, 190, 400, 250};
         QTest::newRow("left edge past the right one: never inverted")
             << QPoint(297, 222) << QPoint(500, 222) << Rect{392, 200, 400, 250};
-        QTest::newRow("bottom edge past the top one") << QPoint(347, 252) << QPoint(347, 100)
-                                                      << Rect{300, 200, 400, 208};
+        QTest::newRow("bottom edge past the top one")
+            << QPoint(347, 252) << QPoint(347, 100) << Rect{300, 200, 400, 208};
     }
     void aHandleResizesOneElement()
     {
@@ -217,12 +214,12 @@ private slots:
             << int(cmd::InsertLine) << QPoint(100, 120) << QPoint(200, 40) << Rect{100, 120, 200, 40} << "Insert Line";
         QTest::newRow("text box, dragged") << int(cmd::InsertTextBox) << QPoint(100, 50) << QPoint(300, 90)
                                            << Rect{100, 50, 300, 90} << "Insert Text Box";
-        QTest::newRow("rectangle, plain click: creation size") << int(cmd::InsertRect) << QPoint(100, 50)
-                                                               << QPoint(100, 50) << Rect{100, 50, 170, 66}
-                                                               << "Insert Rectangle";
-        QTest::newRow("rectangle, a shaking hand is a click") << int(cmd::InsertRect) << QPoint(100, 50)
-                                                              << QPoint(101, 51) << Rect{100, 50, 170, 66}
-                                                              << "Insert Rectangle";
+        QTest::newRow("rectangle, plain click: creation size")
+            << int(cmd::InsertRect) << QPoint(100, 50) << QPoint(100, 50) << Rect{100, 50, 170, 66}
+            << "Insert Rectangle";
+        QTest::newRow("rectangle, a shaking hand is a click")
+            << int(cmd::InsertRect) << QPoint(100, 50) << QPoint(101, 51) << Rect{100, 50, 170, 66}
+            << "Insert Rectangle";
     }
 
     void aToolDrawsByDraggingInOneStep()
@@ -254,14 +251,27 @@ private slots:
         QTest::addColumn<QString>("chosen");  // what the user picks when asked; "" cancels
         QTest::addColumn<QString>("field");   // "" when nothing is inserted
         QTest::addColumn<QString>("step");
-        QTest::newRow("Band") << int(cmd::LogFieldBand) << "" << "BAND" << "Insert Band";
-        QTest::newRow("Name") << int(cmd::LogFieldName) << "" << "NAME" << "Insert Name";
-        QTest::newRow("QTH") << int(cmd::LogFieldQth) << "" << "QTH" << "Insert QTH";
-        QTest::newRow("Grid Square") << int(cmd::LogFieldGrid) << "" << "GRIDSQUARE" << "Insert Grid Square";
-        QTest::newRow("QSL Via") << int(cmd::LogFieldQslVia) << "" << "QSL_VIA" << "Insert QSL Via";
-        QTest::newRow("other, chosen") << int(cmd::LogFieldOther) << "MY_GRIDSQUARE" << "MY_GRIDSQUARE"
+        QTest::newRow("Band") << int(cmd::LogFieldBand) << ""
+                              << "BAND"
+                              << "Insert Band";
+        QTest::newRow("Name") << int(cmd::LogFieldName) << ""
+                              << "NAME"
+                              << "Insert Name";
+        QTest::newRow("QTH") << int(cmd::LogFieldQth) << ""
+                             << "QTH"
+                             << "Insert QTH";
+        QTest::newRow("Grid Square") << int(cmd::LogFieldGrid) << ""
+                                     << "GRIDSQUARE"
+                                     << "Insert Grid Square";
+        QTest::newRow("QSL Via") << int(cmd::LogFieldQslVia) << ""
+                                 << "QSL_VIA"
+                                 << "Insert QSL Via";
+        QTest::newRow("other, chosen") << int(cmd::LogFieldOther) << "MY_GRIDSQUARE"
+                                       << "MY_GRIDSQUARE"
                                        << "Insert Log Field";
-        QTest::newRow("other, cancelled") << int(cmd::LogFieldOther) << "" << "" << "";
+        QTest::newRow("other, cancelled") << int(cmd::LogFieldOther) << ""
+                                          << ""
+                                          << "";
     }
 
     void logFieldEntriesPutTheirFieldOnTheCard()
@@ -387,16 +397,17 @@ private slots:
         QTest::addColumn<QList<Rect>>("rects");  // A, B, C afterwards
         QTest::addColumn<Indices>("order");      // list order afterwards, as original indices
         const Rect a{10, 10, 60, 30}, b{100, 50, 180, 90}, c{200, 150, 301, 170};
-        QTest::newRow("align left on the last selected") << int(cmd::AlignLeft) << Indices{0, 1}
-                                                         << QList<Rect>{{100, 10, 150, 30}, b, c} << Indices{0, 1, 2};
+        QTest::newRow("align left on the last selected")
+            << int(cmd::AlignLeft) << Indices{0, 1} << QList<Rect>{{100, 10, 150, 30}, b, c} << Indices{0, 1, 2};
         QTest::newRow("align bottom") << int(cmd::AlignBottom) << Indices{0, 1} << QList<Rect>{{10, 70, 60, 90}, b, c}
                                       << Indices{0, 1, 2};
         QTest::newRow("align right") << int(cmd::AlignRight) << Indices{1, 0} << QList<Rect>{a, {-20, 50, 60, 90}, c}
                                      << Indices{0, 1, 2};
         QTest::newRow("align top, three") << int(cmd::AlignTop) << Indices{0, 2, 1}
                                           << QList<Rect>{{10, 50, 60, 70}, b, {200, 50, 301, 70}} << Indices{0, 1, 2};
-        QTest::newRow("centre across a 101 wide element") << int(cmd::CenterHorizontal) << Indices{2, 0}
-                                                          << QList<Rect>{a, b, {225, 150, 326, 170}} << Indices{0, 1, 2};
+        QTest::newRow("centre across a 101 wide element")
+            << int(cmd::CenterHorizontal) << Indices{2, 0} << QList<Rect>{a, b, {225, 150, 326, 170}}
+            << Indices{0, 1, 2};
         QTest::newRow("centre down") << int(cmd::CenterVertical) << Indices{0} << QList<Rect>{{10, 165, 60, 185}, b, c}
                                      << Indices{0, 1, 2};
         QTest::newRow("bring to front") << int(cmd::BringToFront) << Indices{0} << QList<Rect>{a, b, c}
@@ -412,7 +423,7 @@ private slots:
         QFETCH(Indices, order);
         Canvas c;
         const CControlRect* elements[] = {c.Add(enmText, {10, 10, 60, 30}), c.Add(enmText, {100, 50, 180, 90}),
-                                    c.Add(enmText, {200, 150, 301, 170})};
+                                          c.Add(enmText, {200, 150, 301, 170})};
         c.Select(selection);
         const QByteArray before = c.design().ToBytes();
         c.view.OnCommand(command);
@@ -442,8 +453,8 @@ private slots:
     {
         QTest::addColumn<int>("command");
         QTest::addColumn<int>("needs");
-        for (int id : {cmd::AlignLeft, cmd::AlignRight, cmd::AlignTop, cmd::AlignBottom, cmd::SpaceAcross, cmd::SpaceDown,
-                       cmd::SameHeight, cmd::SameWidth, cmd::SameBoth})
+        for (int id : {cmd::AlignLeft, cmd::AlignRight, cmd::AlignTop, cmd::AlignBottom, cmd::SpaceAcross,
+                       cmd::SpaceDown, cmd::SameHeight, cmd::SameWidth, cmd::SameBoth})
             QTest::addRow("%d needs two", id) << id << 2;
         for (int id : {cmd::Delete, cmd::Properties, cmd::BringToFront, cmd::SendToBack, cmd::CenterHorizontal,
                        cmd::CenterVertical, cmd::EditCopy, cmd::EditCut, cmd::EditDuplicate})
@@ -466,8 +477,9 @@ private slots:
         QTest::addColumn<Step>("step");
         QTest::addColumn<Rect>("grid");
         QTest::addColumn<QPoint>("fieldsBy");
-        QTest::newRow("dragging the frame") << Step([](Canvas& c) { c.Drag({380, 180}, {410, 200}); })
-                                            << Rect{40, 30, 440, 220} << QPoint(30, 20);
+        QTest::newRow("dragging the frame") << Step([](Canvas& c) {
+            c.Drag({380, 180}, {410, 200});
+        }) << Rect{40, 30, 440, 220} << QPoint(30, 20);
         QTest::newRow("a burst of arrow keys") << Step([](Canvas& c) {
             c.Select({0});
             QTest::keyClick(&c.view, Qt::Key_Right);
@@ -531,25 +543,20 @@ private slots:
         // AddGrid's frame is {10, 10, 410, 200}; element 4 is a Call field below it.
         QTest::addColumn<Step>("step");
         QTest::addColumn<Rect>("field");  // the last element afterwards
-        QTest::newRow("a log field inserted by a click near the frame's corner")
-            << Step([](Canvas& c) {
-                   c.view.OnCommand(cmd::LogFieldName);
-                   QTest::mouseClick(&c.view, Qt::LeftButton, {}, QPoint(380, 195));
-               })
-            << Rect{340, 184, 410, 200};
-        QTest::newRow("a log field drawn across the frame's edge")
-            << Step([](Canvas& c) {
-                   c.view.OnCommand(cmd::LogFieldName);
-                   c.Drag({300, 150}, {450, 230});
-               })
-            << Rect{260, 120, 410, 200};
-        QTest::newRow("a field dropped overhanging the frame")
-            << Step([](Canvas& c) {
-                   c.Drag({30, 260}, {330, 190});
-               })
-            << Rect{310, 170, 410, 200};
-        QTest::newRow("a field dropped with its centre outside stays where it was put")
-            << Step([](Canvas& c) { c.Drag({30, 260}, {30, 240}); }) << Rect{20, 230, 120, 260};
+        QTest::newRow("a log field inserted by a click near the frame's corner") << Step([](Canvas& c) {
+            c.view.OnCommand(cmd::LogFieldName);
+            QTest::mouseClick(&c.view, Qt::LeftButton, {}, QPoint(380, 195));
+        }) << Rect{340, 184, 410, 200};
+        QTest::newRow("a log field drawn across the frame's edge") << Step([](Canvas& c) {
+            c.view.OnCommand(cmd::LogFieldName);
+            c.Drag({300, 150}, {450, 230});
+        }) << Rect{260, 120, 410, 200};
+        QTest::newRow("a field dropped overhanging the frame") << Step([](Canvas& c) {
+            c.Drag({30, 260}, {330, 190});
+        }) << Rect{310, 170, 410, 200};
+        QTest::newRow("a field dropped with its centre outside stays where it was put") << Step([](Canvas& c) {
+            c.Drag({30, 260}, {30, 240});
+        }) << Rect{20, 230, 120, 260};
         QTest::newRow("a text box is no field") << Step([](Canvas& c) {
             c.view.OnCommand(cmd::InsertTextBox);
             QTest::mouseClick(&c.view, Qt::LeftButton, {}, QPoint(380, 195));

@@ -32,7 +32,10 @@ QImage DrawnCard(CanvasFixture& c, const RenderOptions& options)
     return image.copy(kFieldsArea).convertToFormat(QImage::Format_RGB32);
 }
 
-QImage ShownCard(CanvasFixture& c) { return c.view.grab().toImage().copy(kFieldsArea).convertToFormat(QImage::Format_RGB32); }
+QImage ShownCard(CanvasFixture& c)
+{
+    return c.view.grab().toImage().copy(kFieldsArea).convertToFormat(QImage::Format_RGB32);
+}
 
 struct Preview : CanvasFixture {
     Preview()
@@ -112,7 +115,7 @@ private slots:
         c.view.OnCommand(cmd::PreviewContact);
         QCOMPARE(ShownCard(c), drawn(0, {&c.session.Log().GetAt(1)}));
         QVERIFY(ShownCard(c) != drawn(0, {}));  // the second row is filled
-        c.view.OnCommand(cmd::PreviewNext);  // the second AAA: the next contact is another station
+        c.view.OnCommand(cmd::PreviewNext);     // the second AAA: the next contact is another station
         QCOMPARE(ShownCard(c), drawn(1, {}));
     }
 

@@ -6,10 +6,10 @@
 #include "CommandStates.h"
 #include "FakePrompts.h"
 #include "canvas/ChildView.h"
+#include "commands/CommandIds.h"
 #include "document/ElementFactory.h"
 #include "model/ContactRow.h"
 #include "model/ImageControl.h"
-#include "commands/CommandIds.h"
 #include "props/PropDialogs.h"
 #include "props/PropertyPage.h"
 #include "props/PropertySheet.h"
@@ -17,10 +17,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
-#include <QSpinBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -276,7 +276,7 @@ private slots:
             return true;
         };
         c.Open(picture);
-                QCOMPARE(picture->PictureSize(), QSize(300, 100));
+        QCOMPARE(picture->PictureSize(), QSize(300, 100));
         QCOMPARE(picture->m_rect, rect);
         c.design().UndoStack().undo();
         QVERIFY(!picture->PictureSize().isValid());

@@ -1,15 +1,15 @@
 // The canvas: the card grid it paints at each zoom, the zoom commands, and opening the last
 // design at start-up, also when that file is broken.
 
-#include "FixtureFiles.h"
 #include "CommandStates.h"
+#include "FixtureFiles.h"
 #include "OwnSettings.h"
 #include "canvas/ChildView.h"
+#include "commands/CommandIds.h"
 #include "document/ElementFactory.h"
-#include "ui/files/DesignSettings.h"
 #include "model/RectControl.h"
 #include "platform/Archive.h"
-#include "commands/CommandIds.h"
+#include "ui/files/DesignSettings.h"
 
 #include <QApplication>
 #include <QImage>

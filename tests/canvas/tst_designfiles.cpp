@@ -4,15 +4,15 @@
 
 #include "AnsweredServices.h"
 #include "CommandStates.h"
-#include "FixtureFiles.h"
 #include "FakePrompts.h"
+#include "FixtureFiles.h"
 #include "OwnSettings.h"
 #include "canvas/ChildView.h"
-#include "ui/files/DesignSettings.h"
+#include "commands/CommandIds.h"
 #include "document/ElementFactory.h"
 #include "document/commands/InsertElementsCommand.h"
 #include "model/ImageControl.h"
-#include "commands/CommandIds.h"
+#include "ui/files/DesignSettings.h"
 
 #include <QImageReader>
 #include <QMimeData>
@@ -368,7 +368,9 @@ private slots:
         const QImage picture = reader.read();
         // The union of the elements at zoom 1, its corner at the origin, on white.
         QCOMPARE(picture.size(), QSize(160, 80));
-        auto near = [](QRgb a, QRgb b) { return qAbs(qRed(a) - qRed(b)) < 40 && qAbs(qGreen(a) - qGreen(b)) < 40 && qAbs(qBlue(a) - qBlue(b)) < 40; };
+        auto near = [](QRgb a, QRgb b) {
+            return qAbs(qRed(a) - qRed(b)) < 40 && qAbs(qGreen(a) - qGreen(b)) < 40 && qAbs(qBlue(a) - qBlue(b)) < 40;
+        };
         QVERIFY(near(picture.pixel(20, 20), qRgb(255, 0, 0)));
         QVERIFY(near(picture.pixel(150, 10), qRgb(255, 255, 255)));
         QVERIFY(near(picture.pixel(5, 70), qRgb(255, 255, 255)));

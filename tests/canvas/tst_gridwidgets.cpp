@@ -7,11 +7,11 @@
 #include "EditRecord.h"
 #include "FakePrompts.h"
 #include "canvas/ChildView.h"
+#include "commands/CommandIds.h"
 #include "document/ElementFactory.h"
 #include "document/RenderCard.h"
 #include "document/commands/InsertElementsCommand.h"
 #include "fields/GridControl.h"
-#include "commands/CommandIds.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
@@ -39,8 +39,8 @@ struct Canvas {
     // Inserts a grid as the grid tool does.
     const GridControl* InsertGrid(QPoint at)
     {
-        auto made = design().Factory().CreateForTool(enumGrid, at, design().Zoom(), design().CardSize(),
-                                                     design().NextSerial());
+        auto made =
+            design().Factory().CreateForTool(enumGrid, at, design().Zoom(), design().CardSize(), design().NextSerial());
         const auto* grid = static_cast<const GridControl*>(made.front().get());
         design().UndoStack().push(new InsertElementsCommand(design(), std::move(made), QStringLiteral("Insert")));
         return grid;
@@ -101,7 +101,8 @@ private slots:
         for (int i = 0; i < 2; ++i) {
             QCOMPARE(list->columnWidth(i), widths[i]);
             QVERIFY(list->horizontalHeaderItem(i)->text().isEmpty());
-            QCOMPARE(Qt::Alignment(list->horizontalHeaderItem(i)->textAlignment()) & Qt::AlignHorizontal_Mask, aligns[i]);
+            QCOMPARE(Qt::Alignment(list->horizontalHeaderItem(i)->textAlignment()) & Qt::AlignHorizontal_Mask,
+                     aligns[i]);
             QVERIFY(!list->item(0, i) || list->item(0, i)->text().isEmpty());
         }
 

@@ -3,8 +3,8 @@
 
 #include "AnsweredServices.h"
 #include "CommandStates.h"
-#include "FixtureFiles.h"
 #include "FakePrompts.h"
+#include "FixtureFiles.h"
 #include "canvas/ChildView.h"
 #include "commands/CommandIds.h"
 
@@ -35,7 +35,7 @@ private slots:
 
         prompts.fileToPick = WriteFixture(dir.filePath(QStringLiteral("log.adi")), kTwoContacts);
         view.OnCommand(cmd::LoadQsosAdif);
-        prompts.nextChoices = {0};  // the same contacts again: Add Them Again
+        prompts.nextChoices = {0};          // the same contacts again: Add Them Again
         view.OnCommand(cmd::LoadQsosAdif);  // a second log adds to the first
         QCOMPARE(prompts.lastDialogFolder, dir.path());
         QVERIFY(prompts.lastDialogFilters.contains(QStringLiteral("*.adi")));

@@ -30,9 +30,10 @@ constexpr double kMmPerPixel = 25.4 / kRenderDpi;
 QImage FirstPage(const QString& pdf)
 {
     QProcess process;
-    process.start(QStringLiteral("pdftoppm"), {QStringLiteral("-gray"), QStringLiteral("-r"), QString::number(kRenderDpi),
-                                               QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                               QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, pdf});
+    process.start(QStringLiteral("pdftoppm"),
+                  {QStringLiteral("-gray"), QStringLiteral("-r"), QString::number(kRenderDpi), QStringLiteral("-f"),
+                   QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile"), pdf,
+                   pdf});
     if (!process.waitForFinished(60000) || process.exitCode() != 0)
         return {};
     return QImage(pdf + QStringLiteral(".pgm"));
@@ -188,16 +189,17 @@ private slots:
             const QRectF& b = windowCards[k];
             const double apart = std::max({std::abs(a.left() - b.left()), std::abs(a.top() - b.top()),
                                            std::abs(a.right() - b.right()), std::abs(a.bottom() - b.bottom())});
-            QVERIFY2(apart <= 0.1, qPrintable(QStringLiteral("card %1: command line %2,%3 %4 x %5 mm, window %6,%7 %8 x %9 mm")
-                                                  .arg(k)
-                                                  .arg(a.left(), 0, 'f', 2)
-                                                  .arg(a.top(), 0, 'f', 2)
-                                                  .arg(a.width(), 0, 'f', 2)
-                                                  .arg(a.height(), 0, 'f', 2)
-                                                  .arg(b.left(), 0, 'f', 2)
-                                                  .arg(b.top(), 0, 'f', 2)
-                                                  .arg(b.width(), 0, 'f', 2)
-                                                  .arg(b.height(), 0, 'f', 2)));
+            QVERIFY2(apart <= 0.1,
+                     qPrintable(QStringLiteral("card %1: command line %2,%3 %4 x %5 mm, window %6,%7 %8 x %9 mm")
+                                    .arg(k)
+                                    .arg(a.left(), 0, 'f', 2)
+                                    .arg(a.top(), 0, 'f', 2)
+                                    .arg(a.width(), 0, 'f', 2)
+                                    .arg(a.height(), 0, 'f', 2)
+                                    .arg(b.left(), 0, 'f', 2)
+                                    .arg(b.top(), 0, 'f', 2)
+                                    .arg(b.width(), 0, 'f', 2)
+                                    .arg(b.height(), 0, 'f', 2)));
         }
     }
 };

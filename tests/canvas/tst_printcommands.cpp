@@ -9,35 +9,35 @@
 #include "OwnSettings.h"
 #include "PdfText.h"
 #include "canvas/ChildView.h"
-#include "ui/export/PictureExportDialog.h"
-#include "ui/printrun/PrintRunDialog.h"
+#include "commands/CommandIds.h"
 #include "document/ElementFactory.h"
 #include "document/RenderCard.h"
 #include "fields/QsoFieldControl.h"
 #include "model/ControlRect.h"
-#include "commands/CommandIds.h"
 #include "platform/AppInfo.h"
 #include "print/CardStocks.h"
+#include "ui/export/PictureExportDialog.h"
 #include "ui/printrun/ContactTableModel.h"
+#include "ui/printrun/PrintRunDialog.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QHeaderView>
-#include <QTableView>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSettings>
-#include <QSpinBox>
-#include <QDoubleSpinBox>
-#include <QCheckBox>
-#include <QDateEdit>
-#include <QLabel>
-#include <QLineEdit>
-#include <QImage>
-#include <QStandardPaths>
 #include <QSignalSpy>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -162,11 +162,11 @@ private slots:
                                   QStringLiteral("DX5.png")};
         QTest::newRow("a new folder, then opened")
             << false << QList<UserPrompts::Answer>{UserPrompts::Answer::Yes} << written << true;
-        QTest::newRow("replacing refused")
-            << true << QList<UserPrompts::Answer>{UserPrompts::Answer::No} << QStringList{QStringLiteral("DX3.png")}
-            << false;
+        QTest::newRow("replacing refused") << true << QList<UserPrompts::Answer>{UserPrompts::Answer::No}
+                                           << QStringList{QStringLiteral("DX3.png")} << false;
         QTest::newRow("replacing accepted")
-            << true << QList<UserPrompts::Answer>{UserPrompts::Answer::Yes, UserPrompts::Answer::Ok} << written << false;
+            << true << QList<UserPrompts::Answer>{UserPrompts::Answer::Yes, UserPrompts::Answer::Ok} << written
+            << false;
     }
     void exportPicturesWritesTheCheckedCards()
     {
@@ -190,7 +190,8 @@ private slots:
             auto* pattern = dialog.findChild<QLineEdit*>(QStringLiteral("pattern"));
             auto* missing = dialog.findChild<QLabel*>(QStringLiteral("missingFields"));
             pattern->setText(QStringLiteral("{CALL}{QTH}"));
-            QCOMPARE(missing->text(), QStringLiteral("No contact has the field QTH: that part of every name stays empty."));
+            QCOMPARE(missing->text(),
+                     QStringLiteral("No contact has the field QTH: that part of every name stays empty."));
             QVERIFY(!missing->isHidden());
             pattern->setText(QStringLiteral("{CALL}"));
             QVERIFY(missing->isHidden());
@@ -279,7 +280,8 @@ private slots:
         QCOMPARE(pdf.Count(QStringLiteral("CW")), 5);
         for (int i = 1; i <= 5; ++i) {
             const QString call = QStringLiteral("DX%1").arg(i);
-            const auto word = std::find_if(pdf.words.begin(), pdf.words.end(), [&](const PdfWord& w) { return w.text == call; });
+            const auto word =
+                std::find_if(pdf.words.begin(), pdf.words.end(), [&](const PdfWord& w) { return w.text == call; });
             QVERIFY(word != pdf.words.end());
             QCOMPARE(word->page, i == 5 ? 1 : 0);
         }
@@ -505,9 +507,11 @@ private slots:
         QStringList status;
         connect(&canvas.view, &CChildView::statusMessage, [&](const QString& text) { status << text; });
         canvas.view.OnCommand(command);
-        QCOMPARE(status, saysWhere ? QStringList{QStringLiteral("Quick Print: 4 blank cards printed to %1")
-                                                     .arg(canvas.printers.pdfPath)}
-                                   : QStringList{});
+        QCOMPARE(
+            status,
+            saysWhere
+                ? QStringList{QStringLiteral("Quick Print: 4 blank cards printed to %1").arg(canvas.printers.pdfPath)}
+                : QStringList{});
         QCOMPARE(canvas.printers.dialogs, dialogs);
         QCOMPARE(canvas.printers.withoutDialog, withoutDialog);
         QCOMPARE(canvas.printers.previews, previews);
@@ -536,7 +540,8 @@ private slots:
         QTest::addColumn<QString>("stock");
         QTest::addColumn<int>("cards");
         QTest::newRow("Print, US Letter") << cmd::FilePrint << "US Letter, 4 cards 3.5 × 5.5 in" << 4;
-        QTest::newRow("Quick Print, three cards upright") << cmd::FilePrintDirect << "A4, 3 cards 140 × 90 mm upright" << 3;
+        QTest::newRow("Quick Print, three cards upright")
+            << cmd::FilePrintDirect << "A4, 3 cards 140 × 90 mm upright" << 3;
         QTest::newRow("Print Preview, photo paper") << cmd::FilePrintPreview << "Photo paper 6 × 4 in, 1 card" << 1;
     }
     void blankCardsGoOnTheLastRunsStock()

@@ -3,9 +3,9 @@
 // options it hands the print job.
 
 #include "FixtureFiles.h"
+#include "qso/Qsos.h"
 #include "ui/printrun/ContactTableModel.h"
 #include "ui/printrun/PrintRunDialog.h"
-#include "qso/Qsos.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -61,7 +61,8 @@ struct Fixture {
     void Check(int row, bool on) const
     {
         auto* model = Find<QTableView>("contacts")->model();
-        model->setData(model->index(row, ContactTableModel::Call), on ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
+        model->setData(model->index(row, ContactTableModel::Call), on ? Qt::Checked : Qt::Unchecked,
+                       Qt::CheckStateRole);
     }
     QString Summary() const { return Find<QLabel>("summary")->text(); }
 };
@@ -86,12 +87,12 @@ private slots:
                                       << QStringList{"K1XX", "DL2XYZ", "G4ABC"};
         QTest::newRow("date range, both days included")
             << false << QDate(2024, 3, 10) << QDate(2024, 3, 15) << QString() << 0 << QStringList{"DL1AB", "G4ABC"};
-        QTest::newRow("call search in any case") << false << none << none << QStringLiteral("dl") << 0
-                                                 << QStringList{"DL1AB", "DL2XYZ"};
+        QTest::newRow("call search in any case")
+            << false << none << none << QStringLiteral("dl") << 0 << QStringList{"DL1AB", "DL2XYZ"};
         QTest::newRow("by call sign") << false << none << none << QString() << 1
                                       << QStringList{"DL1AB", "DL2XYZ", "G4ABC", "K1XX"};
-        QTest::newRow("bureau order, unsent") << true << none << none << QString() << 2
-                                              << QStringList{"DL2XYZ", "G4ABC", "K1XX"};
+        QTest::newRow("bureau order, unsent")
+            << true << none << none << QString() << 2 << QStringList{"DL2XYZ", "G4ABC", "K1XX"};
     }
     void filtersAndOrders()
     {

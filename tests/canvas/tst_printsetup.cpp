@@ -8,7 +8,6 @@
 #include <QRadioButton>
 #include <QTest>
 
-
 class TestPrintSetup : public QObject {
     Q_OBJECT
 
@@ -26,14 +25,15 @@ private slots:
         QTest::newRow("from a PDF file to a printer")
             << two << QString() << QStringList{QStringLiteral("PDF file, named when printing"), "Office", "Labels"} << 2
             << QStringLiteral("Labels");
-        QTest::newRow("a PDF file kept")
-            << two << QString() << QStringList{QStringLiteral("PDF file, named when printing"), "Office", "Labels"}
-            << -1 << QString();
+        QTest::newRow("a PDF file kept") << two << QString()
+                                         << QStringList{QStringLiteral("PDF file, named when printing"), "Office",
+                                                        "Labels"}
+                                         << -1 << QString();
         QTest::newRow("a printer gone since stays until another is chosen")
             << two << QStringLiteral("Old") << QStringList{"Old", "Office", "Labels"} << -1 << QStringLiteral("Old");
-        QTest::newRow("no printer installed") << QStringList{} << QString()
-                                              << QStringList{QStringLiteral("PDF file, named when printing")} << -1
-                                              << QString();
+        QTest::newRow("no printer installed")
+            << QStringList{} << QString() << QStringList{QStringLiteral("PDF file, named when printing")} << -1
+            << QString();
     }
     void thePrinterAndPaperChosen()
     {

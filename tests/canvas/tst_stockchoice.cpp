@@ -24,8 +24,8 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 Q_DECLARE_METATYPE(PaperCheck)
 
@@ -184,8 +184,9 @@ private slots:
             << a4 << true << true << PaperCheck{QRectF(4, 4, 202, 289), {}} << "" << true;
         QTest::newRow("A4 four cards, a printable area too small for them")
             << a4 << true << true << PaperCheck{QRectF(60, 80, 100, 100), {}}
-            << "The cards of the stock \"" + a4 + "\" do not fit in the printer's printable area of 100 x 100 mm and "
-                                                 "would be cut off."
+            << "The cards of the stock \"" + a4 +
+                   "\" do not fit in the printer's printable area of 100 x 100 mm and "
+                   "would be cut off."
             << false;
     }
     void theNoteOnThePaper()
@@ -208,7 +209,8 @@ private slots:
         QCOMPARE(f.Find<QLabel>("stockNote")->text(), note);
         QCOMPARE(f.Find<QPushButton>("print")->isEnabled(), printable);
         if (askPrinter)
-            QVERIFY(asked.pageSize().isEquivalentTo(CardStocks::PaperSize(*CardStocks::Find(CardStocks::BuiltIn(), stock))));
+            QVERIFY(asked.pageSize().isEquivalentTo(
+                CardStocks::PaperSize(*CardStocks::Find(CardStocks::BuiltIn(), stock))));
     }
 
     // The editor: a new stock from another, edited field by field; OK only while it prints.
@@ -267,7 +269,8 @@ private slots:
     void newStocksCopyTheStocksAsEdited()
     {
         QTemporaryDir dir;
-        const CardStockList stocks = CardStockList::Load(WriteFixture(dir.filePath(QStringLiteral("stocks.txt")), kOwn));
+        const CardStockList stocks =
+            CardStockList::Load(WriteFixture(dir.filePath(QStringLiteral("stocks.txt")), kOwn));
         StockEditorDialog editor(stocks, QStringLiteral("Two across"));
         auto* copyFrom = editor.findChild<QComboBox*>(QStringLiteral("copyFrom"));
         auto* add = editor.findChild<QPushButton*>(QStringLiteral("add"));

@@ -306,7 +306,8 @@ private slots:
         AnswerName(QStringLiteral("Mine"));
         c.view.OnCommand(cmd::FileSaveAsTemplate);
         QVERIFY(!c.prompts.messages.isEmpty());
-        QCOMPARE(c.prompts.messages.front().text, QStringLiteral("There is a template named Mine already. Replace it?"));
+        QCOMPARE(c.prompts.messages.front().text,
+                 QStringLiteral("There is a template named Mine already. Replace it?"));
         Design read;
         QVERIFY(read.Load(saved.front().path).Ok());
         QCOMPARE(read.ToBytes() == first, !replaced);

@@ -1,8 +1,8 @@
 // The command-line tool on design files written by hand from the byte format: listing,
 // rendering, writing back, and its answers to broken files and wrong usage.
 
-#include "FixtureFiles.h"
 #include "DistinctProperties.h"
+#include "FixtureFiles.h"
 #include "PdfText.h"
 #include "platform/Archive.h"
 
@@ -57,35 +57,35 @@ void WriteElement(Archive& ar, std::int32_t type, const QByteArray& text, const 
     ar.WriteInt32(type);
     ar.WriteByte(std::uint8_t(text.size()));
     ar.WriteRaw(text.constData(), text.size());  // Text, 8-bit form
-    ar.WriteInt32(0);                     // TextColor
-    ar.WriteInt32(0xFFFFFF);              // BackColor
+    ar.WriteInt32(0);                            // TextColor
+    ar.WriteInt32(0xFFFFFF);                     // BackColor
     ar.WriteByte(0);
-    ar.WriteByte(0);                      // lfCharSet, lfClipPrecision
-    ar.WriteInt32(0);                     // lfEscapement
+    ar.WriteByte(0);   // lfCharSet, lfClipPrecision
+    ar.WriteInt32(0);  // lfEscapement
     ar.WriteString(QStringLiteral("Arial"));
-    ar.WriteInt32(-13);                   // lfHeight
-    ar.WriteByte(0);                      // lfItalic
-    ar.WriteInt32(0);                     // lfOrientation
+    ar.WriteInt32(-13);  // lfHeight
+    ar.WriteByte(0);     // lfItalic
+    ar.WriteInt32(0);    // lfOrientation
     for (int i = 0; i < 5; ++i)
-        ar.WriteByte(0);                  // lfOutPrecision .. lfUnderline
-    ar.WriteInt32(400);                   // lfWeight
-    ar.WriteInt32(0);                     // lfWidth
-    ar.WriteInt32(0x20);                  // TextFormat
-    ar.WriteInt32(1);                     // BorderType single
-    ar.WriteInt32(0x000000);              // LineColor
-    ar.WriteInt32(0x0000FF);              // FillColor red
-    ar.WriteInt32(2);                     // LineSize
-    ar.WriteString(QString());            // ImagePath
-    ar.WriteInt32(0);                     // bOriginalSize
-    ar.WriteRect({});                     // rcCode
-    ar.WriteString(QString());            // QueryName
+        ar.WriteByte(0);        // lfOutPrecision .. lfUnderline
+    ar.WriteInt32(400);         // lfWeight
+    ar.WriteInt32(0);           // lfWidth
+    ar.WriteInt32(0x20);        // TextFormat
+    ar.WriteInt32(1);           // BorderType single
+    ar.WriteInt32(0x000000);    // LineColor
+    ar.WriteInt32(0x0000FF);    // FillColor red
+    ar.WriteInt32(2);           // LineSize
+    ar.WriteString(QString());  // ImagePath
+    ar.WriteInt32(0);           // bOriginalSize
+    ar.WriteRect({});           // rcCode
+    ar.WriteString(QString());  // QueryName
     for (int i = 0; i < 12; ++i)
-        ar.WriteInt32(0);                 // text-art integers
+        ar.WriteInt32(0);  // text-art integers
     for (int i = 0; i < 5; ++i)
         ar.WriteBool(false);
-    ar.WriteInt32(0);                     // iImageSizeInBytes
-    ar.WriteInt32(255);                   // iTransparency
-    ar.WriteInt32(0);                     // bMonochrome
+    ar.WriteInt32(0);    // iImageSizeInBytes
+    ar.WriteInt32(255);  // iTransparency
+    ar.WriteInt32(0);    // bMonochrome
     ar.WriteRect(rect);
 }
 
@@ -158,7 +158,8 @@ private slots:
     void dumpListsHeaderAndFields()
     {
         QTemporaryDir dir;
-        const Result r = Run({QStringLiteral("dump"), WriteFixture(dir.filePath(QStringLiteral("d.mevqsl")), HandWrittenDesign())});
+        const Result r =
+            Run({QStringLiteral("dump"), WriteFixture(dir.filePath(QStringLiteral("d.mevqsl")), HandWrittenDesign())});
         QCOMPARE(r.status, 0);
         QVERIFY(r.err.isEmpty());
         QVERIFY(r.out.startsWith(QStringLiteral("version 12\nzoom 1\ncount 2\n")));
@@ -174,10 +175,10 @@ private slots:
     void fieldsListsTheLogsNamesWithTheirCounts()
     {
         QTemporaryDir dir;
-        const QString log = WriteFixture(dir.filePath(QStringLiteral("log.adi")),
-                                         "<PROGRAMID:4>Test<EOH>\n"
-                                         "<CALL:4>DX1A<NAME:3>Bob<EOR>\n"
-                                         "<call:4>DX2B<NAME:0><GRIDSQUARE:4>FN31<EOR>\n");
+        const QString log =
+            WriteFixture(dir.filePath(QStringLiteral("log.adi")), "<PROGRAMID:4>Test<EOH>\n"
+                                                                  "<CALL:4>DX1A<NAME:3>Bob<EOR>\n"
+                                                                  "<call:4>DX2B<NAME:0><GRIDSQUARE:4>FN31<EOR>\n");
         const Result r = Run({QStringLiteral("fields"), log});
         QCOMPARE(r.status, 0);
         QVERIFY(r.err.isEmpty());
@@ -196,7 +197,8 @@ private slots:
         DistinctProperties().Store(ar);
         ar.WriteRect({1, 2, 3, 4});
         QTemporaryDir dir;
-        const Result r = Run({QStringLiteral("dump"), WriteFixture(dir.filePath(QStringLiteral("d.mevqsl")), ar.Data())});
+        const Result r =
+            Run({QStringLiteral("dump"), WriteFixture(dir.filePath(QStringLiteral("d.mevqsl")), ar.Data())});
         QCOMPARE(r.status, 0);
         QCOMPARE(r.out, QStringLiteral("version 12\nzoom 1\ncount 1\n"
                                        "element 0: type 1 TextControl rect (1, 2, 3, 4)\n"
@@ -256,9 +258,9 @@ private slots:
         QTest::newRow("default zoom") << QStringList{} << QSize(550, 350);
         QTest::newRow("zoom 2") << QStringList{QStringLiteral("--zoom"), QStringLiteral("2")} << QSize(1100, 700);
         QTest::newRow("300 dpi") << QStringList{QStringLiteral("--dpi"), QStringLiteral("300")} << QSize(1654, 1063);
-        QTest::newRow("zoom 2 at 192 dpi")
-            << QStringList{QStringLiteral("--dpi"), QStringLiteral("192"), QStringLiteral("--zoom"), QStringLiteral("2")}
-            << QSize(1058, 680);
+        QTest::newRow("zoom 2 at 192 dpi") << QStringList{QStringLiteral("--dpi"), QStringLiteral("192"),
+                                                          QStringLiteral("--zoom"), QStringLiteral("2")}
+                                           << QSize(1058, 680);
     }
     void renderDrawsTheCardAsPrinted()
     {
@@ -266,9 +268,10 @@ private slots:
         QFETCH(QSize, size);
         QTemporaryDir dir;
         const QString png = dir.filePath(QStringLiteral("card.png"));
-        const Result r = Run(QStringList{QStringLiteral("render"),
-                                         WriteFixture(dir.filePath(QStringLiteral("d.mevqsl")), HandWrittenDesign()), png} +
-                             zoomArgs);
+        const Result r =
+            Run(QStringList{QStringLiteral("render"),
+                            WriteFixture(dir.filePath(QStringLiteral("d.mevqsl")), HandWrittenDesign()), png} +
+                zoomArgs);
         QCOMPARE(r.status, 0);
         const QImage card(png);
         QCOMPARE(card.size(), size);
@@ -285,7 +288,8 @@ private slots:
         QTemporaryDir dir;
         // The writer uses UTF-16 for every string, so take a design it wrote as the reference.
         const QString first = dir.filePath(QStringLiteral("first.mevqsl"));
-        QCOMPARE(Run({QStringLiteral("resave"), WriteFixture(dir.filePath(QStringLiteral("d.mevqsl")), HandWrittenDesign()), first})
+        QCOMPARE(Run({QStringLiteral("resave"),
+                      WriteFixture(dir.filePath(QStringLiteral("d.mevqsl")), HandWrittenDesign()), first})
                      .status,
                  0);
         const QString second = dir.filePath(QStringLiteral("second.mevqsl"));
@@ -314,16 +318,18 @@ private slots:
         QTemporaryDir dir;
         const QString log = QStringLiteral(MEV_TEST_DATA "/adif/lotw-report.adi");
         const QString bound = dir.filePath(QStringLiteral("bound.png"));
-        const Result r = Run(QStringList{QStringLiteral("render"),
-                                         WriteFixture(dir.filePath(QStringLiteral("d.mevqsl")), QsoFieldsDesign("CALL", "TnxQSL")), bound,
-                                         QStringLiteral("--qso"), log} +
-                             indexArgs);
+        const Result r =
+            Run(QStringList{QStringLiteral("render"),
+                            WriteFixture(dir.filePath(QStringLiteral("d.mevqsl")), QsoFieldsDesign("CALL", "TnxQSL")),
+                            bound, QStringLiteral("--qso"), log} +
+                indexArgs);
         QCOMPARE(r.status, 0);
         QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
 
         // The card is the one whose fields hold the contact's values as their own texts.
         const QString expected = dir.filePath(QStringLiteral("expected.png"));
-        QCOMPARE(Run({QStringLiteral("render"), WriteFixture(dir.filePath(QStringLiteral("e.mevqsl")), QsoFieldsDesign(call, qsl)), expected})
+        QCOMPARE(Run({QStringLiteral("render"),
+                      WriteFixture(dir.filePath(QStringLiteral("e.mevqsl")), QsoFieldsDesign(call, qsl)), expected})
                      .status,
                  0);
         QVERIFY(QImage(bound) == QImage(expected));
@@ -347,7 +353,8 @@ private slots:
             paths << parts[1];
         }
         QStringList shipped;
-        for (const QFileInfo& file : QDir(QStringLiteral(MEV_TEMPLATE_SOURCE)).entryInfoList({QStringLiteral("*.mevqsl")}))
+        for (const QFileInfo& file :
+             QDir(QStringLiteral(MEV_TEMPLATE_SOURCE)).entryInfoList({QStringLiteral("*.mevqsl")}))
             shipped << file.completeBaseName();
         names.sort();
         QCOMPARE(names, shipped);
@@ -376,15 +383,16 @@ private slots:
 
         const QString folder = dir.filePath(QStringLiteral("pictures"));
         QCOMPARE(Run({QStringLiteral("export"), standIn, log, folder, QStringLiteral("--format"), QStringLiteral("png"),
-                      QStringLiteral("--dpi"), QStringLiteral("96"), QStringLiteral("--quiet"), QStringLiteral("--station"),
-                      station})
+                      QStringLiteral("--dpi"), QStringLiteral("96"), QStringLiteral("--quiet"),
+                      QStringLiteral("--station"), station})
                      .status,
                  0);
         const QFileInfoList exported = QDir(folder).entryInfoList(QDir::Files);
         QVERIFY(!exported.isEmpty());
         QVERIFY(QImage(exported.front().filePath()).convertToFormat(QImage::Format_RGB32) ==
                 picture(own, QStringLiteral("contact.png"),
-                        withStation + QStringList{QStringLiteral("--qso"), log, QStringLiteral("--dpi"), QStringLiteral("96")}));
+                        withStation +
+                            QStringList{QStringLiteral("--qso"), log, QStringLiteral("--dpi"), QStringLiteral("96")}));
 
         if (!HavePdfToText())
             QSKIP("pdftotext (poppler-utils) is not installed");
@@ -414,8 +422,9 @@ private slots:
         QVERIFY(withStation != QImage(dir.filePath(QStringLiteral("other.png"))));
         QVERIFY(withStation != QImage(dir.filePath(QStringLiteral("plain.png"))));
 
-        const Result printed = Run({QStringLiteral("print"), design, QStringLiteral(MEV_TEST_DATA "/adif/lotw-report.adi"),
-                                    dir.filePath(QStringLiteral("cards.pdf")), QStringLiteral("--station"), station});
+        const Result printed =
+            Run({QStringLiteral("print"), design, QStringLiteral(MEV_TEST_DATA "/adif/lotw-report.adi"),
+                 dir.filePath(QStringLiteral("cards.pdf")), QStringLiteral("--station"), station});
         QCOMPARE(printed.status, 0);
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral("cards.pdf"))));
 
@@ -449,7 +458,8 @@ private slots:
         QTest::addColumn<int>("pages");
         QTest::addColumn<int>("cardsDrawn");  // every card shows "QSL"
         QTest::newRow("a log, 300 dpi") << true << QStringList{} << 2 << 8;
-        QTest::newRow("a log, 600 dpi") << true << QStringList{QStringLiteral("--dpi"), QStringLiteral("600")} << 2 << 8;
+        QTest::newRow("a log, 600 dpi") << true << QStringList{QStringLiteral("--dpi"), QStringLiteral("600")} << 2
+                                        << 8;
         QTest::newRow("no log: blank cards") << false << QStringList{} << 1 << 4;
         QTest::newRow("a log, no blank fill") << true << QStringList{QStringLiteral("--no-blank-fill")} << 2 << 5;
         QTest::newRow("no log, no blank fill: still the design's page")
@@ -465,7 +475,8 @@ private slots:
             QSKIP("pdftotext (poppler-utils) is not installed");
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("cards.pdf"));
-        QStringList args{QStringLiteral("print"), WriteFixture(dir.filePath(QStringLiteral("cards.mevqsl")), CardDesign())};
+        QStringList args{QStringLiteral("print"),
+                         WriteFixture(dir.filePath(QStringLiteral("cards.mevqsl")), CardDesign())};
         if (withLog)
             args << WriteFixture(dir.filePath(QStringLiteral("log.adi")), kFiveContacts);
         const Result r = Run(args << pdf << extraArgs);
@@ -479,7 +490,8 @@ private slots:
         QCOMPARE(text.Count(QStringLiteral("QSL")), cardsDrawn);
         QCOMPARE(text.Count(QStringLiteral("CALL")), 0);
         QCOMPARE(text.Count(QStringLiteral("DX1A")), withLog ? 1 : 0);
-        const auto fifth = std::find_if(text.words.begin(), text.words.end(), [](const PdfWord& w) { return w.text == "DX5E"; });
+        const auto fifth =
+            std::find_if(text.words.begin(), text.words.end(), [](const PdfWord& w) { return w.text == "DX5E"; });
         QCOMPARE(fifth != text.words.end(), withLog);
         if (withLog)
             QCOMPARE(fifth->page, 1);
@@ -493,7 +505,8 @@ private slots:
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<int>("pages");
         QTest::addColumn<QStringList>("cards");
-        QTest::newRow("as in the log") << QStringList{} << 1 << QStringList{"DX3C 0 1", "DX1A 0 2", "DX2B 0 3", "AB1A 0 4"};
+        QTest::newRow("as in the log") << QStringList{} << 1
+                                       << QStringList{"DX3C 0 1", "DX1A 0 2", "DX2B 0 3", "AB1A 0 4"};
         QTest::newRow("only unsent, by call")
             << QStringList{"--only-unsent", "--sort", "call"} << 1 << QStringList{"AB1A 0 1", "DX1A 0 2", "DX2B 0 3"};
         QTest::newRow("bureau order") << QStringList{"--sort", "bureau"} << 1
@@ -515,11 +528,12 @@ private slots:
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("cards.pdf"));
         const QString log = WriteFixture(dir.filePath(QStringLiteral("log.adi")),
-                                 "<EOH>\n<CALL:4>DX3C<QSL_SENT:1>Y<EOR><CALL:4>DX1A<EOR>"
-                                 "<CALL:4>DX2B<QSL_SENT:1>N<EOR><CALL:4>AB1A<EOR>\n");
-        const Result r = Run(QStringList{QStringLiteral("print"), WriteFixture(dir.filePath(QStringLiteral("cards.mevqsl")), CardDesign()),
-                                         log, pdf} +
-                             options);
+                                         "<EOH>\n<CALL:4>DX3C<QSL_SENT:1>Y<EOR><CALL:4>DX1A<EOR>"
+                                         "<CALL:4>DX2B<QSL_SENT:1>N<EOR><CALL:4>AB1A<EOR>\n");
+        const Result r =
+            Run(QStringList{QStringLiteral("print"),
+                            WriteFixture(dir.filePath(QStringLiteral("cards.mevqsl")), CardDesign()), log, pdf} +
+                options);
         QCOMPARE(r.status, 0);
         QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
 
@@ -549,11 +563,11 @@ private slots:
         QTest::addColumn<int>("columns");
         QTest::addColumn<int>("rows");
         QTest::addColumn<QStringList>("cards");
-        QTest::newRow("US Letter") << QStringList{"--stock", "us letter, 4 cards 3.5 × 5.5 in"} << QSize(612, 792)
-                                   << 2 << 2 << QStringList{"DX1A 0 1", "DX2B 0 2", "DX3C 0 3", "DX4D 0 4", "DX5E 1 1"};
+        QTest::newRow("US Letter") << QStringList{"--stock", "us letter, 4 cards 3.5 × 5.5 in"} << QSize(612, 792) << 2
+                                   << 2 << QStringList{"DX1A 0 1", "DX2B 0 2", "DX3C 0 3", "DX4D 0 4", "DX5E 1 1"};
         QTest::newRow("three upright, from 2")
-            << QStringList{"--stock", "A4, 3 cards 140 × 90 mm upright", "--start", "2"} << QSize(595, 842) << 1
-            << 3 << QStringList{"DX1A 0 2", "DX2B 0 3", "DX3C 1 1", "DX4D 1 2", "DX5E 1 3"};
+            << QStringList{"--stock", "A4, 3 cards 140 × 90 mm upright", "--start", "2"} << QSize(595, 842) << 1 << 3
+            << QStringList{"DX1A 0 2", "DX2B 0 3", "DX3C 1 1", "DX4D 1 2", "DX5E 1 3"};
         QTest::newRow("photo paper") << QStringList{"--stock", "Photo paper 6 × 4 in, 1 card", "--no-fit"}
                                      << QSize(432, 288) << 1 << 1
                                      << QStringList{"DX1A 0 1", "DX2B 1 1", "DX3C 2 1", "DX4D 3 1", "DX5E 4 1"};
@@ -613,8 +627,10 @@ private slots:
         const QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 7);
         QCOMPARE(lines[0], QStringLiteral("A4, 4 cards 90 × 140 mm\tA4\t2 x 2 cells of 90 x 140 mm, turned"));
-        QVERIFY(lines.contains(QStringLiteral("US Letter, 4 cards 3.5 × 5.5 in\tLetter\t2 x 2 cells of 88.9 x 139.7 mm, turned")));
-        QVERIFY(lines.contains(QStringLiteral("Photo paper 6 × 4 in, 1 card\t152.4 x 101.6 mm\t1 x 1 cells of 140 x 89 mm")));
+        QVERIFY(lines.contains(
+            QStringLiteral("US Letter, 4 cards 3.5 × 5.5 in\tLetter\t2 x 2 cells of 88.9 x 139.7 mm, turned")));
+        QVERIFY(lines.contains(
+            QStringLiteral("Photo paper 6 × 4 in, 1 card\t152.4 x 101.6 mm\t1 x 1 cells of 140 x 89 mm")));
         QCOMPARE(lines.last(), QStringLiteral("Two across\tA5 landscape\t2 x 1 cells of 90 x 140 mm, turned"));
     }
 
@@ -627,8 +643,9 @@ private slots:
         const Result listed = Run({QStringLiteral("stocks")}, dir.path());
         QCOMPARE(listed.status, 2);
         QCOMPARE(listed.out.count(QLatin1Char('\n')), 6);
-        QVERIFY2(listed.err.contains(path + QStringLiteral(": line 1: The stock \"Two across\": there is at least one")),
-                 qPrintable(listed.err));
+        QVERIFY2(
+            listed.err.contains(path + QStringLiteral(": line 1: The stock \"Two across\": there is at least one")),
+            qPrintable(listed.err));
 
         const QString pdf = dir.filePath(QStringLiteral("cards.pdf"));
         const QStringList print{QStringLiteral("print"),
@@ -645,11 +662,13 @@ private slots:
     {
         QTemporaryDir dir;
         const QString sent = dir.filePath(QStringLiteral("sent.adi"));
-        const QString log = WriteFixture(dir.filePath(QStringLiteral("log.adi")),
-                                 "<EOH>\n<CALL:4>DX3C<QSL_SENT:1>Y<EOR><CALL:4>DX1A<NAME:3>Bob<EOR><CALL:4>DX2B<EOR>\n");
-        const Result r = Run({QStringLiteral("print"), WriteFixture(dir.filePath(QStringLiteral("cards.mevqsl")), CardDesign()), log,
-                              dir.filePath(QStringLiteral("cards.pdf")), QStringLiteral("--only-unsent"),
-                              QStringLiteral("--mark-sent"), sent});
+        const QString log =
+            WriteFixture(dir.filePath(QStringLiteral("log.adi")),
+                         "<EOH>\n<CALL:4>DX3C<QSL_SENT:1>Y<EOR><CALL:4>DX1A<NAME:3>Bob<EOR><CALL:4>DX2B<EOR>\n");
+        const Result r =
+            Run({QStringLiteral("print"), WriteFixture(dir.filePath(QStringLiteral("cards.mevqsl")), CardDesign()), log,
+                 dir.filePath(QStringLiteral("cards.pdf")), QStringLiteral("--only-unsent"),
+                 QStringLiteral("--mark-sent"), sent});
         QCOMPARE(r.status, 0);
         QVERIFY(r.out.contains(QStringLiteral("Marked 2 contacts as sent in ")));
         QFile file(sent);
@@ -676,14 +695,15 @@ private slots:
     void exportWritesTheCardsRenderDraws()
     {
         QTemporaryDir dir;
-        const QString design = WriteFixture(dir.filePath(QStringLiteral("d.mevqsl")), QsoFieldsDesign("CALL", "TnxQSL"));
+        const QString design =
+            WriteFixture(dir.filePath(QStringLiteral("d.mevqsl")), QsoFieldsDesign("CALL", "TnxQSL"));
         const QString log = QStringLiteral(MEV_TEST_DATA "/adif/lotw-report.adi");
         const QString folder = dir.filePath(QStringLiteral("pictures"));
         const QStringList names{QStringLiteral("ZZ9ABC_20240315_20M_FT8"), QStringLiteral("ZZ8XY_20240316_40M_CW")};
 
-        const Result png = Run({QStringLiteral("export"), design, log, folder, QStringLiteral("--format"),
-                                QStringLiteral("png"), QStringLiteral("--dpi"), QStringLiteral("150"), QStringLiteral("--jobs"),
-                                QStringLiteral("1")});
+        const Result png =
+            Run({QStringLiteral("export"), design, log, folder, QStringLiteral("--format"), QStringLiteral("png"),
+                 QStringLiteral("--dpi"), QStringLiteral("150"), QStringLiteral("--jobs"), QStringLiteral("1")});
         QCOMPARE(png.status, 0);
         QVERIFY2(png.err.isEmpty(), qPrintable(png.err));
         QStringList lines = png.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -691,10 +711,11 @@ private slots:
         for (int index = 0; index < 2; ++index) {
             QCOMPARE(QFileInfo(lines[index]).fileName(), names[index] + QStringLiteral(".png"));
             const QString rendered = dir.filePath(QStringLiteral("render%1.png").arg(index));
-            QCOMPARE(Run({QStringLiteral("render"), design, rendered, QStringLiteral("--qso"), log, QStringLiteral("--index"),
-                          QString::number(index), QStringLiteral("--dpi"), QStringLiteral("150")})
-                         .status,
-                     0);
+            QCOMPARE(
+                Run({QStringLiteral("render"), design, rendered, QStringLiteral("--qso"), log,
+                     QStringLiteral("--index"), QString::number(index), QStringLiteral("--dpi"), QStringLiteral("150")})
+                    .status,
+                0);
             QCOMPARE(QImage(lines[index]).convertToFormat(QImage::Format_RGB32),
                      QImage(rendered).convertToFormat(QImage::Format_RGB32));
         }
@@ -716,7 +737,8 @@ private slots:
         const Result again = Run(jpegArgs.mid(0, 4));
         QCOMPARE(again.status, 1);
         QVERIFY2(again.err.contains(QStringLiteral("2 of the pictures exist already")), qPrintable(again.err));
-        const Result replaced = Run(jpegArgs.mid(0, 4) + QStringList{QStringLiteral("--replace"), QStringLiteral("--quiet")});
+        const Result replaced =
+            Run(jpegArgs.mid(0, 4) + QStringList{QStringLiteral("--replace"), QStringLiteral("--quiet")});
         QCOMPARE(replaced.status, 0);
         QVERIFY(replaced.out.isEmpty());
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 4);
@@ -736,7 +758,8 @@ private slots:
     void exportNamesThePictureItCannotWrite()
     {
         QTemporaryDir dir;
-        const QString design = WriteFixture(dir.filePath(QStringLiteral("d.mevqsl")), QsoFieldsDesign("CALL", "TnxQSL"));
+        const QString design =
+            WriteFixture(dir.filePath(QStringLiteral("d.mevqsl")), QsoFieldsDesign("CALL", "TnxQSL"));
         const QString folder = dir.filePath(QStringLiteral("pictures"));
         QVERIFY(QDir().mkpath(QDir(folder).filePath(QStringLiteral("ZZ8XY.jpg"))));
         const Result r = Run({QStringLiteral("export"), design, QStringLiteral(MEV_TEST_DATA "/adif/lotw-report.adi"),
@@ -768,54 +791,60 @@ private slots:
             << QStringLiteral("/nonexistent/x.mevqsl: cannot open: ");
         QTest::newRow("no command") << QStringList{} << 2 << QStringLiteral("usage");
         QTest::newRow("unknown command") << QStringList{QStringLiteral("print")} << 2 << QStringLiteral("usage");
-        QTest::newRow("print without files") << QStringList{QStringLiteral("print"), QStringLiteral("@design")} << 2
-                                             << QStringLiteral("usage");
+        QTest::newRow("print without files")
+            << QStringList{QStringLiteral("print"), QStringLiteral("@design")} << 2 << QStringLiteral("usage");
         QTest::newRow("print with too many files")
-            << QStringList{QStringLiteral("print"), QStringLiteral("@design"), QStringLiteral("@log"), QStringLiteral("@log"),
-                           QStringLiteral("@out")}
+            << QStringList{QStringLiteral("print"), QStringLiteral("@design"), QStringLiteral("@log"),
+                           QStringLiteral("@log"), QStringLiteral("@out")}
             << 2 << QStringLiteral("usage");
-        QTest::newRow("print dpi too low") << QStringList{QStringLiteral("print"), QStringLiteral("@design"),
-                                                          QStringLiteral("@out"), QStringLiteral("--dpi"), QStringLiteral("50")}
-                                           << 2 << QStringLiteral("from 72 to 600");
-        QTest::newRow("print with a zoom") << QStringList{QStringLiteral("print"), QStringLiteral("@design"),
-                                                          QStringLiteral("@out"), QStringLiteral("--zoom"), QStringLiteral("2")}
-                                           << 2 << QStringLiteral("usage");
-        QTest::newRow("print, output first") << QStringList{QStringLiteral("print"), QStringLiteral("/nonexistent/x.mevqsl"),
-                                                            QStringLiteral("@unwritable")}
-                                             << 1 << QStringLiteral("cannot be written");
+        QTest::newRow("print dpi too low")
+            << QStringList{QStringLiteral("print"), QStringLiteral("@design"), QStringLiteral("@out"),
+                           QStringLiteral("--dpi"), QStringLiteral("50")}
+            << 2 << QStringLiteral("from 72 to 600");
+        QTest::newRow("print with a zoom")
+            << QStringList{QStringLiteral("print"), QStringLiteral("@design"), QStringLiteral("@out"),
+                           QStringLiteral("--zoom"), QStringLiteral("2")}
+            << 2 << QStringLiteral("usage");
+        QTest::newRow("print, output first")
+            << QStringList{QStringLiteral("print"), QStringLiteral("/nonexistent/x.mevqsl"),
+                           QStringLiteral("@unwritable")}
+            << 1 << QStringLiteral("cannot be written");
         QTest::newRow("print, unreadable design")
             << QStringList{QStringLiteral("print"), QStringLiteral("@cut"), QStringLiteral("@out")} << 1
             << QStringLiteral("at byte 70");
-        QTest::newRow("print, unreadable log")
-            << QStringList{QStringLiteral("print"), QStringLiteral("@design"), QStringLiteral("@design"), QStringLiteral("@out")}
-            << 1 << QStringLiteral("not an ADIF log");
-        QTest::newRow("print, log without contacts")
-            << QStringList{QStringLiteral("print"), QStringLiteral("@design"), QStringLiteral("@emptylog"), QStringLiteral("@out")}
-            << 1 << QStringLiteral("no contacts");
+        QTest::newRow("print, unreadable log") << QStringList{QStringLiteral("print"), QStringLiteral("@design"),
+                                                              QStringLiteral("@design"), QStringLiteral("@out")}
+                                               << 1 << QStringLiteral("not an ADIF log");
+        QTest::newRow("print, log without contacts") << QStringList{QStringLiteral("print"), QStringLiteral("@design"),
+                                                                    QStringLiteral("@emptylog"), QStringLiteral("@out")}
+                                                     << 1 << QStringLiteral("no contacts");
         const auto printWith = [](std::initializer_list<const char*> options) {
-            QStringList args{QStringLiteral("print"), QStringLiteral("@design"), QStringLiteral("@log"), QStringLiteral("@out")};
+            QStringList args{QStringLiteral("print"), QStringLiteral("@design"), QStringLiteral("@log"),
+                             QStringLiteral("@out")};
             for (const char* option : options)
                 args << QString::fromLatin1(option);
             return args;
         };
-        QTest::newRow("print, unknown order") << printWith({"--sort", "date"}) << 2 << QStringLiteral("log, call or bureau");
+        QTest::newRow("print, unknown order")
+            << printWith({"--sort", "date"}) << 2 << QStringLiteral("log, call or bureau");
         QTest::newRow("print, start 0") << printWith({"--start", "0"}) << 2 << QStringLiteral("from 1 to 4");
         QTest::newRow("print, start 5") << printWith({"--start", "5"}) << 2 << QStringLiteral("from 1 to 4");
         QTest::newRow("print, start on a postcard")
             << printWith({"--layout", "1up", "--start", "2"}) << 2 << QStringLiteral("no other start position");
         QTest::newRow("print, unknown layout") << printWith({"--layout", "2up"}) << 2 << QStringLiteral("4up or 1up");
-        QTest::newRow("print, unknown stock") << printWith({"--stock", "Napkin"}) << 2
-                                              << QStringLiteral("no stock is named \"Napkin\"");
+        QTest::newRow("print, unknown stock")
+            << printWith({"--stock", "Napkin"}) << 2 << QStringLiteral("no stock is named \"Napkin\"");
         QTest::newRow("print, stock and layout")
             << printWith({"--layout", "4up"}) + QStringList{"--stock", "A4, 4 cards 90 × 140 mm"} << 2
             << QStringLiteral("give one");
         QTest::newRow("print, start past the stock's cards")
             << printWith({"--start", "4"}) + QStringList{"--stock", "A4, 3 cards 140 × 90 mm upright"} << 2
             << QStringLiteral("from 1 to 3");
-        QTest::newRow("stocks with a file") << QStringList{QStringLiteral("stocks"), QStringLiteral("@design")} << 2
-                                            << QStringLiteral("usage");
+        QTest::newRow("stocks with a file")
+            << QStringList{QStringLiteral("stocks"), QStringLiteral("@design")} << 2 << QStringLiteral("usage");
         QTest::newRow("print, one offset") << printWith({"--offset", "1"}) << 2 << QStringLiteral("X,Y in millimetres");
-        QTest::newRow("print, offset too far") << printWith({"--offset", "0,30"}) << 2 << QStringLiteral("from -25 to 25");
+        QTest::newRow("print, offset too far")
+            << printWith({"--offset", "0,30"}) << 2 << QStringLiteral("from -25 to 25");
         QTest::newRow("print, offset not a number") << printWith({"--offset", "a,b"}) << 2 << QStringLiteral("X,Y");
         QTest::newRow("print, offset nan") << printWith({"--offset", "nan,0"}) << 2 << QStringLiteral("X,Y");
         QTest::newRow("print, group 7") << printWith({"--group", "7"}) << 2 << QStringLiteral("from 1 to 6");
@@ -831,44 +860,49 @@ private slots:
             << QStringList{QStringLiteral("print"), QStringLiteral("@design"), QStringLiteral("@sentlog"),
                            QStringLiteral("@out"), QStringLiteral("--only-unsent")}
             << 1 << QStringLiteral("nothing to print");
-        QTest::newRow("print, mark sent unwritable") << printWith({"--mark-sent", "@unwritable"}) << 1
-                                                     << QStringLiteral("cannot be written");
+        QTest::newRow("print, mark sent unwritable")
+            << printWith({"--mark-sent", "@unwritable"}) << 1 << QStringLiteral("cannot be written");
         QTest::newRow("print options for render")
-            << QStringList{QStringLiteral("render"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("--group"),
-                           QStringLiteral("2")}
+            << QStringList{QStringLiteral("render"), QStringLiteral("a"), QStringLiteral("b"),
+                           QStringLiteral("--group"), QStringLiteral("2")}
             << 2 << QStringLiteral("the print options are for print");
         QTest::newRow("print options for dump")
             << QStringList{QStringLiteral("dump"), QStringLiteral("a"), QStringLiteral("--only-unsent")} << 2
             << QStringLiteral("usage");
         const auto exportWith = [](std::initializer_list<const char*> options) {
-            QStringList args{QStringLiteral("export"), QStringLiteral("@design"), QStringLiteral("@log"), QStringLiteral("@folder")};
+            QStringList args{QStringLiteral("export"), QStringLiteral("@design"), QStringLiteral("@log"),
+                             QStringLiteral("@folder")};
             for (const char* option : options)
                 args << QString::fromLatin1(option);
             return args;
         };
-        QTest::newRow("export, unknown format") << exportWith({"--format", "gif"}) << 2 << QStringLiteral("jpeg or png");
+        QTest::newRow("export, unknown format")
+            << exportWith({"--format", "gif"}) << 2 << QStringLiteral("jpeg or png");
         QTest::newRow("export, dpi too high") << exportWith({"--dpi", "1200"}) << 2 << QStringLiteral("from 72 to 600");
         QTest::newRow("export, quality 0") << exportWith({"--quality", "0"}) << 2 << QStringLiteral("from 1 to 100");
-        QTest::newRow("export, quality of a PNG") << exportWith({"--format", "png", "--quality", "80"}) << 2
-                                                  << QStringLiteral("for JPEG pictures");
+        QTest::newRow("export, quality of a PNG")
+            << exportWith({"--format", "png", "--quality", "80"}) << 2 << QStringLiteral("for JPEG pictures");
         QTest::newRow("export, transparent JPEG") << exportWith({"--transparent"}) << 2 << QStringLiteral("for PNG");
-        QTest::newRow("export, pattern without a field") << exportWith({"--name", "card"}) << 2
-                                                         << QStringLiteral("names no log field");
-        QTest::newRow("export, unclosed brace") << exportWith({"--name", "{CALL"}) << 2 << QStringLiteral("without its }");
+        QTest::newRow("export, pattern without a field")
+            << exportWith({"--name", "card"}) << 2 << QStringLiteral("names no log field");
+        QTest::newRow("export, unclosed brace")
+            << exportWith({"--name", "{CALL"}) << 2 << QStringLiteral("without its }");
         QTest::newRow("export, no jobs") << exportWith({"--jobs", "0"}) << 2 << QStringLiteral("from 1 to 64");
-        QTest::newRow("export, a page option") << exportWith({"--layout", "1up"}) << 2 << QStringLiteral("place cards on paper");
+        QTest::newRow("export, a page option")
+            << exportWith({"--layout", "1up"}) << 2 << QStringLiteral("place cards on paper");
         QTest::newRow("export, a stock") << exportWith({"--stock", "A6 photo paper, 1 card"}) << 2
                                          << QStringLiteral("place cards on paper");
-        QTest::newRow("export, unknown order") << exportWith({"--sort", "date"}) << 2 << QStringLiteral("log, call or bureau");
+        QTest::newRow("export, unknown order")
+            << exportWith({"--sort", "date"}) << 2 << QStringLiteral("log, call or bureau");
         QTest::newRow("export without a log")
             << QStringList{QStringLiteral("export"), QStringLiteral("@design"), QStringLiteral("@folder")} << 2
             << QStringLiteral("usage");
-        QTest::newRow("export options for print")
-            << QStringList{QStringLiteral("print"), QStringLiteral("@design"), QStringLiteral("@out"), QStringLiteral("--quiet")}
-            << 2 << QStringLiteral("the export options are for export");
+        QTest::newRow("export options for print") << QStringList{QStringLiteral("print"), QStringLiteral("@design"),
+                                                                 QStringLiteral("@out"), QStringLiteral("--quiet")}
+                                                  << 2 << QStringLiteral("the export options are for export");
         QTest::newRow("export options for render")
-            << QStringList{QStringLiteral("render"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("--format"),
-                           QStringLiteral("png")}
+            << QStringList{QStringLiteral("render"), QStringLiteral("a"), QStringLiteral("b"),
+                           QStringLiteral("--format"), QStringLiteral("png")}
             << 2 << QStringLiteral("the export options are for export");
         QTest::newRow("export, unreadable log")
             << QStringList{QStringLiteral("export"), QStringLiteral("@design"), QStringLiteral("/nonexistent/log.adi"),
@@ -885,33 +919,37 @@ private slots:
         QTest::newRow("bad zoom") << QStringList{QStringLiteral("render"), QStringLiteral("a"), QStringLiteral("b"),
                                                  QStringLiteral("--zoom"), QStringLiteral("3")}
                                   << 2 << QStringLiteral("usage");
-        QTest::newRow("dpi out of range") << QStringList{QStringLiteral("render"), QStringLiteral("a"), QStringLiteral("b"),
-                                                         QStringLiteral("--dpi"), QStringLiteral("100000")}
-                                          << 2 << QStringLiteral("usage");
-        QTest::newRow("dpi without value") << QStringList{QStringLiteral("render"), QStringLiteral("a"),
-                                                          QStringLiteral("b"), QStringLiteral("--dpi")}
-                                           << 2 << QStringLiteral("usage");
-        QTest::newRow("unknown option") << QStringList{QStringLiteral("dump"), QStringLiteral("a"), QStringLiteral("--all")}
+        QTest::newRow("dpi out of range")
+            << QStringList{QStringLiteral("render"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("--dpi"),
+                           QStringLiteral("100000")}
+            << 2 << QStringLiteral("usage");
+        QTest::newRow("dpi without value")
+            << QStringList{QStringLiteral("render"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("--dpi")}
+            << 2 << QStringLiteral("usage");
+        QTest::newRow("unknown option") << QStringList{QStringLiteral("dump"), QStringLiteral("a"),
+                                                       QStringLiteral("--all")}
                                         << 2 << QStringLiteral("Unknown option 'all'");
         QTest::newRow("contact past the log's end")
-            << QStringList{QStringLiteral("render"), QStringLiteral("@design"), QStringLiteral("@png"), QStringLiteral("--qso"),
-                           QStringLiteral("@log"), QStringLiteral("--index"), QStringLiteral("2")}
+            << QStringList{QStringLiteral("render"), QStringLiteral("@design"), QStringLiteral("@png"),
+                           QStringLiteral("--qso"),  QStringLiteral("@log"),    QStringLiteral("--index"),
+                           QStringLiteral("2")}
             << 1 << QStringLiteral("has 2 contacts, so no contact 2");
-        QTest::newRow("missing log")
-            << QStringList{QStringLiteral("render"), QStringLiteral("@design"), QStringLiteral("@png"), QStringLiteral("--qso"),
-                           QStringLiteral("/nonexistent/log.adi")}
-            << 1 << QStringLiteral("/nonexistent/log.adi: no such file");
-        QTest::newRow("negative index")
-            << QStringList{QStringLiteral("render"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("--qso"),
-                           QStringLiteral("@log"), QStringLiteral("--index"), QStringLiteral("-1")}
-            << 2 << QStringLiteral("the index is a whole number from 0");
+        QTest::newRow("missing log") << QStringList{QStringLiteral("render"), QStringLiteral("@design"),
+                                                    QStringLiteral("@png"), QStringLiteral("--qso"),
+                                                    QStringLiteral("/nonexistent/log.adi")}
+                                     << 1 << QStringLiteral("/nonexistent/log.adi: no such file");
+        QTest::newRow("negative index") << QStringList{QStringLiteral("render"), QStringLiteral("a"),
+                                                       QStringLiteral("b"),      QStringLiteral("--qso"),
+                                                       QStringLiteral("@log"),   QStringLiteral("--index"),
+                                                       QStringLiteral("-1")}
+                                        << 2 << QStringLiteral("the index is a whole number from 0");
         QTest::newRow("index without a log")
-            << QStringList{QStringLiteral("render"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("--index"),
-                           QStringLiteral("1")}
+            << QStringList{QStringLiteral("render"), QStringLiteral("a"), QStringLiteral("b"),
+                           QStringLiteral("--index"), QStringLiteral("1")}
             << 2 << QStringLiteral("--index names a contact of the --qso log");
         QTest::newRow("log for another command")
-            << QStringList{QStringLiteral("dump"), QStringLiteral("a"), QStringLiteral("--qso"), QStringLiteral("@log")} << 2
-            << QStringLiteral("usage");
+            << QStringList{QStringLiteral("dump"), QStringLiteral("a"), QStringLiteral("--qso"), QStringLiteral("@log")}
+            << 2 << QStringLiteral("usage");
         QTest::newRow("station file missing")
             << QStringList{QStringLiteral("render"), QStringLiteral("@design"), QStringLiteral("@png"),
                            QStringLiteral("--station"), QStringLiteral("/nonexistent/station.ini")}
@@ -921,13 +959,14 @@ private slots:
                            QStringLiteral("--station"), QStringLiteral("@hugestation")}
             << 1 << QStringLiteral("station.ini: is larger than 64 KB");
         QTest::newRow("station for another command")
-            << QStringList{QStringLiteral("dump"), QStringLiteral("a"), QStringLiteral("--station"), QStringLiteral("s.ini")}
+            << QStringList{QStringLiteral("dump"), QStringLiteral("a"), QStringLiteral("--station"),
+                           QStringLiteral("s.ini")}
             << 2 << QStringLiteral("usage");
-        QTest::newRow("templates takes no file") << QStringList{QStringLiteral("templates"), QStringLiteral("a")} << 2
-                                                 << QStringLiteral("usage");
+        QTest::newRow("templates takes no file")
+            << QStringList{QStringLiteral("templates"), QStringLiteral("a")} << 2 << QStringLiteral("usage");
         QTest::newRow("zoom for another command")
-            << QStringList{QStringLiteral("dump"), QStringLiteral("a"), QStringLiteral("--zoom"), QStringLiteral("2")} << 2
-            << QStringLiteral("usage");
+            << QStringList{QStringLiteral("dump"), QStringLiteral("a"), QStringLiteral("--zoom"), QStringLiteral("2")}
+            << 2 << QStringLiteral("usage");
     }
     void errorsAndUsage()
     {

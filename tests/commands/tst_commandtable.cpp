@@ -12,15 +12,14 @@ Q_DECLARE_METATYPE(CommandContext)
 namespace {
 
 // The commands whose state depends on something, and a few that never do.
-const QList<int> kWatched = {cmd::Delete,      cmd::Properties,  cmd::EditCopy,      cmd::EditCut,
-                             cmd::EditDuplicate, cmd::SendToBack, cmd::CenterVertical, cmd::AlignLeft,
-                             cmd::SameBoth,    cmd::SpaceDown,   cmd::EditSelectAll, cmd::EditPaste,
-                             cmd::PrintQsos,   cmd::ClearQsos,   cmd::EditUndo,      cmd::EditRedo,
-                             cmd::FileMruFirst, cmd::FileClose,  cmd::NextPane,      cmd::ZoomIn,
-                             cmd::FileNew,     cmd::LoadQsosAdif, cmd::PreviewPrevious, cmd::PreviewContact,
-                             cmd::PreviewNext, cmd::PreviewDesign};
+const QList<int> kWatched = {
+    cmd::Delete,         cmd::Properties,   cmd::EditCopy, cmd::EditCut,      cmd::EditDuplicate,   cmd::SendToBack,
+    cmd::CenterVertical, cmd::AlignLeft,    cmd::SameBoth, cmd::SpaceDown,    cmd::EditSelectAll,   cmd::EditPaste,
+    cmd::PrintQsos,      cmd::ClearQsos,    cmd::EditUndo, cmd::EditRedo,     cmd::FileMruFirst,    cmd::FileClose,
+    cmd::NextPane,       cmd::ZoomIn,       cmd::FileNew,  cmd::LoadQsosAdif, cmd::PreviewPrevious, cmd::PreviewContact,
+    cmd::PreviewNext,    cmd::PreviewDesign};
 const QList<int> kAlways = {cmd::ZoomIn, cmd::FileNew, cmd::FileClose, cmd::LoadQsosAdif};
-const QList<int> kOneSelected = {cmd::Delete,     cmd::Properties, cmd::EditCopy,      cmd::EditCut,
+const QList<int> kOneSelected = {cmd::Delete,        cmd::Properties, cmd::EditCopy,      cmd::EditCut,
                                  cmd::EditDuplicate, cmd::SendToBack, cmd::CenterVertical};
 const QList<int> kTwoSelected = {cmd::AlignLeft, cmd::SameBoth, cmd::SpaceDown};
 
@@ -63,7 +62,8 @@ private slots:
 
         CommandContext log;
         log.qsos = 1;
-        const QList<int> logged = kAlways + QList<int>{cmd::PrintQsos, cmd::ClearQsos, cmd::PreviewContact, cmd::PreviewDesign};
+        const QList<int> logged =
+            kAlways + QList<int>{cmd::PrintQsos, cmd::ClearQsos, cmd::PreviewContact, cmd::PreviewDesign};
         QTest::newRow("log loaded") << log << logged + QList<int>{cmd::PreviewNext};
 
         // Stepping through three contacts: no step before the first or past the last.
@@ -94,7 +94,8 @@ private slots:
         QFETCH(CommandContext, context);
         QFETCH(QList<int>, enabled);
         for (const int command : kWatched)
-            QVERIFY2(State(command, context).enabled == enabled.contains(command), qPrintable(QString::number(command)));
+            QVERIFY2(State(command, context).enabled == enabled.contains(command),
+                     qPrintable(QString::number(command)));
     }
 
     void marksAndStepsFollowTheState_data()
@@ -116,8 +117,8 @@ private slots:
         QTest::newRow("another look") << context << int(cmd::LookOffice2007Blue) << false << "";
         QTest::newRow("undo names its step") << context << int(cmd::EditUndo) << false << "Undo Move";
         QTest::newRow("redo without a step") << context << int(cmd::EditRedo) << false << "Redo";
-        QTest::newRow("first recent design, by file name") << context << int(cmd::FileMruFirst) << false
-                                                           << "&1 contest.mevqsl";
+        QTest::newRow("first recent design, by file name")
+            << context << int(cmd::FileMruFirst) << false << "&1 contest.mevqsl";
         QTest::newRow("second recent design") << context << int(cmd::FileMruFirst + 1) << false << "&2 b.mevqsl";
         QTest::newRow("past the list") << context << int(cmd::FileMruFirst + 2) << false << "";
 
@@ -127,8 +128,8 @@ private slots:
         QTest::newRow("the placeholders shown") << log << int(cmd::PreviewDesign) << true << "";
         QTest::newRow("no contact shown") << log << int(cmd::PreviewContact) << false << "";
         log.previewContact = 2;
-        QTest::newRow("a contact shown, counted from 1") << log << int(cmd::PreviewContact) << true
-                                                         << "Preview: 3 of 128";
+        QTest::newRow("a contact shown, counted from 1")
+            << log << int(cmd::PreviewContact) << true << "Preview: 3 of 128";
         QTest::newRow("design not shown") << log << int(cmd::PreviewDesign) << false << "";
     }
 

@@ -73,7 +73,8 @@ struct Run {
     QString err;
 };
 
-Run Execute(const QString& program, const QStringList& args, const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
+Run Execute(const QString& program, const QStringList& args,
+            const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
     process.setProcessEnvironment(env);
@@ -219,8 +220,8 @@ void TestInstall::everyFileUnderThePrefix()
     for (const QString& program : {QStringLiteral("mevqslprint"), QStringLiteral("mevqslprint-cli")})
         QVERIFY(QFileInfo(root + QLatin1Char('/') + Bin(program)).isExecutable());
     // The installed tool finds the installed templates, wherever the prefix is.
-    const Run templates = Execute(root + QLatin1Char('/') + Bin(QStringLiteral("mevqslprint-cli")),
-                                  {QStringLiteral("templates")});
+    const Run templates =
+        Execute(root + QLatin1Char('/') + Bin(QStringLiteral("mevqslprint-cli")), {QStringLiteral("templates")});
     QCOMPARE(templates.status, 0);
     const QString folder = QDir::cleanPath(root + QLatin1Char('/') + Data(QStringLiteral("mevqslprint/templates")));
     const QStringList lines = templates.out.split(u'\n', Qt::SkipEmptyParts);
@@ -271,7 +272,8 @@ void TestInstall::scalableIconsAreThePictureFiles_data()
     QTest::addColumn<QString>("svg");
     QTest::addColumn<QString>("picture");
     QTest::newRow("program") << AppIcon(QStringLiteral("scalable"), QStringLiteral("svg")) << Icons::LogoPath();
-    QTest::newRow("design file") << MimeIcon(QStringLiteral("scalable"), QStringLiteral("svg")) << Icons::DesignDocumentPath();
+    QTest::newRow("design file") << MimeIcon(QStringLiteral("scalable"), QStringLiteral("svg"))
+                                 << Icons::DesignDocumentPath();
 }
 
 void TestInstall::scalableIconsAreThePictureFiles()
@@ -337,10 +339,12 @@ void TestInstall::desktopToolsAcceptTheFiles_data()
     QTest::newRow("metainfo XML") << "xmllint" << QStringList{QStringLiteral("--noout")} << Metainfo();
     QTest::newRow("metainfo") << "appstreamcli" << QStringList{QStringLiteral("validate"), QStringLiteral("--no-net")}
                               << Metainfo();
-    QTest::newRow("mevqslprint(1)") << "groff" << QStringList{QStringLiteral("-man"), QStringLiteral("-ww"), QStringLiteral("-z")}
+    QTest::newRow("mevqslprint(1)") << "groff"
+                                    << QStringList{QStringLiteral("-man"), QStringLiteral("-ww"), QStringLiteral("-z")}
                                     << Man(QStringLiteral("mevqslprint.1"));
     QTest::newRow("mevqslprint-cli(1)") << "groff"
-                                        << QStringList{QStringLiteral("-man"), QStringLiteral("-ww"), QStringLiteral("-z")}
+                                        << QStringList{QStringLiteral("-man"), QStringLiteral("-ww"),
+                                                       QStringLiteral("-z")}
                                         << Man(QStringLiteral("mevqslprint-cli.1"));
 }
 
@@ -351,7 +355,8 @@ void TestInstall::desktopToolsAcceptTheFiles()
     QFETCH(QString, file);
     const QString path = QStandardPaths::findExecutable(tool);
     if (path.isEmpty())
-        QSKIP(qPrintable(tool + QStringLiteral(" is not installed; ") + QFileInfo(file).fileName() + QStringLiteral(" is not checked")));
+        QSKIP(qPrintable(tool + QStringLiteral(" is not installed; ") + QFileInfo(file).fileName() +
+                         QStringLiteral(" is not checked")));
     // Warnings count as failures: groff only warns, and it warns on stderr.
     const Run run = Execute(path, args << Usr(file));
     QVERIFY2(run.status == 0 && run.err.isEmpty(), qPrintable(run.out + run.err));
@@ -390,7 +395,8 @@ void TestInstall::manPagesDescribeTheCommandLines()
 
 void TestInstall::helpPageIsTheProgramsPage()
 {
-    QCOMPARE(ReadFixture(Usr(QStringLiteral(MEV_INSTALL_DOCDIR "/MevQslPrint.htm"))), DocumentsFolder::HelpPageContents());
+    QCOMPARE(ReadFixture(Usr(QStringLiteral(MEV_INSTALL_DOCDIR "/MevQslPrint.htm"))),
+             DocumentsFolder::HelpPageContents());
 }
 
 QTEST_MAIN(TestInstall)

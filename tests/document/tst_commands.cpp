@@ -169,8 +169,8 @@ private slots:
         using State = ChangePropertiesCommand::State;
         State sheet = State::Of(*added);
         sheet.record.Text = QStringLiteral("CQ DX");
-        QUndoCommand* properties = new ChangePropertiesCommand(design, added, State::Of(*added), sheet,
-                                                               QStringLiteral("Properties"), step);
+        QUndoCommand* properties =
+            new ChangePropertiesCommand(design, added, State::Of(*added), sheet, QStringLiteral("Properties"), step);
         properties->redo();
         const QByteArray after = design.ToBytes();
         QVERIFY(!design.UndoStack().canUndo());
@@ -196,7 +196,8 @@ private slots:
         Design design;
         Fill(design);
         design.Select(design.Elements().At(0));
-        auto* command = new InsertElementsCommand(design, OneNew(design, enmText, {1, 1, 71, 17}), QStringLiteral("Insert"));
+        auto* command =
+            new InsertElementsCommand(design, OneNew(design, enmText, {1, 1, 71, 17}), QStringLiteral("Insert"));
         const CControlRect* added = command->Inserted().at(0);
         design.UndoStack().push(command);
         QCOMPARE(design.Elements().Selection(), std::vector<const CControlRect*>{added});
@@ -258,7 +259,8 @@ private slots:
         Fill(design);
         int changes = 0;
         connect(&design, &Design::changed, this, [&changes] { ++changes; });
-        design.UndoStack().push(new ReorderCommand(design, design.Elements().At(0), 2, QStringLiteral("Bring To Front")));
+        design.UndoStack().push(
+            new ReorderCommand(design, design.Elements().At(0), 2, QStringLiteral("Bring To Front")));
         QVERIFY(changes > 0);
         changes = 0;
         design.UndoStack().undo();

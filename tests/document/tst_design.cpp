@@ -37,7 +37,9 @@ private slots:
         QCOMPARE(design.CardSize(), QSize(1100, 700));
         QCOMPARE(design.Elements().Count(), 0);
         QVERIFY(!design.IsModified());
-        QCOMPARE(design.ToBytes().toHex(), QByteArray("0c000000" "02000000" "00000000"));
+        QCOMPARE(design.ToBytes().toHex(), QByteArray("0c000000"
+                                                      "02000000"
+                                                      "00000000"));
     }
 
     void saveStoresZoomOneAndHalvesTheRectangles()
@@ -139,8 +141,8 @@ private slots:
 
     void aDesignMarkedUnsavedIsSavedOnlyOnceReplaced_data()
     {
-        QTest::addColumn<bool>("edited");  // marked with a history, or without one
-        QTest::addColumn<bool>("cleared"); // made empty, or read from bytes
+        QTest::addColumn<bool>("edited");   // marked with a history, or without one
+        QTest::addColumn<bool>("cleared");  // made empty, or read from bytes
         QTest::newRow("no history, made empty") << false << true;
         QTest::newRow("no history, read") << false << false;
         QTest::newRow("a history, read") << true << false;

@@ -15,10 +15,10 @@ class TestElementFactory : public QObject {
 private slots:
     void everyTypeCodeMakesItsKind()
     {
-        const char* classes[] = {"TextControl",    "ImageControl",   "FieldControl",      "ComputedControl",
-                                 "GridControl",    "RectControl",    "LineControl",       "OutlinedText",
-                                 "QSOGridControl", "QSOFieldCall",   "QSOFieldDate",      "QSOFieldGMT",
-                                 "QSOFieldFrequency", "QSOFieldRST", "QSOFieldMode",      "QSOFieldTnxPseQSL"};
+        const char* classes[] = {"TextControl",       "ImageControl", "FieldControl", "ComputedControl",
+                                 "GridControl",       "RectControl",  "LineControl",  "OutlinedText",
+                                 "QSOGridControl",    "QSOFieldCall", "QSOFieldDate", "QSOFieldGMT",
+                                 "QSOFieldFrequency", "QSOFieldRST",  "QSOFieldMode", "QSOFieldTnxPseQSL"};
         for (int type = 1; type <= 16; ++type) {
             auto element = ElementFactory::Instance().Create(type);
             QVERIFY(element);
@@ -103,8 +103,8 @@ private slots:
         QTest::newRow("zoom 1") << 1 << Rect{10, 253, 540, 340} << QList<int>{10, 145, 235, 302, 392, 459, 540} << 282
                                 << 338;
         // R = 1090: R/12 = 90, R/6 = 181, R/8 = 136.
-        QTest::newRow("zoom 2") << 2 << Rect{10, 515, 1090, 690}
-                                << QList<int>{10, 281, 462, 598, 779, 915, 1090} << 573 << 688;
+        QTest::newRow("zoom 2") << 2 << Rect{10, 515, 1090, 690} << QList<int>{10, 281, 462, 598, 779, 915, 1090} << 573
+                                << 688;
     }
     void qsoGridGroup()
     {

@@ -63,7 +63,9 @@ private slots:
         QCOMPARE(image.size(), QSize(qRound(550 * scale), qRound(350 * scale)));
 
         // The red box covers (100, 60)-(300, 160) in card pixels, whatever the resolution.
-        auto red = [&](double x, double y) { return (image.pixel(int(x * scale), int(y * scale)) & 0xFFFFFF) == 0xFF0000u; };
+        auto red = [&](double x, double y) {
+            return (image.pixel(int(x * scale), int(y * scale)) & 0xFFFFFF) == 0xFF0000u;
+        };
         QVERIFY(red(101, 61) && red(299, 159) && red(200, 110));
         QVERIFY(!red(98, 110) && !red(302, 110) && !red(200, 58) && !red(200, 162));
 
@@ -177,8 +179,14 @@ private slots:
         QFETCH(int, type);
         QFETCH(bool, qslReceived);
         QFETCH(QString, shown);
-        const QSO qso{QStringLiteral("W1AW"), QStringLiteral("15Mar2024"), QStringLiteral("14:30"),
-                      QStringLiteral("14.074"), QStringLiteral("FT8"), QStringLiteral("599"), qslReceived, {}};
+        const QSO qso{QStringLiteral("W1AW"),
+                      QStringLiteral("15Mar2024"),
+                      QStringLiteral("14:30"),
+                      QStringLiteral("14.074"),
+                      QStringLiteral("FT8"),
+                      QStringLiteral("599"),
+                      qslReceived,
+                      {}};
         Design design;
         auto field = design.Factory().Create(type);
         QCOMPARE(static_cast<QSOFieldControl&>(*field).ValueFor(qso), shown);

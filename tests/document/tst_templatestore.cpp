@@ -45,14 +45,20 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("safe");
-        QTest::newRow("plain") << "Blue card" << "Blue card";
-        QTest::newRow("path separators") << "../../etc/passwd" << "-..-etc-passwd";
-        QTest::newRow("reserved characters") << "a:b*c?d\"e<f>g|h\\i" << "a-b-c-d-e-f-g-h-i";
+        QTest::newRow("plain") << "Blue card"
+                               << "Blue card";
+        QTest::newRow("path separators") << "../../etc/passwd"
+                                         << "-..-etc-passwd";
+        QTest::newRow("reserved characters") << "a:b*c?d\"e<f>g|h\\i"
+                                             << "a-b-c-d-e-f-g-h-i";
         QTest::newRow("control characters") << QStringLiteral("tab\there\nnew") << "tab-here-new";
-        QTest::newRow("leading and trailing dots and spaces") << " . card . " << "card";
-        QTest::newRow("nothing left") << " ..  " << "Template";
+        QTest::newRow("leading and trailing dots and spaces") << " . card . "
+                                                              << "card";
+        QTest::newRow("nothing left") << " ..  "
+                                      << "Template";
         QTest::newRow("long") << QString(300, u'x') << QString(100, u'x');
-        QTest::newRow("letters of any script") << "Карта DL" << "Карта DL";
+        QTest::newRow("letters of any script") << "Карта DL"
+                                               << "Карта DL";
     }
     void safeNames()
     {
@@ -113,8 +119,10 @@ private slots:
     {
         QTest::addColumn<QString>("call");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("station's call") << " ZZ9ZZZ " << "ZZ9ZZZ";
-        QTest::newRow("no call sign yet") << "" << "MYCALL";
+        QTest::newRow("station's call") << " ZZ9ZZZ "
+                                        << "ZZ9ZZZ";
+        QTest::newRow("no call sign yet") << ""
+                                          << "MYCALL";
     }
     void openingATemplate()
     {
@@ -157,7 +165,8 @@ private slots:
         MakeCard(design);
         design.SetFileName(dir.filePath(QStringLiteral("open.mevqsl")));
         const QByteArray before = design.ToBytes();
-        const QString damaged = WriteFixture(dir.filePath(QStringLiteral("bad.mevqsl")), QByteArray("\x0c\0\0\0junk", 8));
+        const QString damaged =
+            WriteFixture(dir.filePath(QStringLiteral("bad.mevqsl")), QByteArray("\x0c\0\0\0junk", 8));
         if (size > 0)
             QVERIFY(QFile::resize(damaged, size));  // sparse: no disk is filled
         const ReadResult<DesignFileHeader> read = LoadTemplate(design, damaged, QStringLiteral("ZZ9ZZZ"));

@@ -102,19 +102,19 @@ private slots:
         QTest::newRow("default") << QString::fromLatin1(PictureNamePattern::kDefault) << 0
                                  << QStringLiteral("DL1AB_20240301_20m_SSB");
         QTest::newRow("a slash in the call") << QStringLiteral("{CALL}") << 2 << QStringLiteral("G4-XYZ");
-        QTest::newRow("field names in any case, spaces in braces") << QStringLiteral("{ call }-{time_on}") << 0
-                                                                   << QStringLiteral("DL1AB-1200");
-        QTest::newRow("a field the contact lacks is empty") << QStringLiteral("{CALL}_{MODE}_{NAME}") << 3
-                                                            << QStringLiteral("K1AA__");
-        QTest::newRow("unsafe characters in the text") << QStringLiteral("a/b\\c:d*e?f\"g<h>i|j\tk {CALL}") << 0
-                                                       << QStringLiteral("a-b-c-d-e-f-g-h-i-j-k DL1AB");
+        QTest::newRow("field names in any case, spaces in braces")
+            << QStringLiteral("{ call }-{time_on}") << 0 << QStringLiteral("DL1AB-1200");
+        QTest::newRow("a field the contact lacks is empty")
+            << QStringLiteral("{CALL}_{MODE}_{NAME}") << 3 << QStringLiteral("K1AA__");
+        QTest::newRow("unsafe characters in the text")
+            << QStringLiteral("a/b\\c:d*e?f\"g<h>i|j\tk {CALL}") << 0 << QStringLiteral("a-b-c-d-e-f-g-h-i-j-k DL1AB");
         QTest::newRow("a leading dot") << QStringLiteral(".{CALL}") << 0 << QStringLiteral("-DL1AB");
-        QTest::newRow("a control character past ASCII") << QStringLiteral("{CALL}\u0085x") << 0
-                                                        << QStringLiteral("DL1AB-x");
+        QTest::newRow("a control character past ASCII")
+            << QStringLiteral("{CALL}\u0085x") << 0 << QStringLiteral("DL1AB-x");
         // File systems count bytes: 300 two-byte letters are cut to 100 of them, and 60 letters
         // of four bytes (a pair of surrogates each) to 50, never half of one.
-        QTest::newRow("a long name cut to its bytes") << QString(300, QChar(0xE9)) + QStringLiteral("{CALL}") << 0
-                                                      << QString(100, QChar(0xE9));
+        QTest::newRow("a long name cut to its bytes")
+            << QString(300, QChar(0xE9)) + QStringLiteral("{CALL}") << 0 << QString(100, QChar(0xE9));
         QTest::newRow("a long name cut between surrogates")
             << QString::fromUcs4(std::u32string(60, U'\U0001F4FB').c_str()) + QStringLiteral("{CALL}") << 0
             << QString::fromUcs4(std::u32string(50, U'\U0001F4FB').c_str());
@@ -143,10 +143,13 @@ private slots:
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QStringList>("missing");
         QTest::newRow("the default") << QString::fromLatin1(PictureNamePattern::kDefault) << QStringList{};
-        QTest::newRow("one contact lacking a field is no warning") << QStringLiteral("{CALL}_{TIME_ON}") << QStringList{};
-        QTest::newRow("a field no contact has") << QStringLiteral("{CALL}_{NAME}") << QStringList{QStringLiteral("NAME")};
+        QTest::newRow("one contact lacking a field is no warning")
+            << QStringLiteral("{CALL}_{TIME_ON}") << QStringList{};
+        QTest::newRow("a field no contact has")
+            << QStringLiteral("{CALL}_{NAME}") << QStringList{QStringLiteral("NAME")};
         QTest::newRow("each named once, in the pattern's order")
-            << QStringLiteral("{QTH}{name}_{CALL}_{NAME}") << QStringList{QStringLiteral("QTH"), QStringLiteral("name")};
+            << QStringLiteral("{QTH}{name}_{CALL}_{NAME}")
+            << QStringList{QStringLiteral("QTH"), QStringLiteral("name")};
     }
     void fieldsNoContactHasAreNamed()
     {
@@ -244,7 +247,8 @@ private slots:
         QCOMPARE(batch.WrittenCount(), files.size());
 
         QImageReader first(out.filePath(files.front()));
-        QCOMPARE(first.text(QStringLiteral("CALL")), QStringLiteral("DL1AB") + (perCard > 1 ? QStringLiteral(", DL1AB") : QString()));
+        QCOMPARE(first.text(QStringLiteral("CALL")),
+                 QStringLiteral("DL1AB") + (perCard > 1 ? QStringLiteral(", DL1AB") : QString()));
         QCOMPARE(first.text(QStringLiteral("QSO_DATE")), firstDates);
         QCOMPARE(first.size(), QSize(827, 531));
         QImageReader last(out.filePath(files.back()));
@@ -360,7 +364,8 @@ private slots:
         QVERIFY(files.size() < 40);
         QCOMPARE(files.size(), batch.WrittenCount());
         for (const QString& file : files) {
-            QVERIFY2(file.startsWith(QStringLiteral("card")) && file.endsWith(QStringLiteral(".jpg")), qPrintable(file));
+            QVERIFY2(file.startsWith(QStringLiteral("card")) && file.endsWith(QStringLiteral(".jpg")),
+                     qPrintable(file));
             QVERIFY2(!QImage(out.filePath(file)).isNull(), qPrintable(file));
         }
     }

@@ -4,8 +4,8 @@
 // changing designs that have none.
 
 #include "EditRecord.h"
-#include "Ink.h"
 #include "FixtureFiles.h"
+#include "Ink.h"
 #include "document/Design.h"
 #include "document/ElementFactory.h"
 #include "document/RenderCard.h"
@@ -52,7 +52,7 @@ const CControlRect& AddLogField(Design& design, const QString& name, const QStri
 }
 
 QImage Card(const Design& design, bool bind, const QSO* contact, std::span<const QSO* const> laterRows = {},
-           const StationDetails* station = nullptr)
+            const StationDetails* station = nullptr)
 {
     RenderOptions options;
     options.printing = true;
@@ -96,7 +96,7 @@ bool InkOutside(const QImage& card, const QRect& inside)
 const QByteArray kContact = "<CALL:6>ZZ9ABC<QSO_DATE:8>20240315<GRIDSQUARE:6>JO31aa<NAME:7>R&R Bob"
                             "<QSL_VIA:6>ZZ1QSL<COMMENT:0><EOR>\n";
 
-} // namespace
+}  // namespace
 
 class TestLogFields : public QObject {
     Q_OBJECT
@@ -110,15 +110,24 @@ private slots:
         QTest::addColumn<bool>("withContact");
         QTest::addColumn<QString>("shown");
 
-        QTest::newRow("grid square") << "GRIDSQUARE" << "ADIF" << true << true << "JO31aa";
-        QTest::newRow("name in any case") << "qsl_via" << "ADIF" << true << true << "ZZ1QSL";
-        QTest::newRow("an & is no mnemonic") << "NAME" << "ADIF" << true << true << "R&R Bob";
-        QTest::newRow("field the contact lacks") << "MY_RIG" << "ADIF" << true << true << "";
-        QTest::newRow("empty field") << "COMMENT" << "ADIF" << true << true << "";
-        QTest::newRow("no contact left on the page") << "GRIDSQUARE" << "ADIF" << true << false << "";
-        QTest::newRow("designing: the name in brackets") << "GRIDSQUARE" << "ADIF" << false << true << "<GRIDSQUARE>";
-        QTest::newRow("query of another program: its text") << "GRIDSQUARE" << "Sales" << true << true << "GRIDSQUARE";
-        QTest::newRow("query name in other case is another query") << "CALL" << "adif" << true << true << "CALL";
+        QTest::newRow("grid square") << "GRIDSQUARE"
+                                     << "ADIF" << true << true << "JO31aa";
+        QTest::newRow("name in any case") << "qsl_via"
+                                          << "ADIF" << true << true << "ZZ1QSL";
+        QTest::newRow("an & is no mnemonic") << "NAME"
+                                             << "ADIF" << true << true << "R&R Bob";
+        QTest::newRow("field the contact lacks") << "MY_RIG"
+                                                 << "ADIF" << true << true << "";
+        QTest::newRow("empty field") << "COMMENT"
+                                     << "ADIF" << true << true << "";
+        QTest::newRow("no contact left on the page") << "GRIDSQUARE"
+                                                     << "ADIF" << true << false << "";
+        QTest::newRow("designing: the name in brackets") << "GRIDSQUARE"
+                                                         << "ADIF" << false << true << "<GRIDSQUARE>";
+        QTest::newRow("query of another program: its text") << "GRIDSQUARE"
+                                                            << "Sales" << true << true << "GRIDSQUARE";
+        QTest::newRow("query name in other case is another query") << "CALL"
+                                                                   << "adif" << true << true << "CALL";
     }
     void logFieldShowsTheContactsValue()
     {
@@ -179,8 +188,8 @@ private slots:
         design.SetZoom(1);
         AddLogField(design, name, QStringLiteral("ADIF"), {20, 20, 400, 60});
 
-        const QImage card = Card(design, bind, record.isEmpty() ? nullptr : log.At(0), {},
-                                 withStation ? &station : nullptr);
+        const QImage card =
+            Card(design, bind, record.isEmpty() ? nullptr : log.At(0), {}, withStation ? &station : nullptr);
         QVERIFY(card == CardShowing(design, {shown}));
     }
 
@@ -193,12 +202,13 @@ private slots:
         const QByteArray words = QByteArray("TNX FER NICE QSO ES HPE CUAGN ").repeated(2000);  // 60 KB
         QTest::newRow("one line, 60 KB") << words << unsigned(DT_SINGLELINE | DT_VCENTER) << int(BorderNone);
         QTest::newRow("word wrap, 60 KB") << words << unsigned(DT_WORDBREAK) << int(BorderNone);
-        QTest::newRow("line breaks") << QByteArray("line\r\n").repeated(500) << unsigned(DT_WORDBREAK) << int(BorderNone);
+        QTest::newRow("line breaks") << QByteArray("line\r\n").repeated(500) << unsigned(DT_WORDBREAK)
+                                     << int(BorderNone);
         // A design asking for no clipping does not get it for a log value.
         QTest::newRow("design says no clipping") << words << unsigned(DT_WORDBREAK | DT_NOCLIP) << int(BorderNone);
         QTest::newRow("inside a border") << words << unsigned(DT_WORDBREAK) << int(BorderSingleLine);
-        QTest::newRow("control characters") << QByteArray("\t\x01\x02\x7F<EOR>&&&").repeated(300)
-                                            << unsigned(DT_SINGLELINE) << int(BorderNone);
+        QTest::newRow("control characters")
+            << QByteArray("\t\x01\x02\x7F<EOR>&&&").repeated(300) << unsigned(DT_SINGLELINE) << int(BorderNone);
     }
     void aValueOfAnyLengthStaysInsideItsElement()
     {
@@ -242,8 +252,7 @@ private slots:
                         [row](ControlProperties& record) { SetContactRow(record, row); });
         }
         const QImage card = Card(design, true, log.At(0), later);
-        QVERIFY(card ==
-                CardShowing(design, {"ZZ9ABC", "20m", "ZZ9ABC", "40m", "ZZ9ABC", "80m", "", ""}));
+        QVERIFY(card == CardShowing(design, {"ZZ9ABC", "20m", "ZZ9ABC", "40m", "ZZ9ABC", "80m", "", ""}));
         // Without later rows, as on a card of one contact, only row 1 shows anything.
         QVERIFY(Card(design, true, log.At(0)) == CardShowing(design, {"ZZ9ABC", "20m", "", "", "", "", "", ""}));
     }

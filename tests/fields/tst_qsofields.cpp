@@ -18,7 +18,7 @@
 
 namespace {
 // Every QSO field kind once and the call sign twice, each in a row of its own, plus a text box.
-const int kFieldKinds[] = {enumQSOFieldCall, enumQSOFieldDate, enumQSOFieldGMT,      enumQSOFieldFrequency,
+const int kFieldKinds[] = {enumQSOFieldCall, enumQSOFieldDate, enumQSOFieldGMT,       enumQSOFieldFrequency,
                            enumQSOFieldRST,  enumQSOFieldMode, enumQSOFieldTnxPseQSL, enumQSOFieldCall};
 
 void AddFields(Design& design)
@@ -68,8 +68,8 @@ QSO ReadContact(const QByteArray& record)
 {
     QTemporaryDir dir;
     Qsos qsos;
-    if (!qsos.ReadAdif(WriteFixture(dir.filePath(QStringLiteral("log.adi")), "<EOH>\n" + record + "<EOR>\n")).Ok()
-        || qsos.GetCount() != 1)
+    if (!qsos.ReadAdif(WriteFixture(dir.filePath(QStringLiteral("log.adi")), "<EOH>\n" + record + "<EOR>\n")).Ok() ||
+        qsos.GetCount() != 1)
         return {};
     return qsos.GetAt(0);
 }
@@ -87,14 +87,14 @@ private slots:
         const QByteArray contact = "<CALL:5>ZZ9AB<QSO_DATE:8>20240315<TIME_ON:6>143005<FREQ:6>14.074"
                                    "<MODE:3>FT8<RST_SENT:3>-10";
         QTest::newRow("QSL received") << contact + "<QSL_RCVD:1>Y" << true
-                                      << QStringList{"ZZ9AB", "15Mar2024", "14:30", "14.074", "-10", "FT8", "TNX QSL",
-                                                     "ZZ9AB", "73 de ZZ1AA"};
-        QTest::newRow("QSL not received") << contact + "<QSL_RCVD:1>N" << true
-                                          << QStringList{"ZZ9AB", "15Mar2024", "14:30", "14.074", "-10", "FT8",
-                                                         "PSE QSL", "ZZ9AB", "73 de ZZ1AA"};
-        QTest::newRow("no QSL_RCVD field") << contact << true
-                                           << QStringList{"ZZ9AB", "15Mar2024", "14:30", "14.074", "-10", "FT8",
-                                                          "PSE QSL", "ZZ9AB", "73 de ZZ1AA"};
+                                      << QStringList{"ZZ9AB", "15Mar2024", "14:30", "14.074",     "-10",
+                                                     "FT8",   "TNX QSL",   "ZZ9AB", "73 de ZZ1AA"};
+        QTest::newRow("QSL not received")
+            << contact + "<QSL_RCVD:1>N" << true
+            << QStringList{"ZZ9AB", "15Mar2024", "14:30", "14.074", "-10", "FT8", "PSE QSL", "ZZ9AB", "73 de ZZ1AA"};
+        QTest::newRow("no QSL_RCVD field")
+            << contact << true
+            << QStringList{"ZZ9AB", "15Mar2024", "14:30", "14.074", "-10", "FT8", "PSE QSL", "ZZ9AB", "73 de ZZ1AA"};
         QTest::newRow("no contact left: blank fields")
             << QByteArray() << false << QStringList{"", "", "", "", "", "", "", "", "73 de ZZ1AA"};
     }

@@ -115,7 +115,11 @@ private slots:
             const int right = (i == 5 ? grid.right - 2 : edges[i + 1]) - 1;
             const QRect ink = InkBox(card, QRect(left, bandTop, right - left, ruleY - bandTop));
             const QString where = QStringLiteral("caption %1: ink %2..%3 in %4..%5")
-                                      .arg(i).arg(ink.left()).arg(ink.right()).arg(left).arg(right);
+                                      .arg(i)
+                                      .arg(ink.left())
+                                      .arg(ink.right())
+                                      .arg(left)
+                                      .arg(right);
             QVERIFY2(!ink.isNull(), qPrintable(where));
             // Nothing crosses the band's edges. With the default 13 points the first caption is
             // wider than its band (about 160 pixels in 135) and is cut at both ends; the others
@@ -142,8 +146,14 @@ private slots:
         QFETCH(int, zoom);
         Design design;
         GridGroup(design, zoom);
-        const QSO contact{QStringLiteral("ZZ9ABC"), QStringLiteral("15Mar2024"), QStringLiteral("14:30"),
-                          QStringLiteral("14.07400"), QStringLiteral("FT8"), QStringLiteral("-10"), true, {}};
+        const QSO contact{QStringLiteral("ZZ9ABC"),
+                          QStringLiteral("15Mar2024"),
+                          QStringLiteral("14:30"),
+                          QStringLiteral("14.07400"),
+                          QStringLiteral("FT8"),
+                          QStringLiteral("-10"),
+                          true,
+                          {}};
         const QImage card = Printed(design, &contact);
         const Rect grid = design.Elements().At(0)->m_rect;
         const int ruleY = QSOGridControl::CaptionBottom(grid);

@@ -12,43 +12,43 @@
 
 namespace {
 // The 195-byte record of a default text element at (0, 0, 0, 0), spelled out field by field.
-const QByteArray kPlainTextRecord = QByteArray::fromHex(
-    "01000000"                      // type code 1
-    "fffeff044e006f006e006500"      // Text "None"
-    "00000000"                      // TextColor
-    "ffffff00"                      // BackColor
-    "a1"                            // lfCharSet 161
-    "02"                            // lfClipPrecision
-    "00000000"                      // lfEscapement
-    "fffeff0541007200690061006c00"  // lfFaceName "Arial"
-    "f3ffffff"                      // lfHeight -13
-    "00"                            // lfItalic
-    "00000000"                      // lfOrientation
-    "03"                            // lfOutPrecision
-    "22"                            // lfPitchAndFamily
-    "01"                            // lfQuality
-    "00"                            // lfStrikeOut
-    "00"                            // lfUnderline
-    "90010000"                      // lfWeight 400
-    "00000000"                      // lfWidth
-    "20000000"                      // TextFormat DT_SINGLELINE
-    "00000000"                      // BorderType
-    "00000000"                      // LineColor
-    "ffffff00"                      // FillColor
-    "01000000"                      // LineSize
-    "fffeff00"                      // ImagePath ""
-    "00000000"                      // bOriginalSize
-    "00000000000000000000000000000000"  // rcCode
-    "fffeff00"                      // QueryName ""
-    "000000ff000000ff000000ff000000ff"  // the four text-art colours
-    "00000000000000000000000000000000"  // thicknesses, effect, shadow thickness
-    "000000ff"                      // ArtShadowColor
-    "000000000000000000000000"      // offsets and spare
-    "0000000000"                    // five flags
-    "00000000"                      // iImageSizeInBytes
-    "0a000000"                      // iTransparency 10
-    "00000000"                      // bMonochrome
-    "00000000000000000000000000000000");  // rectangle
+const QByteArray kPlainTextRecord =
+    QByteArray::fromHex("01000000"                            // type code 1
+                        "fffeff044e006f006e006500"            // Text "None"
+                        "00000000"                            // TextColor
+                        "ffffff00"                            // BackColor
+                        "a1"                                  // lfCharSet 161
+                        "02"                                  // lfClipPrecision
+                        "00000000"                            // lfEscapement
+                        "fffeff0541007200690061006c00"        // lfFaceName "Arial"
+                        "f3ffffff"                            // lfHeight -13
+                        "00"                                  // lfItalic
+                        "00000000"                            // lfOrientation
+                        "03"                                  // lfOutPrecision
+                        "22"                                  // lfPitchAndFamily
+                        "01"                                  // lfQuality
+                        "00"                                  // lfStrikeOut
+                        "00"                                  // lfUnderline
+                        "90010000"                            // lfWeight 400
+                        "00000000"                            // lfWidth
+                        "20000000"                            // TextFormat DT_SINGLELINE
+                        "00000000"                            // BorderType
+                        "00000000"                            // LineColor
+                        "ffffff00"                            // FillColor
+                        "01000000"                            // LineSize
+                        "fffeff00"                            // ImagePath ""
+                        "00000000"                            // bOriginalSize
+                        "00000000000000000000000000000000"    // rcCode
+                        "fffeff00"                            // QueryName ""
+                        "000000ff000000ff000000ff000000ff"    // the four text-art colours
+                        "00000000000000000000000000000000"    // thicknesses, effect, shadow thickness
+                        "000000ff"                            // ArtShadowColor
+                        "000000000000000000000000"            // offsets and spare
+                        "0000000000"                          // five flags
+                        "00000000"                            // iImageSizeInBytes
+                        "0a000000"                            // iTransparency 10
+                        "00000000"                            // bMonochrome
+                        "00000000000000000000000000000000");  // rectangle
 
 QByteArray Header(int version, int zoom, int count)
 {
@@ -96,7 +96,9 @@ private slots:
     void emptyDesignIsTwelveBytes()
     {
         Design design;
-        QCOMPARE(design.Write().toHex(), QByteArray("0c000000" "01000000" "00000000"));
+        QCOMPARE(design.Write().toHex(), QByteArray("0c000000"
+                                                    "01000000"
+                                                    "00000000"));
         design.Read(design.Write());
         QVERIFY(design.list.Elements().empty());
         QCOMPARE(design.zoom, 1);
@@ -133,20 +135,20 @@ private slots:
         lf = {-21, 7, 900, 450, 700, 1, 2, 3, 4, 5, 6, 7, 8, QStringLiteral("Z")};
         design.list.Add(std::move(text));
         const QByteArray font = design.Write().mid(12 + 4 + 12 + 8, 34);
-        QCOMPARE(font.toHex(), QByteArray("04"                  // lfCharSet
-                                          "06"                  // lfClipPrecision
-                                          "84030000"            // lfEscapement 900
-                                          "fffeff015a00"        // lfFaceName "Z"
-                                          "ebffffff"            // lfHeight -21
-                                          "01"                  // lfItalic
-                                          "c2010000"            // lfOrientation 450
-                                          "05"                  // lfOutPrecision
-                                          "08"                  // lfPitchAndFamily
-                                          "07"                  // lfQuality
-                                          "03"                  // lfStrikeOut
-                                          "02"                  // lfUnderline
-                                          "bc020000"            // lfWeight 700
-                                          "07000000"));         // lfWidth
+        QCOMPARE(font.toHex(), QByteArray("04"            // lfCharSet
+                                          "06"            // lfClipPrecision
+                                          "84030000"      // lfEscapement 900
+                                          "fffeff015a00"  // lfFaceName "Z"
+                                          "ebffffff"      // lfHeight -21
+                                          "01"            // lfItalic
+                                          "c2010000"      // lfOrientation 450
+                                          "05"            // lfOutPrecision
+                                          "08"            // lfPitchAndFamily
+                                          "07"            // lfQuality
+                                          "03"            // lfStrikeOut
+                                          "02"            // lfUnderline
+                                          "bc020000"      // lfWeight 700
+                                          "07000000"));   // lfWidth
     }
 
     void everyFieldHasItsOwnPlaceInTheBlock()
@@ -154,40 +156,41 @@ private slots:
         const ControlProperties distinct = DistinctProperties();
         Archive written;
         distinct.Store(written);
-        QCOMPARE(written.Data().toHex(), QByteArray("fffeff0254007800"                  // Text "Tx"
-                                                    "03020100"                          // TextColor
-                                                    "06050400"                          // BackColor
-                                                    "04"                                // lfCharSet
-                                                    "06"                                // lfClipPrecision
-                                                    "84030000"                          // lfEscapement 900
-                                                    "fffeff044600610063006500"          // lfFaceName "Face"
-                                                    "ebffffff"                          // lfHeight -21
-                                                    "01"                                // lfItalic
-                                                    "c2010000"                          // lfOrientation 450
-                                                    "05"                                // lfOutPrecision
-                                                    "38"                                // lfPitchAndFamily
-                                                    "09"                                // lfQuality
-                                                    "03"                                // lfStrikeOut
-                                                    "02"                                // lfUnderline
-                                                    "bc020000"                          // lfWeight 700
-                                                    "16000000"                          // lfWidth 22
-                                                    "25000000"                          // TextFormat
-                                                    "05000000"                          // BorderType
-                                                    "09080700"                          // LineColor
-                                                    "0c0b0a00"                          // FillColor
-                                                    "0b000000"                          // LineSize 11
-                                                    "fffeff0570002e0070006e006700"      // ImagePath "p.png"
-                                                    "0c000000"                          // bOriginalSize 12
-                                                    "0d0000000e0000000f00000010000000"  // rcCode
-                                                    "fffeff015100"                      // QueryName "Q"
-                                                    "01000011020000220300003304000044"  // the four text-art colours
-                                                    "11000000120000001300000014000000"  // thicknesses 17, 18, effect, shadow
-                                                    "05000055"                          // ArtShadowColor
-                                                    "e9ffffff1800000019000000"          // offsets -23, 24, spare 25
-                                                    "0100010001"                        // flags: shadow .. background
-                                                    "1a000000"                          // iImageSizeInBytes 26
-                                                    "1b000000"                          // iTransparency 27
-                                                    "1c000000"));                       // bMonochrome 28
+        QCOMPARE(written.Data().toHex(),
+                 QByteArray("fffeff0254007800"                  // Text "Tx"
+                            "03020100"                          // TextColor
+                            "06050400"                          // BackColor
+                            "04"                                // lfCharSet
+                            "06"                                // lfClipPrecision
+                            "84030000"                          // lfEscapement 900
+                            "fffeff044600610063006500"          // lfFaceName "Face"
+                            "ebffffff"                          // lfHeight -21
+                            "01"                                // lfItalic
+                            "c2010000"                          // lfOrientation 450
+                            "05"                                // lfOutPrecision
+                            "38"                                // lfPitchAndFamily
+                            "09"                                // lfQuality
+                            "03"                                // lfStrikeOut
+                            "02"                                // lfUnderline
+                            "bc020000"                          // lfWeight 700
+                            "16000000"                          // lfWidth 22
+                            "25000000"                          // TextFormat
+                            "05000000"                          // BorderType
+                            "09080700"                          // LineColor
+                            "0c0b0a00"                          // FillColor
+                            "0b000000"                          // LineSize 11
+                            "fffeff0570002e0070006e006700"      // ImagePath "p.png"
+                            "0c000000"                          // bOriginalSize 12
+                            "0d0000000e0000000f00000010000000"  // rcCode
+                            "fffeff015100"                      // QueryName "Q"
+                            "01000011020000220300003304000044"  // the four text-art colours
+                            "11000000120000001300000014000000"  // thicknesses 17, 18, effect, shadow
+                            "05000055"                          // ArtShadowColor
+                            "e9ffffff1800000019000000"          // offsets -23, 24, spare 25
+                            "0100010001"                        // flags: shadow .. background
+                            "1a000000"                          // iImageSizeInBytes 26
+                            "1b000000"                          // iTransparency 27
+                            "1c000000"));                       // bMonochrome 28
         ControlProperties read;
         Archive reader(written.Data());
         read.Load(reader);
@@ -268,12 +271,18 @@ private slots:
         QTest::newRow("cut in the second record") << good.left(12 + 195 + 100) << qint64(-1);
 
         QByteArray longText = Header(12, 1, 1) + kPlainTextRecord;
-        longText.replace(12 + 4, 4, QByteArray::fromHex("fffeff" "ff"));  // 16-bit length follows...
-        longText.insert(12 + 8, QByteArray::fromHex("fdff"));              // ...of 0xFFFD units
+        longText.replace(12 + 4, 4,
+                         QByteArray::fromHex("fffeff"
+                                             "ff"));           // 16-bit length follows...
+        longText.insert(12 + 8, QByteArray::fromHex("fdff"));  // ...of 0xFFFD units
         QTest::newRow("string longer than the file") << longText << qint64(16);
 
-        QByteArray hugeText = Header(12, 1, 1) + QByteArray::fromHex("01000000" "fffeff" "ff" "ffff" "ffffffff"
-                                                                      "ffffffffffffff7f");
+        QByteArray hugeText = Header(12, 1, 1) + QByteArray::fromHex("01000000"
+                                                                     "fffeff"
+                                                                     "ff"
+                                                                     "ffff"
+                                                                     "ffffffff"
+                                                                     "ffffffffffffff7f");
         QTest::newRow("64-bit string length") << hugeText << qint64(16);
 
         QTest::newRow("absurd element count") << Header(12, 1, 0x7FFFFFFF) + TextRecord({}) << qint64(8);

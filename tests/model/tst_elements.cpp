@@ -1,8 +1,8 @@
 // Element drawing: borders and the inside they leave, the design-time outline and selection
 // marks, text size per zoom, the line's diagonal; and the element list's zoom and cursor rules.
 
-#include "PaintElement.h"
 #include "Ink.h"
+#include "PaintElement.h"
 #include "model/ControlFactory.h"
 #include "model/ControlTracker.h"
 #include "model/LineControl.h"

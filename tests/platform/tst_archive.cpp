@@ -39,7 +39,11 @@ private slots:
         QTest::newRow("254 units: one length byte") << 254 << QByteArray::fromHex("fffefffe");
         QTest::newRow("255 units: 16-bit length") << 255 << QByteArray::fromHex("fffeffffff00");
         QTest::newRow("0xFFFD units: 16-bit length") << 0xFFFD << QByteArray::fromHex("fffefffffdff");
-        QTest::newRow("0xFFFE units: 32-bit length") << 0xFFFE << QByteArray::fromHex("fffeff" "ff" "ffff" "feff0000");
+        QTest::newRow("0xFFFE units: 32-bit length") << 0xFFFE
+                                                     << QByteArray::fromHex("fffeff"
+                                                                            "ff"
+                                                                            "ffff"
+                                                                            "feff0000");
     }
     void writtenStringForms()
     {
@@ -67,12 +71,25 @@ private slots:
             << QByteArray::fromHex("03") + "a\x80\xe9" << QStringLiteral("a\u20AC\u00E9");
         QTest::newRow("8-bit, 16-bit length") << QByteArray::fromHex("ff0200") + "ok" << QStringLiteral("ok");
         QTest::newRow("8-bit, 32-bit length") << QByteArray::fromHex("ffffff02000000") + "ok" << QStringLiteral("ok");
-        QTest::newRow("8-bit, 64-bit length")
-            << QByteArray::fromHex("ff" "ffff" "ffffffff" "0200000000000000") + "ok" << QStringLiteral("ok");
-        QTest::newRow("UTF-16, 32-bit length")
-            << QByteArray::fromHex("fffeff" "ff" "ffff" "01000000" "4100") << QStringLiteral("A");
-        QTest::newRow("UTF-16, 64-bit length")
-            << QByteArray::fromHex("fffeff" "ff" "ffff" "ffffffff" "0100000000000000" "4100") << QStringLiteral("A");
+        QTest::newRow("8-bit, 64-bit length") << QByteArray::fromHex("ff"
+                                                                     "ffff"
+                                                                     "ffffffff"
+                                                                     "0200000000000000") +
+                                                     "ok"
+                                              << QStringLiteral("ok");
+        QTest::newRow("UTF-16, 32-bit length") << QByteArray::fromHex("fffeff"
+                                                                      "ff"
+                                                                      "ffff"
+                                                                      "01000000"
+                                                                      "4100")
+                                               << QStringLiteral("A");
+        QTest::newRow("UTF-16, 64-bit length") << QByteArray::fromHex("fffeff"
+                                                                      "ff"
+                                                                      "ffff"
+                                                                      "ffffffff"
+                                                                      "0100000000000000"
+                                                                      "4100")
+                                               << QStringLiteral("A");
     }
     void readStringForms()
     {
@@ -92,10 +109,18 @@ private slots:
         QTest::newRow("rectangle with 15 bytes") << QByteArray(15, '\0') << 2 << qint64(0);
         QTest::newRow("string cut in its units") << QByteArray::fromHex("fffeff044e006f") << 1 << qint64(0);
         QTest::newRow("string cut in its marker") << QByteArray::fromHex("fffe") << 1 << qint64(1);
-        QTest::newRow("64-bit UTF-16 length far past the end")
-            << QByteArray::fromHex("fffeff" "ff" "ffff" "ffffffff" "ffffffffffffff7f" "41") << 1 << qint64(0);
-        QTest::newRow("64-bit 8-bit length of 2^64-1")
-            << QByteArray::fromHex("ff" "ffff" "ffffffff" "ffffffffffffffff") << 1 << qint64(0);
+        QTest::newRow("64-bit UTF-16 length far past the end") << QByteArray::fromHex("fffeff"
+                                                                                      "ff"
+                                                                                      "ffff"
+                                                                                      "ffffffff"
+                                                                                      "ffffffffffffff7f"
+                                                                                      "41")
+                                                               << 1 << qint64(0);
+        QTest::newRow("64-bit 8-bit length of 2^64-1") << QByteArray::fromHex("ff"
+                                                                              "ffff"
+                                                                              "ffffffff"
+                                                                              "ffffffffffffffff")
+                                                       << 1 << qint64(0);
         QTest::newRow("negative block length") << QByteArray(8, '\0') << 3 << qint64(0);
     }
     void shortAndHostileInput()

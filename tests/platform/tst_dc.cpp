@@ -186,17 +186,14 @@ private slots:
         QTest::addColumn<QRect>("qt");
         QTest::newRow("ordinary") << Rect{10, 20, 110, 70} << 100 << 50 << QRect(10, 20, 100, 50);
         QTest::newRow("empty") << Rect{5, 5, 5, 5} << 0 << 0 << QRect(5, 5, 0, 0);
-        QTest::newRow("right and bottom at int32 minimum")
-            << Rect{5, 7, INT32_MIN, INT32_MIN} << INT32_MIN << INT32_MIN << QRect(QPoint(5, 7), QPoint(-L - 1, -L - 1));
-        QTest::newRow("whole int32 range")
-            << Rect{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX} << INT32_MAX << INT32_MAX
-            << QRect(QPoint(-L, -L), QPoint(L - 1, L - 1));
-        QTest::newRow("inverted, far out")
-            << Rect{570621952, 0, 16711936, -16711680} << 16711936 - 570621952 << -16711680
-            << QRect(QPoint(L, 0), QPoint(16711935, -16711681));
-        QTest::newRow("at zoom 2 from a damaged file")
-            << Rect{46, 10395294, -1644167168, 0} << -1644167214 << -10395294
-            << QRect(QPoint(46, 10395294), QPoint(-L - 1, -1));
+        QTest::newRow("right and bottom at int32 minimum") << Rect{5, 7, INT32_MIN, INT32_MIN} << INT32_MIN << INT32_MIN
+                                                           << QRect(QPoint(5, 7), QPoint(-L - 1, -L - 1));
+        QTest::newRow("whole int32 range") << Rect{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX} << INT32_MAX << INT32_MAX
+                                           << QRect(QPoint(-L, -L), QPoint(L - 1, L - 1));
+        QTest::newRow("inverted, far out") << Rect{570621952, 0, 16711936, -16711680} << 16711936 - 570621952
+                                           << -16711680 << QRect(QPoint(L, 0), QPoint(16711935, -16711681));
+        QTest::newRow("at zoom 2 from a damaged file") << Rect{46, 10395294, -1644167168, 0} << -1644167214 << -10395294
+                                                       << QRect(QPoint(46, 10395294), QPoint(-L - 1, -1));
     }
     void extremeRectanglesStaySaturated()
     {
@@ -318,8 +315,8 @@ private slots:
             Dc dc(painter);
             tracker.Draw(dc);
         }
-        QVERIFY(IsColor(image, 19, 40, qRgb(0, 0, 0)));   // frame one pixel outside
-        QVERIFY(IsColor(image, 15, 15, qRgb(0, 0, 0)));   // corner handle
+        QVERIFY(IsColor(image, 19, 40, qRgb(0, 0, 0)));  // frame one pixel outside
+        QVERIFY(IsColor(image, 15, 15, qRgb(0, 0, 0)));  // corner handle
         QVERIFY(IsColor(image, 40, 40, qRgb(255, 255, 255)));
     }
 };

@@ -75,7 +75,8 @@ private slots:
         });
         act.start();
         DialogPrompts prompts(nullptr);
-        QCOMPARE(prompts.Choose(QStringLiteral("card.mevqsl was changed by another program."), QStringLiteral("MevQSLPrint"),
+        QCOMPARE(prompts.Choose(QStringLiteral("card.mevqsl was changed by another program."),
+                                QStringLiteral("MevQSLPrint"),
                                 {QStringLiteral("&Reload"), QStringLiteral("&Keep Mine"), QStringLiteral("Cancel")},
                                 UserPrompts::Icon::Warning, enterButton),
                  chosen);

@@ -9,7 +9,7 @@ namespace {
 constexpr char kUntouched = '\x7E';
 constexpr int kNameAt = 28;
 
-} // namespace
+}  // namespace
 
 class TestLogFontCodec : public QObject {
     Q_OBJECT
@@ -25,8 +25,8 @@ private slots:
 
         QTest::newRow("utf16") << LogFontForm::Utf16 << QString::fromUtf8("Aé") << QByteArray("A\0\xE9\0\0\0", 6);
         QTest::newRow("utf16, empty") << LogFontForm::Utf16 << QString() << QByteArray("\0\0", 2);
-        QTest::newRow("utf16, cut to 31") << LogFontForm::Utf16 << QString(40, 'x')
-                                          << QByteArray("x\0", 2).repeated(31) + QByteArray("\0\0", 2);
+        QTest::newRow("utf16, cut to 31")
+            << LogFontForm::Utf16 << QString(40, 'x') << QByteArray("x\0", 2).repeated(31) + QByteArray("\0\0", 2);
         QTest::newRow("ansi") << LogFontForm::Ansi << QString::fromUtf8("Aé") << QByteArray("A\xC3\xA9\0", 4);
         QTest::newRow("ansi, cut before a sequence") << LogFontForm::Ansi << QString(30, 'x') + QString::fromUtf8("é")
                                                      << QByteArray(30, 'x') + QByteArray(1, '\0');
@@ -55,11 +55,11 @@ private slots:
         QTest::addColumn<QString>("face");
 
         QTest::newRow("utf16") << LogFontForm::Utf16 << QByteArray("A\0\xE9\0\0\0B\0", 8) << QString::fromUtf8("Aé");
-        QTest::newRow("utf16 without terminator") << LogFontForm::Utf16 << QByteArray("y\0", 2).repeated(32)
-                                                  << QString(31, 'y');
+        QTest::newRow("utf16 without terminator")
+            << LogFontForm::Utf16 << QByteArray("y\0", 2).repeated(32) << QString(31, 'y');
         QTest::newRow("ansi, UTF-8") << LogFontForm::Ansi << QByteArray("A\xC3\xA9\0B", 5) << QString::fromUtf8("Aé");
-        QTest::newRow("ansi, Windows-1252") << LogFontForm::Ansi << QByteArray("Gr\xFC\xDF\0", 5)
-                                            << QString::fromUtf8("Grüß");
+        QTest::newRow("ansi, Windows-1252")
+            << LogFontForm::Ansi << QByteArray("Gr\xFC\xDF\0", 5) << QString::fromUtf8("Grüß");
         QTest::newRow("ansi without terminator") << LogFontForm::Ansi << QByteArray(32, 'z') << QString(31, 'z');
     }
 

@@ -18,7 +18,8 @@ private slots:
         QTest::addColumn<QString>("described");
         QTest::addColumn<QString>("message");
 
-        QTest::newRow("no offset") << "no such file" << qint64(-1) << "no such file" << "log.adi: no such file";
+        QTest::newRow("no offset") << "no such file" << qint64(-1) << "no such file"
+                                   << "log.adi: no such file";
         QTest::newRow("offset") << "Unexpected end of file while reading a number" << qint64(12)
                                 << "Unexpected end of file while reading a number at byte 12"
                                 << "log.adi: Unexpected end of file while reading a number at byte 12";

@@ -21,7 +21,7 @@ std::vector<Rect> FourCards(int width, int height)
             {right, bottom, right + width, bottom + height}};
 }
 
-} // namespace
+}  // namespace
 
 namespace QTest {
 template <>
@@ -32,7 +32,7 @@ char* toString(const std::vector<Rect>& rects)
         text += QString::asprintf(" (%d,%d,%d,%d)", r.left, r.top, r.right, r.bottom).toLatin1();
     return qstrdup(text + " }");
 }
-} // namespace QTest
+}  // namespace QTest
 
 class TestCardLayout : public QObject {
     Q_OBJECT
@@ -47,8 +47,8 @@ private slots:
         // horizontal density although they stand vertically on the page.
         QTest::newRow("4800 x 6800 px, 203 x 288 mm")
             << PageMetrics{4800, 6800, 203, 288}
-            << std::vector<Rect>{{0, 0, 2125, 3310}, {2130, 0, 4255, 3310}, {0, 3315, 2125, 6625},
-                                 {2130, 3315, 4255, 6625}};
+            << std::vector<Rect>{
+                   {0, 0, 2125, 3310}, {2130, 0, 4255, 3310}, {0, 3315, 2125, 6625}, {2130, 3315, 4255, 6625}};
         // A4 at 600 dpi: W140 = 3307.3 and H90 = 2126.06, truncated.
         QTest::newRow("A4 at 600 dpi") << PageMetrics{4961, 7016, 210, 297} << FourCards(2126, 3307);
         QTest::newRow("no width in mm") << PageMetrics{4800, 6800, 0, 288} << std::vector<Rect>{};
@@ -57,10 +57,11 @@ private slots:
         QTest::newRow("no pixels") << PageMetrics{0, 6800, 203, 288} << std::vector<Rect>{};
         // A driver claiming one millimetre for the whole width: 140 mm are 300 billion pixels,
         // which stop at the end of the coordinate range instead of wrapping round.
-        QTest::newRow("huge density")
-            << PageMetrics{INT_MAX, 6800, 1, 288}
-            << std::vector<Rect>{{0, 0, 2125, INT_MAX}, {2130, 0, 4255, INT_MAX}, {0, INT_MAX, 2125, INT_MAX},
-                                 {2130, INT_MAX, 4255, INT_MAX}};
+        QTest::newRow("huge density") << PageMetrics{INT_MAX, 6800, 1, 288}
+                                      << std::vector<Rect>{{0, 0, 2125, INT_MAX},
+                                                           {2130, 0, 4255, INT_MAX},
+                                                           {0, INT_MAX, 2125, INT_MAX},
+                                                           {2130, INT_MAX, 4255, INT_MAX}};
     }
 
     void positions()
@@ -78,20 +79,20 @@ private slots:
 
         QTest::newRow("four up: the four positions, turned")
             << PageMetrics{4800, 6800, 203, 288} << SheetLayout::FourUp
-            << std::vector<CardPlace>{{{0, 0, 2125, 3310}, true}, {{2130, 0, 4255, 3310}, true},
-                                      {{0, 3315, 2125, 6625}, true}, {{2130, 3315, 4255, 6625}, true}};
+            << std::vector<CardPlace>{{{0, 0, 2125, 3310}, true},
+                                      {{2130, 0, 4255, 3310}, true},
+                                      {{0, 3315, 2125, 6625}, true},
+                                      {{2130, 3315, 4255, 6625}, true}};
         // A postcard page at 300 dpi across: 140 mm = 1653 pixels, 90 mm = 1062.
         QTest::newRow("one up on a landscape postcard: upright")
             << PageMetrics{1653, 1062, 140, 90} << SheetLayout::OneUp
             << std::vector<CardPlace>{{{0, 0, 1653, 1062}, false}};
         // 90 mm follow the horizontal density, 140 mm the vertical: 4800 * 90 / 203 = 2128,
         // 6800 * 140 / 288 = 3305.
-        QTest::newRow("one up on an upright page: turned")
-            << PageMetrics{4800, 6800, 203, 288} << SheetLayout::OneUp
-            << std::vector<CardPlace>{{{0, 0, 2128, 3305}, true}};
-        QTest::newRow("one up on a square page: turned")
-            << PageMetrics{1000, 1000, 150, 150} << SheetLayout::OneUp
-            << std::vector<CardPlace>{{{0, 0, 600, 933}, true}};
+        QTest::newRow("one up on an upright page: turned") << PageMetrics{4800, 6800, 203, 288} << SheetLayout::OneUp
+                                                           << std::vector<CardPlace>{{{0, 0, 2128, 3305}, true}};
+        QTest::newRow("one up on a square page: turned") << PageMetrics{1000, 1000, 150, 150} << SheetLayout::OneUp
+                                                         << std::vector<CardPlace>{{{0, 0, 600, 933}, true}};
         QTest::newRow("one up, no size") << PageMetrics{1653, 1062, 0, 90} << SheetLayout::OneUp
                                          << std::vector<CardPlace>{};
     }
@@ -112,8 +113,8 @@ private slots:
         QTest::addColumn<QPoint>("pixels");
 
         // 600 dpi: 23.62 pixels a millimetre.
-        QTest::newRow("600 dpi, 1 mm right, 2 mm down") << PageMetrics{4961, 7016, 210, 297} << 1.0 << 2.0
-                                                      << QPoint(24, 47);
+        QTest::newRow("600 dpi, 1 mm right, 2 mm down")
+            << PageMetrics{4961, 7016, 210, 297} << 1.0 << 2.0 << QPoint(24, 47);
         QTest::newRow("600 dpi, left and up") << PageMetrics{4961, 7016, 210, 297} << -1.5 << -0.5 << QPoint(-35, -12);
         // Each direction follows its own density.
         QTest::newRow("different densities") << PageMetrics{4800, 6800, 203, 288} << 10.0 << 10.0 << QPoint(236, 236);

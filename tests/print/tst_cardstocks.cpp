@@ -39,13 +39,8 @@ PageMetrics PdfPage(const CardStock& stock, int dpi)
     const QPageLayout layout = PdfFileOutput::ForStock(stock);
     const QRect pixels = layout.paintRectPixels(dpi);
     const QRectF mm = layout.paintRect(QPageLayout::Millimeter);
-    return {pixels.width(),
-            pixels.height(),
-            int(std::lround(mm.width())),
-            int(std::lround(mm.height())),
-            double(dpi),
-            double(dpi),
-            mm.topLeft()};
+    return {pixels.width(), pixels.height(), int(std::lround(mm.width())), int(std::lround(mm.height())), double(dpi),
+            double(dpi),    mm.topLeft()};
 }
 
 QRect ToQRect(const Rect& r) { return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)); }
@@ -77,7 +72,7 @@ void BlackCard(Design& design)
 
 bool Dark(const QImage& page, QPoint p) { return qGray(page.pixel(p)) < 64; }
 
-} // namespace
+}  // namespace
 
 class TestCardStocks : public QObject {
     Q_OBJECT
@@ -107,7 +102,8 @@ private slots:
             const QRect card = ToQRect(places[i].rect);
             QVERIFY2(printable.contains(card), qPrintable(QStringLiteral("card %1 leaves the printable area").arg(i)));
             for (size_t j = 0; j < i; ++j)
-                QVERIFY2(!card.intersects(ToQRect(places[j].rect)), qPrintable(QStringLiteral("cards %1 and %2").arg(j).arg(i)));
+                QVERIFY2(!card.intersects(ToQRect(places[j].rect)),
+                         qPrintable(QStringLiteral("cards %1 and %2").arg(j).arg(i)));
             const double across = places[i].turned ? card.height() : card.width();
             const double down = places[i].turned ? card.width() : card.height();
             const double designed = double(Design::kCardWidth) / Design::kCardHeight;
@@ -128,7 +124,8 @@ private slots:
         QTest::newRow("Letter, borderless, 600 dpi")
             << letter << PageMetrics{5100, 6600, 216, 279, 600, 600, {}} << true
             << QList<QRect>{QRect(QPoint(225, 0), QPoint(2324, 3299)), QRect(QPoint(2775, 0), QPoint(4874, 3299)),
-                            QRect(QPoint(225, 3300), QPoint(2324, 6599)), QRect(QPoint(2775, 3300), QPoint(4874, 6599))};
+                            QRect(QPoint(225, 3300), QPoint(2324, 6599)),
+                            QRect(QPoint(2775, 3300), QPoint(4874, 6599))};
         // A border of a quarter inch: the printable area's corner is the origin, and cards are
         // shrunk to (69.85 - 6.35) / 69.85 = 10/11 of their size about their middle.
         const auto fitted = [](double leftMm, double topMm) {
@@ -147,8 +144,8 @@ private slots:
             << QList<QRect>{QRect(QPoint(53, -59), QPoint(1102, 1590)), QRect(QPoint(1328, -59), QPoint(2377, 1590)),
                             QRect(QPoint(53, 1591), QPoint(1102, 3240)), QRect(QPoint(1328, 1591), QPoint(2377, 3240))};
         // A printable area whose corner lies beyond a card's middle: no factor brings it in.
-        QTest::newRow("Letter, border past the middle") << letter << PageMetrics{900, 900, 76, 76, 300, 300, {80, 80}}
-                                                        << true << QList<QRect>{};
+        QTest::newRow("Letter, border past the middle")
+            << letter << PageMetrics{900, 900, 76, 76, 300, 300, {80, 80}} << true << QList<QRect>{};
         QTest::newRow("no size") << letter << PageMetrics{0, 3300, 216, 279, 300, 300, {}} << true << QList<QRect>{};
     }
     void cellsInDevicePixels()
@@ -199,7 +196,8 @@ private slots:
         QTest::newRow("no rows") << stock << "at least one column";
         stock = Valid();
         stock.cellMm = {6.3, 9.9};
-        QTest::newRow("cells of a few mm") << stock << "cells of 6.3 x 9.9 mm are too small for a card, which is at least 10";
+        QTest::newRow("cells of a few mm")
+            << stock << "cells of 6.3 x 9.9 mm are too small for a card, which is at least 10";
         stock = Valid();
         stock.pageMm = {3000, 297};
         QTest::newRow("a page of 3 m") << stock << "the page is at most 2000 mm wide and high";
@@ -214,8 +212,9 @@ private slots:
         stock.cellMm = {100, 140};
         stock.pitchMm = {100, 145};
         QTest::newRow("cells of another shape")
-            << stock << "cells of 100 x 140 mm would stretch the card out of its proportions of 550 by 350; a cell "
-                        "140 mm long is 89.1 mm wide";
+            << stock
+            << "cells of 100 x 140 mm would stretch the card out of its proportions of 550 by 350; a cell "
+               "140 mm long is 89.1 mm wide";
         stock = Valid();
         stock.cellMm = {10, 15.72};
         stock.pitchMm = {10, 15.72};
@@ -228,7 +227,8 @@ private slots:
         QTest::newRow("cells over one another") << stock << "lie over one another";
         stock = Valid();
         stock.marginMm = {30, 5};
-        QTest::newRow("off the right edge") << stock << "the cells reach 215 by 290 mm, beyond the page of 210 x 297 mm";
+        QTest::newRow("off the right edge")
+            << stock << "the cells reach 215 by 290 mm, beyond the page of 210 x 297 mm";
         stock = Valid();
         stock.rows = 3;
         QTest::newRow("off the bottom") << stock << "beyond the page";
@@ -284,7 +284,8 @@ private slots:
         QTest::addColumn<bool>("fill");
         QTest::addColumn<QList<QList<bool>>>("inked");
         QTest::newRow("from 1, 2 cards, blank filled") << 1 << 2 << true << QList<QList<bool>>{{true, true, true}};
-        QTest::newRow("from 2, 4 cards") << 2 << 4 << false << QList<QList<bool>>{{false, true, true}, {true, true, false}};
+        QTest::newRow("from 2, 4 cards") << 2 << 4 << false
+                                         << QList<QList<bool>>{{false, true, true}, {true, true, false}};
         QTest::newRow("from 3, 1 card") << 3 << 1 << false << QList<QList<bool>>{{false, false, true}};
     }
     void startPositionsOnTheThreeCardStock()
@@ -367,21 +368,31 @@ private slots:
         QTest::addColumn<QString>("says");
         const QByteArray good = "[Mine]\npage = A4\ncell = 140 x 90\n";
         QTest::newRow("setting before a name") << QByteArray("# mine\npage = A4\n") << "line 2: a setting comes after";
-        QTest::newRow("unknown key") << good + "colour = red\n" << "line 4: \"colour\" is none of";
-        QTest::newRow("not a pair") << good + "margin = 5\n" << "line 4: the margin is two numbers";
-        QTest::newRow("grid of halves") << good + "grid = 1.5 x 2\n" << "line 4: the grid is COLUMNS x ROWS";
+        QTest::newRow("unknown key") << good + "colour = red\n"
+                                     << "line 4: \"colour\" is none of";
+        QTest::newRow("not a pair") << good + "margin = 5\n"
+                                    << "line 4: the margin is two numbers";
+        QTest::newRow("grid of halves") << good + "grid = 1.5 x 2\n"
+                                        << "line 4: the grid is COLUMNS x ROWS";
         QTest::newRow("unknown paper") << QByteArray("[Mine]\npage = Napkin\n") << "line 2: the page is";
-        QTest::newRow("no page") << QByteArray("\n[Mine]\ncell = 90 x 140\n") << "line 2: the stock \"Mine\" needs its page";
+        QTest::newRow("no page") << QByteArray("\n[Mine]\ncell = 90 x 140\n")
+                                 << "line 2: the stock \"Mine\" needs its page";
         QTest::newRow("broken name") << QByteArray("[Mine\n") << "line 1: a stock starts with its name";
-        QTest::newRow("cells off the page") << good + "grid = 3 x 1\n" << "line 1: The stock \"Mine\": the cells reach";
+        QTest::newRow("cells off the page") << good + "grid = 3 x 1\n"
+                                            << "line 1: The stock \"Mine\": the cells reach";
         QTest::newRow("too many cells") << QByteArray("[Tiny]\npage = A4\ncell = 15.7 x 10\ngrid = 101 x 1\n")
                                         << "line 1: The stock \"Tiny\": 101 cells are more than the 100";
-        QTest::newRow("a built-in name") << QByteArray("[postcard 140 × 90 mm, 1 card]\npage = 140 x 90\ncell = 140 x 90\n")
+        QTest::newRow("a built-in name") << QByteArray(
+                                                "[postcard 140 × 90 mm, 1 card]\npage = 140 x 90\ncell = 140 x 90\n")
                                          << "line 1: another stock is named";
-        QTest::newRow("twice") << good + "[MINE]\npage = A4\ncell = 140 x 90\n" << "line 4: another stock";
-        QTest::newRow("a stretched card") << good + "cell = 140 x 100\n" << "line 1: The stock \"Mine\": cells of 140 x 100";
-        QTest::newRow("no equals sign") << good + "turned yes\n" << "line 4: a line is KEY = VALUE";
-        QTest::newRow("turned maybe") << good + "turned = maybe\n" << "line 4: turned is yes or no";
+        QTest::newRow("twice") << good + "[MINE]\npage = A4\ncell = 140 x 90\n"
+                               << "line 4: another stock";
+        QTest::newRow("a stretched card") << good + "cell = 140 x 100\n"
+                                          << "line 1: The stock \"Mine\": cells of 140 x 100";
+        QTest::newRow("no equals sign") << good + "turned yes\n"
+                                        << "line 4: a line is KEY = VALUE";
+        QTest::newRow("turned maybe") << good + "turned = maybe\n"
+                                      << "line 4: turned is yes or no";
     }
     void damagedUserFiles()
     {

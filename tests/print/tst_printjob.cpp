@@ -209,7 +209,8 @@ private slots:
         for (int i = 0; i < contacts; ++i) {
             const QString call = log[size_t(i)].Call;
             QCOMPARE(pdf.Count(call), 1);
-            const auto word = std::find_if(pdf.words.begin(), pdf.words.end(), [&](const PdfWord& w) { return w.text == call; });
+            const auto word =
+                std::find_if(pdf.words.begin(), pdf.words.end(), [&](const PdfWord& w) { return w.text == call; });
             QCOMPARE(word->page, i / 4);
             const int position = (word->centre.x() > 0.5 ? 1 : 0) + (word->centre.y() > 0.5 ? 2 : 0);
             QCOMPARE(position, i % 4);

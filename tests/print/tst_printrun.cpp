@@ -81,8 +81,8 @@ QString FillsExactly(const QImage& page, const Rect& place)
 }
 
 // The page of a grey scale output as an image for pixel comparisons.
-QImage Page(const Design& design, const std::vector<QSO>& log, const PrintRunOptions& options, QSize pixels,
-            QSize mm, int page = 0)
+QImage Page(const Design& design, const std::vector<QSO>& log, const PrintRunOptions& options, QSize pixels, QSize mm,
+            int page = 0)
 {
     // Printing shows the design at zoom 1 first, as the print commands do.
     const_cast<Design&>(design).SetZoom(1);
@@ -93,7 +93,7 @@ QImage Page(const Design& design, const std::vector<QSO>& log, const PrintRunOpt
     return output.pages[page];
 }
 
-} // namespace
+}  // namespace
 
 class TestPrintRun : public QObject {
     Q_OBJECT
@@ -110,14 +110,13 @@ private slots:
         QTest::addColumn<int>("pages");
 
         // 4800 by 6800 pixels on 203 by 288 mm: W140 = 3310, H90 = 2125, gaps of 5 pixels.
-        const QList<Rect> four{{0, 0, 2125, 3310}, {2130, 0, 4255, 3310}, {0, 3315, 2125, 6625}, {2130, 3315, 4255, 6625}};
+        const QList<Rect> four{
+            {0, 0, 2125, 3310}, {2130, 0, 4255, 3310}, {0, 3315, 2125, 6625}, {2130, 3315, 4255, 6625}};
         for (int start = 1; start <= 4; ++start) {
-            QTest::addRow("4 up, start %d, 3 contacts", start)
-                << SheetLayout::FourUp << start << 3 << QSize(4800, 6800) << QSize(203, 288) << four
-                << (start + 2 > 4 ? 2 : 1);
-            QTest::addRow("4 up, start %d, 6 contacts", start)
-                << SheetLayout::FourUp << start << 6 << QSize(4800, 6800) << QSize(203, 288) << four
-                << (start + 5 > 8 ? 3 : 2);
+            QTest::addRow("4 up, start %d, 3 contacts", start) << SheetLayout::FourUp << start << 3 << QSize(4800, 6800)
+                                                               << QSize(203, 288) << four << (start + 2 > 4 ? 2 : 1);
+            QTest::addRow("4 up, start %d, 6 contacts", start) << SheetLayout::FourUp << start << 6 << QSize(4800, 6800)
+                                                               << QSize(203, 288) << four << (start + 5 > 8 ? 3 : 2);
         }
         // A postcard page: 140 by 90 mm at 300 dpi. Upright, filling the page.
         QTest::newRow("1 up, postcard page") << SheetLayout::OneUp << 1 << 3 << QSize(1653, 1062) << QSize(140, 90)
@@ -126,9 +125,8 @@ private slots:
         QTest::newRow("1 up, upright page") << SheetLayout::OneUp << 1 << 2 << QSize(2400, 3400) << QSize(203, 288)
                                             << QList<Rect>{{0, 0, 1064, 1652}} << 2;
         // A start position means nothing with one card a page.
-        QTest::newRow("1 up ignores a start position")
-            << SheetLayout::OneUp << 3 << 2 << QSize(1653, 1062) << QSize(140, 90) << QList<Rect>{{0, 0, 1653, 1062}}
-            << 2;
+        QTest::newRow("1 up ignores a start position") << SheetLayout::OneUp << 3 << 2 << QSize(1653, 1062)
+                                                       << QSize(140, 90) << QList<Rect>{{0, 0, 1653, 1062}} << 2;
     }
     void startPositionAndLayout()
     {
@@ -273,8 +271,8 @@ private slots:
         // Cells placed in millimetres move by the same pixels.
         QTest::newRow("3 cards upright, right and down")
             << SheetLayout::FourUp << "A4, 3 cards 140 × 90 mm upright" << 2.0 << 3.0 << QPoint(12, 18);
-        QTest::newRow("Letter, left and up") << SheetLayout::FourUp << "US Letter, 4 cards 3.5 × 5.5 in" << -1.5 << -0.4
-                                             << QPoint(-9, -2);
+        QTest::newRow("Letter, left and up")
+            << SheetLayout::FourUp << "US Letter, 4 cards 3.5 × 5.5 in" << -1.5 << -0.4 << QPoint(-9, -2);
     }
     void offsetsMoveEveryMark()
     {
@@ -326,15 +324,13 @@ private slots:
         QTest::addColumn<int>("perCard");
         QTest::addColumn<QList<int>>("cards");  // contacts per card
 
-        QTest::newRow("same call, consecutive") << QStringList{"ZZ1A", "ZZ1A", "ZZ1A", "ZZ2B"} << 6
-                                                << QList<int>{3, 1};
-        QTest::newRow("the limit reached") << QStringList{"ZZ1A", "ZZ1A", "ZZ1A", "ZZ1A", "ZZ1A"} << 2
-                                           << QList<int>{2, 2, 1};
-        QTest::newRow("a different call in between") << QStringList{"ZZ1A", "ZZ2B", "ZZ1A", "ZZ1A"} << 6
-                                                     << QList<int>{1, 1, 2};
+        QTest::newRow("same call, consecutive") << QStringList{"ZZ1A", "ZZ1A", "ZZ1A", "ZZ2B"} << 6 << QList<int>{3, 1};
+        QTest::newRow("the limit reached")
+            << QStringList{"ZZ1A", "ZZ1A", "ZZ1A", "ZZ1A", "ZZ1A"} << 2 << QList<int>{2, 2, 1};
+        QTest::newRow("a different call in between")
+            << QStringList{"ZZ1A", "ZZ2B", "ZZ1A", "ZZ1A"} << 6 << QList<int>{1, 1, 2};
         QTest::newRow("letter case and spaces") << QStringList{"zz1a", " ZZ1A ", "ZZ1A/P"} << 6 << QList<int>{2, 1};
-        QTest::newRow("contacts without a call share nothing") << QStringList{"", "", " "} << 6
-                                                               << QList<int>{1, 1, 1};
+        QTest::newRow("contacts without a call share nothing") << QStringList{"", "", " "} << 6 << QList<int>{1, 1, 1};
         QTest::newRow("one a card") << QStringList{"ZZ1A", "ZZ1A"} << 1 << QList<int>{1, 1};
         QTest::newRow("a limit below one") << QStringList{"ZZ1A", "ZZ1A"} << 0 << QList<int>{1, 1};
         QTest::newRow("no contacts") << QStringList{} << 6 << QList<int>{};
@@ -423,7 +419,8 @@ private slots:
         QCOMPARE(pdf.Count(QStringLiteral("ZZ1A")), 2);
         QCOMPARE(pdf.Count(QStringLiteral("ZZ2B")), 1);
         const auto place = [&](const QString& text) {
-            const auto word = std::find_if(pdf.words.begin(), pdf.words.end(), [&](const PdfWord& w) { return w.text == text; });
+            const auto word =
+                std::find_if(pdf.words.begin(), pdf.words.end(), [&](const PdfWord& w) { return w.text == text; });
             return word == pdf.words.end() ? -1 : (word->centre.x() > 0.5 ? 1 : 0) + (word->centre.y() > 0.5 ? 2 : 0);
         };
         QCOMPARE(place(QStringLiteral("20m")), 0);
@@ -441,7 +438,8 @@ private slots:
         QTest::addColumn<QPointF>("offsetMm");
         QTest::addColumn<QList<Rect>>("outlines");  // places moved by the offsets, by hand
 
-        const QList<Rect> four{{0, 0, 2125, 3310}, {2130, 0, 4255, 3310}, {0, 3315, 2125, 6625}, {2130, 3315, 4255, 6625}};
+        const QList<Rect> four{
+            {0, 0, 2125, 3310}, {2130, 0, 4255, 3310}, {0, 3315, 2125, 6625}, {2130, 3315, 4255, 6625}};
         QTest::newRow("4 up") << SheetLayout::FourUp << "" << QSize(4800, 6800) << QSize(203, 288) << QPointF(0, 0)
                               << four;
         // 1 mm right and 0.5 mm down: 24 and 12 pixels.
@@ -456,7 +454,8 @@ private slots:
         // and 198.5 mm from the top, 90 mm high.
         QTest::newRow("3 cards upright") << SheetLayout::FourUp << "A4, 3 cards 140 × 90 mm upright" << QSize(827, 1169)
                                          << QSize(210, 297) << QPointF(0, 0)
-                                         << QList<Rect>{{138, 33, 689, 388}, {138, 407, 689, 762}, {138, 781, 689, 1136}};
+                                         << QList<Rect>{
+                                                {138, 33, 689, 388}, {138, 407, 689, 762}, {138, 781, 689, 1136}};
     }
     void theCalibrationPageOutlinesThePlaces()
     {

@@ -23,15 +23,13 @@ QImage Quadrants(int w, int h)
     QImage image(w, h, QImage::Format_RGB32);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            image.setPixel(x, y, x < w / 2 ? (y < h / 2 ? qRgb(200, 0, 0) : qRgb(0, 150, 0))
-                                           : (y < h / 2 ? qRgb(0, 0, 220) : qRgb(40, 40, 40)));
+            image.setPixel(x, y,
+                           x < w / 2 ? (y < h / 2 ? qRgb(200, 0, 0) : qRgb(0, 150, 0))
+                                     : (y < h / 2 ? qRgb(0, 0, 220) : qRgb(40, 40, 40)));
     return image;
 }
 
-QRgb Opaque(QRgb colour)
-{
-    return colour | 0xFF000000u;
-}
+QRgb Opaque(QRgb colour) { return colour | 0xFF000000u; }
 
 bool Near(QRgb a, QRgb b, int tolerance)
 {
@@ -39,7 +37,7 @@ bool Near(QRgb a, QRgb b, int tolerance)
            std::abs(qBlue(a) - qBlue(b)) <= tolerance;
 }
 
-} // namespace
+}  // namespace
 
 class TestRotateBitmap : public QObject {
     Q_OBJECT
@@ -150,9 +148,11 @@ private slots:
                 } else if (fromEdge > 2 && fromQuadrant > 2) {
                     ++inside;
                     const QRgb expected = source.pixel(int(x), int(y));
-                    QVERIFY2(Near(turned.pixel(u, v), expected, 1),
-                             qPrintable(QString("pixel %1,%2 is %3, expected %4")
-                                            .arg(u).arg(v).arg(turned.pixel(u, v), 0, 16).arg(expected, 0, 16)));
+                    QVERIFY2(Near(turned.pixel(u, v), expected, 1), qPrintable(QString("pixel %1,%2 is %3, expected %4")
+                                                                                   .arg(u)
+                                                                                   .arg(v)
+                                                                                   .arg(turned.pixel(u, v), 0, 16)
+                                                                                   .arg(expected, 0, 16)));
                 }
             }
         }
@@ -190,10 +190,9 @@ private slots:
     // edge from the first to the second runs through (0, 0).
     void edgeThroughPixelCorner()
     {
-        const std::array<QPointF, 4> corners = {QPointF(-0.40192378864668399, 0.23205080756887497),
-                                                QPointF(0.4641016151377606, -0.26794919243112503),
-                                                QPointF(0.9641016151377606, 0.59807621135331601),
-                                                QPointF(0.098076211353319565, 1.098076211353316)};
+        const std::array<QPointF, 4> corners = {
+            QPointF(-0.40192378864668399, 0.23205080756887497), QPointF(0.4641016151377606, -0.26794919243112503),
+            QPointF(0.9641016151377606, 0.59807621135331601), QPointF(0.098076211353319565, 1.098076211353316)};
         const QPointF centre = (corners[0] + corners[1] + corners[2] + corners[3]) / 4;
         const double area = OverlapArea(corners, centre, CosDeg(30), CosDeg(120));
         // The polygon (0, 0), (0.6188, 0), the third corner, (0.2679, 1), (0.0415, 1), (0, 0.9282).

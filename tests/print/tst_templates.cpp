@@ -139,7 +139,8 @@ private slots:
             }
             QVERIFY2(callArt, qPrintable(entry.name));
             for (int kind = enumQSOFieldCall; kind <= enumQSOFieldTnxPseQSL; ++kind)
-                QVERIFY2(qsoFields.contains(kind), qPrintable(QStringLiteral("%1: QSO field %2").arg(entry.name).arg(kind)));
+                QVERIFY2(qsoFields.contains(kind),
+                         qPrintable(QStringLiteral("%1: QSO field %2").arg(entry.name).arg(kind)));
             for (const QString& field : station)
                 QVERIFY2(fields.contains(field), qPrintable(QStringLiteral("%1: %2").arg(entry.name, field)));
             everywhere += fields;

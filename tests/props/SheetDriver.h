@@ -12,8 +12,8 @@
 #include "props/PropertySheet.h"
 #include "props/PropertySheetFactory.h"
 
-#include <QAbstractItemView>
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -42,7 +42,8 @@ struct SheetDriver {
 
     PropertyPage* Current() const { return sheet->CurrentPage(); }
 
-    template <class W> W* Find(const char* name) const
+    template <class W>
+    W* Find(const char* name) const
     {
         W* found = Current()->findChild<W*>(QString::fromLatin1(name));
         if (!found)

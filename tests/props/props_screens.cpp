@@ -34,14 +34,13 @@ struct Kind {
 };
 
 constexpr Kind kKinds[] = {
-    {enmText, "text"},         {enumImage, "picture"},          {enumField, "field"},
-    {enumComputed, "computed"}, {enumRect, "rectangle"},        {enumOutlinedText, "textart"},
-    {enumQSOFieldCall, "qsofield"}, {enumQSOGRID, "qsogrid"},
+    {enmText, "text"},       {enumImage, "picture"},        {enumField, "field"},           {enumComputed, "computed"},
+    {enumRect, "rectangle"}, {enumOutlinedText, "textart"}, {enumQSOFieldCall, "qsofield"}, {enumQSOGRID, "qsogrid"},
 };
 
 void Settle() { QTest::qWait(150); }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -80,8 +79,9 @@ int main(int argc, char** argv)
         for (int page = 0; page < sheet->PageCount(); ++page) {
             sheet->Tabs()->setCurrentIndex(page);
             Settle();
-            sheet->grab().save(out.filePath(QStringLiteral("%1-%2%3.png").arg(QString::fromLatin1(kind.name),
-                                                                               sheet->Page(page)->Caption(), suffix)));
+            sheet->grab().save(
+                out.filePath(QStringLiteral("%1-%2%3.png")
+                                 .arg(QString::fromLatin1(kind.name), sheet->Page(page)->Caption(), suffix)));
         }
         if (kind.type == enumOutlinedText) {
             // The back colour's palette, dropped down, with the whole screen around it.
@@ -89,7 +89,8 @@ int main(int argc, char** argv)
             auto* back = sheet->Page(0)->findChild<ColorButton*>(QStringLiteral("backColor"));
             QTest::mouseClick(back, Qt::LeftButton);
             Settle();
-            QGuiApplication::primaryScreen()->grabWindow(0).save(out.filePath(QStringLiteral("palette%1.png").arg(suffix)));
+            QGuiApplication::primaryScreen()->grabWindow(0).save(
+                out.filePath(QStringLiteral("palette%1.png").arg(suffix)));
             if (back->OpenPalette())
                 back->OpenPalette()->close();
         }

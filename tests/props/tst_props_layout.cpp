@@ -9,8 +9,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
-#include <QScopeGuard>
 #include <QRadioButton>
+#include <QScopeGuard>
 
 class TestLayout : public QObject {
     Q_OBJECT
@@ -68,14 +68,14 @@ void TestLayout::pagesAreLaidOutCleanly()
 
     const QRect area = shown->rect();
     for (QWidget* control : controls) {
-        const QString what = QStringLiteral("%1 \"%2\"").arg(control->metaObject()->className(),
-                                                               control->objectName().isEmpty()
-                                                                   ? control->property("text").toString()
-                                                                   : control->objectName());
+        const QString what =
+            QStringLiteral("%1 \"%2\"")
+                .arg(control->metaObject()->className(),
+                     control->objectName().isEmpty() ? control->property("text").toString() : control->objectName());
         QVERIFY2(area.contains(control->geometry()), qPrintable(what + QStringLiteral(" leaves the page")));
 
-        const bool captioned = qobject_cast<QLabel*>(control) || qobject_cast<QCheckBox*>(control) ||
-                               qobject_cast<QRadioButton*>(control);
+        const bool captioned =
+            qobject_cast<QLabel*>(control) || qobject_cast<QCheckBox*>(control) || qobject_cast<QRadioButton*>(control);
         if (captioned)
             QVERIFY2(control->width() >= control->sizeHint().width(), qPrintable(what + QStringLiteral(" is clipped")));
         // Push buttons are drawn narrower than the style's preferred width; their text must fit.
@@ -112,12 +112,11 @@ void TestLayout::tabOrderFollowsTheDialog_data()
     QTest::addColumn<int>("page");
     QTest::addColumn<QStringList>("order");
 
-    QTest::newRow("text") << int(enmText) << 0
-                          << QStringList{"text",      "font",     "textColor",  "backColor",
-                                         "horzAlign", "vertAlign", "singleLine", "transparency"};
+    QTest::newRow("text") << int(enmText) << 0 << QStringList{"text",      "font",      "textColor",  "backColor",
+                                                              "horzAlign", "vertAlign", "singleLine", "transparency"};
     QTest::newRow("QSO field") << int(enumQSOFieldMode) << 0
-                               << QStringList{"row",       "font",       "textColor",  "backColor",
-                                              "horzAlign", "vertAlign",  "singleLine", "transparency"};
+                               << QStringList{"row",       "font",      "textColor",  "backColor",
+                                              "horzAlign", "vertAlign", "singleLine", "transparency"};
     QTest::newRow("QSO grid") << int(enumQSOGRID) << 0
                               << QStringList{"font",      "textColor",  "backColor",   "horzAlign",
                                              "vertAlign", "singleLine", "transparency"};
@@ -130,13 +129,15 @@ void TestLayout::tabOrderFollowsTheDialog_data()
     QTest::newRow("table field") << int(enumField) << 0
                                  << QStringList{"query",     "field",     "row",       "font",      "textColor",
                                                 "backColor", "horzAlign", "vertAlign", "singleLine"};
-    QTest::newRow("text art") << int(enumOutlinedText) << 0
-                              << QStringList{"text",          "effect",          "font",
-                                             "textColor",     "textColor2",      "backColor",
-                                             "outlineColor1", "outlineThickness1", "outlineColor2",
-                                             "outlineThickness2", "shadowColor",   "shadowThickness",
-                                             "shadowOffsetX", "shadowOffsetY",   "enableShadow",
-                                             "diffusedShadow", "extrudedText"};
+    QTest::newRow("text art") << int(enumOutlinedText) << 0 << QStringList{"text",          "effect",
+                                                                           "font",          "textColor",
+                                                                           "textColor2",    "backColor",
+                                                                           "outlineColor1", "outlineThickness1",
+                                                                           "outlineColor2", "outlineThickness2",
+                                                                           "shadowColor",   "shadowThickness",
+                                                                           "shadowOffsetX", "shadowOffsetY",
+                                                                           "enableShadow",  "diffusedShadow",
+                                                                           "extrudedText"};
 }
 
 void TestLayout::tabOrderFollowsTheDialog()

@@ -3,9 +3,9 @@
 
 #include "SheetDriver.h"
 
+#include "PaintElement.h"
 #include "model/ControlType.h"
 #include "props/ArtColors.h"
-#include "PaintElement.h"
 #include "props/PropertiesOutlinedText.h"
 #include "textfx/OutlinedText.h"
 
@@ -74,13 +74,20 @@ void TestPages::textPageShowsAndRebuildsTheFormat_data()
     QTest::addColumn<bool>("singleLine");
     QTest::addColumn<uint>("afterOk");
 
-    QTest::newRow("0x25 centred single line") << 0x25u << "Center" << "Center" << true << 0x25u;
-    QTest::newRow("0x825 drops other bits") << 0x825u << "Center" << "Center" << true << 0x25u;
-    QTest::newRow("0x20 new element") << 0x20u << "Left" << "Top" << true << 0x20u;
-    QTest::newRow("right bottom word break") << 0x1Au << "Right" << "Bottom" << false << 0x1Au;
-    QTest::newRow("both horizontal bits: Right wins") << 0x03u << "Right" << "Top" << false << 0x12u;
-    QTest::newRow("both vertical bits: Bottom wins") << 0x0Cu << "Left" << "Bottom" << false << 0x18u;
-    QTest::newRow("nothing set") << 0x00u << "Left" << "Top" << false << 0x10u;
+    QTest::newRow("0x25 centred single line") << 0x25u << "Center"
+                                              << "Center" << true << 0x25u;
+    QTest::newRow("0x825 drops other bits") << 0x825u << "Center"
+                                            << "Center" << true << 0x25u;
+    QTest::newRow("0x20 new element") << 0x20u << "Left"
+                                      << "Top" << true << 0x20u;
+    QTest::newRow("right bottom word break") << 0x1Au << "Right"
+                                             << "Bottom" << false << 0x1Au;
+    QTest::newRow("both horizontal bits: Right wins") << 0x03u << "Right"
+                                                      << "Top" << false << 0x12u;
+    QTest::newRow("both vertical bits: Bottom wins") << 0x0Cu << "Left"
+                                                     << "Bottom" << false << 0x18u;
+    QTest::newRow("nothing set") << 0x00u << "Left"
+                                 << "Top" << false << 0x10u;
 }
 
 void TestPages::textPageShowsAndRebuildsTheFormat()
@@ -113,9 +120,12 @@ void TestPages::textPageStoresChosenAlignment_data()
     QTest::addColumn<uint>("afterOk");
 
     // Starting from 0x25 (centred, single line).
-    QTest::newRow("SingleLine off gives word break") << "Center" << "Center" << true << 0x15u;
-    QTest::newRow("right bottom") << "Right" << "Bottom" << false << 0x2Au;
-    QTest::newRow("left top word break") << "Left" << "Top" << true << 0x10u;
+    QTest::newRow("SingleLine off gives word break") << "Center"
+                                                     << "Center" << true << 0x15u;
+    QTest::newRow("right bottom") << "Right"
+                                  << "Bottom" << false << 0x2Au;
+    QTest::newRow("left top word break") << "Left"
+                                         << "Top" << true << 0x10u;
 }
 
 void TestPages::textPageStoresChosenAlignment()
@@ -632,10 +642,18 @@ void TestPages::computedPageStores_data()
     QTest::addColumn<QString>("storedText");
     QTest::addColumn<uint>("storedFormat");
 
-    QTest::newRow("new element keeps its placeholder") << "<Computed>" << 0x20u << "" << "" << "<Computed>" << 0x10u;
-    QTest::newRow("Now() chosen") << "<Computed>" << 0x20u << "" << "Now()" << "Now()" << 0x10u;
-    QTest::newRow("Today() shown, bit 32 becomes 16") << "Today()" << 0x25u << "Today()" << "" << "Today()" << 0x15u;
-    QTest::newRow("case matters") << "now()" << 0x0u << "" << "" << "now()" << 0x10u;
+    QTest::newRow("new element keeps its placeholder") << "<Computed>" << 0x20u << ""
+                                                       << ""
+                                                       << "<Computed>" << 0x10u;
+    QTest::newRow("Now() chosen") << "<Computed>" << 0x20u << ""
+                                  << "Now()"
+                                  << "Now()" << 0x10u;
+    QTest::newRow("Today() shown, bit 32 becomes 16") << "Today()" << 0x25u << "Today()"
+                                                      << ""
+                                                      << "Today()" << 0x15u;
+    QTest::newRow("case matters") << "now()" << 0x0u << ""
+                                  << ""
+                                  << "now()" << 0x10u;
 }
 
 void TestPages::computedPageStores()
@@ -711,8 +729,10 @@ void TestPages::fieldPageTypedText_data()
     QTest::addColumn<QString>("typedQuery");
     QTest::addColumn<QString>("storedQuery");
 
-    QTest::newRow("no such query") << "Bravo" << "Zulu";
-    QTest::newRow("an entry's name") << "Alpha" << "Alpha";
+    QTest::newRow("no such query") << "Bravo"
+                                   << "Zulu";
+    QTest::newRow("an entry's name") << "Alpha"
+                                     << "Alpha";
 }
 
 void TestPages::fieldPageTypedText()
@@ -799,12 +819,18 @@ void TestPages::textArtEffect_data()
     QTest::addColumn<QString>("choose");
     QTest::addColumn<int>("afterOk");
 
-    QTest::newRow("9 shows nothing, stores -1") << 9 << "" << "" << -1;
-    QTest::newRow("-1 shows nothing") << -1 << "" << "" << -1;
-    QTest::newRow("0") << 0 << "Text Glow" << "" << 0;
-    QTest::newRow("6") << 6 << "Double Text Glow" << "" << 6;
-    QTest::newRow("choose Gradient Outline") << 9 << "" << "Gradient Outline" << 3;
-    QTest::newRow("choose Just Outline") << 0 << "Text Glow" << "Just Outline" << 5;
+    QTest::newRow("9 shows nothing, stores -1") << 9 << ""
+                                                << "" << -1;
+    QTest::newRow("-1 shows nothing") << -1 << ""
+                                      << "" << -1;
+    QTest::newRow("0") << 0 << "Text Glow"
+                       << "" << 0;
+    QTest::newRow("6") << 6 << "Double Text Glow"
+                       << "" << 6;
+    QTest::newRow("choose Gradient Outline") << 9 << ""
+                                             << "Gradient Outline" << 3;
+    QTest::newRow("choose Just Outline") << 0 << "Text Glow"
+                                         << "Just Outline" << 5;
 }
 
 void TestPages::textArtEffect()
@@ -877,7 +903,8 @@ void TestPages::effectNamesSayWhatTheyDraw()
         for (int y = 0; y < card.height(); ++y)
             for (int x = 0; x < card.width(); ++x) {
                 const QRgb c = card.pixel(x, y);
-                n += qAbs(qRed(c) - qRed(colour)) + qAbs(qGreen(c) - qGreen(colour)) + qAbs(qBlue(c) - qBlue(colour)) < 60;
+                n += qAbs(qRed(c) - qRed(colour)) + qAbs(qGreen(c) - qGreen(colour)) + qAbs(qBlue(c) - qBlue(colour)) <
+                     60;
             }
         return n;
     };
@@ -920,14 +947,16 @@ void TestPages::textArtEnableShadow()
     if (click)
         SheetDriver::Toggle(d.Find<QCheckBox>("enableShadow"));
 
-    const char* const switched[] = {"shadowColor",   "shadowThickness",  "shadowOffsetX",
-                                    "shadowOffsetY", "diffusedShadow",   "extrudedText",
-                                    "shadowColorLabel", "shadowThicknessLabel", "shadowOffsetXLabel",
-                                    "shadowOffsetYLabel"};
+    const char* const switched[] = {
+        "shadowColor",  "shadowThickness",  "shadowOffsetX",        "shadowOffsetY",      "diffusedShadow",
+        "extrudedText", "shadowColorLabel", "shadowThicknessLabel", "shadowOffsetXLabel", "shadowOffsetYLabel"};
     for (const char* name : switched)
         QVERIFY2(d.Find<QWidget>(name)->isEnabled() == enabled, name);
-    const char* const always[] = {"text", "effect", "font", "textColor", "textColor2", "backColor",
-                                  "outlineColor1", "outlineThickness1", "outlineColor2", "outlineThickness2",
+    const char* const always[] = {"text",          "effect",
+                                  "font",          "textColor",
+                                  "textColor2",    "backColor",
+                                  "outlineColor1", "outlineThickness1",
+                                  "outlineColor2", "outlineThickness2",
                                   "enableShadow"};
     for (const char* name : always)
         QVERIFY2(d.Find<QWidget>(name)->isEnabled(), name);

@@ -21,7 +21,7 @@ QByteArray Stored(const ControlProperties& record)
     return ar.Data();
 }
 
-} // namespace
+}  // namespace
 
 class TestSheet : public QObject {
     Q_OBJECT

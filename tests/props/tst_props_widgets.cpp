@@ -381,8 +381,10 @@ void TestWidgets::logFieldSearch_data()
     QTest::addColumn<int>("downs");  // Down presses in the search box after typing
     const QStringList all = {"BAND", "GRIDSQUARE", "MY_GRIDSQUARE", "NAME", "QSL_VIA"};
     QTest::newRow("nothing typed: every field, the first chosen") << "" << all << "BAND" << 0;
-    QTest::newRow("part of a name, any case") << "grid" << QStringList{"GRIDSQUARE", "MY_GRIDSQUARE"} << "GRIDSQUARE" << 0;
-    QTest::newRow("Down moves on while typing") << "grid" << QStringList{"GRIDSQUARE", "MY_GRIDSQUARE"} << "MY_GRIDSQUARE" << 1;
+    QTest::newRow("part of a name, any case")
+        << "grid" << QStringList{"GRIDSQUARE", "MY_GRIDSQUARE"} << "GRIDSQUARE" << 0;
+    QTest::newRow("Down moves on while typing")
+        << "grid" << QStringList{"GRIDSQUARE", "MY_GRIDSQUARE"} << "MY_GRIDSQUARE" << 1;
     QTest::newRow("no match: nothing to choose") << "zz" << QStringList{} << "" << 0;
 }
 

@@ -16,7 +16,7 @@ namespace {
 
 long PeakMegabytes()
 {
-    rusage usage {};
+    rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss / 1024;
 }
@@ -60,7 +60,7 @@ QStringList Fields(const Qsos& qsos)
 
 const QByteArray kHeader = "Exported by a logger\r\n<ADIF_VER:5>3.1.4\r\n<EOH>\r\n";
 
-} // namespace
+}  // namespace
 
 class TestAdif : public QObject {
     Q_OBJECT
@@ -85,19 +85,16 @@ private slots:
                           "<RST_SENT:3>-10<QSL_RCVD:1>Y<QSL_SENT:1>Y")
             << "ZZ9ABC|15Mar2024|14:30|14.074|FT8|-10|Y";
         QTest::newRow("names in any case")
-            << QByteArray("<call:6>ZZ9ABC<Mode:2>CW<qsl_rcvd:1>y<Rst_Sent:3>599")
-            << "ZZ9ABC||||CW|599|Y";
+            << QByteArray("<call:6>ZZ9ABC<Mode:2>CW<qsl_rcvd:1>y<Rst_Sent:3>599") << "ZZ9ABC||||CW|599|Y";
         QTest::newRow("type letters") << QByteArray("<CALL:6:S>ZZ9ABC<FREQ:6:N>14.074<QSO_DATE:8:D>20240315")
                                       << "ZZ9ABC|15Mar2024||14.074|||N";
         QTest::newRow("tabs, spaces and line breaks between fields")
-            << QByteArray("<CALL:6>ZZ9ABC\t   \r\n<MODE:2>CW \t\n\n  <RST_SENT:3>599   \r\n")
-            << "ZZ9ABC||||CW|599|N";
+            << QByteArray("<CALL:6>ZZ9ABC\t   \r\n<MODE:2>CW \t\n\n  <RST_SENT:3>599   \r\n") << "ZZ9ABC||||CW|599|N";
         QTest::newRow("comments between fields")
             << QByteArray("<CALL:6>ZZ9ABC // Call\r\n<STATE:2>UT // Utah\r\n<MODE:2>CW // Mode\r\n")
             << "ZZ9ABC||||CW||N";
         QTest::newRow("value with < and >") << QByteArray("<CALL:8>ZZ<9>ABC<MODE:2>CW") << "ZZ<9>ABC||||CW||N";
-        QTest::newRow("value with a line break") << QByteArray("<CALL:8>ZZ9\r\nABC<MODE:2>CW")
-                                                 << "ZZ9\r\nABC||||CW||N";
+        QTest::newRow("value with a line break") << QByteArray("<CALL:8>ZZ9\r\nABC<MODE:2>CW") << "ZZ9\r\nABC||||CW||N";
         QTest::newRow("value ending in <") << QByteArray("<NOTES:3>ab<CALL:3>BAD<MODE:2>CW") << "||||CW||N";
         QTest::newRow("value holding a tag") << QByteArray("<CALL:13>ZZ9<MODE:2>CW") << "ZZ9<MODE:2>CW||||||N";
         QTest::newRow("prefix-named fields after the real ones")
@@ -105,19 +102,15 @@ private slots:
                           "<TIME_ON:4>1430<TIME_OFF:4>1500<QSL_RCVD:1>Y<QSL_RCVD_VIA:1>B<EQSL_QSL_RCVD:1>N"
                           "<CALL:6>ZZ9ABC<CALLSIGN:5>ZZ1AA<MODE:3>SSB<SUBMODE:3>USB<RST_SENT:2>59<RST_SENT_EX:3>599")
             << "ZZ9ABC|15Mar2024|14:30|14.074|SSB|59|Y";
-        QTest::newRow("the last of the same field wins") << QByteArray("<CALL:6>ZZ9ABC<CALL:5>ZZ8XY")
-                                                         << "ZZ8XY||||||N";
-        QTest::newRow("length counted in characters") << QByteArray("<CALL:4>ZZ9ABC<MODE:2>CW")
-                                                      << "ZZ9A||||CW||N";
-        QTest::newRow("zero length changes nothing") << QByteArray("<CALL:6>ZZ9ABC<CALL:0><MODE:2>CW")
-                                                     << "ZZ9ABC||||CW||N";
+        QTest::newRow("the last of the same field wins") << QByteArray("<CALL:6>ZZ9ABC<CALL:5>ZZ8XY") << "ZZ8XY||||||N";
+        QTest::newRow("length counted in characters") << QByteArray("<CALL:4>ZZ9ABC<MODE:2>CW") << "ZZ9A||||CW||N";
+        QTest::newRow("zero length changes nothing")
+            << QByteArray("<CALL:6>ZZ9ABC<CALL:0><MODE:2>CW") << "ZZ9ABC||||CW||N";
         QTest::newRow("no length") << QByteArray("<CALL>ZZ9ABC<MODE:2>CW") << "||||CW||N";
         QTest::newRow("empty length") << QByteArray("<CALL:>ZZ9ABC<MODE:2>CW") << "||||CW||N";
-        QTest::newRow("length not a number") << QByteArray("<CALL:x>ZZ9ABC<CALL:-6>ZZ9ABC<MODE:2>CW")
-                                             << "||||CW||N";
+        QTest::newRow("length not a number") << QByteArray("<CALL:x>ZZ9ABC<CALL:-6>ZZ9ABC<MODE:2>CW") << "||||CW||N";
         QTest::newRow("tag missing its >") << QByteArray("<CALL:6 ZZ9ABC <MODE:2>CW") << "||||CW||N";
-        QTest::newRow("stray < between fields") << QByteArray("<CALL:6>ZZ9ABC < <<MODE:2>CW")
-                                                << "ZZ9ABC||||CW||N";
+        QTest::newRow("stray < between fields") << QByteArray("<CALL:6>ZZ9ABC < <<MODE:2>CW") << "ZZ9ABC||||CW||N";
         // Fillers of tags: a skip that lands anywhere but right after the value reads them.
         const QByteArray filler = QByteArray("<CALL:3>BAD<EOR>").repeated(20000);
         QTest::newRow("value cut at 1000 bytes, the rest skipped")
@@ -130,14 +123,14 @@ private slots:
         QTest::newRow("QSL_RCVD R") << QByteArray("<QSL_RCVD:1>R") << "||||||N";
         QTest::newRow("QSL_RCVD Y then N") << QByteArray("<QSL_RCVD:1>Y<QSL_RCVD:1>N") << "||||||N";
         QTest::newRow("UTF-8 value") << QByteArray("<CALL:5>Jos\xC3\xA9") << QString::fromUtf8("José||||||N");
-        QTest::newRow("Windows-1252 value") << QByteArray("<CALL:4>Jos\xE9<MODE:1>\x80")
-                                            << QString::fromUtf8("José||||€||N");
+        QTest::newRow("Windows-1252 value")
+            << QByteArray("<CALL:4>Jos\xE9<MODE:1>\x80") << QString::fromUtf8("José||||€||N");
         QTest::newRow("each value decoded on its own")
             << QByteArray("<CALL:5>Jos\xC3\xA9<MODE:6>M\xFCller") << QString::fromUtf8("José||||Müller||N");
-        QTest::newRow("overlong UTF-8 is not UTF-8") << QByteArray("<CALL:3>\xE0\x80\xAF")
-                                                     << QString::fromUtf8("à€¯||||||N");
-        QTest::newRow("UTF-8 surrogate is not UTF-8") << QByteArray("<CALL:3>\xED\xA0\x80")
-                                                      << QString::fromUtf8("í\u00A0€||||||N");
+        QTest::newRow("overlong UTF-8 is not UTF-8")
+            << QByteArray("<CALL:3>\xE0\x80\xAF") << QString::fromUtf8("à€¯||||||N");
+        QTest::newRow("UTF-8 surrogate is not UTF-8")
+            << QByteArray("<CALL:3>\xED\xA0\x80") << QString::fromUtf8("í\u00A0€||||||N");
     }
 
     void fields()
@@ -158,19 +151,18 @@ private slots:
         QTest::newRow("names upper-cased, values as read")
             << QByteArray("<call:6>ZZ9ABC<Gridsquare:6>JO31aa<my_rig:9>IC-7300 x<qso_date:8>20240315")
             << QStringList{"CALL=ZZ9ABC", "GRIDSQUARE=JO31aa", "MY_RIG=IC-7300 x", "QSO_DATE=20240315"};
-        QTest::newRow("empty value kept") << QByteArray("<CALL:3>AAA<COMMENT:0><NAME:3>Bob")
-                                          << QStringList{"CALL=AAA", "COMMENT=", "NAME=Bob"};
+        QTest::newRow("empty value kept")
+            << QByteArray("<CALL:3>AAA<COMMENT:0><NAME:3>Bob") << QStringList{"CALL=AAA", "COMMENT=", "NAME=Bob"};
         QTest::newRow("the last of the same field wins, in its first place")
             << QByteArray("<NAME:3>Bob<CALL:3>AAA<name:5>Alice") << QStringList{"NAME=Alice", "CALL=AAA"};
-        QTest::newRow("application fields") << QByteArray("<APP_N1MM_EXCHANGE1:2>14<CALL:3>AAA")
-                                            << QStringList{"APP_N1MM_EXCHANGE1=14", "CALL=AAA"};
+        QTest::newRow("application fields")
+            << QByteArray("<APP_N1MM_EXCHANGE1:2>14<CALL:3>AAA") << QStringList{"APP_N1MM_EXCHANGE1=14", "CALL=AAA"};
         QTest::newRow("each value decoded on its own")
             << QByteArray("<NAME:5>Jos\xC3\xA9<QTH:4>K\xF6ln")
             << QStringList{QString::fromUtf8("NAME=José"), QString::fromUtf8("QTH=Köln")};
-        QTest::newRow("long comment kept whole") << "<COMMENT:3000>" + QByteArray(3000, 'x')
-                                                 << QStringList{"COMMENT=" + QString(3000, 'x')};
-        QTest::newRow("name ADIF does not allow") << QByteArray("<MY NAME:3>Bob<CALL:3>AAA")
-                                                  << QStringList{"CALL=AAA"};
+        QTest::newRow("long comment kept whole")
+            << "<COMMENT:3000>" + QByteArray(3000, 'x') << QStringList{"COMMENT=" + QString(3000, 'x')};
+        QTest::newRow("name ADIF does not allow") << QByteArray("<MY NAME:3>Bob<CALL:3>AAA") << QStringList{"CALL=AAA"};
         QTest::newRow("field without length") << QByteArray("<NOTES>hello<CALL:3>AAA") << QStringList{"CALL=AAA"};
     }
 
@@ -230,39 +222,38 @@ private slots:
         QTest::addColumn<bool>("ok");
         QTest::addColumn<QStringList>("calls");
 
-        QTest::newRow("two records") << kHeader + "<CALL:6>ZZ9ABC<EOR>\r\n<CALL:5>ZZ8XY<EOR>\r\n" << true
-                                     << QStringList{"ZZ9ABC", "ZZ8XY"};
-        QTest::newRow("end of record in any case") << kHeader + "<CALL:3>AAA<eor><CALL:3>BBB<Eor><CALL:3>CCC<eOR>"
-                                                   << true << QStringList{"AAA", "BBB", "CCC"};
+        QTest::newRow("two records") << kHeader + "<CALL:6>ZZ9ABC<EOR>\r\n<CALL:5>ZZ8XY<EOR>\r\n"
+                                     << true << QStringList{"ZZ9ABC", "ZZ8XY"};
+        QTest::newRow("end of record in any case")
+            << kHeader + "<CALL:3>AAA<eor><CALL:3>BBB<Eor><CALL:3>CCC<eOR>" << true << QStringList{"AAA", "BBB", "CCC"};
         QTest::newRow("last record without end is dropped") << kHeader + "<CALL:3>AAA<EOR><CALL:3>BBB\r\n"
                                                             << true << QStringList{"AAA"};
         QTest::newRow("tags in the header are not contacts")
-            << QByteArray("Log of ZZ1AA <CALL:5>ZZ1AA\r\n<PROGRAMID:4>Test<EOR>\r\n<eoh>\r\n<CALL:3>AAA<EOR>")
-            << true << QStringList{"AAA"};
+            << QByteArray("Log of ZZ1AA <CALL:5>ZZ1AA\r\n<PROGRAMID:4>Test<EOR>\r\n<eoh>\r\n<CALL:3>AAA<EOR>") << true
+            << QStringList{"AAA"};
         QTest::newRow("header value reading <EOH>")
             << QByteArray("Log\r\n<COMMENT:5><EOH> <CALL:3>BAD<EOR> <EOH><CALL:3>AAA<EOR>") << true
             << QStringList{"AAA"};
-        QTest::newRow("record on the header's line") << QByteArray("Log <EOH><CALL:3>AAA<EOR>") << true
-                                                     << QStringList{"AAA"};
+        QTest::newRow("record on the header's line")
+            << QByteArray("Log <EOH><CALL:3>AAA<EOR>") << true << QStringList{"AAA"};
         QTest::newRow("no header") << QByteArray("<CALL:3>AAA<EOR>\n<CALL:3>BBB<EOR>\n") << true
                                    << QStringList{"AAA", "BBB"};
         QTest::newRow("no header, byte-order mark")
             << QByteArray("\xEF\xBB\xBF<CALL:3>AAA<EOR><EOH><CALL:3>BBB<EOR>") << true << QStringList{"AAA", "BBB"};
-        QTest::newRow("header, byte-order mark") << QByteArray("\xEF\xBB\xBFLog<EOH><CALL:3>AAA<EOR>") << true
-                                                 << QStringList{"AAA"};
+        QTest::newRow("header, byte-order mark")
+            << QByteArray("\xEF\xBB\xBFLog<EOH><CALL:3>AAA<EOR>") << true << QStringList{"AAA"};
         QTest::newRow("header fields without free text")
             << QByteArray("<ADIF_VER:5>3.1.4<CALL:5>ZZ1AA<EOH>\n<MODE:2>CW<EOR>") << true << QStringList{""};
         QTest::newRow("a file starting with a tag has no header")
             << QByteArray("<CALL:3>AAA<EOR><EOH><CALL:3>BBB<EOR>") << true << QStringList{"AAA", "BBB"};
-        QTest::newRow("text and no header end before fields") << QByteArray("\r\n<CALL:3>AAA<EOR>") << true
-                                                              << QStringList{"AAA"};
+        QTest::newRow("text and no header end before fields")
+            << QByteArray("\r\n<CALL:3>AAA<EOR>") << true << QStringList{"AAA"};
         QTest::newRow("tag without length is skipped")
-            << QByteArray("<CALL:3>AAA<EOR>\n<APP_LoTW_EOF>\n<CALL:3>BBB<EOR>") << true
-            << QStringList{"AAA", "BBB"};
+            << QByteArray("<CALL:3>AAA<EOR>\n<APP_LoTW_EOF>\n<CALL:3>BBB<EOR>") << true << QStringList{"AAA", "BBB"};
         QTest::newRow("header only") << QByteArray("Log<EOH>\r\n") << true << QStringList{};
         QTest::newRow("empty file") << QByteArray() << false << QStringList{};
-        QTest::newRow("text, no header end, no field") << QByteArray("Dear OM, <b>tnx</b> 73\r\n") << false
-                                                       << QStringList{};
+        QTest::newRow("text, no header end, no field")
+            << QByteArray("Dear OM, <b>tnx</b> 73\r\n") << false << QStringList{};
     }
 
     void files()
@@ -279,7 +270,8 @@ private slots:
     {
         Qsos qsos;
         QVERIFY(qsos.ReadAdif(MEV_TEST_DATA "/adif/lotw-report.adi").Ok());
-        QCOMPARE(Rows(qsos), (QStringList{"ZZ9ABC|15Mar2024|14:30|14.07400|FT8||Y", "ZZ8XY|16Mar2024|09:05|7.030|CW||N"}));
+        QCOMPARE(Rows(qsos),
+                 (QStringList{"ZZ9ABC|15Mar2024|14:30|14.07400|FT8||Y", "ZZ8XY|16Mar2024|09:05|7.030|CW||N"}));
     }
 
     // Tags and values that fall across the reader's blocks.
@@ -290,8 +282,8 @@ private slots:
         for (int i = 0; i < 3000; ++i) {
             const QByteArray call = "ZZ" + QByteArray::number(i);
             expected << QString::fromLatin1(call);
-            log += "<CALL:" + QByteArray::number(call.size()) + ">" + call + " <COMMENT:" +
-                   QByteArray::number(i % 97) + ">" + QByteArray(i % 97, 'x') + "<EOR>\r\n";
+            log += "<CALL:" + QByteArray::number(call.size()) + ">" + call + " <COMMENT:" + QByteArray::number(i % 97) +
+                   ">" + QByteArray(i % 97, 'x') + "<EOR>\r\n";
         }
         Qsos qsos;
         QVERIFY(qsos.ReadAdif(WriteLog(log)).Ok());
@@ -339,8 +331,8 @@ private slots:
         QFETCH(int, blockEnd);
         const QByteArray first = "<CALL:3>AAA<EOR>";
         const QByteArray text = "<" + QByteArray(1001, 'x');
-        QByteArray log = first + QByteArray(blockEnd - text.size() - first.size(), ' ') + text +
-                         "<CALL:3>BBB<EOR>" + QByteArray(blockEnd, ' ') + "<CALL:3>CCC<EOR>";
+        QByteArray log = first + QByteArray(blockEnd - text.size() - first.size(), ' ') + text + "<CALL:3>BBB<EOR>" +
+                         QByteArray(blockEnd, ' ') + "<CALL:3>CCC<EOR>";
         Qsos qsos;
         QVERIFY(qsos.ReadAdif(WriteLog(log)).Ok());
         QCOMPARE(Calls(qsos), (QStringList{"AAA", "BBB", "CCC"}));
@@ -357,16 +349,17 @@ private slots:
         // Two records teach the reader the order, the first field of a record included.
         const QByteArray taught = "<CALL:3>AAA<MODE:2>CW<EOR><CALL:3>AAB<MODE:2>CW<EOR>";
         const QStringList read{"AAA|CALL=AAA MODE=CW", "AAB|CALL=AAB MODE=CW"};
-        QTest::newRow("other letter case") << taught + "<call:3>BBB<mode:3>SSB<EOR><Call:3>CCC<Mode:3>FT8<EOR>"
-                                           << read + QStringList{"BBB|CALL=BBB MODE=SSB", "CCC|CALL=CCC MODE=FT8"}
-                                           << QStringList{"CALL", "MODE"};
+        QTest::newRow("other letter case")
+            << taught + "<call:3>BBB<mode:3>SSB<EOR><Call:3>CCC<Mode:3>FT8<EOR>"
+            << read + QStringList{"BBB|CALL=BBB MODE=SSB", "CCC|CALL=CCC MODE=FT8"} << QStringList{"CALL", "MODE"};
         QTest::newRow("a longer name starting with the expected one")
             << taught + "<CALLSIGN:5>ZZ1AA<CALL:3>BBB<MODE_X:1>x<MODE:3>SSB<EOR>"
             << read + QStringList{"BBB|CALLSIGN=ZZ1AA CALL=BBB MODE_X=x MODE=SSB"}
             << QStringList{"CALL", "MODE", "CALLSIGN", "MODE_X"};
         QTest::newRow("a shorter one") << QByteArray("<CALLSIGN:5>ZZ1AA<MODE:2>CW<EOR><CALLSIGN:5>ZZ1AB<EOR>"
                                                      "<CALL:3>BBB<MODE:3>SSB<EOR>")
-                                       << QStringList{"|CALLSIGN=ZZ1AA MODE=CW", "|CALLSIGN=ZZ1AB", "BBB|CALL=BBB MODE=SSB"}
+                                       << QStringList{"|CALLSIGN=ZZ1AA MODE=CW", "|CALLSIGN=ZZ1AB",
+                                                      "BBB|CALL=BBB MODE=SSB"}
                                        << QStringList{"CALLSIGN", "MODE", "CALL"};
         QTest::newRow("another order") << taught + "<MODE:3>SSB<CALL:3>BBB<EOR>"
                                        << read + QStringList{"BBB|MODE=SSB CALL=BBB"} << QStringList{"CALL", "MODE"};
@@ -382,20 +375,19 @@ private slots:
         QTest::newRow("a name ADIF does not allow")
             << QByteArray("<MY NAME:3>Bob<CALL:3>AAA<EOR><MY NAME:3>Ann<CALL:3>BBB<EOR><MY NAME:3>Eve<CALL:3>CCC<EOR>")
             << QStringList{"AAA|CALL=AAA", "BBB|CALL=BBB", "CCC|CALL=CCC"} << QStringList{"CALL"};
-        QTest::newRow("the expected name without a length") << taught + "<CALL>BBB<MODE:3>SSB<EOR>"
-                                                            << read + QStringList{"|MODE=SSB"}
-                                                            << QStringList{"CALL", "MODE"};
-        QTest::newRow("the expected name spaced") << taught + "< CALL : 3 >BBB<EOR>"
-                                                  << read + QStringList{"BBB|CALL=BBB"} << QStringList{"CALL", "MODE"};
-        QTest::newRow("the file ends inside the expected name") << taught + "<CAL" << read
-                                                                << QStringList{"CALL", "MODE"};
+        QTest::newRow("the expected name without a length")
+            << taught + "<CALL>BBB<MODE:3>SSB<EOR>" << read + QStringList{"|MODE=SSB"} << QStringList{"CALL", "MODE"};
+        QTest::newRow("the expected name spaced")
+            << taught + "< CALL : 3 >BBB<EOR>" << read + QStringList{"BBB|CALL=BBB"} << QStringList{"CALL", "MODE"};
+        QTest::newRow("the file ends inside the expected name")
+            << taught + "<CAL" << read << QStringList{"CALL", "MODE"};
         QTest::newRow("the file ends after it") << taught + "<CALL" << read << QStringList{"CALL", "MODE"};
         // Names are numbered in a table of 65,535; a tag without a value takes none of them.
         QByteArray valueless;
         for (int i = 0; i < 70000; ++i)
             valueless += "<X" + QByteArray::number(i) + ">";
-        QTest::newRow("70,000 names of tags without a value") << valueless + "<CALL:3>AAA<EOR>"
-                                                              << QStringList{"AAA|CALL=AAA"} << QStringList{"CALL"};
+        QTest::newRow("70,000 names of tags without a value")
+            << valueless + "<CALL:3>AAA<EOR>" << QStringList{"AAA|CALL=AAA"} << QStringList{"CALL"};
     }
 
     void namesFromRecordToRecord()
@@ -424,23 +416,25 @@ private slots:
         QTest::newRow("times by the minute")
             << QByteArray("<TIME_ON:6>143005<EOR><TIME_ON:6>143059<EOR><TIME_ON:4>1430<EOR><TIME_ON:3>143<EOR>"
                           "<TIME_ON:4>0930<EOR><TIME_ON:6>143005<EOR>")
-            << true << QStringList{"||14:30||||N", "||14:30||||N", "||14:30||||N", "||14:03||||N", "||09:30||||N",
-                           "||14:30||||N"};
+            << true << QStringList{"||14:30||||N", "||14:30||||N", "||14:30||||N",
+                                   "||14:03||||N", "||09:30||||N", "||14:30||||N"};
         // In the first four bytes a UTF-8 letter is one character, a Windows-1252 one two.
         QTest::newRow("times with other letters")
-            << QByteArray("<TIME_ON:5>1430\xE9<EOR><TIME_ON:6>1430\xC3\xA9<EOR><TIME_ON:4>1\xC3\xA9" "4<EOR>"
-                          "<TIME_ON:5>1\xC3\xA9" "4\xFF<EOR>")
+            << QByteArray("<TIME_ON:5>1430\xE9<EOR><TIME_ON:6>1430\xC3\xA9<EOR><TIME_ON:4>1\xC3\xA9"
+                          "4<EOR>"
+                          "<TIME_ON:5>1\xC3\xA9"
+                          "4\xFF<EOR>")
             << true << QStringList{"||14:30||||N", "||14:30||||N", "||01:04||||N", "||01:00||||N"};
         QTest::newRow("one text in two code pages")
-            << QByteArray("<CALL:4>Jos\xE9<EOR><CALL:5>Jos\xC3\xA9<EOR><CALL:4>Jos\xE9<EOR>")
-            << true << QStringList{QString::fromUtf8("José||||||N"), QString::fromUtf8("José||||||N"),
+            << QByteArray("<CALL:4>Jos\xE9<EOR><CALL:5>Jos\xC3\xA9<EOR><CALL:4>Jos\xE9<EOR>") << true
+            << QStringList{QString::fromUtf8("José||||||N"), QString::fromUtf8("José||||||N"),
                            QString::fromUtf8("José||||||N")};
         QTest::newRow("a column left as it was by an empty value")
-            << QByteArray("<MODE:2>CW<EOR><MODE:0><EOR><MODE:2>CW<MODE:0><EOR>")
-            << true << QStringList{"||||CW||N", "||||||N", "||||CW||N"};
+            << QByteArray("<MODE:2>CW<EOR><MODE:0><EOR><MODE:2>CW<MODE:0><EOR>") << true
+            << QStringList{"||||CW||N", "||||||N", "||||CW||N"};
         QTest::newRow("dates shared, then a month out of range")
-            << QByteArray("<QSO_DATE:8>20240315<EOR><QSO_DATE:8>20240315<EOR><QSO_DATE:8>20241315<EOR>")
-            << false << QStringList{"|15Mar2024|||||N", "|15Mar2024|||||N"};
+            << QByteArray("<QSO_DATE:8>20240315<EOR><QSO_DATE:8>20240315<EOR><QSO_DATE:8>20241315<EOR>") << false
+            << QStringList{"|15Mar2024|||||N", "|15Mar2024|||||N"};
         // More distinct calls than the reader keeps texts of.
         QByteArray calls;
         QStringList rows;
@@ -485,16 +479,26 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("date");
 
-        QTest::newRow("full") << "20240315" << "15Mar2024";
-        QTest::newRow("December") << "19991231" << "31Dec1999";
-        QTest::newRow("month 0") << "20240015" << "15Empty2024";
-        QTest::newRow("7 characters") << "2024031" << "31Mar2024";
-        QTest::newRow("6 characters") << "202403" << "03Mar2024";
-        QTest::newRow("5 characters") << "20243" << "43Mar2024";
-        QTest::newRow("4 characters") << "2024" << "24Empty2024";
-        QTest::newRow("1 character") << "7" << "07Empty07";
-        QTest::newRow("not digits") << "YYYYMMDD" << "00Empty00";
-        QTest::newRow("negative day") << "202403-5" << "-05Mar2024";
+        QTest::newRow("full") << "20240315"
+                              << "15Mar2024";
+        QTest::newRow("December") << "19991231"
+                                  << "31Dec1999";
+        QTest::newRow("month 0") << "20240015"
+                                 << "15Empty2024";
+        QTest::newRow("7 characters") << "2024031"
+                                      << "31Mar2024";
+        QTest::newRow("6 characters") << "202403"
+                                      << "03Mar2024";
+        QTest::newRow("5 characters") << "20243"
+                                      << "43Mar2024";
+        QTest::newRow("4 characters") << "2024"
+                                      << "24Empty2024";
+        QTest::newRow("1 character") << "7"
+                                     << "07Empty07";
+        QTest::newRow("not digits") << "YYYYMMDD"
+                                    << "00Empty00";
+        QTest::newRow("negative day") << "202403-5"
+                                      << "-05Mar2024";
     }
 
     void dates()
@@ -509,11 +513,16 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("time");
 
-        QTest::newRow("with seconds") << "143005" << "14:30";
-        QTest::newRow("hours and minutes") << "0905" << "09:05";
-        QTest::newRow("3 characters") << "143" << "14:03";
-        QTest::newRow("1 character") << "9" << "09:00";
-        QTest::newRow("not digits") << "ab" << "00:00";
+        QTest::newRow("with seconds") << "143005"
+                                      << "14:30";
+        QTest::newRow("hours and minutes") << "0905"
+                                           << "09:05";
+        QTest::newRow("3 characters") << "143"
+                                      << "14:03";
+        QTest::newRow("1 character") << "9"
+                                     << "09:00";
+        QTest::newRow("not digits") << "ab"
+                                    << "00:00";
     }
 
     void times()
@@ -559,16 +568,16 @@ private slots:
         // Random bytes may spell a few tags of their own; the contact before them must stay.
         QTest::newRow("binary") << kHeader + "<CALL:3>AAA<EOR>" << -1 << 1 << QByteArray() << true
                                 << QStringList{"AAA"};
-        QTest::newRow("2 GB length") << kHeader + "<CALL:3>AAA<EOR><CALL:2147483648>ZZ<EOR><CALL:3>BBB<EOR>" << 0
-                                     << 0 << QByteArray() << true << QStringList{"AAA"};
+        QTest::newRow("2 GB length") << kHeader + "<CALL:3>AAA<EOR><CALL:2147483648>ZZ<EOR><CALL:3>BBB<EOR>" << 0 << 0
+                                     << QByteArray() << true << QStringList{"AAA"};
         QTest::newRow("length of 2^63") << kHeader + "<NOTES:9223372036854775808>x<EOR><CALL:3>AAA<EOR>" << 0 << 0
                                         << QByteArray() << true << QStringList{};
-        QTest::newRow("length of 30 digits") << kHeader + "<NOTES:999999999999999999999999999999>x<EOR>" << 0
-                                             << 0 << QByteArray() << true << QStringList{};
-        QTest::newRow("header that never ends") << QByteArray() << int('h') << 3 << QByteArray() << false
-                                                << QStringList{};
-        QTest::newRow("tag that never ends") << kHeader + "<" << int('T') << 48 << QByteArray("<CALL:3>AAA<EOR>")
-                                             << true << QStringList{"AAA"};
+        QTest::newRow("length of 30 digits") << kHeader + "<NOTES:999999999999999999999999999999>x<EOR>" << 0 << 0
+                                             << QByteArray() << true << QStringList{};
+        QTest::newRow("header that never ends")
+            << QByteArray() << int('h') << 3 << QByteArray() << false << QStringList{};
+        QTest::newRow("tag that never ends")
+            << kHeader + "<" << int('T') << 48 << QByteArray("<CALL:3>AAA<EOR>") << true << QStringList{"AAA"};
         QTest::newRow("only <") << QByteArray() << int('<') << 1 << QByteArray() << false << QStringList{};
         QTest::newRow("zero bytes") << QByteArray() << 0 << 1 << QByteArray() << false << QStringList{};
     }
@@ -661,11 +670,9 @@ private slots:
         QTest::addColumn<bool>("secondLogKept");
         // The second log repeats AAA (other letter case, seconds in the time) and BBB; its BBB on
         // another band and CCC are new.
-        QTest::newRow("add them again")
-            << int(RepeatedContacts::AddAgain)
-            << QStringList{"AAA", "BBB", "aaa", "BBB", "BBB", "CCC"} << true;
-        QTest::newRow("skip them") << int(RepeatedContacts::Skip) << QStringList{"AAA", "BBB", "BBB", "CCC"}
-                                   << true;
+        QTest::newRow("add them again") << int(RepeatedContacts::AddAgain)
+                                        << QStringList{"AAA", "BBB", "aaa", "BBB", "BBB", "CCC"} << true;
+        QTest::newRow("skip them") << int(RepeatedContacts::Skip) << QStringList{"AAA", "BBB", "BBB", "CCC"} << true;
         QTest::newRow("cancel") << int(RepeatedContacts::Cancel) << QStringList{"AAA", "BBB"} << false;
     }
 
@@ -683,14 +690,18 @@ private slots:
             repeatedCount = repeated;
             return RepeatedContacts(answer);
         };
-        QVERIFY(LoadAdifInto(qsos, WriteLog(kHeader + "<CALL:3>AAA" + same + "<EOR><CALL:3>BBB" + same + "<EOR>"), ask)
-                    .ok);
+        QVERIFY(
+            LoadAdifInto(qsos, WriteLog(kHeader + "<CALL:3>AAA" + same + "<EOR><CALL:3>BBB" + same + "<EOR>"), ask).ok);
         QCOMPARE(asked, 0);  // nothing to ask about the first log
 
-        const QString second = WriteLog(kHeader + "<CALL:3>aaa<QSO_DATE:8>20240315<TIME_ON:6>143059<BAND:3>20M"
-                                                  "<MODE:2>cw<EOR><CALL:3>BBB" + same + "<EOR>"
-                                                  "<CALL:3>BBB<QSO_DATE:8>20240315<TIME_ON:4>1430<BAND:3>40m<MODE:2>CW"
-                                                  "<EOR><CALL:3>CCC" + same + "<MY_NAME:3>Ann<EOR>");
+        const QString second = WriteLog(kHeader +
+                                        "<CALL:3>aaa<QSO_DATE:8>20240315<TIME_ON:6>143059<BAND:3>20M"
+                                        "<MODE:2>cw<EOR><CALL:3>BBB" +
+                                        same +
+                                        "<EOR>"
+                                        "<CALL:3>BBB<QSO_DATE:8>20240315<TIME_ON:4>1430<BAND:3>40m<MODE:2>CW"
+                                        "<EOR><CALL:3>CCC" +
+                                        same + "<MY_NAME:3>Ann<EOR>");
         const AdifLoadResult result = LoadAdifInto(qsos, second, ask);
         QCOMPARE(asked, 1);
         QCOMPARE(repeatedCount, 2);
@@ -721,9 +732,12 @@ private slots:
             << "CALL\tDATE\tTIME\tFREQ\tMODE\tRST_SENT\tQSL_RCVD\nA BC\t\t\t\tC  W\t59\tN\n"
             << "";
         QTest::newRow("no contacts") << WriteLog("Log<EOH>") << 0
-                                     << "CALL\tDATE\tTIME\tFREQ\tMODE\tRST_SENT\tQSL_RCVD\n" << "";
-        QTest::newRow("missing file") << m_dir.filePath("none.adi") << 1 << "" << "none.adi: no such file";
-        QTest::newRow("not a log") << WriteLog("hello") << 1 << "" << "not an ADIF log";
+                                     << "CALL\tDATE\tTIME\tFREQ\tMODE\tRST_SENT\tQSL_RCVD\n"
+                                     << "";
+        QTest::newRow("missing file") << m_dir.filePath("none.adi") << 1 << ""
+                                      << "none.adi: no such file";
+        QTest::newRow("not a log") << WriteLog("hello") << 1 << ""
+                                   << "not an ADIF log";
         QTest::newRow("bad month") << WriteLog("<CALL:3>AAA<EOR><QSO_DATE:8>20241315<EOR>") << 1 << ""
                                    << "20241315";
     }

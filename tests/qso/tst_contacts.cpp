@@ -34,17 +34,17 @@ QByteArray Log(const QStringList& lines)
 }
 
 const QStringList kLog = {
-    "DL1ABC 20240301 1200 Y",  // 0
-    "ZZ9XY 20240302 0800 N",   // 1
-    "DL1ABC 20240215 0900 -",  // 2
-    "W1AW 20240310 1500 y",    // 3
-    "EA8/DL1ABC 20240305 1000 R", // 4
-    "DL2XY 20240305 1100 N",   // 5
-    "w1aw 20240101 0000 N",    // 6
-    "3DA0XX - 2000 N",         // 7: no date
+    "DL1ABC 20240301 1200 Y",      // 0
+    "ZZ9XY 20240302 0800 N",       // 1
+    "DL1ABC 20240215 0900 -",      // 2
+    "W1AW 20240310 1500 y",        // 3
+    "EA8/DL1ABC 20240305 1000 R",  // 4
+    "DL2XY 20240305 1100 N",       // 5
+    "w1aw 20240101 0000 N",        // 6
+    "3DA0XX - 2000 N",             // 7: no date
 };
 
-} // namespace
+}  // namespace
 
 class TestContacts : public QObject {
     Q_OBJECT
@@ -68,26 +68,25 @@ private slots:
         QTest::addColumn<QList<int>>("indices");
 
         const int log = int(ContactOrder::Log), byCall = int(ContactOrder::Call), bureau = int(ContactOrder::Bureau);
-        QTest::newRow("everything, as in the log") << false << QDate() << QDate() << "" << log
-                                                   << QList<int>{0, 1, 2, 3, 4, 5, 6, 7};
+        QTest::newRow("everything, as in the log")
+            << false << QDate() << QDate() << "" << log << QList<int>{0, 1, 2, 3, 4, 5, 6, 7};
         // QSL_SENT other than Y (in any case): N, R, missing.
         QTest::newRow("not yet sent") << true << QDate() << QDate() << "" << log << QList<int>{1, 2, 4, 5, 6, 7};
         QTest::newRow("date range, both days included")
             << false << QDate(2024, 3, 1) << QDate(2024, 3, 5) << "" << log << QList<int>{0, 1, 4, 5};
         QTest::newRow("from a day on") << false << QDate(2024, 3, 5) << QDate() << "" << log << QList<int>{3, 4, 5};
         QTest::newRow("up to a day") << false << QDate() << QDate(2024, 2, 15) << "" << log << QList<int>{2, 6};
-        QTest::newRow("call search in any case") << false << QDate() << QDate() << "dl1" << log
-                                                 << QList<int>{0, 2, 4};
-        QTest::newRow("filters together") << true << QDate(2024, 2, 1) << QDate(2024, 3, 31) << "abc" << log
-                                          << QList<int>{2, 4};
+        QTest::newRow("call search in any case") << false << QDate() << QDate() << "dl1" << log << QList<int>{0, 2, 4};
+        QTest::newRow("filters together")
+            << true << QDate(2024, 2, 1) << QDate(2024, 3, 31) << "abc" << log << QList<int>{2, 4};
         // By call, in any case; the log's order among the same call.
         QTest::newRow("by call sign") << false << QDate() << QDate() << "" << byCall
                                       << QList<int>{7, 0, 2, 5, 4, 3, 6, 1};
         // By prefix (3DA0, DL1, DL2, EA8, W1, ZZ9), then call, then date and time.
         QTest::newRow("bureau order") << false << QDate() << QDate() << "" << bureau
                                       << QList<int>{7, 2, 0, 5, 4, 6, 3, 1};
-        QTest::newRow("bureau order of the unsent") << true << QDate() << QDate() << "" << bureau
-                                                    << QList<int>{7, 2, 5, 4, 6, 1};
+        QTest::newRow("bureau order of the unsent")
+            << true << QDate() << QDate() << "" << bureau << QList<int>{7, 2, 5, 4, 6, 1};
     }
     void select()
     {
@@ -108,20 +107,34 @@ private slots:
     {
         QTest::addColumn<QString>("call");
         QTest::addColumn<QString>("prefix");
-        QTest::newRow("plain") << "DL1ABC" << "DL1";
-        QTest::newRow("digit first") << "3DA0XY" << "3DA0";
-        QTest::newRow("two digits") << "4X4FR" << "4X4";
-        QTest::newRow("long number") << "DL100ABC" << "DL100";
-        QTest::newRow("lower case and spaces") << " w1aw " << "W1";
-        QTest::newRow("portable suffix") << "DL1ABC/P" << "DL1";
-        QTest::newRow("maritime mobile") << "DL1ABC/MM" << "DL1";
-        QTest::newRow("country prefix before") << "EA8/DL1ABC" << "EA8";
-        QTest::newRow("country prefix after") << "DL1ABC/EA8" << "EA8";
-        QTest::newRow("call area digit") << "W1AW/6" << "W6";
-        QTest::newRow("prefix without digit") << "F/DL1ABC" << "F";
-        QTest::newRow("no digit") << "ABCDE" << "ABCDE";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("strokes only") << "//" << "";
+        QTest::newRow("plain") << "DL1ABC"
+                               << "DL1";
+        QTest::newRow("digit first") << "3DA0XY"
+                                     << "3DA0";
+        QTest::newRow("two digits") << "4X4FR"
+                                    << "4X4";
+        QTest::newRow("long number") << "DL100ABC"
+                                     << "DL100";
+        QTest::newRow("lower case and spaces") << " w1aw "
+                                               << "W1";
+        QTest::newRow("portable suffix") << "DL1ABC/P"
+                                         << "DL1";
+        QTest::newRow("maritime mobile") << "DL1ABC/MM"
+                                         << "DL1";
+        QTest::newRow("country prefix before") << "EA8/DL1ABC"
+                                               << "EA8";
+        QTest::newRow("country prefix after") << "DL1ABC/EA8"
+                                              << "EA8";
+        QTest::newRow("call area digit") << "W1AW/6"
+                                         << "W6";
+        QTest::newRow("prefix without digit") << "F/DL1ABC"
+                                              << "F";
+        QTest::newRow("no digit") << "ABCDE"
+                                  << "ABCDE";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("strokes only") << "//"
+                                      << "";
     }
     void callPrefix()
     {

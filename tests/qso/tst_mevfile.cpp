@@ -17,19 +17,22 @@ namespace {
 // Peak resident memory of this process in MB.
 long PeakMegabytes()
 {
-    rusage usage {};
+    rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss / 1024;
 }
 
-} // namespace
+}  // namespace
 
 class TestMevFile : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
 
-    QString WriteFile(const QString& name, const QByteArray& bytes) { return WriteFixture(m_dir.filePath(name), bytes); }
+    QString WriteFile(const QString& name, const QByteArray& bytes)
+    {
+        return WriteFixture(m_dir.filePath(name), bytes);
+    }
 
     static QByteArray ReadBack(const QString& path)
     {
@@ -47,16 +50,15 @@ private slots:
         QTest::addColumn<QList<int>>("results");
         QTest::addColumn<QByteArrayList>("lines");
 
-        QTest::newRow("last line without LF") << QByteArray("ab\ncd") << 100 << false
-                                              << QList<int>{2, 2, -1} << QByteArrayList{"ab", "cd", ""};
-        QTest::newRow("empty lines") << QByteArray("\n\r\nx\n") << 100 << false
-                                     << QList<int>{0, 0, 1, -1} << QByteArrayList{"", "", "x", ""};
+        QTest::newRow("last line without LF")
+            << QByteArray("ab\ncd") << 100 << false << QList<int>{2, 2, -1} << QByteArrayList{"ab", "cd", ""};
+        QTest::newRow("empty lines") << QByteArray("\n\r\nx\n") << 100 << false << QList<int>{0, 0, 1, -1}
+                                     << QByteArrayList{"", "", "x", ""};
         QTest::newRow("CR dropped") << QByteArray("a\rb\r\n") << 100 << false << QList<int>{2, -1}
                                     << QByteArrayList{"ab", ""};
         QTest::newRow("raw keeps CR") << QByteArray("a\rb\r\n") << 100 << true << QList<int>{4, -1}
                                       << QByteArrayList{"a\rb\r", ""};
-        QTest::newRow("long line in pieces") << QByteArray("abcdefg\nh") << 3 << false
-                                             << QList<int>{3, 3, 1, 1, -1}
+        QTest::newRow("long line in pieces") << QByteArray("abcdefg\nh") << 3 << false << QList<int>{3, 3, 1, 1, -1}
                                              << QByteArrayList{"abc", "def", "g", "h", ""};
         QTest::newRow("empty file") << QByteArray() << 10 << false << QList<int>{-1} << QByteArrayList{""};
     }
@@ -209,23 +211,22 @@ private slots:
         const unsigned r = AccessRead;
         const unsigned w = AccessWrite;
         QTest::newRow("read, create new, missing") << r << Disposition::CreateNew << false << true << QByteArray();
-        QTest::newRow("read, create new, existing") << r << Disposition::CreateNew << true << false
-                                                    << QByteArray("oldest");
+        QTest::newRow("read, create new, existing")
+            << r << Disposition::CreateNew << true << false << QByteArray("oldest");
         QTest::newRow("read, create always") << r << Disposition::CreateAlways << true << true << QByteArray();
         QTest::newRow("read, open always, missing") << r << Disposition::OpenAlways << false << true << QByteArray();
-        QTest::newRow("read, open always, existing") << r << Disposition::OpenAlways << true << true
-                                                     << QByteArray("oldest");
+        QTest::newRow("read, open always, existing")
+            << r << Disposition::OpenAlways << true << true << QByteArray("oldest");
         QTest::newRow("read, truncate existing") << r << Disposition::TruncateExisting << true << true << QByteArray();
-        QTest::newRow("read, truncate missing") << r << Disposition::TruncateExisting << false << false
-                                                << QByteArray("<missing>");
-        QTest::newRow("write, open existing") << w << Disposition::OpenExisting << true << true
-                                              << QByteArray("newest");
-        QTest::newRow("write, open always, existing") << w << Disposition::OpenAlways << true << true
-                                                      << QByteArray("newest");
-        QTest::newRow("write, create new, existing") << w << Disposition::CreateNew << true << false
-                                                     << QByteArray("oldest");
-        QTest::newRow("write, truncate existing") << w << Disposition::TruncateExisting << true << true
-                                                  << QByteArray("new");
+        QTest::newRow("read, truncate missing")
+            << r << Disposition::TruncateExisting << false << false << QByteArray("<missing>");
+        QTest::newRow("write, open existing") << w << Disposition::OpenExisting << true << true << QByteArray("newest");
+        QTest::newRow("write, open always, existing")
+            << w << Disposition::OpenAlways << true << true << QByteArray("newest");
+        QTest::newRow("write, create new, existing")
+            << w << Disposition::CreateNew << true << false << QByteArray("oldest");
+        QTest::newRow("write, truncate existing")
+            << w << Disposition::TruncateExisting << true << true << QByteArray("new");
         QTest::newRow("neither") << 0u << Disposition::OpenExisting << true << false << QByteArray("oldest");
     }
 
@@ -260,7 +261,7 @@ private slots:
         MevFile writer;
         QVERIFY(writer.Create(m_dir.filePath("wo.txt")));
         QCOMPARE(writer.GetChar(), -1);
-        QVERIFY(!writer.IsEof());  // a refused read is no end of file
+        QVERIFY(!writer.IsEof());                 // a refused read is no end of file
         QVERIFY(!reader.OpenRead(m_dir.path()));  // a folder is no file
     }
 
@@ -292,17 +293,15 @@ private slots:
         QTest::addColumn<qint64>("result");
         QTest::addColumn<QString>("text");
 
-        QTest::newRow("ansi, Windows-1252") << QByteArray("\x05\0\0\0Gr\xFC\xDF\0", 9) << true << qint64(5)
-                                            << QString::fromUtf8("Grüß");
+        QTest::newRow("ansi, Windows-1252")
+            << QByteArray("\x05\0\0\0Gr\xFC\xDF\0", 9) << true << qint64(5) << QString::fromUtf8("Grüß");
         QTest::newRow("ansi, UTF-8") << QByteArray("\x06\0\0\0Gr\xC3\xBC\xC3\x9F", 10) << true << qint64(6)
                                      << QString::fromUtf8("Grüß");
-        QTest::newRow("ansi, stops at zero") << QByteArray("\x04\0\0\0ab\0c", 8) << true << qint64(4)
-                                             << QString("ab");
-        QTest::newRow("utf16, odd count") << QByteArray("\x03\0\0\0A\0B", 7) << false << qint64(3)
-                                          << QString("AB");
+        QTest::newRow("ansi, stops at zero") << QByteArray("\x04\0\0\0ab\0c", 8) << true << qint64(4) << QString("ab");
+        QTest::newRow("utf16, odd count") << QByteArray("\x03\0\0\0A\0B", 7) << false << qint64(3) << QString("AB");
         QTest::newRow("short count") << QByteArray("\x01\0", 2) << true << qint64(0) << QString();
-        QTest::newRow("count past the end") << QByteArray("\x10\0\0\0A\0B\0", 8) << false << qint64(16)
-                                            << QString("AB");
+        QTest::newRow("count past the end")
+            << QByteArray("\x10\0\0\0A\0B\0", 8) << false << qint64(16) << QString("AB");
     }
 
     void readString()
@@ -322,7 +321,9 @@ private slots:
     void readStringWithHugeCount()
     {
         MevFile file;
-        QVERIFY(file.OpenRead(WriteFile("huge.bin", QByteArray("\xFF\xFF\xFF\x7F" "A\0B\0", 8))));
+        QVERIFY(file.OpenRead(WriteFile("huge.bin", QByteArray("\xFF\xFF\xFF\x7F"
+                                                               "A\0B\0",
+                                                               8))));
         const long before = PeakMegabytes();
         QString text;
         QCOMPARE(file.ReadString(text, false), qint64(0x7FFFFFFF));
@@ -341,8 +342,7 @@ private slots:
         QTest::newRow("ansi") << true << QString::fromUtf8("Ärial") << 60 << QString::fromUtf8("Ärial");
         // 31 units or bytes of name and a terminator fit; a UTF-8 sequence is never split.
         QTest::newRow("unicode, long") << false << QString(40, 'x') << 92 << QString(31, 'x');
-        QTest::newRow("ansi, long") << true << QString(30, 'x') + QString::fromUtf8("ÄÖ") << 60
-                                    << QString(30, 'x');
+        QTest::newRow("ansi, long") << true << QString(30, 'x') + QString::fromUtf8("ÄÖ") << 60 << QString(30, 'x');
     }
 
     void logFontRoundTrip()
@@ -376,8 +376,8 @@ private slots:
         }
         const QByteArray bytes = ReadBack(path);
         QCOMPARE(bytes.size(), size);
-        QCOMPARE(bytes.left(4), QByteArray("\xEF\xFF\xFF\xFF", 4));      // height -17
-        QCOMPARE(bytes.mid(16, 4), QByteArray("\xBC\x02\0\0", 4));       // weight 700
+        QCOMPARE(bytes.left(4), QByteArray("\xEF\xFF\xFF\xFF", 4));       // height -17
+        QCOMPARE(bytes.mid(16, 4), QByteArray("\xBC\x02\0\0", 4));        // weight 700
         QCOMPARE(bytes.mid(20, 8), QByteArray("\1\2\3\4\5\6\7\x08", 8));  // the eight bytes in order
         QCOMPARE(bytes.back(), '\0');
 
@@ -400,7 +400,10 @@ private slots:
             QCOMPARE(file.PrintfW("%d%ls", 7, omega), qint64(4));
             QCOMPARE(file.Printf("<%s:%d>", "CALL", 6), qint64(8));
         }
-        QCOMPARE(ReadBack(path), QByteArray("\xFF\xFE" "7\0\xA9\x03" "<CALL:6>", 14));
+        QCOMPARE(ReadBack(path), QByteArray("\xFF\xFE"
+                                            "7\0\xA9\x03"
+                                            "<CALL:6>",
+                                            14));
 
         MevFile file;
         QVERIFY(file.OpenRead(path));
@@ -429,7 +432,7 @@ private slots:
         QCOMPARE(file.ReadLineConverted(text), 4);
         QCOMPARE(text, QString::fromUtf8("Grüß"));  // each byte on its own: Windows-1252
         QCOMPARE(file.ReadOemLine(text), 2);
-        QCOMPARE(text, QString::fromUtf8("üÜ"));    // code page 437
+        QCOMPARE(text, QString::fromUtf8("üÜ"));  // code page 437
         QCOMPARE(file.ReadOemLine(text), -1);
         QCOMPARE(text, QString());
     }

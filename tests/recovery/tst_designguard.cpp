@@ -131,8 +131,9 @@ private slots:
         g.guard->OfferOrphans();
         QCOMPARE(g.prompts.messages.size(), 1);
         QVERIFY(g.Texts().front().startsWith(QStringLiteral("MevQSLPrint closed before 1 design was saved.")));
-        QCOMPARE(g.prompts.messages.front().choices,
-                 (QStringList{QStringLiteral("&Recover"), QStringLiteral("&Discard"), QStringLiteral("Decide &Later")}));
+        QCOMPARE(
+            g.prompts.messages.front().choices,
+            (QStringList{QStringLiteral("&Recover"), QStringLiteral("&Discard"), QStringLiteral("Decide &Later")}));
         QCOMPARE(g.design().ToBytes(), expected);
         QCOMPARE(g.design().FileName(), keepsName ? original : QString());
         QVERIFY(g.design().IsModified());
@@ -183,7 +184,8 @@ private slots:
         g.prompts.nextChoices = {1, 0};
         g.guard->OfferOrphans();
         QVERIFY(g.Texts().front().contains(QStringLiteral("(damaged: ")));
-        QCOMPARE(g.prompts.messages.front().choices, (QStringList{QStringLiteral("&Discard"), QStringLiteral("Decide &Later")}));
+        QCOMPARE(g.prompts.messages.front().choices,
+                 (QStringList{QStringLiteral("&Discard"), QStringLiteral("Decide &Later")}));
         QVERIFY(!g.design().IsModified());
         QCOMPARE(g.Copies().size(), size_t(1));
 
@@ -373,7 +375,8 @@ private slots:
     {
         QFETCH(QString, stored);
         QFETCH(int, seconds);
-        QSettings(QStringLiteral("MevSoft"), QStringLiteral("MevQSLPrint")).setValue(QStringLiteral("Recovery/IntervalSeconds"), stored);
+        QSettings(QStringLiteral("MevSoft"), QStringLiteral("MevQSLPrint"))
+            .setValue(QStringLiteral("Recovery/IntervalSeconds"), stored);
         QCOMPARE(RecoverySettings::Interval(), std::chrono::seconds(seconds));
     }
 

@@ -64,7 +64,8 @@ private slots:
         const QStringList lines = s.Lines();
         QCOMPARE(lines.size(), 3);
         QVERIFY(lines[0].startsWith(QStringLiteral("Untitled, ")));
-        QVERIFY(lines[1].startsWith(QStringLiteral("damaged.mevqsl, ")) && lines[1].contains(QStringLiteral("(damaged: ")));
+        QVERIFY(lines[1].startsWith(QStringLiteral("damaged.mevqsl, ")) &&
+                lines[1].contains(QStringLiteral("(damaged: ")));
         QVERIFY(lines[2].startsWith(QStringLiteral("older.mevqsl, ")) && !lines[2].contains(QStringLiteral("damaged")));
 
         // A damaged copy can only go.

@@ -135,7 +135,8 @@ private slots:
         // The next write forgets the entry whose copy is gone.
         Write(mine, QString());
         QCOMPARE(Copies(RecoveryIndex::Read(dir.path())),
-                 (QStringList{QStringLiteral("old.mevqsl"), QStringLiteral("new.mevqsl"), QStringLiteral("Untitled 1.mevqsl")}));
+                 (QStringList{QStringLiteral("old.mevqsl"), QStringLiteral("new.mevqsl"),
+                              QStringLiteral("Untitled 1.mevqsl")}));
     }
 
     void aCopyAnotherRunningProgramRecoveredStaysItsOwn()
@@ -156,7 +157,8 @@ private slots:
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral("card.mevqsl"))));
         QCOMPARE(RecoveryIndex::Read(dir.path()).front().writer, *other);
         // Nor can a copy that is no longer there be claimed.
-        QCOMPARE(mine.Claim(QStringLiteral("lost.mevqsl")), std::optional<QString>(QStringLiteral("the copy is no longer there")));
+        QCOMPARE(mine.Claim(QStringLiteral("lost.mevqsl")),
+                 std::optional<QString>(QStringLiteral("the copy is no longer there")));
     }
 
     void anIndexEntryCannotNameAFileOutsideTheFolder()

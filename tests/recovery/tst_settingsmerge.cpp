@@ -16,15 +16,15 @@ const char* const kOtherProgram = "--other-program";
 void OtherProgramSets(const QString& file, const QString& key, const QString& value)
 {
     QProcess other;
-    other.start(QCoreApplication::applicationFilePath(),
-                {QString::fromLatin1(kOtherProgram), file, key, value});
+    other.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kOtherProgram), file, key, value});
     QVERIFY(other.waitForFinished());
     QCOMPARE(other.exitCode(), 0);
 }
 
 QVariant ValueOf(const QString& value)
 {
-    return value.contains(QLatin1Char('|')) ? QVariant(value.split(QLatin1Char('|'), Qt::SkipEmptyParts)) : QVariant(value);
+    return value.contains(QLatin1Char('|')) ? QVariant(value.split(QLatin1Char('|'), Qt::SkipEmptyParts))
+                                            : QVariant(value);
 }
 }  // namespace
 
@@ -56,7 +56,8 @@ private slots:
 
         const QSettings after(file, QSettings::IniFormat);
         QCOMPARE(after.value(QStringLiteral("Workspace/ApplicationLook")).toInt(), 216);
-        QCOMPARE(after.value(QStringLiteral("Settings/LASTFILEOPEND")).toString(), QStringLiteral("/cards/mine.mevqsl"));
+        QCOMPARE(after.value(QStringLiteral("Settings/LASTFILEOPEND")).toString(),
+                 QStringLiteral("/cards/mine.mevqsl"));
         // The recent list is read just before it is written: both programs' designs are in it.
         QCOMPARE(DesignSettings::RecentDesigns().mid(0, 2),
                  (QStringList{QStringLiteral("/cards/mine.mevqsl"), QStringLiteral("/cards/theirs.mevqsl")}));

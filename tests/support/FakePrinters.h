@@ -2,8 +2,8 @@
 // Printers for tests: every job, and the preview, prints into a PDF file, and the test says
 // what the print dialog answers.
 
-#include "ui/printing/PrinterAccess.h"
 #include "print/PdfFileOutput.h"
+#include "ui/printing/PrinterAccess.h"
 
 #include <QList>
 

@@ -10,9 +10,9 @@
 #include <QStandardPaths>
 
 struct PdfWord {
-    int page;       // from 0
+    int page;  // from 0
     QString text;
-    QPointF centre; // as a share of the page: (0, 0) top left, (1, 1) bottom right
+    QPointF centre;  // as a share of the page: (0, 0) top left, (1, 1) bottom right
 };
 
 struct PdfText {

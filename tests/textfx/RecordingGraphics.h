@@ -13,11 +13,11 @@
 
 struct DrawOp {
     enum Kind { Stroke, Fill, Image } kind;
-    ARGB color = 0;        // stroke colour, or a solid fill's colour
-    float width = 0;       // strokes only
+    ARGB color = 0;   // stroke colour, or a solid fill's colour
+    float width = 0;  // strokes only
     bool roundJoin = false;
     Qt::BrushStyle brushStyle = Qt::NoBrush;
-    QRectF bounds;         // of the path drawn
+    QRectF bounds;  // of the path drawn
 };
 
 class RecordingGraphics : public TextEffects::Graphics {

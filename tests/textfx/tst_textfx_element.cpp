@@ -20,7 +20,10 @@ struct Card {
     {
         image.fill(Qt::white);
     }
-    Rect Paint(const OutlinedText& art, bool printing = true) { return PaintElement(image, art, false, printing, zoom); }
+    Rect Paint(const OutlinedText& art, bool printing = true)
+    {
+        return PaintElement(image, art, false, printing, zoom);
+    }
     int zoom;
     QImage image;
 };
@@ -38,8 +41,7 @@ QRectF TextPath(const OutlinedText& art, int zoom)
 {
     LogFont font = art._Properties.lf;
     font.lfHeight = -font.lfHeight * zoom;
-    return BuildLogFontPathAtPoint(&font, art._Properties.Text, art.m_rect.left, art.m_rect.top)
-        ->controlPointRect();
+    return BuildLogFontPathAtPoint(&font, art._Properties.Text, art.m_rect.left, art.m_rect.top)->controlPointRect();
 }
 
 int Distance(QRgb a, QRgb b)
@@ -144,23 +146,34 @@ void TestOutlinedText::applyTextEffectByIndex()
     ITextStrategy* s = renderer.textStrategy.get();
     QString actual;
     if (auto* o = dynamic_cast<TextOutlineStrategy*>(s))
-        actual = QStringLiteral("outline %1 %2 %3").arg(fill(o->useTextColor, o->textColor), hex(o->outlineColor)).arg(o->thickness);
+        actual = QStringLiteral("outline %1 %2 %3")
+                     .arg(fill(o->useTextColor, o->textColor), hex(o->outlineColor))
+                     .arg(o->thickness);
     else if (auto* o = dynamic_cast<TextGlowStrategy*>(s))
-        actual = QStringLiteral("glow %1 %2 %3").arg(fill(o->useTextColor, o->textColor), hex(o->glowColor)).arg(o->thickness);
+        actual = QStringLiteral("glow %1 %2 %3")
+                     .arg(fill(o->useTextColor, o->textColor), hex(o->glowColor))
+                     .arg(o->thickness);
     else if (auto* o = dynamic_cast<TextDblOutlineStrategy*>(s))
         actual = QStringLiteral("dbloutline %1 %2 %3 %4 %5")
                      .arg(fill(o->useTextColor, o->textColor), hex(o->innerColor), hex(o->outerColor))
-                     .arg(o->thickness1).arg(o->thickness2);
+                     .arg(o->thickness1)
+                     .arg(o->thickness2);
     else if (auto* o = dynamic_cast<TextDblGlowStrategy*>(s))
         actual = QStringLiteral("dblglow %1 %2 %3 %4 %5")
                      .arg(fill(o->useTextColor, o->textColor), hex(o->outlineColor), hex(o->glowColor))
-                     .arg(o->thickness1).arg(o->thickness2);
+                     .arg(o->thickness1)
+                     .arg(o->thickness2);
     else if (auto* o = dynamic_cast<TextGradOutlineStrategy*>(s))
-        actual = QStringLiteral("grad %1 %2 %3 %4").arg(fill(o->useTextColor, o->textColor), hex(o->gradColor1), hex(o->gradColor2)).arg(o->thickness);
+        actual = QStringLiteral("grad %1 %2 %3 %4")
+                     .arg(fill(o->useTextColor, o->textColor), hex(o->gradColor1), hex(o->gradColor2))
+                     .arg(o->thickness);
     else if (auto* o = dynamic_cast<TextNoOutlineStrategy*>(s))
         actual = QStringLiteral("fill %1").arg(fill(o->useTextColor, o->textColor));
     else if (auto* o = dynamic_cast<TextOnlyOutlineStrategy*>(s))
-        actual = QStringLiteral("onlyoutline %1 %2 %3").arg(hex(o->outlineColor)).arg(o->thickness).arg(o->roundJoin ? "round" : "miter");
+        actual = QStringLiteral("onlyoutline %1 %2 %3")
+                     .arg(hex(o->outlineColor))
+                     .arg(o->thickness)
+                     .arg(o->roundJoin ? "round" : "miter");
     QCOMPARE(actual, expected);
 }
 
@@ -173,7 +186,8 @@ void TestOutlinedText::shadowConfiguration_data()
 
     QTest::newRow("plain") << true << false << false << "outline ring 80123456/7 mask ffffffff diffused 0";
     QTest::newRow("diffused") << true << true << false << "diffused 80123456/7 mask ff80ffff repeat 7 diffused 1";
-    QTest::newRow("extruded") << true << false << true << "extrude 80123456/7 at 4,-6 mask ff80ffff repeat 7 extruded 1";
+    QTest::newRow("extruded") << true << false << true
+                              << "extrude 80123456/7 at 4,-6 mask ff80ffff repeat 7 extruded 1";
     QTest::newRow("extruded wins over diffused")
         << true << true << true << "extrude 80123456/7 at 4,-6 mask ff80ffff repeat 7 extruded 1";
     QTest::newRow("off") << false << true << true << "off";
@@ -206,22 +220,32 @@ void TestOutlinedText::shadowConfiguration()
         QVERIFY(m);
         QCOMPARE(o->textColor, 0u);
         actual = QStringLiteral("outline ring %1/%2 mask %3 diffused %4")
-                     .arg(QString::number(o->outlineColor, 16)).arg(o->thickness)
-                     .arg(QString::number(m->textColor, 16)).arg(int(r.diffusedShadow));
+                     .arg(QString::number(o->outlineColor, 16))
+                     .arg(o->thickness)
+                     .arg(QString::number(m->textColor, 16))
+                     .arg(int(r.diffusedShadow));
     } else if (auto* o = dynamic_cast<DiffusedShadowStrategy*>(r.shadowStrategy.get())) {
         auto* m = dynamic_cast<DiffusedShadowStrategy*>(r.maskStrategy.get());
         QVERIFY(m && o->fillOnce && m->fillOnce && m->thickness == 0);
         QCOMPARE(o->textColor, 0u);
         actual = QStringLiteral("diffused %1/%2 mask %3 repeat %4 diffused %5")
-                     .arg(QString::number(o->outlineColor, 16)).arg(o->thickness)
-                     .arg(QString::number(m->textColor, 16)).arg(r.diffuseRepeat).arg(int(r.diffusedShadow && !r.extrudedShadow));
+                     .arg(QString::number(o->outlineColor, 16))
+                     .arg(o->thickness)
+                     .arg(QString::number(m->textColor, 16))
+                     .arg(r.diffuseRepeat)
+                     .arg(int(r.diffusedShadow && !r.extrudedShadow));
     } else if (auto* o = dynamic_cast<ExtrudeStrategy*>(r.shadowStrategy.get())) {
         auto* m = dynamic_cast<ExtrudeStrategy*>(r.maskStrategy.get());
         QVERIFY(m && m->thickness == 0 && m->offsetX == 4 && m->offsetY == -6);
         QCOMPARE(o->textColor, 0u);
         actual = QStringLiteral("extrude %1/%2 at %3,%4 mask %5 repeat %6 extruded %7")
-                     .arg(QString::number(o->outlineColor, 16)).arg(o->thickness).arg(o->offsetX).arg(o->offsetY)
-                     .arg(QString::number(m->textColor, 16)).arg(r.diffuseRepeat).arg(int(r.extrudedShadow && !r.diffusedShadow));
+                     .arg(QString::number(o->outlineColor, 16))
+                     .arg(o->thickness)
+                     .arg(o->offsetX)
+                     .arg(o->offsetY)
+                     .arg(QString::number(m->textColor, 16))
+                     .arg(r.diffuseRepeat)
+                     .arg(int(r.extrudedShadow && !r.diffusedShadow));
     }
     if (r.shadowEnabled) {
         QCOMPARE(r.shadowOffsetX, 4);
@@ -464,7 +488,6 @@ void TestOutlinedText::textThatMeasuresNothingKeepsTheRectangle()
     QCOMPARE(inner, (Rect{20, 30, 230, 85}));
     QCOMPARE(card.image.pixel(229, 60), 0xFFFF0000u);
 }
-
 
 void TestOutlinedText::absurdNumbersFromDamagedFilesStayBounded()
 {

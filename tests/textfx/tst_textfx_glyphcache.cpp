@@ -74,7 +74,8 @@ void TestGlyphCache::Cases()
     QTest::newRow("only spaces") << bold << "   ";
     QTest::newRow("ligature letters") << bold << "office flow ffi";
     QTest::newRow("accents, precomposed and combining") << bold << QString::fromUtf8("\xc3\x84rger e\xcc\x81t\xc3\xa9");
-    QTest::newRow("Greek, Cyrillic and CJK fall back") << bold << QString::fromUtf8("\xce\xa9\xd0\x96 \xe4\xb8\xad QSL");
+    QTest::newRow("Greek, Cyrillic and CJK fall back")
+        << bold << QString::fromUtf8("\xce\xa9\xd0\x96 \xe4\xb8\xad QSL");
     QTest::newRow("surrogate pair") << bold << QString::fromUtf8("QSL \xf0\x9f\x93\xbb 73");
     // Laid out by Qt as a whole line: the glyph runs would not show it all.
     QTest::newRow("right to left") << bold << QString::fromUtf8("DL1ABC \xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d");

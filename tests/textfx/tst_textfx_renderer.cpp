@@ -22,13 +22,17 @@ namespace {
 // 10 x 10 square at the origin in its colour, so it also works on real surfaces.
 class FixedStrategy : public TextStrategyBase {
 public:
-    FixedStrategy(float w, float h, QStringList* log, QString name) : m_w(w), m_h(h), m_log(log), m_name(std::move(name)) {}
+    FixedStrategy(float w, float h, QStringList* log, QString name)
+        : m_w(w), m_h(h), m_log(log), m_name(std::move(name))
+    {
+    }
     std::unique_ptr<ITextStrategy> Duplicate() const override { return nullptr; }
 
-    bool MeasureAtPointLogFont(Graphics*, const LogFont*, const QString&, int x, int y, float* sx, float* sy,
-                               float* w, float* h) override
+    bool MeasureAtPointLogFont(Graphics*, const LogFont*, const QString&, int x, int y, float* sx, float* sy, float* w,
+                               float* h) override
     {
-        *m_log << QStringLiteral("%1 measure %2,%3 starts %4").arg(m_name).arg(x).arg(y).arg(sx && sy ? "given" : "null");
+        *m_log
+            << QStringLiteral("%1 measure %2,%3 starts %4").arg(m_name).arg(x).arg(y).arg(sx && sy ? "given" : "null");
         if (sx)
             *sx = 1;
         if (sy)
@@ -40,8 +44,12 @@ public:
     bool DrawGlyphs(Graphics* g, const GlyphRequest& r) override
     {
         static const char* forms[] = {"family-rect", "family-point", "logfont-rect", "logfont-point"};
-        *m_log << QStringLiteral("%1 %2 %3,%4 %5x%6").arg(m_name, forms[r.form]).arg(r.X()).arg(r.Y())
-                      .arg(r.layout.width()).arg(r.layout.height());
+        *m_log << QStringLiteral("%1 %2 %3,%4 %5x%6")
+                      .arg(m_name, forms[r.form])
+                      .arg(r.X())
+                      .arg(r.Y())
+                      .arg(r.layout.width())
+                      .arg(r.layout.height());
         QPainterPath square;
         square.addRect(r.X(), r.Y(), 10, 10);
         if (g)
@@ -126,16 +134,16 @@ void TestRenderer::measuringTakesTheLargerOfTextAndShadow_data()
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<QSizeF>("expected");
 
-    QTest::newRow("shadow (110, 38) is lower: text") << QSizeF(100, 40) << QSizeF(100, 28) << QPoint(10, 10)
-                                                     << int(UnitPixel) << true << QSizeF(100, 40);
-    QTest::newRow("shadow (110, 45) is larger both ways") << QSizeF(100, 40) << QSizeF(100, 35) << QPoint(10, 10)
-                                                          << int(UnitPixel) << true << QSizeF(110, 45);
-    QTest::newRow("wider text, taller shadow: text") << QSizeF(120, 40) << QSizeF(100, 35) << QPoint(10, 10)
-                                                     << int(UnitPixel) << true << QSizeF(120, 40);
-    QTest::newRow("offsets in points at 96 dpi") << QSizeF(100, 40) << QSizeF(100, 40) << QPoint(3, 6)
-                                                 << int(UnitPoint) << true << QSizeF(104, 48);
-    QTest::newRow("disabled shadow is not measured") << QSizeF(100, 40) << QSizeF(500, 500) << QPoint(10, 10)
-                                                     << int(UnitPixel) << false << QSizeF(100, 40);
+    QTest::newRow("shadow (110, 38) is lower: text")
+        << QSizeF(100, 40) << QSizeF(100, 28) << QPoint(10, 10) << int(UnitPixel) << true << QSizeF(100, 40);
+    QTest::newRow("shadow (110, 45) is larger both ways")
+        << QSizeF(100, 40) << QSizeF(100, 35) << QPoint(10, 10) << int(UnitPixel) << true << QSizeF(110, 45);
+    QTest::newRow("wider text, taller shadow: text")
+        << QSizeF(120, 40) << QSizeF(100, 35) << QPoint(10, 10) << int(UnitPixel) << true << QSizeF(120, 40);
+    QTest::newRow("offsets in points at 96 dpi")
+        << QSizeF(100, 40) << QSizeF(100, 40) << QPoint(3, 6) << int(UnitPoint) << true << QSizeF(104, 48);
+    QTest::newRow("disabled shadow is not measured")
+        << QSizeF(100, 40) << QSizeF(500, 500) << QPoint(10, 10) << int(UnitPixel) << false << QSizeF(100, 40);
 }
 
 void TestRenderer::measuringTakesTheLargerOfTextAndShadow()
@@ -399,9 +407,9 @@ void TestRenderer::compositionTintsTheShadowArea()
     const QRectF glyph = BuildLogFontPathAtPoint(&font, "I", 10, 10)->controlPointRect();
     const QPoint centre = glyph.center().toPoint();
     QCOMPARE(QString::number(target.pixel(centre + QPoint(150, 0)), 16), QString::number(inside, 16));
-    QCOMPARE(target.pixel(centre), 0xFF0000FFu);                       // the text on top
-    QCOMPARE(target.pixel(centre + QPoint(75, 0)), 0xFFFFFFFFu);       // background between them
-    QCOMPARE(target.pixel(310, 170), 0xFF00FF00u);                     // outside the background
+    QCOMPARE(target.pixel(centre), 0xFF0000FFu);                  // the text on top
+    QCOMPARE(target.pixel(centre + QPoint(75, 0)), 0xFFFFFFFFu);  // background between them
+    QCOMPARE(target.pixel(310, 170), 0xFF00FF00u);                // outside the background
 }
 
 void TestRenderer::faintMaskPixelsCountAsShadow()
@@ -412,8 +420,8 @@ void TestRenderer::faintMaskPixelsCountAsShadow()
     QImage target = White(40, 40);
     Graphics g(&target);
     const LogFont font = BoldFont(-20);
-    QVERIFY(ComposeShadowOnBackground(&g, GlyphRequest::AtPointLogFont(&font, QStringLiteral("A"), 5, 5), mask,
-                                      nullptr, White(40, 40), {0x80000000, false, 2, false}));
+    QVERIFY(ComposeShadowOnBackground(&g, GlyphRequest::AtPointLogFont(&font, QStringLiteral("A"), 5, 5), mask, nullptr,
+                                      White(40, 40), {0x80000000, false, 2, false}));
     QCOMPARE(target.pixel(9, 9), 0xFF7E7E7Eu);
     QCOMPARE(target.pixel(20, 20), 0xFFFFFFFFu);
 }
@@ -466,8 +474,8 @@ void TestRenderer::diffusedShadowDrawnFinerIsTheCardsScaledUp()
         }
     }
     QVERIFY(inked > 10000);
-    const QString counts = QStringLiteral("%1 of %2 pixels differ, lighter by up to %3")
-                               .arg(differing).arg(inked).arg(lightest);
+    const QString counts =
+        QStringLiteral("%1 of %2 pixels differ, lighter by up to %3").arg(differing).arg(inked).arg(lightest);
     QVERIFY2(differing * 200 <= inked, qPrintable(counts));
     QVERIFY2(lightest <= 64, qPrintable(counts));
 }

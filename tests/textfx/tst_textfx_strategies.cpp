@@ -125,26 +125,37 @@ void TestTextStrategies::strokesAndFills_data()
     QTest::addColumn<QString>("strategy");
     QTest::addColumn<QString>("script");
 
-    QTest::newRow("outline") << "outline" << "Sff00bb00/3 Fff0000aa";
-    QTest::newRow("glow 0 draws only the fill") << "glow0" << "Fff0000aa";
-    QTest::newRow("glow 3 strokes 1 to 3") << "glow3" << "S8000bb00/1 S8000bb00/2 S8000bb00/3 Fff0000aa";
-    QTest::newRow("double outline: outer wide, inner narrow")
-        << "dbloutline" << "Sffcc0000/5 Sff00bb00/2 Fff0000aa";
+    QTest::newRow("outline") << "outline"
+                             << "Sff00bb00/3 Fff0000aa";
+    QTest::newRow("glow 0 draws only the fill") << "glow0"
+                                                << "Fff0000aa";
+    QTest::newRow("glow 3 strokes 1 to 3") << "glow3"
+                                           << "S8000bb00/1 S8000bb00/2 S8000bb00/3 Fff0000aa";
+    QTest::newRow("double outline: outer wide, inner narrow") << "dbloutline"
+                                                              << "Sffcc0000/5 Sff00bb00/2 Fff0000aa";
     QTest::newRow("double glow from t1 to t1+t2, then the outline")
-        << "dblglow2" << "Sffcc0000/2 Sffcc0000/3 Sffcc0000/4 Sff00bb00/2 Fff0000aa";
-    QTest::newRow("double glow with t2 0: one glow of t1 under the outline")
-        << "dblglow0" << "Sffcc0000/2 Sff00bb00/2 Fff0000aa";
-    QTest::newRow("gradient outline 1: only colour 2") << "grad1" << "Sff0000ff/1 Fff0000aa";
-    QTest::newRow("gradient outline 2: colour 2 wide, colour 1 narrow")
-        << "grad2" << "Sff0000ff/2 Sffff0000/1 Fff0000aa";
+        << "dblglow2"
+        << "Sffcc0000/2 Sffcc0000/3 Sffcc0000/4 Sff00bb00/2 Fff0000aa";
+    QTest::newRow("double glow with t2 0: one glow of t1 under the outline") << "dblglow0"
+                                                                             << "Sffcc0000/2 Sff00bb00/2 Fff0000aa";
+    QTest::newRow("gradient outline 1: only colour 2") << "grad1"
+                                                       << "Sff0000ff/1 Fff0000aa";
+    QTest::newRow("gradient outline 2: colour 2 wide, colour 1 narrow") << "grad2"
+                                                                        << "Sff0000ff/2 Sffff0000/1 Fff0000aa";
     QTest::newRow("gradient outline 4 steps inwards widest first")
-        << "grad4" << "Sff0000ff/4 Sff4000bf/3 Sff80007f/2 Sffff0000/1 Fff0000aa";
-    QTest::newRow("fill only") << "fillonly" << "Fff0000aa";
-    QTest::newRow("outline only never fills") << "onlyoutline" << "Sff00bb00/5";
-    QTest::newRow("diffused 0 once: one fill, no stroke") << "diffused0once" << "F40000000";
+        << "grad4"
+        << "Sff0000ff/4 Sff4000bf/3 Sff80007f/2 Sffff0000/1 Fff0000aa";
+    QTest::newRow("fill only") << "fillonly"
+                               << "Fff0000aa";
+    QTest::newRow("outline only never fills") << "onlyoutline"
+                                              << "Sff00bb00/5";
+    QTest::newRow("diffused 0 once: one fill, no stroke") << "diffused0once"
+                                                          << "F40000000";
     QTest::newRow("diffused 3 fills three times")
-        << "diffused3" << "S80111111/1 S80111111/2 S80111111/3 F40000000 F40000000 F40000000";
-    QTest::newRow("extrusion with an offset of 0 draws nothing") << "extrude0" << "";
+        << "diffused3"
+        << "S80111111/1 S80111111/2 S80111111/3 F40000000 F40000000 F40000000";
+    QTest::newRow("extrusion with an offset of 0 draws nothing") << "extrude0"
+                                                                 << "";
 }
 
 void TestTextStrategies::strokesAndFills()
@@ -346,12 +357,10 @@ void TestTextStrategies::extentFromOriginAndMinMaxExtent_data()
     QTest::addColumn<QRectF>("fromOrigin");  // startX, startY, width, height
     QTest::addColumn<QRectF>("minMax");
 
-    QTest::newRow("x 12 to 80 at (10, 20)")
-        << QRectF(QPointF(12, 25), QPointF(80, 60)) << QPointF(10, 20)
-        << QRectF(12, 25, 70, 40) << QRectF(12, 25, 58, 15);
-    QTest::newRow("reaching left of 0 widens it")
-        << QRectF(QPointF(-5, -2), QPointF(30, 10)) << QPointF(0, 0)
-        << QRectF(-5, -2, 35, 12) << QRectF(-5, -2, 35, 12);
+    QTest::newRow("x 12 to 80 at (10, 20)") << QRectF(QPointF(12, 25), QPointF(80, 60)) << QPointF(10, 20)
+                                            << QRectF(12, 25, 70, 40) << QRectF(12, 25, 58, 15);
+    QTest::newRow("reaching left of 0 widens it") << QRectF(QPointF(-5, -2), QPointF(30, 10)) << QPointF(0, 0)
+                                                  << QRectF(-5, -2, 35, 12) << QRectF(-5, -2, 35, 12);
 }
 
 void TestTextStrategies::extentFromOriginAndMinMaxExtent()
@@ -379,11 +388,9 @@ void TestTextStrategies::appendGdiPath_data()
     QTest::addColumn<QList<int>>("types");
     QTest::addColumn<QString>("elements");  // M, L, C (with its two data points as c c)
 
-    QTest::newRow("closed triangle")
-        << QList<QPoint>{{0, 0}, {10, 0}, {10, 10}} << QList<int>{6, 2, 3} << "M L L L";
+    QTest::newRow("closed triangle") << QList<QPoint>{{0, 0}, {10, 0}, {10, 10}} << QList<int>{6, 2, 3} << "M L L L";
     QTest::newRow("a move closes the open figure before it")
-        << QList<QPoint>{{0, 0}, {10, 0}, {10, 10}, {20, 20}, {30, 20}}
-        << QList<int>{6, 2, 2, 6, 2} << "M L L L M L L";
+        << QList<QPoint>{{0, 0}, {10, 0}, {10, 10}, {20, 20}, {30, 20}} << QList<int>{6, 2, 2, 6, 2} << "M L L L M L L";
     QTest::newRow("curve, closed on its first point")
         << QList<QPoint>{{0, 0}, {5, 5}, {10, 5}, {10, 0}} << QList<int>{6, 5, 4, 4} << "M C c c L";
     QTest::newRow("curve, closed on its last point as GDI marks it")
@@ -480,8 +487,8 @@ void TestTextStrategies::logFontInRectCentresEachLineFromTheTop()
     QVERIFY(all.width() > 1.8 * one.width());
 
     // A long line is not wrapped, however narrow the rectangle.
-    const QRectF wide = BuildLogFontPathInRect(&font, QStringLiteral("HH HH HH"), QRect(0, 0, 10, 10))
-                            ->controlPointRect();
+    const QRectF wide =
+        BuildLogFontPathInRect(&font, QStringLiteral("HH HH HH"), QRect(0, 0, 10, 10))->controlPointRect();
     QVERIFY(wide.height() < face->lineHeight);
 }
 
@@ -527,10 +534,14 @@ void TestTextStrategies::faceFallbacks_data()
 {
     QTest::addColumn<QString>("face");
     QTest::addColumn<QString>("resolved");
-    QTest::newRow("rounded face falls back") << "Arial Rounded MT" << "Liberation Sans";
-    QTest::newRow("Arial") << "Arial" << "Liberation Sans";
-    QTest::newRow("installed face stays") << "Liberation Serif" << "Liberation Serif";
-    QTest::newRow("no face") << "" << "Liberation Sans";
+    QTest::newRow("rounded face falls back") << "Arial Rounded MT"
+                                             << "Liberation Sans";
+    QTest::newRow("Arial") << "Arial"
+                           << "Liberation Sans";
+    QTest::newRow("installed face stays") << "Liberation Serif"
+                                          << "Liberation Serif";
+    QTest::newRow("no face") << ""
+                             << "Liberation Sans";
 }
 
 void TestTextStrategies::faceFallbacks()
@@ -757,23 +768,23 @@ void TestTextStrategies::softStrokesOverEarlierStrokesAreAsIfDrawnAfterThem()
 
 void TestTextStrategies::columnsDrawThePaintersOwnPixels_data()
 {
-    QTest::addColumn<bool>("fill");      // a gradient fill, else an outline-only stroke
-    QTest::addColumn<double>("width");   // of the pen
-    QTest::addColumn<double>("scale");   // of the painter
-    QTest::addColumn<double>("ratio");   // the image's device pixel ratio
-    QTest::addColumn<QPointF>("offset"); // the painter's move
+    QTest::addColumn<bool>("fill");       // a gradient fill, else an outline-only stroke
+    QTest::addColumn<double>("width");    // of the pen
+    QTest::addColumn<double>("scale");    // of the painter
+    QTest::addColumn<double>("ratio");    // the image's device pixel ratio
+    QTest::addColumn<QPointF>("offset");  // the painter's move
     QTest::addColumn<bool>("clipped");
     QTest::addColumn<bool>("inColumns");
     QTest::newRow("stroke, card at 96 dpi") << false << 8.0 << 1.0 << 1.0 << QPointF() << false << true;
     QTest::newRow("stroke, card printed at 300 dpi") << false << 8.0 << 300.0 / 96 << 1.0 << QPointF() << false << true;
     QTest::newRow("stroke, screen at 200 %") << false << 8.0 << 1.0 << 2.0 << QPointF() << false << true;
-    QTest::newRow("stroke, painter moved by a fraction") << false << 5.0 << 1.0 << 1.0 << QPointF(13.25, -7.5) << false
-                                                         << true;
-    QTest::newRow("stroke whose miters reach across columns") << false << 30.0 << 1.0 << 1.0 << QPointF() << false
-                                                              << true;
+    QTest::newRow("stroke, painter moved by a fraction")
+        << false << 5.0 << 1.0 << 1.0 << QPointF(13.25, -7.5) << false << true;
+    QTest::newRow("stroke whose miters reach across columns")
+        << false << 30.0 << 1.0 << 1.0 << QPointF() << false << true;
     QTest::newRow("gradient fill") << true << 0.0 << 1.0 << 1.0 << QPointF() << false << true;
-    QTest::newRow("gradient fill at 300 dpi, moved") << true << 0.0 << 300.0 / 96 << 1.0 << QPointF(3.5, 2) << false
-                                                     << true;
+    QTest::newRow("gradient fill at 300 dpi, moved")
+        << true << 0.0 << 300.0 / 96 << 1.0 << QPointF(3.5, 2) << false << true;
     // Columns there would stray outside the painter's clip, stand on fractions of a device pixel,
     // or stand in for the other way Qt draws thin pens.
     QTest::newRow("clipped painter") << false << 8.0 << 1.0 << 1.0 << QPointF() << true << false;

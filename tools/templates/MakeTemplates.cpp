@@ -97,12 +97,18 @@ void ClassicBlue(CardBuilder& card)
     ArtStyle art;
     art.pixels = 72;
     card.Art({24, 16, 330, 100}, kCall, art);
-    Station(card, {.x = 338, .y = 14, .labelWidth = 56, .valueWidth = 146, .lineHeight = 16,
-                   .label = Style(8, RGB(90, 100, 130)), .value = Style(9, navy, true)});
+    Station(card, {.x = 338,
+                   .y = 14,
+                   .labelWidth = 56,
+                   .valueWidth = 146,
+                   .lineHeight = 16,
+                   .label = Style(8, RGB(90, 100, 130)),
+                   .value = Style(9, navy, true)});
     ToRadio(card, 24, 124, 290, Style(11, RGB(90, 100, 130), false, kLeft, kSans, true), Style(22, navy, true));
     card.Text({24, 182, 320, 204}, QStringLiteral("73 and good DX!"), Style(11, navy, false, kLeft, kSans, true));
     card.QsoField(enumQSOFieldTnxPseQSL, {360, 150, 530, 178}, Style(16, RGB(190, 30, 40), true, kCentre));
-    card.QsoGrid({20, 222, 530, 330}, 1, navy, RGB(200, 220, 250), 90, Style(10, navy, true), Style(12, RGB(0, 0, 0), true, kCentre));
+    card.QsoGrid({20, 222, 530, 330}, 1, navy, RGB(200, 220, 250), 90, Style(10, navy, true),
+                 Style(12, RGB(0, 0, 0), true, kCentre));
 }
 
 void SunsetMast(CardBuilder& card)
@@ -118,8 +124,13 @@ void SunsetMast(CardBuilder& card)
     art.thickness1 = 7;
     art.shadow = false;
     card.Art({22, 12, 360, 100}, kCall, art);
-    Station(card, {.x = 26, .y = 100, .labelWidth = 56, .valueWidth = 170, .lineHeight = 16,
-                   .label = Style(8, RGB(255, 215, 225)), .value = Style(9, RGB(255, 255, 255), true)});
+    Station(card, {.x = 26,
+                   .y = 100,
+                   .labelWidth = 56,
+                   .valueWidth = 170,
+                   .lineHeight = 16,
+                   .label = Style(8, RGB(255, 215, 225)),
+                   .value = Style(9, RGB(255, 255, 255), true)});
     ToRadio(card, 262, 100, 160, Style(11, RGB(255, 235, 240), false, kLeft, kSerif, true),
             Style(22, RGB(255, 240, 160), true, kLeft, kSerif));
     card.QsoField(enumQSOFieldTnxPseQSL, {262, 154, 422, 180}, Style(14, RGB(255, 255, 255), true, kLeft, kSerif));
@@ -141,8 +152,13 @@ void NightSky(CardBuilder& card)
     art.thickness2 = 9;
     art.shadow = false;
     card.Art({24, 18, 340, 100}, kCall, art);
-    Station(card, {.x = 340, .y = 18, .labelWidth = 56, .valueWidth = 140, .lineHeight = 16,
-                   .label = Style(8, RGB(150, 200, 255)), .value = Style(9, RGB(255, 255, 255), true)});
+    Station(card, {.x = 340,
+                   .y = 18,
+                   .labelWidth = 56,
+                   .valueWidth = 140,
+                   .lineHeight = 16,
+                   .label = Style(8, RGB(150, 200, 255)),
+                   .value = Style(9, RGB(255, 255, 255), true)});
     ToRadio(card, 28, 126, 280, Style(11, RGB(150, 200, 255), false, kLeft, kSans, true),
             Style(22, RGB(255, 240, 150), true));
     card.QsoField(enumQSOFieldTnxPseQSL, {340, 150, 530, 178}, Style(15, RGB(120, 230, 255), true, kCentre));
@@ -167,8 +183,13 @@ void FieldDay(CardBuilder& card)
     art.thickness2 = 3;
     art.shadowThickness = 4;
     card.Art({18, 12, 330, 88}, kCall, art);
-    Station(card, {.x = 338, .y = 6, .labelWidth = 54, .valueWidth = 150, .lineHeight = 16,
-                   .label = Style(8, RGB(200, 235, 205)), .value = Style(9, RGB(255, 255, 255), true)});
+    Station(card, {.x = 338,
+                   .y = 6,
+                   .labelWidth = 54,
+                   .valueWidth = 150,
+                   .lineHeight = 16,
+                   .label = Style(8, RGB(200, 235, 205)),
+                   .value = Style(9, RGB(255, 255, 255), true)});
     ToRadio(card, 18, 104, 300, Style(11, green, false, kLeft, kSans, true), Style(20, green, true));
     card.Text({330, 110, 532, 150}, QStringLiteral("Thanks for the contacts!"), Style(11, green, true, kRight));
     card.QsoGrid({14, 166, 536, 304}, 3, green, RGB(215, 240, 220), 110, Style(10, green, true),
@@ -215,13 +236,16 @@ void Telegraph(CardBuilder& card)
         const char* label;
         int left, right;
     };
-    const Column columns[] = {{enumQSOFieldDate, "Date", 30, 136},  {enumQSOFieldGMT, "UTC", 146, 216},
-                              {enumQSOFieldFrequency, "MHz", 226, 322}, {enumQSOFieldRST, "RST", 332, 402},
+    const Column columns[] = {{enumQSOFieldDate, "Date", 30, 136},
+                              {enumQSOFieldGMT, "UTC", 146, 216},
+                              {enumQSOFieldFrequency, "MHz", 226, 322},
+                              {enumQSOFieldRST, "RST", 332, 402},
                               {enumQSOFieldMode, "Mode", 412, 520}};
     for (const Column& c : columns) {
         card.QsoField(c.kind, {c.left, 184, c.right, 208}, Style(13, RGB(30, 20, 10), true, kCentre, kSerif));
         card.Box({c.left, 208, c.right, 209}, brown);
-        card.Text({c.left, 210, c.right, 226}, QString::fromLatin1(c.label), Style(9, brown, false, kCentre, kSerif, true));
+        card.Text({c.left, 210, c.right, 226}, QString::fromLatin1(c.label),
+                  Style(9, brown, false, kCentre, kSerif, true));
     }
     card.Text({30, 244, 90, 262}, QStringLiteral("Locator"), serif);
     card.LogField({90, 244, 170, 262}, QStringLiteral("MY_GRIDSQUARE"), Style(11, brown, true, kLeft, kSerif));
@@ -247,8 +271,13 @@ void PhotoCard(CardBuilder& card)
     art.outline1 = MakeArgb(255, 255, 255, 255);
     art.shadowThickness = 5;
     card.Art({230, 16, 540, 88}, kCall, art);
-    Station(card, {.x = 232, .y = 90, .labelWidth = 56, .valueWidth = 240, .lineHeight = 16,
-                   .label = Style(8, RGB(120, 120, 120)), .value = Style(9, RGB(30, 30, 30), true)});
+    Station(card, {.x = 232,
+                   .y = 90,
+                   .labelWidth = 56,
+                   .valueWidth = 240,
+                   .lineHeight = 16,
+                   .label = Style(8, RGB(120, 120, 120)),
+                   .value = Style(9, RGB(30, 30, 30), true)});
     ToRadio(card, 232, 178, 300, Style(10, RGB(120, 120, 120), false, kLeft, kSans, true), Style(18, red, true));
     card.Text({232, 228, 536, 244}, QStringLiteral("Confirming QSO with your station on"),
               Style(9, RGB(120, 120, 120), false, kLeft, kSans, true));
@@ -256,8 +285,11 @@ void PhotoCard(CardBuilder& card)
         ControlType kind;
         const char* label;
     };
-    const Cell cells[] = {{enumQSOFieldDate, "Date"}, {enumQSOFieldGMT, "UTC"}, {enumQSOFieldFrequency, "MHz"},
-                          {enumQSOFieldRST, "RST"},   {enumQSOFieldMode, "Mode"}};
+    const Cell cells[] = {{enumQSOFieldDate, "Date"},
+                          {enumQSOFieldGMT, "UTC"},
+                          {enumQSOFieldFrequency, "MHz"},
+                          {enumQSOFieldRST, "RST"},
+                          {enumQSOFieldMode, "Mode"}};
     const int widths[] = {84, 52, 64, 44, 52};
     int x = 230;
     for (int i = 0; i < 5; ++i) {
@@ -285,9 +317,15 @@ void GlobeDx(CardBuilder& card)
     art.thickness2 = 3;
     art.shadowThickness = 5;
     card.Art({18, 12, 370, 90}, kCall, art);
-    Station(card, {.x = 22, .y = 92, .labelWidth = 58, .valueWidth = 190, .lineHeight = 16,
-                   .label = Style(8, RGB(90, 110, 140)), .value = Style(9, navy, true)});
-    card.Text({270, 100, 380, 118}, QStringLiteral("To Radio"), Style(10, RGB(90, 110, 140), false, kLeft, kSans, true));
+    Station(card, {.x = 22,
+                   .y = 92,
+                   .labelWidth = 58,
+                   .valueWidth = 190,
+                   .lineHeight = 16,
+                   .label = Style(8, RGB(90, 110, 140)),
+                   .value = Style(9, navy, true)});
+    card.Text({270, 100, 380, 118}, QStringLiteral("To Radio"),
+              Style(10, RGB(90, 110, 140), false, kLeft, kSans, true));
     card.QsoField(enumQSOFieldCall, {270, 118, 384, 146}, Style(17, navy, true));
     card.QsoField(enumQSOFieldTnxPseQSL, {384, 176, 544, 200}, Style(14, RGB(200, 70, 10), true, kCentre));
     card.LogField({22, 180, 370, 200}, QStringLiteral("MY_QSL_VIA"), Style(9, navy, false, kLeft, kSans, true));
@@ -310,8 +348,13 @@ void MonoPrint(CardBuilder& card)
     art.bottom = art.top;
     art.shadow = false;
     card.Art({20, 14, 340, 104}, kCall, art);
-    Station(card, {.x = 344, .y = 18, .labelWidth = 54, .valueWidth = 140, .lineHeight = 16,
-                   .label = Style(8, black), .value = Style(9, black, true)});
+    Station(card, {.x = 344,
+                   .y = 18,
+                   .labelWidth = 54,
+                   .valueWidth = 140,
+                   .lineHeight = 16,
+                   .label = Style(8, black),
+                   .value = Style(9, black, true)});
     ToRadio(card, 22, 120, 300, Style(11, black, false, kLeft, kSans, true), Style(22, black, true));
     card.QsoField(enumQSOFieldTnxPseQSL, {360, 146, 528, 172}, Style(15, black, true, kCentre));
     SignOff(card, {22, 180, 340, 204}, QStringLiteral("Thanks for the QSO, 73 de"),
@@ -336,8 +379,13 @@ void RedBanner(CardBuilder& card)
     art.shadowX = 4;
     art.shadowY = 4;
     card.Art({20, 10, 340, 94}, kCall, art);
-    Station(card, {.x = 344, .y = 10, .labelWidth = 54, .valueWidth = 146, .lineHeight = 16,
-                   .label = Style(8, RGB(255, 205, 205)), .value = Style(9, RGB(255, 255, 255), true)});
+    Station(card, {.x = 344,
+                   .y = 10,
+                   .labelWidth = 54,
+                   .valueWidth = 146,
+                   .lineHeight = 16,
+                   .label = Style(8, RGB(255, 205, 205)),
+                   .value = Style(9, RGB(255, 255, 255), true)});
     ToRadio(card, 20, 106, 290, Style(11, red, false, kLeft, kSans, true), Style(20, red, true));
     card.LogField({330, 124, 530, 146}, QStringLiteral("MY_QSL_VIA"), Style(10, RGB(60, 60, 60), false, kRight));
     card.QsoGrid({14, 164, 536, 302}, 3, red, RGB(255, 230, 225), 110, Style(10, red, true),
@@ -359,9 +407,9 @@ int main(int argc, char** argv)
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     const std::pair<const char*, std::function<void(CardBuilder&)>> templates[] = {
-        {"Classic Blue", ClassicBlue}, {"Sunset Mast", SunsetMast},     {"Night Sky", NightSky},
-        {"Field Day", FieldDay},       {"Telegraph", Telegraph},        {"Photo Card", PhotoCard},
-        {"Globe DX", GlobeDx},         {"Mono Print", MonoPrint},       {"Red Banner", RedBanner},
+        {"Classic Blue", ClassicBlue}, {"Sunset Mast", SunsetMast}, {"Night Sky", NightSky},
+        {"Field Day", FieldDay},       {"Telegraph", Telegraph},    {"Photo Card", PhotoCard},
+        {"Globe DX", GlobeDx},         {"Mono Print", MonoPrint},   {"Red Banner", RedBanner},
     };
     for (const auto& [name, lay] : templates) {
         CardBuilder card;

@@ -161,8 +161,11 @@ QImage GlobePicture(int diameter)
     painter.setBrush(QColor(90, 160, 80));
     const struct {
         double x, y, rx, ry, turn;
-    } lands[] = {{-0.35, -0.3, 0.32, 0.22, 20}, {-0.2, 0.25, 0.16, 0.35, -15}, {0.35, -0.25, 0.3, 0.18, -10},
-                 {0.45, 0.2, 0.2, 0.28, 25},    {0.05, -0.65, 0.4, 0.12, 0}};
+    } lands[] = {{-0.35, -0.3, 0.32, 0.22, 20},
+                 {-0.2, 0.25, 0.16, 0.35, -15},
+                 {0.35, -0.25, 0.3, 0.18, -10},
+                 {0.45, 0.2, 0.2, 0.28, 25},
+                 {0.05, -0.65, 0.4, 0.12, 0}};
     for (const auto& land : lands) {
         painter.save();
         painter.translate(centre + QPointF(land.x * r, land.y * r));

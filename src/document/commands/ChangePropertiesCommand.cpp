@@ -12,9 +12,8 @@ ChangePropertiesCommand::State ChangePropertiesCommand::State::Of(const CControl
     return state;
 }
 
-ChangePropertiesCommand::Confirmation ChangePropertiesCommand::Confirm(const Design& design,
-                                                                       const CControlRect& element,
-                                                                       const ControlProperties& edited)
+ChangePropertiesCommand::Confirmation
+ChangePropertiesCommand::Confirm(const Design& design, const CControlRect& element, const ControlProperties& edited)
 {
     const std::unique_ptr<CControlRect> copy = CopyOfElement(element, design.Factory());
     copy->_Properties = edited;
@@ -22,8 +21,8 @@ ChangePropertiesCommand::Confirmation ChangePropertiesCommand::Confirm(const Des
     return {State::Of(*copy), std::move(problem)};
 }
 
-ChangePropertiesCommand::ChangePropertiesCommand(Design& design, const CControlRect* element, State before,
-                                                 State after, const QString& text, QUndoCommand* parent)
+ChangePropertiesCommand::ChangePropertiesCommand(Design& design, const CControlRect* element, State before, State after,
+                                                 const QString& text, QUndoCommand* parent)
     : DesignCommand(design, text, parent), m_element(element), m_before(std::move(before)), m_after(std::move(after))
 {
 }

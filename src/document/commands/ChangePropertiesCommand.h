@@ -29,8 +29,8 @@ public:
     };
     static Confirmation Confirm(const Design& design, const CControlRect& element, const ControlProperties& edited);
 
-    ChangePropertiesCommand(Design& design, const CControlRect* element, State before, State after,
-                            const QString& text, QUndoCommand* parent = nullptr);
+    ChangePropertiesCommand(Design& design, const CControlRect* element, State before, State after, const QString& text,
+                            QUndoCommand* parent = nullptr);
 
     void redo() override;
     void undo() override;

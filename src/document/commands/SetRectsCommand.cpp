@@ -2,8 +2,7 @@
 
 #include "model/ControlRect.h"
 
-SetRectsCommand::SetRectsCommand(Design& design, std::vector<Change> changes, const QString& text,
-                                 QUndoCommand* parent)
+SetRectsCommand::SetRectsCommand(Design& design, std::vector<Change> changes, const QString& text, QUndoCommand* parent)
     : DesignCommand(design, text, parent), m_changes(std::move(changes)), m_zoom(design.Zoom())
 {
 }

@@ -5,8 +5,8 @@
 // in this program or another one running. A PNG or JPEG picture on the clipboard pastes as a
 // picture element. Anything else pastes nothing.
 
-#include <QCoreApplication>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 

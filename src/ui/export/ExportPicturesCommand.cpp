@@ -73,7 +73,8 @@ void ExportPicturesCommand::Run(const Design& design, const std::vector<const QS
                           UserPrompts::Icon::Error);
         return;
     }
-    const QString text = outcome == PictureBatch::Outcome::Cancelled ? tr("Export cancelled: %1").arg(written) : written;
+    const QString text =
+        outcome == PictureBatch::Outcome::Cancelled ? tr("Export cancelled: %1").arg(written) : written;
     if (m_prompts.Message(text, AppName(), UserPrompts::Buttons::OkOpenFolder, UserPrompts::Icon::Information) !=
         UserPrompts::Answer::Yes)
         return;

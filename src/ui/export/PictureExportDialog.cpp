@@ -135,11 +135,12 @@ void PictureExportDialog::ShowChoices()
     else
         m_name->clear();
     const QStringList missing = pattern.Problem() ? QStringList() : pattern.FieldsNoneHas(m_contacts);
-    m_missing->setText(missing.isEmpty() ? QString()
-                       : missing.size() == 1
-                           ? tr("No contact has the field %1: that part of every name stays empty.").arg(missing.front())
-                           : tr("No contact has the fields %1: those parts of every name stay empty.")
-                                 .arg(missing.join(QStringLiteral(", "))));
+    m_missing->setText(
+        missing.isEmpty() ? QString()
+        : missing.size() == 1
+            ? tr("No contact has the field %1: that part of every name stays empty.").arg(missing.front())
+            : tr("No contact has the fields %1: those parts of every name stay empty.")
+                  .arg(missing.join(QStringLiteral(", "))));
     m_missing->setVisible(!missing.isEmpty());
     m_export->setEnabled(!pattern.Problem() && !m_folder->text().trimmed().isEmpty());
 }
@@ -148,8 +149,8 @@ PictureExportSettings PictureExportDialog::LastSettings(const QString& documents
 {
     const QSettings store(QStringLiteral("MevSoft"), QStringLiteral("MevQSLPrint"));
     PictureExportSettings settings;
-    settings.folder = store.value(Key("folder"), QDir(documentsFolder).filePath(QStringLiteral("QSL pictures")))
-                          .toString();
+    settings.folder =
+        store.value(Key("folder"), QDir(documentsFolder).filePath(QStringLiteral("QSL pictures"))).toString();
     settings.format = store.value(Key("format")).toString() == QLatin1String("png")
                           ? PictureExportSettings::Format::Png
                           : PictureExportSettings::Format::Jpeg;
@@ -164,8 +165,8 @@ void PictureExportDialog::SetLastSettings(const PictureExportSettings& settings)
 {
     QSettings store(QStringLiteral("MevSoft"), QStringLiteral("MevQSLPrint"));
     store.setValue(Key("folder"), settings.folder);
-    store.setValue(Key("format"), settings.Extension() == QLatin1String("png") ? QStringLiteral("png")
-                                                                                          : QStringLiteral("jpeg"));
+    store.setValue(Key("format"),
+                   settings.Extension() == QLatin1String("png") ? QStringLiteral("png") : QStringLiteral("jpeg"));
     store.setValue(Key("dpi"), settings.dpi);
     store.setValue(Key("quality"), settings.quality);
     store.setValue(Key("transparent"), settings.transparent);

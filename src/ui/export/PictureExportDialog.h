@@ -1,7 +1,8 @@
 #pragma once
 // Export Pictures: where the card pictures go (a folder), as what (JPEG or PNG, 96 to 600 dpi,
 // the JPEG quality, a transparent PNG paper) and under which names (a pattern of log fields,
-// with the first card's name shown as an example and a warning for a field no contact has). It starts with the choices of the last export.
+// with the first card's name shown as an example and a warning for a field no contact has). It starts with the choices
+// of the last export.
 
 #include "export/PictureBatch.h"
 

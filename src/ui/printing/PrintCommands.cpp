@@ -25,8 +25,7 @@ QString AppName() { return QCoreApplication::applicationName(); }
 
 PrintCommands::PrintCommands(Session& session, UserPrompts& prompts, PrinterAccess& printers, QWidget& window,
                              PrintRunHooks hooks)
-    : m_session(session), m_prompts(prompts), m_printers(printers), m_window(window),
-      m_hooks(std::move(hooks))
+    : m_session(session), m_prompts(prompts), m_printers(printers), m_window(window), m_hooks(std::move(hooks))
 {
 }
 
@@ -192,11 +191,12 @@ void PrintCommands::OfferSentLog(const std::vector<const QSO*>& printed)
         return;
     const QDateTime now = QDateTime::currentDateTime();
     const QString suggestion =
-        QDir(m_hooks.documentsFolder).filePath(QStringLiteral("qsl-sent-%1.adi").arg(now.toString(QStringLiteral("yyyyMMdd"))));
+        QDir(m_hooks.documentsFolder)
+            .filePath(QStringLiteral("qsl-sent-%1.adi").arg(now.toString(QStringLiteral("yyyyMMdd"))));
     for (;;) {
-        const QString path = m_prompts.SaveFileName(tr("Save Printed QSOs as Sent"), suggestion,
-                                                    QStringLiteral("ADIF (*.adi *.ADI);;All Files (*)"),
-                                                    QStringLiteral("adi"));
+        const QString path =
+            m_prompts.SaveFileName(tr("Save Printed QSOs as Sent"), suggestion,
+                                   QStringLiteral("ADIF (*.adi *.ADI);;All Files (*)"), QStringLiteral("adi"));
         if (path.isEmpty())
             return;
         if (m_session.Log().IsLoadedLog(path)) {
@@ -214,7 +214,8 @@ void PrintCommands::OfferSentLog(const std::vector<const QSO*>& printed)
         }
         m_session.MarkSent(printed, now.toLocalTime().date());
         if (m_hooks.status)
-            m_hooks.status(tr("%1 contacts marked as sent in %2").arg(printed.size()).arg(QDir::toNativeSeparators(path)));
+            m_hooks.status(
+                tr("%1 contacts marked as sent in %2").arg(printed.size()).arg(QDir::toNativeSeparators(path)));
         return;
     }
 }

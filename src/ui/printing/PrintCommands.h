@@ -11,14 +11,14 @@
 // once; the window keeps repainting meanwhile. A job that could not start or failed is reported
 // with the reason, captioned with the program's name. Printing shows the design at zoom 1 (the
 // card's pixels are the printed card's) and clears the selection. A QSO job then gives every QSO
-// field its after-print word ("CALL", "UTC", ...) as one step of the history; a design print leaves the texts as they were. After a
-// QSO job that ended well, the program offers to write the printed contacts as a new ADIF file
-// marked as sent, for the logger; the log they came from is never written. Quick Print, which
-// asks nothing, says on the status bar what it printed and on which printer or into which file.
+// field its after-print word ("CALL", "UTC", ...) as one step of the history; a design print leaves the texts as they
+// were. After a QSO job that ended well, the program offers to write the printed contacts as a new ADIF file marked as
+// sent, for the logger; the log they came from is never written. Quick Print, which asks nothing, says on the status
+// bar what it printed and on which printer or into which file.
 
+#include "print/QslPrintJob.h"
 #include "ui/export/ExportPicturesCommand.h"
 #include "ui/printrun/PrintRunDialog.h"
-#include "print/QslPrintJob.h"
 
 #include <QCoreApplication>
 

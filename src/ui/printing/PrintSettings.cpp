@@ -1,7 +1,7 @@
 #include "PrintSettings.h"
 
-#include "platform/AppInfo.h"
 #include "model/ContactRow.h"
+#include "platform/AppInfo.h"
 #include "ui/printrun/ContactTableModel.h"
 
 #include <QSettings>
@@ -71,8 +71,8 @@ PrintRunOptions LastRunOptions(const CardStockList& stocks)
 {
     const QSettings store = Store();
     PrintRunOptions options;
-    options.layout = SheetLayout(Whole(store.value(kLayoutKey), int(SheetLayout::FourUp), int(SheetLayout::OneUp),
-                                       int(options.layout)));
+    options.layout = SheetLayout(
+        Whole(store.value(kLayoutKey), int(SheetLayout::FourUp), int(SheetLayout::OneUp), int(options.layout)));
     if (const CardStock* stock = stocks.Find(store.value(kStockKey).toString()))
         options.stock = *stock;
     options.fitPrintable = store.value(kFitKey, true).toBool();
@@ -131,8 +131,8 @@ ContactChoice LastContactChoice()
     choice.filter.from = QDate::fromString(store.value(kFromKey).toString(), Qt::ISODate);
     choice.filter.to = QDate::fromString(store.value(kToKey).toString(), Qt::ISODate);
     choice.filter.call = store.value(kCallKey).toString();
-    choice.order = ContactOrder(Whole(store.value(kOrderKey), int(ContactOrder::Log), int(ContactOrder::Bureau),
-                                      int(ContactOrder::Log)));
+    choice.order = ContactOrder(
+        Whole(store.value(kOrderKey), int(ContactOrder::Log), int(ContactOrder::Bureau), int(ContactOrder::Log)));
     choice.sortColumn = Whole(store.value(kSortColumnKey), 0, ContactTableModel::ColumnCount - 1, -1);
     choice.sortDescending = store.value(kSortDescendingKey, false).toBool();
     return choice;

@@ -18,8 +18,7 @@ namespace {
 QList<QPageSize> Papers()
 {
     return {QPageSize(QPageSize::A4), QPageSize(QPageSize::Letter), QPageSize(QPageSize::A5),
-            QPageSize(QPageSize::Legal),
-            PdfFileOutput::PostcardPaper()};
+            QPageSize(QPageSize::Legal), PdfFileOutput::PostcardPaper()};
 }
 }  // namespace
 

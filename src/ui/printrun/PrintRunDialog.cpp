@@ -2,12 +2,12 @@
 
 #include "ContactTableModel.h"
 #include "StockEditorDialog.h"
+#include "platform/ScreenRoom.h"
 #include "print/CardGroups.h"
 #include "print/CardLayout.h"
 #include "print/CardStockFile.h"
 #include "print/CardStocks.h"
 #include "print/PdfFileOutput.h"
-#include "platform/ScreenRoom.h"
 #include "print/QslPrintJob.h"
 #include "qso/ContactSelection.h"
 #include "qso/Qsos.h"
@@ -15,8 +15,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDir>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -25,8 +25,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QSignalBlocker>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -71,11 +71,11 @@ QDoubleSpinBox* MakeOffsetBox(QWidget* parent, const QString& name, double value
     return box;
 }
 
-} // namespace
+}  // namespace
 
 PrintRunDialog::PrintRunDialog(const Qsos& qsos, int designRows, const PrintRunOptions& initial, QWidget* parent)
-    : QDialog(parent), m_qsos(qsos), m_designRows(std::max(1, designRows)),
-      m_stocksPath(CardStockFile::DefaultPath()), m_chosenStock(CardStocks::Of(initial).name)
+    : QDialog(parent), m_qsos(qsos), m_designRows(std::max(1, designRows)), m_stocksPath(CardStockFile::DefaultPath()),
+      m_chosenStock(CardStocks::Of(initial).name)
 {
     setWindowTitle(tr("Print QSOs to QSLs"));
     auto* layout = new QVBoxLayout(this);
@@ -420,14 +420,16 @@ QString PrintRunDialog::StockNote(bool* printable) const
 {
     const CardStock& stock = ChosenStock();
     const QPageLayout paper = PdfFileOutput::ForStock(stock);
-    const PaperCheck check = m_checkPaper ? m_checkPaper(paper) : PaperCheck{paper.paintRect(QPageLayout::Millimeter), {}};
+    const PaperCheck check =
+        m_checkPaper ? m_checkPaper(paper) : PaperCheck{paper.paintRect(QPageLayout::Millimeter), {}};
     QStringList notes;
     if (!check.refusingPrinter.isEmpty())
-        notes << tr("The printer %1 cannot take this paper (%2).").arg(check.refusingPrinter, CardStocks::PageText(stock));
+        notes << tr("The printer %1 cannot take this paper (%2).")
+                     .arg(check.refusingPrinter, CardStocks::PageText(stock));
     // What the run will find on that printer, so that a stock it refuses is refused here already.
     std::vector<CardPlace> places;
-    if (const std::optional<QString> wrong =
-            StockPlaces(MetricsOf(check.printableMm, paper.fullRect(QPageLayout::Millimeter).size()), Options(), places)) {
+    if (const std::optional<QString> wrong = StockPlaces(
+            MetricsOf(check.printableMm, paper.fullRect(QPageLayout::Millimeter).size()), Options(), places)) {
         *printable = false;
         notes << *wrong;
         return notes.join(QLatin1Char(' '));
@@ -511,15 +513,14 @@ void PrintRunDialog::ShowSummary()
     const int cards = int(GroupContacts(contacts, std::min(options.contactsPerCard, m_designRows)).size());
     const int pages = PagesFor(cards, options);
     const int shown = m_model->rowCount();
-    m_summary->setText(cards == 0 ? tr("%1 of %2 contacts shown; none checked: nothing to print.")
-                                        .arg(shown)
-                                        .arg(m_qsos.GetCount())
-                                  : tr("%1 of %2 contacts shown, %3 checked: %4 on %5.")
-                                        .arg(shown)
-                                        .arg(m_qsos.GetCount())
-                                        .arg(contacts.size())
-                                        .arg(cards == 1 ? tr("1 card") : tr("%1 cards").arg(cards))
-                                        .arg(pages == 1 ? tr("1 page") : tr("%1 pages").arg(pages)));
+    m_summary->setText(
+        cards == 0 ? tr("%1 of %2 contacts shown; none checked: nothing to print.").arg(shown).arg(m_qsos.GetCount())
+                   : tr("%1 of %2 contacts shown, %3 checked: %4 on %5.")
+                         .arg(shown)
+                         .arg(m_qsos.GetCount())
+                         .arg(contacts.size())
+                         .arg(cards == 1 ? tr("1 card") : tr("%1 cards").arg(cards))
+                         .arg(pages == 1 ? tr("1 page") : tr("%1 pages").arg(pages)));
     bool printable = true;
     m_stockNote->setText(StockNote(&printable));
     m_print->setEnabled(cards > 0 && printable);

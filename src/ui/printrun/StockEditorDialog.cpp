@@ -51,7 +51,7 @@ QHBoxLayout* Pair(QWidget* first, QWidget* second, const QString& between = QStr
     return row;
 }
 
-} // namespace
+}  // namespace
 
 StockEditorDialog::StockEditorDialog(const CardStockList& stocks, const QString& current, QWidget* parent)
     : QDialog(parent)
@@ -161,7 +161,8 @@ QWidget* StockEditorDialog::MakeFields()
     m_pitchDown = MmBox(m_fields, "pitchDown", 0);
     m_pitchAcross->setToolTip(tr("From one cell's left edge to the next one's"));
     m_pitchDown->setToolTip(tr("From one cell's top edge to the next one's"));
-    form->addRow(Label(tr("P&itch across, down:"), m_pitchAcross), Pair(m_pitchAcross, m_pitchDown, QStringLiteral(",")));
+    form->addRow(Label(tr("P&itch across, down:"), m_pitchAcross),
+                 Pair(m_pitchAcross, m_pitchDown, QStringLiteral(",")));
     m_turned = new QCheckBox(tr("The card is &turned in its cell"), m_fields);
     m_turned->setObjectName(QStringLiteral("turned"));
     form->addRow(QString(), m_turned);
@@ -170,8 +171,8 @@ QWidget* StockEditorDialog::MakeFields()
     connect(m_paper, &QComboBox::currentIndexChanged, this, &StockEditorDialog::ReadFields);
     connect(m_landscape, &QCheckBox::toggled, this, &StockEditorDialog::ReadFields);
     connect(m_turned, &QCheckBox::toggled, this, &StockEditorDialog::ReadFields);
-    for (QDoubleSpinBox* box : {m_pageWidth, m_pageHeight, m_cellWidth, m_cellHeight, m_marginLeft, m_marginTop,
-                                m_pitchAcross, m_pitchDown})
+    for (QDoubleSpinBox* box :
+         {m_pageWidth, m_pageHeight, m_cellWidth, m_cellHeight, m_marginLeft, m_marginTop, m_pitchAcross, m_pitchDown})
         connect(box, &QDoubleSpinBox::valueChanged, this, &StockEditorDialog::ReadFields);
     for (QSpinBox* box : {m_columns, m_rows})
         connect(box, &QSpinBox::valueChanged, this, &StockEditorDialog::ReadFields);
@@ -240,8 +241,8 @@ void StockEditorDialog::ReadFields()
     const bool named = stock.pageId != QPageSize::Custom;
     if (named) {
         // A named paper has its size; only the way it lies is chosen.
-        stock.pageMm = CardStocks::PaperMm(stock.pageId, m_landscape->isChecked() ? QPageLayout::Landscape
-                                                                                   : QPageLayout::Portrait);
+        stock.pageMm = CardStocks::PaperMm(stock.pageId,
+                                           m_landscape->isChecked() ? QPageLayout::Landscape : QPageLayout::Portrait);
         const QSignalBlocker width(m_pageWidth);
         const QSignalBlocker height(m_pageHeight);
         m_pageWidth->setValue(stock.pageMm.width());
@@ -273,8 +274,7 @@ void StockEditorDialog::ShowProblem()
         const CardStock& stock = m_own[i];
         if (const std::optional<QString> wrong = CardStocks::Problem(stock))
             problem = *wrong;
-        else if (CardStocks::Find(m_builtIn, stock.name) ||
-                 CardStocks::Find(std::span(m_own).first(i), stock.name))
+        else if (CardStocks::Find(m_builtIn, stock.name) || CardStocks::Find(std::span(m_own).first(i), stock.name))
             problem = tr("Another stock is named \"%1\" already.").arg(stock.name);
     }
     m_problem->setText(problem);

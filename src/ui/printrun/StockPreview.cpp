@@ -6,10 +6,7 @@
 
 #include <algorithm>
 
-StockPreview::StockPreview(QWidget* parent) : QWidget(parent)
-{
-    setMinimumSize(120, 140);
-}
+StockPreview::StockPreview(QWidget* parent) : QWidget(parent) { setMinimumSize(120, 140); }
 
 void StockPreview::SetStock(const CardStock& stock)
 {
@@ -53,7 +50,8 @@ void StockPreview::paintEvent(QPaintEvent*)
         painter.setBrush(off ? QColor(255, 0, 0, 40) : QColor(0, 90, 200, 30));
         painter.drawRect(cell);
         // The card's top edge: the cell's top, or its left side for a turned card.
-        const QLineF top = m_stock.turned ? QLineF(cell.topLeft(), cell.bottomLeft()) : QLineF(cell.topLeft(), cell.topRight());
+        const QLineF top =
+            m_stock.turned ? QLineF(cell.topLeft(), cell.bottomLeft()) : QLineF(cell.topLeft(), cell.topRight());
         painter.setPen(QPen(palette().color(QPalette::Highlight), 2.5 / scale));
         painter.drawLine(top);
         painter.setPen(palette().color(QPalette::Text));

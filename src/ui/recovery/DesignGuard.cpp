@@ -1,8 +1,8 @@
 #include "DesignGuard.h"
 
+#include "RecoverySettings.h"
 #include "document/Session.h"
 #include "platform/UserPrompts.h"
-#include "RecoverySettings.h"
 #include "ui/files/DesignFiles.h"
 
 #include <QFileInfo>
@@ -29,13 +29,8 @@ QString DesignGuard::Waiting::Line() const
 
 DesignGuard::DesignGuard(Session& session, UserPrompts& prompts, const QString& documents, const QString& folder,
                          std::chrono::milliseconds interval, QObject* parent)
-    : QObject(parent),
-      m_design(session.GetDesign()),
-      m_prompts(prompts),
-      m_documents(documents),
-      m_store(folder),
-      m_writer(m_store),
-      m_watch(m_design, prompts, [this] { return Files(); }),
+    : QObject(parent), m_design(session.GetDesign()), m_prompts(prompts), m_documents(documents), m_store(folder),
+      m_writer(m_store), m_watch(m_design, prompts, [this] { return Files(); }),
       m_keeper(m_design, m_writer, interval, [this] { return m_watch.Basis(); })
 {
     connect(&m_writer, &RecoveryWriter::failed, this, &DesignGuard::OnWriteFailed);
@@ -117,13 +112,16 @@ void DesignGuard::Offer(const std::vector<RecoveryEntry>& orphans)
     }
     if (orphans.size() > kListedCopies)
         lines << tr("and %1 more").arg(orphans.size() - kListedCopies);
-    const auto newest = std::find_if(found.begin(), found.end(), [](const Waiting& copy) { return copy.problem.isEmpty(); });
+    const auto newest =
+        std::find_if(found.begin(), found.end(), [](const Waiting& copy) { return copy.problem.isEmpty(); });
 
-    QString text = orphans.size() == 1 ? tr("%1 closed before 1 design was saved.").arg(AppName())
-                                       : tr("%1 closed before %2 designs were saved.").arg(AppName()).arg(orphans.size());
+    QString text = orphans.size() == 1
+                       ? tr("%1 closed before 1 design was saved.").arg(AppName())
+                       : tr("%1 closed before %2 designs were saved.").arg(AppName()).arg(orphans.size());
     text += QStringLiteral("\n\n") + lines.join(QLatin1Char('\n'));
     if (orphans.size() > 1 && newest != found.end())
-        text += QStringLiteral("\n\n") + tr("Recover opens the newest one that can be read; the others wait in File > Recovery Copies.");
+        text += QStringLiteral("\n\n") +
+                tr("Recover opens the newest one that can be read; the others wait in File > Recovery Copies.");
     // A copy that cannot be read can only go, or wait for a program that reads it.
     QStringList buttons{tr("&Discard"), tr("Decide &Later")};
     if (newest != found.end())

@@ -67,18 +67,19 @@ void DiskWatch::Check()
     bool reload = false;
     if (!now.exists) {
         // Nothing to read back: the design stays, and counts as unsaved until it is written again.
-        m_prompts.Message(tr("%1 was removed by another program. The card stays open; Save writes it again.").arg(Name()),
-                          AppName(), UserPrompts::Buttons::Ok, UserPrompts::Icon::Warning);
+        m_prompts.Message(
+            tr("%1 was removed by another program. The card stays open; Save writes it again.").arg(Name()), AppName(),
+            UserPrompts::Buttons::Ok, UserPrompts::Icon::Warning);
         m_design.MarkUnsaved();
     } else if (!m_design.IsModified()) {
-        reload = m_prompts.Message(tr("%1 was changed by another program. Reload?").arg(Name()), AppName(),
-                                   UserPrompts::Buttons::YesNo, UserPrompts::Icon::Question) == UserPrompts::Answer::Yes;
+        reload =
+            m_prompts.Message(tr("%1 was changed by another program. Reload?").arg(Name()), AppName(),
+                              UserPrompts::Buttons::YesNo, UserPrompts::Icon::Question) == UserPrompts::Answer::Yes;
     } else {
         // Enter keeps the user's changes: a key pressed while typing must not throw them away.
-        reload = m_prompts.Choose(tr("%1 was changed by another program. Reload and lose your changes, or keep yours?")
-                                      .arg(Name()),
-                                  AppName(), {tr("&Reload"), tr("&Keep Mine")}, UserPrompts::Icon::Warning,
-                                  1) == 0;
+        reload = m_prompts.Choose(
+                     tr("%1 was changed by another program. Reload and lose your changes, or keep yours?").arg(Name()),
+                     AppName(), {tr("&Reload"), tr("&Keep Mine")}, UserPrompts::Icon::Warning, 1) == 0;
     }
     m_asking = false;
     if (!reload)
@@ -95,8 +96,7 @@ bool DiskWatch::MayOverwrite(const QString& path)
     const FileStamp now = FileStamp::Of(path);
     if (!now.exists || now == m_basis)
         return true;
-    return m_prompts.Message(tr("%1 was changed by another program since you opened it. Replace it with your design?")
-                                 .arg(Name()),
-                             AppName(), UserPrompts::Buttons::YesNo, UserPrompts::Icon::Warning)
-        == UserPrompts::Answer::Yes;
+    return m_prompts.Message(
+               tr("%1 was changed by another program since you opened it. Replace it with your design?").arg(Name()),
+               AppName(), UserPrompts::Buttons::YesNo, UserPrompts::Icon::Warning) == UserPrompts::Answer::Yes;
 }

@@ -34,7 +34,8 @@ RecoveryCopiesDialog::RecoveryCopiesDialog(DesignGuard& guard, QWidget* parent)
     m_list->setWordWrap(true);
     m_list->setResizeMode(QListView::Adjust);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* listed = new QLabel(tr("&Designs that were not saved when %1 closed:").arg(QCoreApplication::applicationName()), this);
+    auto* listed =
+        new QLabel(tr("&Designs that were not saved when %1 closed:").arg(QCoreApplication::applicationName()), this);
     listed->setBuddy(m_list);
 
     m_recover = new QPushButton(tr("&Recover"), this);

@@ -51,12 +51,13 @@ std::vector<RecoveryEntry> RecoveryIndex::Read(const QString& folder)
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxIndexBytes)
         return {};
     std::vector<RecoveryEntry> entries;
-    for (const QJsonValue& value : QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("copies")).toArray()) {
+    for (const QJsonValue& value :
+         QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("copies")).toArray()) {
         RecoveryEntry entry = FromJson(value.toObject());
         // A copy's name is all that ties an entry to its file; one without is of no use, and one
         // with a folder in it could reach outside the recovery folder.
-        if (!entry.copy.isEmpty() && !entry.copy.startsWith(QLatin1Char('.')) && !entry.copy.contains(QLatin1Char('/'))
-            && !entry.copy.contains(QLatin1Char('\\')))
+        if (!entry.copy.isEmpty() && !entry.copy.startsWith(QLatin1Char('.')) &&
+            !entry.copy.contains(QLatin1Char('/')) && !entry.copy.contains(QLatin1Char('\\')))
             entries.push_back(std::move(entry));
     }
     return entries;

@@ -47,4 +47,3 @@ void RecoverySettings::SetInterval(std::chrono::milliseconds interval)
 {
     Store().setValue(kIntervalKey, int(std::chrono::duration_cast<std::chrono::seconds>(interval).count()));
 }
-

@@ -23,14 +23,15 @@ bool RecoveryStore::HeldByOther(const RecoveryEntry& entry) const
     return entry.writer != m_self && entry.writer.IsAlive();
 }
 
-RecoveryStore::RecoveryStore(QString folder, ProcessIdentity self) : m_folder(std::move(folder)), m_self(std::move(self))
+RecoveryStore::RecoveryStore(QString folder, ProcessIdentity self)
+    : m_folder(std::move(folder)), m_self(std::move(self))
 {
 }
 
 QString RecoveryStore::PathOf(const QString& copy) const { return QDir(m_folder).filePath(copy); }
 
-std::optional<QString> RecoveryStore::Update(
-    const std::function<std::optional<QString>(std::vector<RecoveryEntry>&)>& change)
+std::optional<QString>
+RecoveryStore::Update(const std::function<std::optional<QString>(std::vector<RecoveryEntry>&)>& change)
 {
     if (!QDir().mkpath(m_folder))
         return QStringLiteral("the folder cannot be made");
@@ -64,8 +65,8 @@ std::optional<QString> RecoveryStore::Write(QString* copy, const QString& design
         });
         const QString name = copy->isEmpty() ? NewName(entries, design) : *copy;
         QSaveFile file(PathOf(name));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size()
-            || !file.commit())
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() ||
+            !file.commit())
             return file.errorString();
         *copy = name;
         RecoveryEntry written{name, design, QDateTime::currentDateTimeUtc(), m_self, original};

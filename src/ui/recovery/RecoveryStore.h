@@ -20,7 +20,8 @@ public:
     // Writes bytes as the copy named *copy, this process's; an empty *copy first gets a name made
     // from the design's file name ("Untitled 1" and so on for a design never saved) that no other
     // copy has. On failure nothing changes and the result says why.
-    std::optional<QString> Write(QString* copy, const QString& design, const QByteArray& bytes, const FileStamp& original);
+    std::optional<QString> Write(QString* copy, const QString& design, const QByteArray& bytes,
+                                 const FileStamp& original);
     // Removes the copy and its entry, unless another running program has made it its own.
     std::optional<QString> Remove(const QString& copy);
     // The copy becomes this process's: a recovered design's copy, kept until it is saved. Fails

@@ -25,7 +25,8 @@ void TemplateCommands::NewFromTemplate()
     TemplateGallery gallery(store, contact, station, own.call, m_prompts, &m_window);
     gallery.SetShowAtStartup(TemplateSettings::ShowAtStartup());
     if (!gallery.Damaged().isEmpty() && m_hooks.status)
-        m_hooks.status(tr("Templates left out, they cannot be read: %1").arg(gallery.Damaged().join(QStringLiteral("; "))));
+        m_hooks.status(
+            tr("Templates left out, they cannot be read: %1").arg(gallery.Damaged().join(QStringLiteral("; "))));
     const bool chosen = gallery.exec() == QDialog::Accepted;
     TemplateSettings::SetShowAtStartup(gallery.ShowAtStartup());
     const QString path = gallery.ChosenPath();

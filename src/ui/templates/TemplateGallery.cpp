@@ -157,8 +157,8 @@ void TemplateGallery::RenameOwn()
     const TemplateEntry entry{chosen.front()->data(kNameRole).toString(), chosen.front()->data(kPathRole).toString(),
                               true};
     bool ok = false;
-    const QString name = QInputDialog::getText(this, tr("Rename Template"), tr("New name:"), QLineEdit::Normal,
-                                               entry.name, &ok);
+    const QString name =
+        QInputDialog::getText(this, tr("Rename Template"), tr("New name:"), QLineEdit::Normal, entry.name, &ok);
     if (!ok || name.trimmed().isEmpty())
         return;
     if (const std::optional<QString> failure = m_store.Rename(entry, name)) {
