@@ -24,12 +24,12 @@ using bench::MakeCard;
 
 namespace {
 
-struct Result {
+struct PrintFigures {
     double seconds;
     qint64 bytes;
 };
 
-Result PrintInto(const QString& path, Design& design, const std::vector<QSO>& log, int dpi)
+PrintFigures PrintInto(const QString& path, Design& design, const std::vector<QSO>& log, int dpi)
 {
     std::vector<const QSO*> contacts;
     for (const QSO& qso : log)
@@ -68,10 +68,10 @@ int main(int argc, char** argv)
 
     // One page first: what every page costs, and the base the cards add to.
     const QString onePage = dir.filePath(QStringLiteral("page.pdf"));
-    const Result page = PrintInto(onePage, design, Log(4), dpi);
+    const PrintFigures page = PrintInto(onePage, design, Log(4), dpi);
     const double before = PeakMegabytes();
     const QString all = dir.filePath(QStringLiteral("cards.pdf"));
-    const Result job = PrintInto(all, design, log, dpi);
+    const PrintFigures job = PrintInto(all, design, log, dpi);
 
     const double perCardKb = double(job.bytes - page.bytes) / std::max(1, contacts - 4) / 1024.0;
     std::printf("QSO print job into a PDF at %d dpi (%zu elements on the card)\n", dpi,

@@ -1,7 +1,7 @@
 #include "ApplicationMenu.h"
 
-#include "commands/CommandIds.h"
-#include "commands/CommandTable.h"
+#include "actions/CommandIds.h"
+#include "actions/CommandTable.h"
 
 #include "ActionButton.h"
 #include "CommandActions.h"

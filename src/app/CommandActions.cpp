@@ -2,8 +2,8 @@
 
 #include "CommandRouter.h"
 #include "Icons.h"
-#include "commands/CommandIds.h"
-#include "commands/CommandTable.h"
+#include "actions/CommandIds.h"
+#include "actions/CommandTable.h"
 
 #include <QAction>
 #include <QActionGroup>

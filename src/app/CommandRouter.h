@@ -3,7 +3,7 @@
 // object) and works out every command's state from what the targets describe. A command whose
 // target is missing is disabled, so the ribbon never shows a live button that does nothing.
 
-#include "commands/CommandTable.h"
+#include "actions/CommandTable.h"
 
 #include <map>
 

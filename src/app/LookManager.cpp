@@ -1,6 +1,6 @@
 #include "LookManager.h"
 
-#include "commands/CommandIds.h"
+#include "actions/CommandIds.h"
 
 #include <QApplication>
 #include <QMap>

@@ -1,6 +1,6 @@
 #include "LookTable.h"
 
-#include "commands/CommandIds.h"
+#include "actions/CommandIds.h"
 
 bool IsKnownLook(int look) { return look >= cmd::LookFirst && look <= cmd::LookLast; }
 

@@ -8,7 +8,7 @@
 #include "RibbonBuilder.h"
 #include "RibbonTables.h"
 #include "SupportLinks.h"
-#include "commands/CommandIds.h"
+#include "actions/CommandIds.h"
 #include "platform/AppInfo.h"
 #include "platform/WaitCursor.h"
 

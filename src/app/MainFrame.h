@@ -7,7 +7,7 @@
 #include "CommandActions.h"
 #include "CommandRouter.h"
 #include "LookManager.h"
-#include "commands/CommandTarget.h"
+#include "actions/CommandTarget.h"
 
 #include <QMainWindow>
 #include <functional>

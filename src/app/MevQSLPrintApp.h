@@ -7,7 +7,7 @@
 #include "DocumentsFolder.h"
 #include "MainFrame.h"
 #include "UrlOpener.h"
-#include "commands/CommandTarget.h"
+#include "actions/CommandTarget.h"
 
 #include <memory>
 #include <optional>

@@ -11,7 +11,7 @@
 #include "RibbonCategory.h"
 #include "RibbonPanel.h"
 #include "RibbonTables.h"
-#include "commands/CommandTable.h"
+#include "actions/CommandTable.h"
 
 #include <QAction>
 #include <QGridLayout>

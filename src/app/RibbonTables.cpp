@@ -1,6 +1,6 @@
 #include "RibbonTables.h"
 
-#include "commands/CommandIds.h"
+#include "actions/CommandIds.h"
 
 ElementText SplitElementText(const QString& text)
 {

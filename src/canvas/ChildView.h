@@ -6,7 +6,7 @@
 
 #include "CanvasServices.h"
 #include "GridWidgets.h"
-#include "commands/CommandTarget.h"
+#include "actions/CommandTarget.h"
 #include "document/RenderCard.h"
 #include "document/Session.h"
 #include "model/MevTracker.h"

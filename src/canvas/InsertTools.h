@@ -2,7 +2,7 @@
 // The insert commands: each chooses the tool the next click on the canvas uses (the type code of
 // the element it creates; 0 selects), and names the step that click adds to the history.
 
-#include "commands/CommandIds.h"
+#include "actions/CommandIds.h"
 #include "model/ControlType.h"
 
 #include <QString>

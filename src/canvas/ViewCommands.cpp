@@ -3,7 +3,7 @@
 #include "ChildView.h"
 
 #include "InsertTools.h"
-#include "commands/CommandIds.h"
+#include "actions/CommandIds.h"
 #include "document/Arrange.h"
 #include "document/commands/DeleteElementsCommand.h"
 #include "document/commands/ReorderCommand.h"

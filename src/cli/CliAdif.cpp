@@ -55,11 +55,11 @@ private:
 
 bool ReadLogFile(const QString& logPath, Qsos& qsos, QTextStream& err)
 {
-    const ReadResult<> read = qsos.ReadAdif(logPath);
+    const Result<> read = qsos.ReadAdif(logPath);
     if (read.Ok())
         return true;
     // One line: some reasons span two.
-    ReadError error = read.Error();
+    IoError error = read.Error();
     error.reason.replace(u'\n', u' ');
     err << "mevqslprint-cli: " << error.Message(logPath) << '\n';
     err.flush();

@@ -11,17 +11,18 @@
 #include <QImage>
 
 namespace {
-QString Failure(const ReadError& error)
+QString Failure(const IoError& error)
 {
     switch (error.stage) {
-    case ReadError::Stage::Open: return QStringLiteral("cannot open: ") + error.reason;
-    case ReadError::Stage::Read: return QStringLiteral("cannot read: ") + error.reason;
-    case ReadError::Stage::Content: break;
+    case IoError::Stage::Open: return QStringLiteral("cannot open: ") + error.reason;
+    case IoError::Stage::Read: return QStringLiteral("cannot read: ") + error.reason;
+    case IoError::Stage::Write:
+    case IoError::Stage::Content: break;
     }
     return QStringLiteral("not a readable design: ") + error.Describe();
 }
 
-bool Reported(const QString& path, const ReadResult<DesignFileHeader>& read, QTextStream& err)
+bool Reported(const QString& path, const Result<DesignFileHeader>& read, QTextStream& err)
 {
     if (!read.Ok())
         err << path << ": " << Failure(read.Error()) << Qt::endl;
@@ -31,7 +32,7 @@ bool Reported(const QString& path, const ReadResult<DesignFileHeader>& read, QTe
 
 bool ReadDesignFile(const QString& path, Design& design, QTextStream& err, DesignFileHeader* header)
 {
-    const ReadResult<DesignFileHeader> read = design.Load(path);
+    const Result<DesignFileHeader> read = design.Load(path);
     if (!Reported(path, read, err))
         return false;
     if (header)

@@ -109,22 +109,22 @@ void Design::SetFileName(const QString& path)
     emit changed();
 }
 
-ReadResult<DesignFileHeader> Design::Load(const QString& path)
+Result<DesignFileHeader> Design::Load(const QString& path)
 {
-    const ReadResult<QByteArray> bytes = ReadWholeFile(path);
+    const Result<QByteArray> bytes = ReadWholeFile(path);
     if (!bytes.Ok())
         return bytes.Error();
-    ReadResult<DesignFileHeader> header = LoadBytes(*bytes);
+    Result<DesignFileHeader> header = LoadBytes(*bytes);
     if (header.Ok())
         SetFileName(path);
     return header;
 }
 
-ReadResult<DesignFileHeader> Design::LoadBytes(const QByteArray& bytes) { return Read(bytes, false); }
+Result<DesignFileHeader> Design::LoadBytes(const QByteArray& bytes) { return Read(bytes, false); }
 
-ReadResult<DesignFileHeader> Design::LoadOwnBytes(const QByteArray& bytes) { return Read(bytes, true); }
+Result<DesignFileHeader> Design::LoadOwnBytes(const QByteArray& bytes) { return Read(bytes, true); }
 
-ReadResult<DesignFileHeader> Design::Read(const QByteArray& bytes, bool headerZoom)
+Result<DesignFileHeader> Design::Read(const QByteArray& bytes, bool headerZoom)
 {
     DesignFileHeader header;
     try {
@@ -142,13 +142,14 @@ ReadResult<DesignFileHeader> Design::Read(const QByteArray& bytes, bool headerZo
     return header;
 }
 
-QString Design::LoadFailure(const QString& path, const ReadError& error)
+QString Design::LoadFailure(const QString& path, const IoError& error)
 {
     const QString name = QFileInfo(path).fileName();
     switch (error.stage) {
-    case ReadError::Stage::Open: return tr("The design %1 could not be opened: %2.").arg(name, error.reason);
-    case ReadError::Stage::Read: return tr("The design %1 could not be read: %2.").arg(name, error.reason);
-    case ReadError::Stage::Content: break;
+    case IoError::Stage::Open: return tr("The design %1 could not be opened: %2.").arg(name, error.reason);
+    case IoError::Stage::Read: return tr("The design %1 could not be read: %2.").arg(name, error.reason);
+    case IoError::Stage::Write:
+    case IoError::Stage::Content: break;
     }
     return tr("The design %1 is damaged: %2.").arg(name, error.Describe());
 }

@@ -10,7 +10,7 @@
 // each change the design emits changed().
 
 #include "model/ControlTracker.h"
-#include "platform/ReadResult.h"
+#include "platform/Result.h"
 
 #include <QObject>
 #include <QSize>
@@ -48,16 +48,16 @@ public:
     // Reads the design file at path. On success the design is replaced, shown at zoom 1, named by
     // path, and its history starts anew; the result is the file's header. On failure nothing
     // changes and the result says what is wrong with the file and where.
-    ReadResult<DesignFileHeader> Load(const QString& path);
+    Result<DesignFileHeader> Load(const QString& path);
     // The same from bytes already read; the file name is left as it is.
-    ReadResult<DesignFileHeader> LoadBytes(const QByteArray& bytes);
+    Result<DesignFileHeader> LoadBytes(const QByteArray& bytes);
     // Bytes this program made with ToBytes at any zoom: the rectangles are taken at the zoom the
     // header names and shown at zoom 1, as Save would have written them. The file name is left
     // as it is.
-    ReadResult<DesignFileHeader> LoadOwnBytes(const QByteArray& bytes);
+    Result<DesignFileHeader> LoadOwnBytes(const QByteArray& bytes);
     // What the user is told when Load failed: "The design NAME could not be opened: REASON." and
     // the like.
-    static QString LoadFailure(const QString& path, const ReadError& error);
+    static QString LoadFailure(const QString& path, const IoError& error);
     // The design file as it would be written now: the current zoom in the header, the rectangles
     // as they are.
     QByteArray ToBytes() const;
@@ -114,7 +114,7 @@ signals:
 private:
     void ReplaceHistory();
     // headerZoom: whether the rectangles are at the zoom the header names, or at zoom 1.
-    ReadResult<DesignFileHeader> Read(const QByteArray& bytes, bool headerZoom);
+    Result<DesignFileHeader> Read(const QByteArray& bytes, bool headerZoom);
     // Emits changed() when the selection is not what it was.
     void SelectionMayHaveChanged(const std::vector<const CControlRect*>& before);
 

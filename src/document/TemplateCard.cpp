@@ -46,14 +46,14 @@ void PutCallSign(CControlRect& element, const QString& call)
 }
 }  // namespace
 
-ReadResult<DesignFileHeader> LoadTemplate(Design& design, const QString& path, const QString& callSign)
+Result<DesignFileHeader> LoadTemplate(Design& design, const QString& path, const QString& callSign)
 {
     if (QFileInfo(path).size() > kMaxTemplateBytes)
-        return ReadError{ReadError::Stage::Content,
-                         QStringLiteral("larger than %1 MB, more than any card holds").arg(kMaxTemplateBytes >> 20),
-                         std::nullopt};
+        return IoError{IoError::Stage::Content,
+                       QStringLiteral("larger than %1 MB, more than any card holds").arg(kMaxTemplateBytes >> 20),
+                       std::nullopt};
     Design read;
-    ReadResult<DesignFileHeader> header = read.Load(path);
+    Result<DesignFileHeader> header = read.Load(path);
     if (!header.Ok())
         return header;
     const QString call = callSign.trimmed();

@@ -10,7 +10,7 @@
 // station has none, so that no template is shown with empty lines.
 
 #include "model/ControlTracker.h"
-#include "platform/ReadResult.h"
+#include "platform/Result.h"
 #include "qso/Qso.h"
 #include "qso/StationDetails.h"
 
@@ -23,7 +23,7 @@ inline constexpr const char* kTemplateCallSign = "MYCALL";
 
 // Reads the template into design as a new, unnamed design with a fresh history (see above). On
 // failure nothing changes and the result says why.
-ReadResult<DesignFileHeader> LoadTemplate(Design& design, const QString& path, const QString& callSign);
+Result<DesignFileHeader> LoadTemplate(Design& design, const QString& path, const QString& callSign);
 
 // A contact made up for showing templates.
 QSO SampleContact();

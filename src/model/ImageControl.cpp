@@ -80,36 +80,37 @@ void ImageControl::SetPictureState(Picture picture)
     _Properties.iImageSizeInBytes = std::int32_t(m_picture.bytes.size());
 }
 
-ReadResult<> ImageControl::LoadImageFile(const QString& path)
+Result<> ImageControl::LoadImageFile(const QString& path)
 {
     if (path.isEmpty())
         return {};
     m_picture.size = QSize();
     ++m_generation;
-    ReadResult<QByteArray> bytes = ReadWholeFile(path);
+    Result<QByteArray> bytes = ReadWholeFile(path);
     if (!bytes.Ok())
         return bytes.Error();
     SetPictureBytes(std::move(*bytes));
     if (!m_picture.size.isValid())
-        return ReadError{ReadError::Stage::Content, QObject::tr("no picture this program can show, or it is too large"),
-                         std::nullopt};
+        return IoError{IoError::Stage::Content, QObject::tr("no picture this program can show, or it is too large"),
+                       std::nullopt};
     return {};
 }
 
-QString ImageControl::LoadFailure(const QString& path, const ReadError& error)
+QString ImageControl::LoadFailure(const QString& path, const IoError& error)
 {
     const QString name = QFileInfo(path).fileName();
     switch (error.stage) {
-    case ReadError::Stage::Open: return QObject::tr("The picture %1 could not be opened: %2.").arg(name, error.reason);
-    case ReadError::Stage::Read: return QObject::tr("The picture %1 could not be read: %2.").arg(name, error.reason);
-    case ReadError::Stage::Content: break;
+    case IoError::Stage::Open: return QObject::tr("The picture %1 could not be opened: %2.").arg(name, error.reason);
+    case IoError::Stage::Read: return QObject::tr("The picture %1 could not be read: %2.").arg(name, error.reason);
+    case IoError::Stage::Write:
+    case IoError::Stage::Content: break;
     }
     return QObject::tr("%1 is %2.").arg(name, error.Describe());
 }
 
 std::optional<QString> ImageControl::PropertiesConfirmed(QSize card)
 {
-    const ReadResult<> read = LoadImageFile(_Properties.ImagePath);
+    const Result<> read = LoadImageFile(_Properties.ImagePath);
     const QSize picture = m_picture.size;
     if (!picture.isValid())
         return read.Ok() ? std::nullopt : std::optional(LoadFailure(_Properties.ImagePath, read.Error()));

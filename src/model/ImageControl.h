@@ -6,7 +6,7 @@
 // paint, so a repaint never decodes; a new size, or new bytes, decode again.
 
 #include "ControlRect.h"
-#include "platform/ReadResult.h"
+#include "platform/Result.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -33,9 +33,9 @@ public:
     // cannot be opened or read the element keeps its old bytes (a design saved now still holds
     // them) and the result says why. Bytes that are no picture are kept, show nothing, and fail
     // as content. An empty path reads nothing and succeeds.
-    ReadResult<> LoadImageFile(const QString& path);
+    Result<> LoadImageFile(const QString& path);
     // What the user is told when LoadImageFile failed.
-    static QString LoadFailure(const QString& path, const ReadError& error);
+    static QString LoadFailure(const QString& path, const IoError& error);
 
     const QByteArray& PictureBytes() const { return m_picture.bytes; }
     // Keeps the bytes and reads the size of the picture they hold.

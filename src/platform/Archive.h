@@ -6,8 +6,8 @@
 // caller writes them out in one go. Every short read raises ArchiveError with the offset at which
 // the missing item starts.
 
-#include "ReadResult.h"
 #include "Rect.h"
+#include "Result.h"
 
 #include <QByteArray>
 #include <QString>
@@ -22,7 +22,7 @@ public:
     const QString& Message() const { return m_message; }
     qint64 Offset() const { return m_offset; }
     // The same for whoever reads a file: its content is wrong, at the offset.
-    ReadError Error() const { return {ReadError::Stage::Content, m_message, m_offset}; }
+    IoError Error() const { return {IoError::Stage::Content, m_message, m_offset}; }
 
 private:
     QString m_message;

@@ -111,9 +111,9 @@ std::optional<QString> ReadLine(const QString& key, const QString& value, CardSt
 // Far more than any person's stocks: a thousand of them take some 150 KiB.
 constexpr qint64 kMaxFileBytes = 1024 * 1024;
 
-ReadError LineError(int line, const QString& reason)
+IoError LineError(int line, const QString& reason)
 {
-    return {ReadError::Stage::Content, QStringLiteral("line %1: %2").arg(line).arg(reason), std::nullopt};
+    return {IoError::Stage::Content, QStringLiteral("line %1: %2").arg(line).arg(reason), std::nullopt};
 }
 
 QString Mm(double value) { return QLocale::c().toString(value, 'g', 8); }
@@ -131,7 +131,7 @@ QString DefaultPath()
             QStringLiteral("%1/%2/stocks.txt").arg(QLatin1String(AppInfo::kCompany), QLatin1String(AppInfo::kAppName)));
 }
 
-ReadResult<std::vector<CardStock>> Parse(const QByteArray& text)
+Result<std::vector<CardStock>> Parse(const QByteArray& text)
 {
     struct Open {
         CardStock stock;
@@ -143,7 +143,7 @@ ReadResult<std::vector<CardStock>> Parse(const QByteArray& text)
     std::vector<CardStock> stocks;
     std::optional<Open> open;
     // A finished stock: complete, printable and named as no other.
-    const auto close = [&]() -> std::optional<ReadError> {
+    const auto close = [&]() -> std::optional<IoError> {
         if (!open)
             return std::nullopt;
         CardStock& stock = open->stock;
@@ -171,7 +171,7 @@ ReadResult<std::vector<CardStock>> Parse(const QByteArray& text)
         if (line.startsWith(QLatin1Char('['))) {
             if (!line.endsWith(QLatin1Char(']')) || line.size() < 3)
                 return LineError(number, QStringLiteral("a stock starts with its name in brackets, as [My cards]"));
-            if (std::optional<ReadError> wrong = close())
+            if (std::optional<IoError> wrong = close())
                 return *wrong;
             open = Open{};
             open->stock.name = line.mid(1, line.size() - 2).trimmed();
@@ -190,24 +190,24 @@ ReadResult<std::vector<CardStock>> Parse(const QByteArray& text)
         open->pageGiven = open->pageGiven || key == QLatin1String("page");
         open->cellGiven = open->cellGiven || key == QLatin1String("cell");
     }
-    if (std::optional<ReadError> wrong = close())
+    if (std::optional<IoError> wrong = close())
         return *wrong;
     return stocks;
 }
 
-ReadResult<std::vector<CardStock>> Read(const QString& path)
+Result<std::vector<CardStock>> Read(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return ReadError{ReadError::Stage::Open, file.errorString(), std::nullopt};
+        return IoError{IoError::Stage::Open, file.errorString(), std::nullopt};
     // Read no more than a file of stocks can hold, whatever lies at the path (a device, a huge
     // file put there by mistake).
     const QByteArray bytes = file.read(kMaxFileBytes + 1);
     if (file.error() != QFileDevice::NoError)
-        return ReadError{ReadError::Stage::Read, file.errorString(), std::nullopt};
+        return IoError{IoError::Stage::Read, file.errorString(), std::nullopt};
     if (bytes.size() > kMaxFileBytes)
-        return ReadError{
-            ReadError::Stage::Content,
+        return IoError{
+            IoError::Stage::Content,
             QStringLiteral("the file is larger than the %1 KiB a file of card stocks may be").arg(kMaxFileBytes / 1024),
             std::nullopt};
     return Parse(bytes);

@@ -15,7 +15,7 @@
 // error names its line.
 
 #include "document/CardStock.h"
-#include "platform/ReadResult.h"
+#include "platform/Result.h"
 
 #include <span>
 #include <vector>
@@ -25,8 +25,8 @@ namespace CardStockFile {
 // stocks.txt in the program's data folder (under $XDG_DATA_HOME).
 QString DefaultPath();
 
-ReadResult<std::vector<CardStock>> Parse(const QByteArray& text);
-ReadResult<std::vector<CardStock>> Read(const QString& path);
+Result<std::vector<CardStock>> Parse(const QByteArray& text);
+Result<std::vector<CardStock>> Read(const QString& path);
 
 QByteArray Format(std::span<const CardStock> stocks);
 // Writes the whole file or leaves the old one as it was; false with the reason in *error.

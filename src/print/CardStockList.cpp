@@ -16,7 +16,7 @@ CardStockList CardStockList::Load(const QString& path)
     CardStockList list;
     if (!QFile::exists(path))
         return list;
-    const ReadResult<std::vector<CardStock>> own = CardStockFile::Read(path);
+    const Result<std::vector<CardStock>> own = CardStockFile::Read(path);
     if (!own.Ok()) {
         list.m_problem = own.Error().Message(path);
         return list;

@@ -9,7 +9,7 @@ AdifLoadResult LoadAdifInto(Qsos& qsos, const QString& path, const RepeatedConta
     AdifLoadResult result;
     const int before = qsos.GetCount();
     const bool knownLog = qsos.IsLoadedLog(path);
-    const ReadResult<> read = qsos.ReadAdif(path);
+    const Result<> read = qsos.ReadAdif(path);
     if (ask) {
         const std::vector<int> repeated = qsos.RepeatedContacts(before);
         const RepeatedContacts answer = repeated.empty() ? RepeatedContacts::AddAgain : ask(int(repeated.size()));

@@ -740,24 +740,23 @@ void Qsos::MarkSent(const std::vector<const QSO*>& printed, const QDate& day)
     }
 }
 
-ReadResult<> Qsos::ReadAdif(const QString& path)
+Result<> Qsos::ReadAdif(const QString& path)
 {
     MevFile file;
     if (!file.OpenRead(path)) {
         // A folder, or a file without read permission, exists but does not open.
-        return ReadError{ReadError::Stage::Open,
-                         QFileInfo::exists(path) ? QStringLiteral("cannot be opened for reading")
-                                                 : QStringLiteral("no such file"),
-                         std::nullopt};
+        return IoError{IoError::Stage::Open,
+                       QFileInfo::exists(path) ? QStringLiteral("cannot be opened for reading")
+                                               : QStringLiteral("no such file"),
+                       std::nullopt};
     }
     try {
         if (ReadRecords(file, path))
             return {};
     } catch (const AdifError& error) {
-        return ReadError{ReadError::Stage::Content, error.Message(), std::nullopt};
+        return IoError{IoError::Stage::Content, error.Message(), std::nullopt};
     }
-    return ReadError{ReadError::Stage::Content, QStringLiteral("not an ADIF log (no <EOH> and no field)"),
-                     std::nullopt};
+    return IoError{IoError::Stage::Content, QStringLiteral("not an ADIF log (no <EOH> and no field)"), std::nullopt};
 }
 
 bool Qsos::ReadRecords(MevFile& file, const QString& path)

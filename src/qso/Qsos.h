@@ -11,7 +11,7 @@
 
 #include "AdifFieldNames.h"
 #include "Qso.h"
-#include "platform/ReadResult.h"
+#include "platform/Result.h"
 
 #include <QByteArrayView>
 #include <QDate>
@@ -50,7 +50,7 @@ public:
     // the file cannot be opened, or holds neither a header end nor a single field, so is no
     // log at all, and at a QSO_DATE with a month past 12; the records read before it stay in
     // the list.
-    ReadResult<> ReadAdif(const QString& path);
+    Result<> ReadAdif(const QString& path);
 
     // 20240315 gives 15Mar2024; month 00 gives 15Empty2024. Throws AdifError for a month
     // outside 0 to 12, naming the record being read.

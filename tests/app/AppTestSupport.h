@@ -4,11 +4,11 @@
 // desktop would have opened, and message boxes answered as a user would.
 
 #include "FakePrompts.h"
+#include "actions/CommandIds.h"
+#include "actions/CommandTarget.h"
 #include "app/MainFrame.h"
 #include "app/MevQSLPrintApp.h"
 #include "app/UrlOpener.h"
-#include "commands/CommandIds.h"
-#include "commands/CommandTarget.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

@@ -3,11 +3,11 @@
 // shown at rather than blown up; disabled pictures are grey in every look.
 
 #include "DrawnSvg.h"
+#include "actions/CommandTable.h"
 #include "app/GreyIconStyle.h"
 #include "app/IconLabel.h"
 #include "app/Icons.h"
 #include "app/RibbonTables.h"
-#include "commands/CommandTable.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -4,7 +4,7 @@
 
 #include "CanvasFixture.h"
 #include "CommandStates.h"
-#include "commands/CommandIds.h"
+#include "actions/CommandIds.h"
 #include "document/commands/NudgeCommand.h"
 #include "fields/GridControl.h"
 #include "model/ImageControl.h"

@@ -6,7 +6,7 @@
 #include "CanvasFixture.h"
 #include "CommandStates.h"
 #include "FixtureFiles.h"
-#include "commands/CommandIds.h"
+#include "actions/CommandIds.h"
 #include "model/ControlRect.h"
 
 #include <QTemporaryDir>

@@ -4,7 +4,7 @@
 
 #include "CanvasFixture.h"
 #include "CommandStates.h"
-#include "commands/CommandIds.h"
+#include "actions/CommandIds.h"
 #include "document/RenderCard.h"
 #include "model/ContactRow.h"
 #include "model/ControlRect.h"

@@ -5,8 +5,8 @@
 #include "CommandStates.h"
 #include "FakePrompts.h"
 #include "FixtureFiles.h"
+#include "actions/CommandIds.h"
 #include "canvas/ChildView.h"
-#include "commands/CommandIds.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

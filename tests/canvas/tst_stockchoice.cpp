@@ -319,7 +319,7 @@ private slots:
         list->setCurrentIndex(list->count() - 1);
         QTRY_COMPARE(list->currentText(), kThree + QStringLiteral(" (2)"));
         QCOMPARE(f.dialog->Options().stock->CellsPerPage(), 3);
-        const ReadResult<std::vector<CardStock>> saved = CardStockFile::Read(f.stocksPath);
+        const Result<std::vector<CardStock>> saved = CardStockFile::Read(f.stocksPath);
         QVERIFY(saved.Ok());
         QCOMPARE(saved->size(), size_t(2));
         QCOMPARE(saved->back().name, kThree + QStringLiteral(" (2)"));

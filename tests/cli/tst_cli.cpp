@@ -17,7 +17,7 @@
 #include <QTest>
 
 namespace {
-struct Result {
+struct CliRun {
     int status;
     QString out;
     QString err;
@@ -36,7 +36,7 @@ bool IsWholeJpeg(const QString& path)
 }
 
 // Runs the tool; with dataHome, its data folder (and the user's card stocks) lies there.
-Result Run(const QStringList& args, const QString& dataHome = {})
+CliRun Run(const QStringList& args, const QString& dataHome = {})
 {
     QProcess process;
     if (!dataHome.isEmpty()) {
@@ -158,7 +158,7 @@ private slots:
     void dumpListsHeaderAndFields()
     {
         QTemporaryDir dir;
-        const Result r =
+        const CliRun r =
             Run({QStringLiteral("dump"), WriteFixture(dir.filePath(QStringLiteral("d.mevqsl")), HandWrittenDesign())});
         QCOMPARE(r.status, 0);
         QVERIFY(r.err.isEmpty());
@@ -179,12 +179,12 @@ private slots:
             WriteFixture(dir.filePath(QStringLiteral("log.adi")), "<PROGRAMID:4>Test<EOH>\n"
                                                                   "<CALL:4>DX1A<NAME:3>Bob<EOR>\n"
                                                                   "<call:4>DX2B<NAME:0><GRIDSQUARE:4>FN31<EOR>\n");
-        const Result r = Run({QStringLiteral("fields"), log});
+        const CliRun r = Run({QStringLiteral("fields"), log});
         QCOMPARE(r.status, 0);
         QVERIFY(r.err.isEmpty());
         QCOMPARE(r.out, QStringLiteral("FIELD\tCONTACTS\nCALL\t2\nNAME\t1\nGRIDSQUARE\t1\n"));
 
-        const Result missing = Run({QStringLiteral("fields"), dir.filePath(QStringLiteral("gone.adi"))});
+        const CliRun missing = Run({QStringLiteral("fields"), dir.filePath(QStringLiteral("gone.adi"))});
         QCOMPARE(missing.status, 1);
         QVERIFY(missing.err.contains(QStringLiteral("gone.adi")));
     }
@@ -197,7 +197,7 @@ private slots:
         DistinctProperties().Store(ar);
         ar.WriteRect({1, 2, 3, 4});
         QTemporaryDir dir;
-        const Result r =
+        const CliRun r =
             Run({QStringLiteral("dump"), WriteFixture(dir.filePath(QStringLiteral("d.mevqsl")), ar.Data())});
         QCOMPARE(r.status, 0);
         QCOMPARE(r.out, QStringLiteral("version 12\nzoom 1\ncount 1\n"
@@ -268,7 +268,7 @@ private slots:
         QFETCH(QSize, size);
         QTemporaryDir dir;
         const QString png = dir.filePath(QStringLiteral("card.png"));
-        const Result r =
+        const CliRun r =
             Run(QStringList{QStringLiteral("render"),
                             WriteFixture(dir.filePath(QStringLiteral("d.mevqsl")), HandWrittenDesign()), png} +
                 zoomArgs);
@@ -318,7 +318,7 @@ private slots:
         QTemporaryDir dir;
         const QString log = QStringLiteral(MEV_TEST_DATA "/adif/lotw-report.adi");
         const QString bound = dir.filePath(QStringLiteral("bound.png"));
-        const Result r =
+        const CliRun r =
             Run(QStringList{QStringLiteral("render"),
                             WriteFixture(dir.filePath(QStringLiteral("d.mevqsl")), QsoFieldsDesign("CALL", "TnxQSL")),
                             bound, QStringLiteral("--qso"), log} +
@@ -341,7 +341,7 @@ private slots:
     // One line a template: its name and a path the card commands read.
     void templatesListsTheShippedOnes()
     {
-        const Result r = Run({QStringLiteral("templates")});
+        const CliRun r = Run({QStringLiteral("templates")});
         QCOMPARE(r.status, 0);
         QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
         QStringList names;
@@ -372,7 +372,7 @@ private slots:
         const QString log = WriteFixture(dir.filePath(QStringLiteral("log.adi")), "<EOH>\n<CALL:4>DX1A<EOR>\n");
         const auto picture = [&](const QString& design, const QString& name, const QStringList& extra) {
             const QString out = dir.filePath(name);
-            const Result r = Run(QStringList{QStringLiteral("render"), design, out} + extra);
+            const CliRun r = Run(QStringList{QStringLiteral("render"), design, out} + extra);
             return r.status == 0 ? QImage(out).convertToFormat(QImage::Format_RGB32) : QImage();
         };
         const QStringList withStation{QStringLiteral("--station"), station};
@@ -422,7 +422,7 @@ private slots:
         QVERIFY(withStation != QImage(dir.filePath(QStringLiteral("other.png"))));
         QVERIFY(withStation != QImage(dir.filePath(QStringLiteral("plain.png"))));
 
-        const Result printed =
+        const CliRun printed =
             Run({QStringLiteral("print"), design, QStringLiteral(MEV_TEST_DATA "/adif/lotw-report.adi"),
                  dir.filePath(QStringLiteral("cards.pdf")), QStringLiteral("--station"), station});
         QCOMPARE(printed.status, 0);
@@ -479,7 +479,7 @@ private slots:
                          WriteFixture(dir.filePath(QStringLiteral("cards.mevqsl")), CardDesign())};
         if (withLog)
             args << WriteFixture(dir.filePath(QStringLiteral("log.adi")), kFiveContacts);
-        const Result r = Run(args << pdf << extraArgs);
+        const CliRun r = Run(args << pdf << extraArgs);
         QCOMPARE(r.status, 0);
         QVERIFY(r.err.isEmpty());
         QVERIFY(r.out.contains(pdf));
@@ -530,7 +530,7 @@ private slots:
         const QString log = WriteFixture(dir.filePath(QStringLiteral("log.adi")),
                                          "<EOH>\n<CALL:4>DX3C<QSL_SENT:1>Y<EOR><CALL:4>DX1A<EOR>"
                                          "<CALL:4>DX2B<QSL_SENT:1>N<EOR><CALL:4>AB1A<EOR>\n");
-        const Result r =
+        const CliRun r =
             Run(QStringList{QStringLiteral("print"),
                             WriteFixture(dir.filePath(QStringLiteral("cards.mevqsl")), CardDesign()), log, pdf} +
                 options);
@@ -589,7 +589,7 @@ private slots:
         QTemporaryDir dir;
         WriteStocks(dir, kOwnStock);
         const QString pdf = dir.filePath(QStringLiteral("cards.pdf"));
-        const Result r = Run(QStringList{QStringLiteral("print"),
+        const CliRun r = Run(QStringList{QStringLiteral("print"),
                                          WriteFixture(dir.filePath(QStringLiteral("cards.mevqsl")), CardDesign()),
                                          WriteFixture(dir.filePath(QStringLiteral("log.adi")), kFiveContacts), pdf} +
                                  options,
@@ -621,7 +621,7 @@ private slots:
     {
         QTemporaryDir dir;
         WriteStocks(dir, kOwnStock);
-        const Result r = Run({QStringLiteral("stocks")}, dir.path());
+        const CliRun r = Run({QStringLiteral("stocks")}, dir.path());
         QCOMPARE(r.status, 0);
         QVERIFY(r.err.isEmpty());
         const QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -640,7 +640,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = WriteStocks(dir, kOwnStock + "grid = 0 x 1\n");
-        const Result listed = Run({QStringLiteral("stocks")}, dir.path());
+        const CliRun listed = Run({QStringLiteral("stocks")}, dir.path());
         QCOMPARE(listed.status, 2);
         QCOMPARE(listed.out.count(QLatin1Char('\n')), 6);
         QVERIFY2(
@@ -651,7 +651,7 @@ private slots:
         const QStringList print{QStringLiteral("print"),
                                 WriteFixture(dir.filePath(QStringLiteral("cards.mevqsl")), CardDesign()), pdf,
                                 QStringLiteral("--stock")};
-        const Result own = Run(print + QStringList{QStringLiteral("Two across")}, dir.path());
+        const CliRun own = Run(print + QStringList{QStringLiteral("Two across")}, dir.path());
         QCOMPARE(own.status, 2);
         QVERIFY2(own.err.contains(path + QStringLiteral(": line 1")), qPrintable(own.err));
         QVERIFY(!QFile::exists(pdf));
@@ -665,7 +665,7 @@ private slots:
         const QString log =
             WriteFixture(dir.filePath(QStringLiteral("log.adi")),
                          "<EOH>\n<CALL:4>DX3C<QSL_SENT:1>Y<EOR><CALL:4>DX1A<NAME:3>Bob<EOR><CALL:4>DX2B<EOR>\n");
-        const Result r =
+        const CliRun r =
             Run({QStringLiteral("print"), WriteFixture(dir.filePath(QStringLiteral("cards.mevqsl")), CardDesign()), log,
                  dir.filePath(QStringLiteral("cards.pdf")), QStringLiteral("--only-unsent"),
                  QStringLiteral("--mark-sent"), sent});
@@ -683,7 +683,7 @@ private slots:
         QVERIFY(!written.contains(QStringLiteral("DX3C")));
 
         // The log being printed is never the one written.
-        const Result again = Run({QStringLiteral("print"), dir.filePath(QStringLiteral("cards.mevqsl")), log,
+        const CliRun again = Run({QStringLiteral("print"), dir.filePath(QStringLiteral("cards.mevqsl")), log,
                                   dir.filePath(QStringLiteral("again.pdf")), QStringLiteral("--mark-sent"), log});
         QCOMPARE(again.status, 1);
         QVERIFY(again.err.contains(QStringLiteral("is the log being printed")));
@@ -701,7 +701,7 @@ private slots:
         const QString folder = dir.filePath(QStringLiteral("pictures"));
         const QStringList names{QStringLiteral("ZZ9ABC_20240315_20M_FT8"), QStringLiteral("ZZ8XY_20240316_40M_CW")};
 
-        const Result png =
+        const CliRun png =
             Run({QStringLiteral("export"), design, log, folder, QStringLiteral("--format"), QStringLiteral("png"),
                  QStringLiteral("--dpi"), QStringLiteral("150"), QStringLiteral("--jobs"), QStringLiteral("1")});
         QCOMPARE(png.status, 0);
@@ -722,7 +722,7 @@ private slots:
 
         const QString sent = dir.filePath(QStringLiteral("sent.adi"));
         const QStringList jpegArgs{QStringLiteral("export"), design, log, folder, QStringLiteral("--mark-sent"), sent};
-        const Result jpeg = Run(jpegArgs);
+        const CliRun jpeg = Run(jpegArgs);
         QCOMPARE(jpeg.status, 0);
         QVERIFY(jpeg.out.contains(QStringLiteral("Marked 2 contacts as sent")));
         QVERIFY(ReadFixture(sent).contains("<QSL_SENT:1>Y"));
@@ -734,10 +734,10 @@ private slots:
         QCOMPARE(reader.text(QStringLiteral("MODE")), QStringLiteral("CW"));
         QCOMPARE(reader.size(), QSize(1654, 1063));
 
-        const Result again = Run(jpegArgs.mid(0, 4));
+        const CliRun again = Run(jpegArgs.mid(0, 4));
         QCOMPARE(again.status, 1);
         QVERIFY2(again.err.contains(QStringLiteral("2 of the pictures exist already")), qPrintable(again.err));
-        const Result replaced =
+        const CliRun replaced =
             Run(jpegArgs.mid(0, 4) + QStringList{QStringLiteral("--replace"), QStringLiteral("--quiet")});
         QCOMPARE(replaced.status, 0);
         QVERIFY(replaced.out.isEmpty());
@@ -745,7 +745,7 @@ private slots:
 
         // A field no contact has leaves its part of the names empty, with a warning.
         const QString named = dir.filePath(QStringLiteral("named"));
-        const Result warned = Run({QStringLiteral("export"), design, log, named, QStringLiteral("--name"),
+        const CliRun warned = Run({QStringLiteral("export"), design, log, named, QStringLiteral("--name"),
                                    QStringLiteral("{CALL}{NOSUCH}"), QStringLiteral("--quiet")});
         QCOMPARE(warned.status, 0);
         QVERIFY2(warned.err.contains(QStringLiteral("no contact has the field NOSUCH")), qPrintable(warned.err));
@@ -762,7 +762,7 @@ private slots:
             WriteFixture(dir.filePath(QStringLiteral("d.mevqsl")), QsoFieldsDesign("CALL", "TnxQSL"));
         const QString folder = dir.filePath(QStringLiteral("pictures"));
         QVERIFY(QDir().mkpath(QDir(folder).filePath(QStringLiteral("ZZ8XY.jpg"))));
-        const Result r = Run({QStringLiteral("export"), design, QStringLiteral(MEV_TEST_DATA "/adif/lotw-report.adi"),
+        const CliRun r = Run({QStringLiteral("export"), design, QStringLiteral(MEV_TEST_DATA "/adif/lotw-report.adi"),
                               folder, QStringLiteral("--name"), QStringLiteral("{CALL}"), QStringLiteral("--jobs"),
                               QStringLiteral("1"), QStringLiteral("--replace")});
         QCOMPARE(r.status, 1);
@@ -999,7 +999,7 @@ private slots:
             else if (arg == QLatin1String("@design/cards"))
                 arg = WriteFixture(dir.filePath(QStringLiteral("d.mevqsl")), QsoFieldsDesign("CALL", "TnxQSL")) +
                       QStringLiteral("/cards");
-        const Result r = Run(args);
+        const CliRun r = Run(args);
         QCOMPARE(r.status, status);
         QVERIFY(r.out.isEmpty());
         QVERIFY2(r.err.contains(message), qPrintable(r.err));

@@ -106,7 +106,7 @@ private slots:
         design.SetFileName(QStringLiteral("/old/name.mevqsl"));
         const QByteArray before = design.ToBytes();
 
-        const ReadResult<DesignFileHeader> read = design.Load(path);
+        const Result<DesignFileHeader> read = design.Load(path);
         QVERIFY(!read.Ok());
         const QString error = Design::LoadFailure(path, read.Error());
         QVERIFY2(error.contains(says) && error.contains(QStringLiteral(".mevqsl")), qPrintable(error));

@@ -169,7 +169,7 @@ private slots:
             WriteFixture(dir.filePath(QStringLiteral("bad.mevqsl")), QByteArray("\x0c\0\0\0junk", 8));
         if (size > 0)
             QVERIFY(QFile::resize(damaged, size));  // sparse: no disk is filled
-        const ReadResult<DesignFileHeader> read = LoadTemplate(design, damaged, QStringLiteral("ZZ9ZZZ"));
+        const Result<DesignFileHeader> read = LoadTemplate(design, damaged, QStringLiteral("ZZ9ZZZ"));
         QVERIFY(!read.Ok());
         QVERIFY2(read.Error().Describe().contains(reason), qPrintable(read.Error().Describe()));
         QCOMPARE(design.ToBytes(), before);

@@ -123,7 +123,7 @@ private slots:
 
         // The file goes; the element keeps its bytes but shows nothing until it is read again.
         QFile::remove(path);
-        const ReadResult<> gone = element.LoadImageFile(path);
+        const Result<> gone = element.LoadImageFile(path);
         QVERIFY(!gone.Ok());
         const QString problem = ImageControl::LoadFailure(path, gone.Error());
         QVERIFY2(problem.contains(QStringLiteral("logo.jpg could not be opened")), qPrintable(problem));
@@ -177,7 +177,7 @@ private slots:
         }
 
         ImageControl element;
-        const ReadResult<> read = element.LoadImageFile(path);
+        const Result<> read = element.LoadImageFile(path);
         QVERIFY(!read.Ok());
         const QString told = ImageControl::LoadFailure(path, read.Error());
         QVERIFY2(told.startsWith(message), qPrintable(told));

@@ -1,7 +1,7 @@
 // What readers give back: the error's wording with and without an offset, and whole files read
 // or refused at the stage where they fail.
 
-#include "platform/ReadResult.h"
+#include "platform/Result.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -39,7 +39,7 @@ private slots:
         QFETCH(qint64, offset);
         QFETCH(QString, described);
         QFETCH(QString, message);
-        ReadError error{ReadError::Stage::Content, reason, std::nullopt};
+        IoError error{IoError::Stage::Content, reason, std::nullopt};
         if (offset >= 0)
             error.offset = offset;
         QCOMPARE(error.Describe(), described);
@@ -70,12 +70,12 @@ private slots:
             QCOMPARE(file.write(bytes), bytes.size());
         }
 
-        const ReadResult<QByteArray> read = ReadWholeFile(path);
+        const Result<QByteArray> read = ReadWholeFile(path);
         QCOMPARE(read.Ok(), ok);
         if (ok) {
             QCOMPARE(*read, bytes);
         } else {
-            QCOMPARE(read.Error().stage, ReadError::Stage::Open);
+            QCOMPARE(read.Error().stage, IoError::Stage::Open);
             QVERIFY(!read.Error().reason.isEmpty());
             QVERIFY(!read.Error().offset);
         }

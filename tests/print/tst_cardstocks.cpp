@@ -336,7 +336,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("deeper/stocks.txt"));
         QString error;
         QVERIFY(CardStockFile::Write(path, stocks, &error));
-        const ReadResult<std::vector<CardStock>> read = CardStockFile::Read(path);
+        const Result<std::vector<CardStock>> read = CardStockFile::Read(path);
         QVERIFY2(read.Ok(), qPrintable(read.Ok() ? QString() : read.Error().Describe()));
         QCOMPARE(read->size(), stocks.size());
         for (size_t i = 0; i < stocks.size(); ++i) {
@@ -398,7 +398,7 @@ private slots:
     {
         QFETCH(QByteArray, text);
         QFETCH(QString, says);
-        const ReadResult<std::vector<CardStock>> read = CardStockFile::Parse(text);
+        const Result<std::vector<CardStock>> read = CardStockFile::Parse(text);
         QVERIFY(!read.Ok());
         QVERIFY2(read.Error().reason.contains(says), qPrintable(read.Error().reason));
 
@@ -435,7 +435,7 @@ private slots:
     void filesAsEditorsWriteThem()
     {
         QFETCH(QByteArray, text);
-        const ReadResult<std::vector<CardStock>> read = CardStockFile::Parse(text);
+        const Result<std::vector<CardStock>> read = CardStockFile::Parse(text);
         QVERIFY2(read.Ok(), qPrintable(read.Ok() ? QString() : read.Error().Describe()));
         QCOMPARE(read->size(), size_t(1));
         QCOMPARE(read->front().name, QStringLiteral("Mine"));

@@ -546,7 +546,7 @@ private slots:
                                       "<EOR><CALL:3>DDD<EOR>");
         Qsos qsos;
         QVERIFY(qsos.ReadAdif(WriteLog(kHeader + "<CALL:3>OLD<EOR>")).Ok());
-        const ReadResult<> read = qsos.ReadAdif(path);
+        const Result<> read = qsos.ReadAdif(path);
         QVERIFY2(!read.Ok(), "the load went on");
         const QString& reason = read.Error().reason;
         QVERIFY2(reason.contains("record 3 "), qPrintable(reason));
@@ -609,7 +609,7 @@ private slots:
 
         const long before = PeakMegabytes();
         Qsos qsos;
-        const ReadResult<> result = qsos.ReadAdif(path);
+        const Result<> result = qsos.ReadAdif(path);
         // Random bytes may well spell a date with month 47, which ends the load early.
         const bool read = result.Ok() || result.Error().reason.contains("QSO_DATE");
         QCOMPARE(read, ok);

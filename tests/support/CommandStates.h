@@ -2,7 +2,7 @@
 // A command's state as the ribbon would show it: the command table's rule applied to what a
 // target says of itself.
 
-#include "commands/CommandTable.h"
+#include "actions/CommandTable.h"
 
 inline CommandState StateOf(const CommandTarget& target, int command)
 {

@@ -98,16 +98,16 @@ void DesignFiles::OpenAsking(const QString& path)
 {
     // The file is read and checked before anything is asked: a design that cannot be opened
     // changes nothing and asks nothing.
-    const ReadResult<QByteArray> bytes = [&] {
+    const Result<QByteArray> bytes = [&] {
         const WaitCursor wait;
         return ReadWholeFile(path);
     }();
-    std::optional<ReadError> problem;
+    std::optional<IoError> problem;
     if (!bytes.Ok()) {
         problem = bytes.Error();
     } else {
         Design probe;
-        if (const ReadResult<DesignFileHeader> read = probe.LoadBytes(*bytes); !read.Ok())
+        if (const Result<DesignFileHeader> read = probe.LoadBytes(*bytes); !read.Ok())
             problem = read.Error();
     }
     if (problem) {
@@ -123,7 +123,7 @@ void DesignFiles::OpenAsking(const QString& path)
 
 bool DesignFiles::OpenDesign(const QString& path, QString* error)
 {
-    const ReadResult<QByteArray> bytes = [&] {
+    const Result<QByteArray> bytes = [&] {
         const WaitCursor wait;
         return ReadWholeFile(path);
     }();
@@ -136,7 +136,7 @@ bool DesignFiles::OpenDesign(const QString& path, QString* error)
 
 bool DesignFiles::Adopt(const QString& path, const QByteArray& bytes, QString* error)
 {
-    const ReadResult<DesignFileHeader> read = [&] {
+    const Result<DesignFileHeader> read = [&] {
         const WaitCursor wait;
         return m_design.LoadBytes(bytes);
     }();
@@ -214,7 +214,7 @@ void DesignFiles::Drop(const QString& path, QPoint point)
     std::int32_t serial = 0;
     auto made = m_design.Factory().CreateForTool(enumImage, point, m_design.Zoom(), m_design.CardSize(), serial);
     auto& picture = static_cast<ImageControl&>(*made.front());
-    if (const ReadResult<> read = picture.LoadImageFile(path); !read.Ok()) {
+    if (const Result<> read = picture.LoadImageFile(path); !read.Ok()) {
         Report(ImageControl::LoadFailure(path, read.Error()));
         return;
     }

@@ -82,9 +82,9 @@ bool DesignGuard::MayOverwrite(const QString& path) { return m_watch.MayOverwrit
 DesignGuard::Waiting DesignGuard::ReadBack(const RecoveryEntry& entry) const
 {
     Waiting copy{entry, {}, {}};
-    if (const ReadResult<QByteArray> read = m_store.ReadCopy(entry); !read.Ok())
+    if (const Result<QByteArray> read = m_store.ReadCopy(entry); !read.Ok())
         copy.problem = read.Error().Describe();
-    else if (const ReadResult<DesignFileHeader> probe = Design().LoadOwnBytes(*read); !probe.Ok())
+    else if (const Result<DesignFileHeader> probe = Design().LoadOwnBytes(*read); !probe.Ok())
         copy.problem = probe.Error().Describe();
     else
         copy.bytes = *read;

@@ -117,7 +117,7 @@ std::vector<RecoveryEntry> RecoveryStore::Orphans() const
     return orphans;
 }
 
-ReadResult<QByteArray> RecoveryStore::ReadCopy(const RecoveryEntry& entry) const
+Result<QByteArray> RecoveryStore::ReadCopy(const RecoveryEntry& entry) const
 {
     return ReadWholeFile(PathOf(entry.copy));
 }

@@ -5,7 +5,7 @@
 // copy whose process is gone is an orphan: the work of a program that ended without saving.
 
 #include "RecoveryIndex.h"
-#include "platform/ReadResult.h"
+#include "platform/Result.h"
 
 #include <QByteArray>
 #include <functional>
@@ -31,7 +31,7 @@ public:
     // The copies whose process is gone, the newest first.
     std::vector<RecoveryEntry> Orphans() const;
     // The copy's bytes, or why they cannot be read.
-    ReadResult<QByteArray> ReadCopy(const RecoveryEntry& entry) const;
+    Result<QByteArray> ReadCopy(const RecoveryEntry& entry) const;
 
 private:
     // Runs change on the index under the folder's lock and writes the index back.

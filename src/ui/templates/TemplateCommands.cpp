@@ -32,7 +32,7 @@ void TemplateCommands::NewFromTemplate()
     const QString path = gallery.ChosenPath();
     if (!chosen || path.isEmpty() || (m_hooks.mayReplace && !m_hooks.mayReplace()))
         return;
-    const ReadResult<DesignFileHeader> read = LoadTemplate(m_session.GetDesign(), path, own.call);
+    const Result<DesignFileHeader> read = LoadTemplate(m_session.GetDesign(), path, own.call);
     if (!read.Ok()) {
         m_prompts.Message(Design::LoadFailure(path, read.Error()), QCoreApplication::applicationName(),
                           UserPrompts::Buttons::Ok, UserPrompts::Icon::Warning);

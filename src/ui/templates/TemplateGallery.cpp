@@ -93,7 +93,7 @@ QStringList TemplateGallery::Fill(QListWidget* list, const std::vector<TemplateE
     const int dpi = int(96.0 * kPicture.width() * ratio / Design::kCardWidth);
     for (const TemplateEntry& entry : entries) {
         Design design;
-        const ReadResult<DesignFileHeader> read = LoadTemplate(design, entry.path, m_callSign);
+        const Result<DesignFileHeader> read = LoadTemplate(design, entry.path, m_callSign);
         if (!read.Ok()) {
             damaged << tr("%1 (%2)").arg(entry.name, read.Error().Describe());
             continue;

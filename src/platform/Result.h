@@ -1,9 +1,10 @@
 #pragma once
-// What a reader of a file or of bytes gives back: the value it read, or why it read nothing.
+// What a reader or a writer of a file or of bytes gives back: the value it read or made, or why
+// it failed.
 //
-// Readers answer with this instead of throwing or returning false, so that the reason is known
-// where the file was looked at: no caller has to look at the file again to word an error, and
-// every caller words the same error from the same parts.
+// Readers and writers answer with this instead of throwing or returning false, so that the reason
+// is known where the file was looked at: no caller has to look at the file again to word an
+// error, and every caller words the same error from the same parts.
 
 #include <QByteArray>
 #include <QString>
@@ -12,11 +13,12 @@
 #include <utility>
 #include <variant>
 
-struct ReadError {
-    // How far reading got.
+struct IoError {
+    // How far the reader or writer got.
     enum class Stage {
-        Open,     // the file could not be opened
+        Open,     // the file could not be opened or made
         Read,     // it was opened but could not be read to its end
+        Write,    // it could not be written whole, or not put in the old one's place
         Content,  // it was read, and it holds nothing the reader takes
     };
 
@@ -34,10 +36,10 @@ struct ReadError {
 // Either the value or the error. There is deliberately no conversion to bool: readers used to
 // answer with an optional error, where true meant failure.
 template <class T = void>
-class [[nodiscard]] ReadResult {
+class [[nodiscard]] Result {
 public:
-    ReadResult(T value) : m_state(std::in_place_index<0>, std::move(value)) {}
-    ReadResult(ReadError error) : m_state(std::in_place_index<1>, std::move(error)) {}
+    Result(T value) : m_state(std::in_place_index<0>, std::move(value)) {}
+    Result(IoError error) : m_state(std::in_place_index<1>, std::move(error)) {}
 
     bool Ok() const { return m_state.index() == 0; }
     // Only when Ok().
@@ -45,26 +47,26 @@ public:
     const T& operator*() const { return std::get<0>(m_state); }
     const T* operator->() const { return &std::get<0>(m_state); }
     // Only when not Ok().
-    const ReadError& Error() const { return std::get<1>(m_state); }
+    const IoError& Error() const { return std::get<1>(m_state); }
 
 private:
-    std::variant<T, ReadError> m_state;
+    std::variant<T, IoError> m_state;
 };
 
-// A reader that fills something it was given and has no value of its own to return.
+// A reader that fills something it was given, or a writer, with no value of its own to return.
 template <>
-class [[nodiscard]] ReadResult<void> {
+class [[nodiscard]] Result<void> {
 public:
-    ReadResult() = default;
-    ReadResult(ReadError error) : m_error(std::move(error)) {}
+    Result() = default;
+    Result(IoError error) : m_error(std::move(error)) {}
 
     bool Ok() const { return !m_error; }
     // Only when not Ok().
-    const ReadError& Error() const { return *m_error; }
+    const IoError& Error() const { return *m_error; }
 
 private:
-    std::optional<ReadError> m_error;
+    std::optional<IoError> m_error;
 };
 
 // The whole file's bytes; fails at the Open or Read stage with the system's reason.
-ReadResult<QByteArray> ReadWholeFile(const QString& path);
+Result<QByteArray> ReadWholeFile(const QString& path);

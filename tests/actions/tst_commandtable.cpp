@@ -1,8 +1,8 @@
 // The command table: which commands a state of the program enables, what they mark and name,
 // and that no key or number is given twice.
 
-#include "commands/CommandIds.h"
-#include "commands/CommandTable.h"
+#include "actions/CommandIds.h"
+#include "actions/CommandTable.h"
 
 #include <QSet>
 #include <QTest>
