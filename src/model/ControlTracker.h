@@ -6,8 +6,8 @@
 #include "PaintContext.h"
 
 #include <climits>
+#include <iterator>
 #include <memory>
-#include <ranges>
 #include <vector>
 
 class Archive;
@@ -41,12 +41,49 @@ public:
     explicit CControlTracker(const ControlFactory& factory);
     ~CControlTracker() override;
 
-    // The elements in drawing order, read-only.
-    auto Elements() const
-    {
-        auto readOnly = [](const std::unique_ptr<CControlRect>& e) -> const CControlRect* { return e.get(); };
-        return m_arrRectangles | std::views::transform(readOnly);
-    }
+    // The elements in drawing order, read-only: a range of const pointers over the list.
+    class ElementRange {
+    public:
+        using Owned = std::vector<std::unique_ptr<CControlRect>>;
+        class Iterator {
+        public:
+            using iterator_category = std::forward_iterator_tag;
+            using value_type = const CControlRect*;
+            using difference_type = std::ptrdiff_t;
+            using pointer = void;
+            using reference = const CControlRect*;
+
+            Iterator() = default;
+            explicit Iterator(Owned::const_iterator at) : m_at(at) {}
+            const CControlRect* operator*() const { return m_at->get(); }
+            Iterator& operator++()
+            {
+                ++m_at;
+                return *this;
+            }
+            Iterator operator++(int)
+            {
+                Iterator before = *this;
+                ++m_at;
+                return before;
+            }
+            friend bool operator==(const Iterator&, const Iterator&) = default;
+
+        private:
+            Owned::const_iterator m_at{};
+        };
+
+        explicit ElementRange(const Owned& elements) : m_elements(elements) {}
+        Iterator begin() const { return Iterator(m_elements.begin()); }
+        Iterator end() const { return Iterator(m_elements.end()); }
+        size_t size() const { return m_elements.size(); }
+        bool empty() const { return m_elements.empty(); }
+        const CControlRect* operator[](size_t index) const { return m_elements[index].get(); }
+
+    private:
+        const Owned& m_elements;
+    };
+    ElementRange Elements() const { return ElementRange(m_arrRectangles); }
     int Count() const { return int(m_arrRectangles.size()); }
     const CControlRect* At(int index) const { return m_arrRectangles.at(size_t(index)).get(); }
     // The element's list index, or -1 when it is not in the list.
