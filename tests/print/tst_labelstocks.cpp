@@ -530,8 +530,9 @@ private slots:
         // The same cells, only counted from the printable area's corner.
         const QPoint corner = OffsetPixels(paper, printableMm.left(), printableMm.top());
         for (size_t i = 0; i < fitted.size(); ++i) {
-            QCOMPARE(fitted[i].rect.Width(), whole[i].rect.Width());
-            QCOMPARE(fitted[i].rect.Height(), whole[i].rect.Height());
+            // Edges round to whole pixels from another corner.
+            QVERIFY(std::abs(fitted[i].rect.Width() - whole[i].rect.Width()) <= 1);
+            QVERIFY(std::abs(fitted[i].rect.Height() - whole[i].rect.Height()) <= 1);
             QVERIFY(std::abs(fitted[i].rect.left + corner.x() - whole[i].rect.left) <= 1);
         }
         // The run prints them, for a face they take.
