@@ -39,9 +39,8 @@ int main(int argc, char** argv)
     const QStringList folders = LabelTemplates::InstalledFolders();
     std::printf("folders: %s\n", qPrintable(folders.join(QStringLiteral(", "))));
     LabelCatalog catalog;
-    Report("read the whole label database", SpreadOf(TimeRuns(runs, [&] {
-               catalog = LabelTemplates::ReadFolders(folders);
-           })));
+    Report("read the whole label database",
+           SpreadOf(TimeRuns(runs, [&] { catalog = LabelTemplates::ReadFolders(folders); })));
     std::printf("products offered: %zu, left out: %zu, file problems: %lld\n", catalog.stocks.size(),
                 catalog.leftOut.size(), qint64(catalog.problems.size()));
     for (const QString& problem : catalog.problems)
@@ -68,12 +67,16 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the dialog has no stock search\n");
         return 1;
     }
-    const QStringList typed = {QStringLiteral("A"), QStringLiteral("Av"), QStringLiteral("Avery"),
-                               QStringLiteral("Avery "), QStringLiteral("Avery 5"), QStringLiteral("Avery 51"),
+    const QStringList typed = {QStringLiteral("A"),
+                               QStringLiteral("Av"),
+                               QStringLiteral("Avery"),
+                               QStringLiteral("Avery "),
+                               QStringLiteral("Avery 5"),
+                               QStringLiteral("Avery 51"),
                                QString()};
-    Report("the dialog follows one key of the search", SpreadOf(TimeRuns(runs * int(typed.size()), [&, i = 0]() mutable {
-               field->setText(typed[i++ % typed.size()]);
-           })));
+    Report("the dialog follows one key of the search",
+           SpreadOf(TimeRuns(runs * int(typed.size()),
+                             [&, i = 0]() mutable { field->setText(typed[i++ % typed.size()]); })));
     std::printf("peak memory: %.1f MB\n", PeakMegabytes());
     return 0;
 }

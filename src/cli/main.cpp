@@ -184,8 +184,8 @@ int main(int argc, char** argv)
     if (args.isEmpty())
         return Usage(err);
     const QString command = args.takeFirst();
-    if (command == QLatin1String("stocks") && args.isEmpty() && parser.optionNames().size() ==
-                                                                     (parser.isSet(searchOption) ? 1 : 0))
+    if (command == QLatin1String("stocks") && args.isEmpty() &&
+        parser.optionNames().size() == (parser.isSet(searchOption) ? 1 : 0))
         return RunStocksCommand(parser.value(searchOption), out, err);
     if (parser.isSet(searchOption))
         return Usage(err, QStringLiteral("--search is for stocks."));

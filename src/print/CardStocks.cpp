@@ -150,14 +150,10 @@ bool MayShrink(const CardStock& stock) { return stock.kind == StockKind::LoosePa
 QString KindText(StockKind kind)
 {
     switch (kind) {
-    case StockKind::LoosePaper:
-        return QStringLiteral("loose paper");
-    case StockKind::CardSheet:
-        return QStringLiteral("card sheet");
-    case StockKind::LabelSheet:
-        return QStringLiteral("label sheet");
-    case StockKind::Roll:
-        return QStringLiteral("roll");
+    case StockKind::LoosePaper: return QStringLiteral("loose paper");
+    case StockKind::CardSheet: return QStringLiteral("card sheet");
+    case StockKind::LabelSheet: return QStringLiteral("label sheet");
+    case StockKind::Roll: return QStringLiteral("roll");
     }
     return {};
 }

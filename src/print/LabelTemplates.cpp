@@ -341,10 +341,11 @@ Raw ReadTemplate(QXmlStreamReader& xml)
     const bool filled = std::abs(stock.cellMm.width() - stock.pageMm.width()) <= kSlackMm &&
                         std::abs(stock.cellMm.height() - stock.pageMm.height()) <= kSlackMm;
     stock.kind = one && filled && stock.pageId == QPageSize::Custom ? StockKind::Roll
-                 : card                                              ? StockKind::CardSheet
-                                                                     : StockKind::LabelSheet;
+                 : card                                             ? StockKind::CardSheet
+                                                                    : StockKind::LabelSheet;
     if (std::min(stock.cellMm.width(), stock.cellMm.height()) < CardStock::kMinCellMm)
-        raw.unusable = QStringLiteral("its labels of %1 are smaller than any design").arg(CardStocks::SizeText(stock.cellMm));
+        raw.unusable =
+            QStringLiteral("its labels of %1 are smaller than any design").arg(CardStocks::SizeText(stock.cellMm));
     else if (const std::optional<QString> wrong = CardStocks::Problem(stock))
         raw.broken = Unnamed(*wrong, stock.name);
     return raw;
@@ -352,7 +353,10 @@ Raw ReadTemplate(QXmlStreamReader& xml)
 
 QString XmlError(const QXmlStreamReader& xml)
 {
-    return QStringLiteral("line %1, column %2: %3").arg(xml.lineNumber()).arg(xml.columnNumber()).arg(xml.errorString());
+    return QStringLiteral("line %1, column %2: %3")
+        .arg(xml.lineNumber())
+        .arg(xml.columnNumber())
+        .arg(xml.errorString());
 }
 
 FileTemplates ParseFile(const QByteArray& bytes, const QString& name)
@@ -389,8 +393,7 @@ FileTemplates ParseFile(const QByteArray& bytes, const QString& name)
                 xml.skipCurrentElement();
             }
             break;
-        default:
-            break;
+        default: break;
         }
     }
     if (xml.hasError()) {
@@ -402,7 +405,10 @@ FileTemplates ParseFile(const QByteArray& bytes, const QString& name)
     return file;
 }
 
-QString Key(const QString& brand, const QString& part) { return brand.toCaseFolded() + QLatin1Char('\n') + part.toCaseFolded(); }
+QString Key(const QString& brand, const QString& part)
+{
+    return brand.toCaseFolded() + QLatin1Char('\n') + part.toCaseFolded();
+}
 
 // Every product of the files by its name: the first one of a name, its equivalents followed.
 LabelCatalog Resolve(const std::vector<FileTemplates>& files)
@@ -430,11 +436,13 @@ LabelCatalog Resolve(const std::vector<FileTemplates>& files)
             while (wrong.isEmpty() && !product->equiv.isEmpty()) {
                 const Raw* next = byName.value(Key(raw.brand, product->equiv));
                 if (!next)
-                    wrong = QStringLiteral("it is the same as %1 %2, which is no product").arg(raw.brand, product->equiv);
+                    wrong =
+                        QStringLiteral("it is the same as %1 %2, which is no product").arg(raw.brand, product->equiv);
                 else if (std::find(seen.begin(), seen.end(), next) != seen.end())
                     wrong = QStringLiteral("its equivalents lead round in a circle");
                 else if (int(seen.size()) > LabelTemplates::kMaxEquivSteps)
-                    wrong = QStringLiteral("its chain of equivalents is longer than %1").arg(LabelTemplates::kMaxEquivSteps);
+                    wrong = QStringLiteral("its chain of equivalents is longer than %1")
+                                .arg(LabelTemplates::kMaxEquivSteps);
                 else
                     seen.push_back(product = next);
             }
@@ -443,8 +451,7 @@ LabelCatalog Resolve(const std::vector<FileTemplates>& files)
                 catalog.leftOut.push_back({raw.name, wrong});
             } else if (!product->broken.isEmpty() || !product->unusable.isEmpty()) {
                 // The product it is the same as: its own file tells what is broken.
-                catalog.leftOut.push_back(
-                    {raw.name, product->broken.isEmpty() ? product->unusable : product->broken});
+                catalog.leftOut.push_back({raw.name, product->broken.isEmpty() ? product->unusable : product->broken});
             } else {
                 CardStock stock = product->stock;
                 stock.name = raw.name;
@@ -467,8 +474,10 @@ FileTemplates ReadFile(const QString& path)
 {
     const QString name = QDir::toNativeSeparators(path);
     const auto tooLarge = [&name] {
-        return FileTemplates{name, {}, QStringLiteral("it is larger than the %1 KiB a label database file may be")
-                                           .arg(LabelTemplates::kMaxFileBytes / 1024)};
+        return FileTemplates{name,
+                             {},
+                             QStringLiteral("it is larger than the %1 KiB a label database file may be")
+                                 .arg(LabelTemplates::kMaxFileBytes / 1024)};
     };
     if (QFileInfo(path).size() > LabelTemplates::kMaxFileBytes)
         return tooLarge();
@@ -506,8 +515,8 @@ QStringList InstalledFolders()
                             .filePath(QStringLiteral("libglabels/templates"));
     if (QFileInfo(own).isDir())
         folders << own;
-    folders << QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("libglabels-3.0/templates"),
-                                         QStandardPaths::LocateDirectory);
+    folders << QStandardPaths::locateAll(QStandardPaths::GenericDataLocation,
+                                         QStringLiteral("libglabels-3.0/templates"), QStandardPaths::LocateDirectory);
     return folders;
 }
 

@@ -131,7 +131,8 @@ QString CutText(const CardStock& stock, const QRectF& printableMm)
         losses << QStringLiteral("%1 %2 by %3 mm")
                       .arg(cells.size() == 1 ? QStringLiteral("cell") : QStringLiteral("cells"), Numbers(cells),
                            QLocale::c().toString(mm, 'g', 6));
-    return QStringLiteral("Printed at 100 %, never smaller: the printer's border cuts %1.").arg(losses.join(QStringLiteral(", ")));
+    return QStringLiteral("Printed at 100 %, never smaller: the printer's border cuts %1.")
+        .arg(losses.join(QStringLiteral(", ")));
 }
 
 }  // namespace StockFit

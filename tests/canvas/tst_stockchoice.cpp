@@ -118,7 +118,8 @@ private slots:
         // What is chosen once typed: the first found on the way, as each key found some.
         QTest::addColumn<QString>("chosen");
         const QSizeF label(63.5, 38.1);
-        QTest::newRow("7160 for its labels") << label << "7160" << QStringList{"Avery L7160"} << "" << "Avery L7160";
+        QTest::newRow("7160 for its labels") << label << "7160" << QStringList{"Avery L7160"} << ""
+                                             << "Avery L7160";
         QTest::newRow("L7163 for other labels")
             << label << "L7163" << QStringList{"Avery L7160"}
             << "No stock found for this design:\nAvery L7163: its labels are 99.1 × 38.1 mm, the design is 63.5 × "

@@ -670,13 +670,15 @@ private slots:
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QString>("err");
         const QString broken = QStringLiteral("broken.xml: not read: line 1, column 28: Premature end of document.");
-        QTest::newRow("by part") << "bc" << QStringList{"Test BC-10\tA4\t2 x 5 cells of 85 x 54 mm\tcard sheet",
-                                                        "Test BCTEN\tA4\t2 x 5 cells of 85 x 54 mm\tcard sheet"}
+        QTest::newRow("by part") << "bc"
+                                 << QStringList{"Test BC-10\tA4\t2 x 5 cells of 85 x 54 mm\tcard sheet",
+                                                "Test BCTEN\tA4\t2 x 5 cells of 85 x 54 mm\tcard sheet"}
                                  << broken;
         QTest::newRow("words in any order, any case")
             << "7160 AVERY" << QStringList{"Avery L7160\tA4\t3 x 7 cells of 63.9939 x 38.1 mm\tlabel sheet"} << broken;
         QTest::newRow("a product that is none")
-            << "cd-2" << QStringList{} << "mevqslprint-cli: Test CD-2 is not offered: its labels are CD, not rectangular";
+            << "cd-2" << QStringList{}
+            << "mevqslprint-cli: Test CD-2 is not offered: its labels are CD, not rectangular";
     }
     void labelProductsAreStocks()
     {
@@ -693,10 +695,10 @@ private slots:
 
         // The business cards have the card's shape: print takes them, by the equivalent's name.
         const QString pdf = dir.filePath(QStringLiteral("cards.pdf"));
-        const CliRun printed = Run({QStringLiteral("print"),
-                                    WriteFixture(dir.filePath(QStringLiteral("cards.mevqsl")), CardDesign()), pdf,
-                                    QStringLiteral("--stock"), QStringLiteral("test bcten")},
-                                   dir.path());
+        const CliRun printed =
+            Run({QStringLiteral("print"), WriteFixture(dir.filePath(QStringLiteral("cards.mevqsl")), CardDesign()), pdf,
+                 QStringLiteral("--stock"), QStringLiteral("test bcten")},
+                dir.path());
         QCOMPARE(printed.status, 0);
         QCOMPARE(printed.out, QStringLiteral("Printed 10 blank cards on 1 page into %1\n").arg(pdf));
         const CliRun other = Run({QStringLiteral("print"), dir.filePath(QStringLiteral("cards.mevqsl")), pdf,

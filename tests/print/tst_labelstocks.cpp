@@ -206,8 +206,9 @@ private slots:
         QTest::newRow("an absurd page") << OneTemplate("size=\"Other\" width=\"1e9mm\" height=\"297mm\"", label)
                                         << "Bad X: the page's width of 1e+09 mm is above 0 mm and at most 2000 mm";
         QTest::newRow("more than 1,000 labels")
-            << OneTemplate("size=\"A4\"", "<Label-rectangle width=\"10mm\" height=\"10mm\"><Layout nx=\"1001\" ny=\"1\" "
-                                          "x0=\"0\" y0=\"0\" dx=\"1mm\" dy=\"1mm\"/></Label-rectangle>")
+            << OneTemplate("size=\"A4\"",
+                           "<Label-rectangle width=\"10mm\" height=\"10mm\"><Layout nx=\"1001\" ny=\"1\" "
+                           "x0=\"0\" y0=\"0\" dx=\"1mm\" dy=\"1mm\"/></Label-rectangle>")
             << "Bad X: a layout's nx is a whole number from 1 to 1000";
         QTest::newRow("layouts of more than 1,000 labels together")
             << OneTemplate("size=\"A4\"", QByteArray("<Label-rectangle width=\"10mm\" height=\"10mm\">") +
@@ -254,9 +255,11 @@ private slots:
         QVERIFY(Named(catalog, QStringLiteral("Good 1")));
         QVERIFY(!Named(catalog, QStringLiteral("Bad X")));
         QCOMPARE(catalog.problems.size(), 1);
-        QVERIFY2(catalog.problems.front().startsWith(QStringLiteral("bad.xml: ")), qPrintable(catalog.problems.front()));
+        QVERIFY2(catalog.problems.front().startsWith(QStringLiteral("bad.xml: ")),
+                 qPrintable(catalog.problems.front()));
         QVERIFY2(catalog.problems.front().contains(reason), qPrintable(catalog.problems.front()));
-        const auto told = std::ranges::find_if(catalog.leftOut, [](const LeftOutProduct& p) { return p.name == QLatin1String("Bad X"); });
+        const auto told = std::ranges::find_if(
+            catalog.leftOut, [](const LeftOutProduct& p) { return p.name == QLatin1String("Bad X"); });
         QVERIFY(told != catalog.leftOut.end());
         QCOMPARE(QStringLiteral("Bad X: ") + told->reason, reason);
     }
@@ -317,9 +320,10 @@ private slots:
         const LabelCatalog catalog = LabelTemplates::ReadFolders({own.path(), system.path()});
         QCOMPARE(Named(catalog, QStringLiteral("Test MM-1"))->cellMm, QSizeF(69, 42.3));
         QCOMPARE(catalog.stocks.size(), size_t(6));
-        QCOMPARE(catalog.problems,
-                 QStringList{QDir::toNativeSeparators(system.filePath(QStringLiteral("huge.xml"))) +
-                             QStringLiteral(": not read: it is larger than the 1024 KiB a label database file may be")});
+        QCOMPARE(
+            catalog.problems,
+            QStringList{QDir::toNativeSeparators(system.filePath(QStringLiteral("huge.xml"))) +
+                        QStringLiteral(": not read: it is larger than the 1024 KiB a label database file may be")});
     }
 
     // The installed database: well over a thousand products, each a stock that prints, its
@@ -413,8 +417,7 @@ private slots:
         // Today's stocks all take the card, as they always did.
         for (const CardStock& stock : CardStocks::BuiltIn().first(6))
             QTest::newRow(qPrintable(stock.name)) << stock << card << stock.turned << QString();
-        QTest::newRow("L7160 for its labels, 0.8 % wider")
-            << BuiltIn("Avery L7160") << label << false << QString();
+        QTest::newRow("L7160 for its labels, 0.8 % wider") << BuiltIn("Avery L7160") << label << false << QString();
         QTest::newRow("L7163 for another label")
             << BuiltIn("Avery L7163") << label << false
             << "Avery L7163: its labels are 99.1 × 38.1 mm, the design is 63.5 × 38.1 mm.";
@@ -422,10 +425,10 @@ private slots:
             << BuiltIn("Avery L7163") << card << false
             << "Avery L7163: its labels are 99.1 × 38.1 mm, the design is 140 × 89.1 mm.";
         // A roll's label stands upright on its page: a face across it lies turned.
-        QTest::newRow("DK-11208 for a face across it") << BuiltIn("Brother DK-11208") << QSizeF(90, 38) << true
-                                                       << QString();
-        QTest::newRow("DK-11208 for an upright face") << BuiltIn("Brother DK-11208") << QSizeF(38, 90) << false
-                                                      << QString();
+        QTest::newRow("DK-11208 for a face across it")
+            << BuiltIn("Brother DK-11208") << QSizeF(90, 38) << true << QString();
+        QTest::newRow("DK-11208 for an upright face")
+            << BuiltIn("Brother DK-11208") << QSizeF(38, 90) << false << QString();
         QTest::newRow("Dymo 99012 for 89 × 36 mm") << BuiltIn("Dymo 99012") << QSizeF(89, 36) << true << QString();
         // A card stock lies as it says: one's own upright cells with the card not turned.
         CardStock own = BuiltIn("US Letter, 4 cards 3.5 × 5.5 in");
@@ -473,13 +476,14 @@ private slots:
         StockSearch::Found found = search.Find(QStringLiteral("7160"));
         QCOMPARE(names(found.fitting), QStringList{QStringLiteral("Avery L7160")});
         found = search.Find(QStringLiteral("  avery   51 "));
-        QCOMPARE(names(found.misfits),
-                 (QStringList{QStringLiteral("Avery 5160"), QStringLiteral("Avery 5163"), QStringLiteral("Avery 5164")}));
+        QCOMPARE(names(found.misfits), (QStringList{QStringLiteral("Avery 5160"), QStringLiteral("Avery 5163"),
+                                                    QStringLiteral("Avery 5164")}));
         QVERIFY(found.fitting.empty());
-        QCOMPARE(search.WhyNot(found, 2),
-                 (QStringList{QStringLiteral("Avery 5160: its labels are 66.7 × 25.4 mm, the design is 63.5 × 38.1 mm."),
-                              QStringLiteral("Avery 5163: its labels are 101.6 × 50.8 mm, the design is 63.5 × 38.1 mm."),
-                              QStringLiteral("And 1 more.")}));
+        QCOMPARE(
+            search.WhyNot(found, 2),
+            (QStringList{QStringLiteral("Avery 5160: its labels are 66.7 × 25.4 mm, the design is 63.5 × 38.1 mm."),
+                         QStringLiteral("Avery 5163: its labels are 101.6 × 50.8 mm, the design is 63.5 × 38.1 mm."),
+                         QStringLiteral("And 1 more.")}));
         found = search.Find(QStringLiteral("disc"));
         QCOMPARE(search.WhyNot(found, 3), (QStringList{QStringLiteral("Test DISC: not offered, its labels are CD, not "
                                                                       "rectangular."),
@@ -490,7 +494,9 @@ private slots:
         QCOMPARE(found.fitting.size() + found.misfits.size(), list.All().size());
         QVERIFY(found.leftOut.empty());
         // Products named as a built-in stock are that stock.
-        QCOMPARE(std::ranges::count_if(list.All(), [](const CardStock& s) { return s.name == QLatin1String("Avery L7160"); }), 1);
+        QCOMPARE(std::ranges::count_if(list.All(),
+                                       [](const CardStock& s) { return s.name == QLatin1String("Avery L7160"); }),
+                 1);
     }
 
     // A label sheet on a printer whose printable area cuts its outer cells: every cell at its
