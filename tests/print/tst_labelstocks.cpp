@@ -337,7 +337,7 @@ private slots:
             QSKIP("glabels-data is not installed");
         QVERIFY2(installed->stocks.size() > 1000, qPrintable(QString::number(installed->stocks.size())));
         for (const CardStock& stock : installed->stocks)
-            QVERIFY2(!CardStocks::Problem(stock), qPrintable(*CardStocks::Problem(stock)));
+            QCOMPARE(CardStocks::Problem(stock).value_or(QString()), QString());
         const CardStock* avery = Named(*installed, QStringLiteral("Avery 7160"));
         const CardStock* same = Named(*installed, QStringLiteral("Avery J8160"));
         QVERIFY(avery && same);
