@@ -290,8 +290,8 @@ int RunStocksCommand(const QString& search, QTextStream& out, QTextStream& err)
         for (const LeftOutProduct& product : stocks.LeftOut())
             if (NameMatches(product.name, search))
                 err << "mevqslprint-cli: " << product.name << " is not offered: " << product.reason << '\n';
-    for (const QString& problem : labels.problems)
-        err << "mevqslprint-cli: " << problem << '\n';
+    if (const QString problems = LabelTemplates::ProblemSummary(labels); !problems.isEmpty())
+        err << "mevqslprint-cli: " << problems << '\n';
     err.flush();
     if (stocks.FileProblem().isEmpty())
         return 0;

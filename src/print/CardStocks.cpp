@@ -19,39 +19,40 @@ CardStock Stock(const char* name, QPageSize::PageSizeId id, QSizeF pageMm, QSize
     return {QString::fromUtf8(name), id, pageMm, cellMm, columns, rows, marginMm, pitchMm, turned, kind, classic};
 }
 
-// The label products most QSL labels are printed on, as the gLabels database has them: the
-// Brother rolls by their present names, DK-11209 after Brother's own sizes, and Zweckform 3475
-// of 70 by 36 mm, which the database makes 70.05 mm wide, three of them wider than the paper.
+// The label products most QSL labels are printed on, in the makers' own millimetres and inches
+// (the gLabels database rounds some of them to points: its L7160 is 64 mm wide, its Zweckform
+// 3475 70.05 mm, three of them wider than the paper), and the Brother rolls by their present
+// names.
 constexpr char kBuiltInLabels[] = R"(<?xml version="1.0"?>
 <Glabels-templates>
   <Template brand="Avery" part="L7160" size="A4">
-    <Label-rectangle id="0" width="181.4" height="108.0">
-      <Layout nx="3" ny="7" x0="21.2" y0="43.9" dx="187.2" dy="108.0"/>
+    <Label-rectangle id="0" width="63.5mm" height="38.1mm">
+      <Layout nx="3" ny="7" x0="7.25mm" y0="15.15mm" dx="66.04mm" dy="38.1mm"/>
     </Label-rectangle>
   </Template>
   <Template brand="Avery" part="L7163" size="A4">
-    <Label-rectangle id="0" width="280.9" height="108">
-      <Layout nx="2" ny="7" x0="9.5" y0="43" dx="292" dy="108"/>
+    <Label-rectangle id="0" width="99.1mm" height="38.1mm">
+      <Layout nx="2" ny="7" x0="4.65mm" y0="15.15mm" dx="101.6mm" dy="38.1mm"/>
     </Label-rectangle>
   </Template>
   <Template brand="Avery" part="L7161" size="A4">
-    <Label-rectangle id="0" width="180.2" height="132.6">
-      <Layout nx="3" ny="6" x0="21" y0="23" dx="186.9" dy="132.5"/>
+    <Label-rectangle id="0" width="63.5mm" height="46.6mm">
+      <Layout nx="3" ny="6" x0="7.25mm" y0="8.7mm" dx="66.04mm" dy="46.6mm"/>
     </Label-rectangle>
   </Template>
   <Template brand="Zweckform" part="3475" size="A4">
     <Label-rectangle id="0" width="70mm" height="36mm">
-      <Layout nx="3" ny="8" x0="0" y0="12.566" dx="70mm" dy="36mm"/>
+      <Layout nx="3" ny="8" x0="0" y0="4.5mm" dx="70mm" dy="36mm"/>
     </Label-rectangle>
   </Template>
   <Template brand="Avery" part="5160" size="US-Letter">
     <Label-rectangle id="0" width="2.625in" height="1in">
-      <Layout nx="3" ny="10" x0="0.15625in" y0="0.5in" dx="2.78125in" dy="1in"/>
+      <Layout nx="3" ny="10" x0="0.1875in" y0="0.5in" dx="2.75in" dy="1in"/>
     </Label-rectangle>
   </Template>
   <Template brand="Avery" part="5163" size="US-Letter">
     <Label-rectangle id="0" width="4in" height="2in">
-      <Layout nx="2" ny="5" x0="0.1625in" y0="0.5in" dx="4.1875in" dy="2in"/>
+      <Layout nx="2" ny="5" x0="0.15625in" y0="0.5in" dx="4.1875in" dy="2in"/>
     </Label-rectangle>
   </Template>
   <Template brand="Avery" part="5164" size="US-Letter">
@@ -64,8 +65,8 @@ constexpr char kBuiltInLabels[] = R"(<?xml version="1.0"?>
       <Layout nx="1" ny="1" x0="0" y0="0" dx="0" dy="0"/>
     </Label-rectangle>
   </Template>
-  <Template brand="Brother" part="DK-11208" size="Other" width="108pt" height="255pt">
-    <Label-rectangle id="0" width="108pt" height="255pt">
+  <Template brand="Brother" part="DK-11208" size="Other" width="38mm" height="90mm">
+    <Label-rectangle id="0" width="38mm" height="90mm">
       <Layout nx="1" ny="1" x0="0" y0="0" dx="0" dy="0"/>
     </Label-rectangle>
   </Template>

@@ -3,6 +3,7 @@
 #include "CardStocks.h"
 #include "platform/Result.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -524,6 +525,19 @@ const LabelCatalog& Installed()
 {
     static const LabelCatalog catalog = ReadFolders(InstalledFolders());
     return catalog;
+}
+
+QString ProblemSummary(const LabelCatalog& catalog)
+{
+    if (catalog.problems.isEmpty())
+        return {};
+    const QString first =
+        QCoreApplication::translate("LabelTemplates", "the label database: %1").arg(catalog.problems.front());
+    if (catalog.problems.size() == 1)
+        return first;
+    return QCoreApplication::translate("LabelTemplates", "%1 (and %n more files with problems)", nullptr,
+                                       int(catalog.problems.size() - 1))
+        .arg(first);
 }
 
 }  // namespace LabelTemplates

@@ -53,5 +53,9 @@ LabelCatalog ReadFolders(const QStringList& folders);
 QStringList InstalledFolders();
 // The installed database, read the first time it is asked for and kept for the run.
 const LabelCatalog& Installed();
+// The catalog's problems in one line, for a status bar or a warning: "the label database: FILE:
+// ... (and 2 more files with problems)"; empty when every file read well. The database is other
+// programs' data, which the user seldom can mend: one line says it, whatever the count.
+QString ProblemSummary(const LabelCatalog& catalog);
 
 }  // namespace LabelTemplates

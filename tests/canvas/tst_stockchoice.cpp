@@ -168,12 +168,12 @@ private slots:
     {
         Fixture f;
         f.dialog->SetFace(QSizeF(63.5, 38.1));
-        f.dialog->SetPaperCheck([](const QPageLayout&) { return PaperCheck{QRectF(10, 10, 190, 277), {}}; });
+        f.dialog->SetPaperCheck([](const QPageLayout&) { return PaperCheck{QRectF(10, 10, 190.5, 277), {}}; });
         f.Choose(QStringLiteral("Avery L7160"));
         QVERIFY(!f.Find<QCheckBox>("fitPrintable")->isEnabled());
         QCOMPARE(f.Find<QLabel>("stockNote")->text(),
-                 QStringLiteral("Printed at 100 %, never smaller: the printer's border cuts cells 3, 6, 9, 12, 15, 18, "
-                                "21 by 3.6 mm, cells 1, 4, 7, 10, 13, 16, 19 by 2.5 mm."));
+                 QStringLiteral("Printed at 100 %, never smaller: the printer's border cuts cells 1, 4, 7, 10, 13, 16, "
+                                "19 by 2.8 mm, cells 3, 6, 9, 12, 15, 18, 21 by 2.3 mm."));
         QVERIFY(f.Find<QPushButton>("print")->isEnabled());
         const PrintRunOptions options = f.dialog->Options();
         QCOMPARE(options.stock->name, QStringLiteral("Avery L7160"));

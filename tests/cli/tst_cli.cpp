@@ -656,7 +656,7 @@ private slots:
             "US Letter, 4 cards 3.5 × 5.5 in\tLetter\t2 x 2 cells of 88.9 x 139.7 mm, turned\tcard sheet")));
         QVERIFY(lines.contains(
             QStringLiteral("Photo paper 6 × 4 in, 1 card\t152.4 x 101.6 mm\t1 x 1 cells of 140 x 89 mm\tloose paper")));
-        QVERIFY(lines.contains(QStringLiteral("Avery L7163\tA4\t2 x 7 cells of 99.0953 x 38.1 mm\tlabel sheet")));
+        QVERIFY(lines.contains(QStringLiteral("Avery L7163\tA4\t2 x 7 cells of 99.1 x 38.1 mm\tlabel sheet")));
         QVERIFY(lines.contains(QStringLiteral("Brother DK-11209\t62 x 29 mm\t1 x 1 cells of 62 x 29 mm\troll")));
         QCOMPARE(lines.last(),
                  QStringLiteral("Two across\tA5 landscape\t2 x 1 cells of 90 x 140 mm, turned\tloose paper"));
@@ -675,7 +675,7 @@ private slots:
                                                 "Test BCTEN\tA4\t2 x 5 cells of 85 x 54 mm\tcard sheet"}
                                  << broken;
         QTest::newRow("words in any order, any case")
-            << "7160 AVERY" << QStringList{"Avery L7160\tA4\t3 x 7 cells of 63.9939 x 38.1 mm\tlabel sheet"} << broken;
+            << "7160 AVERY" << QStringList{"Avery L7160\tA4\t3 x 7 cells of 63.5 x 38.1 mm\tlabel sheet"} << broken;
         QTest::newRow("a product that is none")
             << "cd-2" << QStringList{}
             << "mevqslprint-cli: Test CD-2 is not offered: its labels are CD, not rectangular";

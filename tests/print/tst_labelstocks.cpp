@@ -364,11 +364,11 @@ private slots:
             QRectF last;
         };
         std::vector<Row> rows = {
-            // 181.4 by 108 pt, 3 by 7 from 21.2, 43.9 pt, 187.2 and 108 pt apart.
-            {"Avery L7160", BuiltIn("Avery L7160"), QRectF(21.2 * kPt, 43.9 * kPt, 181.4 * kPt, 108 * kPt),
-             QRectF((21.2 + 2 * 187.2) * kPt, (43.9 + 6 * 108) * kPt, 181.4 * kPt, 108 * kPt)},
-            {"Avery 5160", BuiltIn("Avery 5160"), QRectF(0.15625 * kIn, 0.5 * kIn, 2.625 * kIn, 1 * kIn),
-             QRectF((0.15625 + 2 * 2.78125) * kIn, (0.5 + 9) * kIn, 2.625 * kIn, 1 * kIn)},
+            // Avery's own numbers: 63.5 by 38.1 mm, 3 by 7 from 7.25, 15.15 mm, 66.04 and 38.1 mm apart.
+            {"Avery L7160", BuiltIn("Avery L7160"), QRectF(7.25, 15.15, 63.5, 38.1),
+             QRectF(7.25 + 2 * 66.04, 15.15 + 6 * 38.1, 63.5, 38.1)},
+            {"Avery 5160", BuiltIn("Avery 5160"), QRectF(0.1875 * kIn, 0.5 * kIn, 2.625 * kIn, 1 * kIn),
+             QRectF((0.1875 + 2 * 2.75) * kIn, (0.5 + 9) * kIn, 2.625 * kIn, 1 * kIn)},
             {"Brother DK-11209", BuiltIn("Brother DK-11209"), QRectF(0, 0, 62, 29), QRectF(0, 0, 62, 29)},
             {"fixture, two layouts", *Named(fixture, QStringLiteral("Test PT-3")),
              QRectF(0, 36 * kPt, 144 * kPt, 108 * kPt), QRectF(144 * kPt, 276 * kPt, 144 * kPt, 108 * kPt)},
@@ -401,8 +401,13 @@ private slots:
             const auto px = [dpi](double v) { return int(std::round(v * dpi / 25.4)); };
             return QRect(QPoint(px(mm.left()), px(mm.top())), QPoint(px(mm.right()) - 1, px(mm.bottom()) - 1));
         };
-        QCOMPARE(ToQRect(places.front().rect), pixels(firstMm));
-        QCOMPARE(ToQRect(places.back().rect), pixels(lastMm));
+        // Within a device pixel: an edge that falls on half a pixel may round either way.
+        const auto near = [](const QRect& a, const QRect& b) {
+            return std::abs(a.left() - b.left()) <= 1 && std::abs(a.top() - b.top()) <= 1 &&
+                   std::abs(a.right() - b.right()) <= 1 && std::abs(a.bottom() - b.bottom()) <= 1;
+        };
+        QVERIFY2(near(ToQRect(places.front().rect), pixels(firstMm)), "the first cell");
+        QVERIFY2(near(ToQRect(places.back().rect), pixels(lastMm)), "the last cell");
     }
 
     // Which stocks take which face, turned how, and why not.
@@ -507,13 +512,13 @@ private slots:
         QTest::addColumn<QRectF>("printableMm");
         QTest::addColumn<QString>("note");
         QTest::newRow("L7160, 10 mm borders")
-            << BuiltIn("Avery L7160") << QRectF(10, 10, 190, 277)
-            << "Printed at 100 %, never smaller: the printer's border cuts cells 3, 6, 9, 12, 15, 18, 21 by 3.6 mm, "
-               "cells 1, 4, 7, 10, 13, 16, 19 by 2.5 mm.";
+            << BuiltIn("Avery L7160") << QRectF(10, 10, 190.5, 277)
+            << "Printed at 100 %, never smaller: the printer's border cuts cells 1, 4, 7, 10, 13, 16, 19 by 2.8 mm, "
+               "cells 3, 6, 9, 12, 15, 18, 21 by 2.3 mm.";
         QTest::newRow("5160, 6.35 mm borders")
             << BuiltIn("Avery 5160") << QRectF(6.35, 6.35, 203.2, 266.7)
             << "Printed at 100 %, never smaller: the printer's border cuts cells 1, 3–4, 6–7, 9–10, 12–13, 15–16, "
-               "18–19, 21–22, 24–25, 27–28, 30 by 2.4 mm.";
+               "18–19, 21–22, 24–25, 27–28, 30 by 1.6 mm.";
         QTest::newRow("a roll, 3 mm borders")
             << BuiltIn("Brother DK-11209") << QRectF(3, 3, 56, 23)
             << "Printed at 100 %, never smaller: the printer's border cuts cell 1 by 3 mm.";

@@ -41,11 +41,8 @@ void PrintCommands::PrintQsos()
     const LabelCatalog& labels = LabelTemplates::Installed();
     CardStockList stocks = CardStockList::Load(stocksPath, labels);
     // The label database is other programs' data: what of it cannot be read is only said.
-    if (!labels.problems.isEmpty() && m_hooks.status)
-        m_hooks.status(labels.problems.size() == 1 ? tr("The label database: %1").arg(labels.problems.front())
-                                                   : tr("The label database: %1 (and %2 more files with problems)")
-                                                         .arg(labels.problems.front())
-                                                         .arg(labels.problems.size() - 1));
+    if (QString problems = LabelTemplates::ProblemSummary(labels); !problems.isEmpty() && m_hooks.status)
+        m_hooks.status(problems.replace(0, 1, problems.front().toUpper()));
     if (!stocks.FileProblem().isEmpty())
         m_prompts.Message(tr("Your own card stocks could not be read, so only the built-in ones are offered.\n%1")
                               .arg(stocks.FileProblem()),
