@@ -8,8 +8,11 @@
 #include "print/CardStockFile.h"
 #include "print/CardStockList.h"
 #include "print/CardStocks.h"
+#include "print/LabelTemplates.h"
 #include "print/PdfFileOutput.h"
 #include "print/QslPrintJob.h"
+#include "print/StockFit.h"
+#include "print/StockSearch.h"
 #include "qso/AdifSentLog.h"
 #include "qso/Qsos.h"
 
@@ -55,13 +58,14 @@ QList<QCommandLineOption> MakeOptions()
          QStringLiteral("print: the last page gets only the cards of the contacts; without it, its positions "
                         "that no contact fills get blank cards (the design with empty QSO fields).")},
         {QStringLiteral("stock"),
-         QStringLiteral("print: the card stock by name, built-in or of your own (see the stocks command); the "
-                        "PDF gets its paper size."),
+         QStringLiteral("print: the card stock by name, built-in, of your own or a label product of the gLabels "
+                        "database, as \"Avery L7160\" (see the stocks command); the PDF gets its paper size. "
+                        "Cards on label sheets, card sheets and rolls always print at full size."),
          QStringLiteral("NAME")},
         {QStringLiteral("no-fit"),
-         QStringLiteral("print: cards whose cells reach into the PDF's 5 mm border keep their full size and lose "
-                        "what lies in the border; without it, every card of the page is made smaller by one "
-                        "factor until all lie within.")},
+         QStringLiteral("print: cards on loose paper whose cells reach into the PDF's 5 mm border keep their "
+                        "full size; without it, every card of the page is made smaller by one factor until all lie "
+                        "within.")},
     };
 }
 
@@ -140,8 +144,13 @@ std::optional<QString> PrintRunArguments::Read(const QCommandLineParser& parser,
     if (isSet(Stock) && isSet(Layout))
         return QStringLiteral("--stock and --layout both choose the stock; give one.");
     if (isSet(Stock)) {
-        const CardStockList stocks = CardStockList::Load(CardStockFile::DefaultPath());
+        const CardStockList stocks = CardStockList::Load(CardStockFile::DefaultPath(), LabelTemplates::Installed());
         const CardStock* stock = stocks.Find(value(Stock));
+        const auto leftOut = std::ranges::find_if(stocks.LeftOut(), [&](const LeftOutProduct& product) {
+            return product.name.compare(value(Stock).trimmed(), Qt::CaseInsensitive) == 0;
+        });
+        if (!stock && leftOut != stocks.LeftOut().end())
+            return QStringLiteral("the label product \"%1\" is not offered: %2.").arg(leftOut->name, leftOut->reason);
         if (!stock && !stocks.FileProblem().isEmpty())
             return QStringLiteral("no built-in stock is named \"%1\", and your stocks cannot be read: %2")
                 .arg(value(Stock), stocks.FileProblem());
@@ -149,7 +158,11 @@ std::optional<QString> PrintRunArguments::Read(const QCommandLineParser& parser,
             return QStringLiteral("no stock is named \"%1\"; the stocks command lists them.").arg(value(Stock));
         if (const std::optional<QString> wrong = CardStocks::Problem(*stock))
             return *wrong;
-        request.options.stock = *stock;
+        // Every design is the card today.
+        const std::optional<CardStock> fitting = StockFit::ForFace(*stock, StockFit::CardFaceMm());
+        if (!fitting)
+            return StockFit::Misfit(*stock, StockFit::CardFaceMm());
+        request.options.stock = *fitting;
         if (stock->classic)
             request.options.layout = *stock->classic;
     }
@@ -263,13 +276,23 @@ int RunPrintCommand(const QString& designPath, const QString& logPath, const QSt
     return WriteMarkedSent(request, contacts, out, err) ? 0 : 1;
 }
 
-int RunStocksCommand(QTextStream& out, QTextStream& err)
+int RunStocksCommand(const QString& search, QTextStream& out, QTextStream& err)
 {
-    const CardStockList stocks = CardStockList::Load(CardStockFile::DefaultPath());
+    const LabelCatalog& labels = LabelTemplates::Installed();
+    const CardStockList stocks = CardStockList::Load(CardStockFile::DefaultPath(), labels);
     for (const CardStock& stock : stocks.All())
-        out << stock.name << '\t' << CardStocks::PageText(stock) << '\t' << stock.columns << " x " << stock.rows
-            << " cells of " << CardStocks::SizeText(stock.cellMm) << (stock.turned ? ", turned" : "") << '\n';
+        if (NameMatches(stock.name, search))
+            out << stock.name << '\t' << CardStocks::PageText(stock) << '\t' << stock.columns << " x " << stock.rows
+                << " cells of " << CardStocks::SizeText(stock.cellMm) << (stock.turned ? ", turned" : "") << '\t'
+                << CardStocks::KindText(stock.kind) << '\n';
     out.flush();
+    if (!search.trimmed().isEmpty())
+        for (const LeftOutProduct& product : stocks.LeftOut())
+            if (NameMatches(product.name, search))
+                err << "mevqslprint-cli: " << product.name << " is not offered: " << product.reason << '\n';
+    if (const QString problems = LabelTemplates::ProblemSummary(labels); !problems.isEmpty())
+        err << "mevqslprint-cli: " << problems << '\n';
+    err.flush();
     if (stocks.FileProblem().isEmpty())
         return 0;
     err << "mevqslprint-cli: " << stocks.FileProblem() << Qt::endl;

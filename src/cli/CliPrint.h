@@ -65,7 +65,10 @@ bool WriteMarkedSent(const PrintRunRequest& request, const std::vector<const QSO
 int RunPrintCommand(const QString& designPath, const QString& logPath, const QString& pdfPath, int dpi,
                     const PrintRunRequest& request, QTextStream& out, QTextStream& err);
 
-// mevqslprint-cli stocks: every card stock, built-in and the user's own, one a line: its name,
-// page, cells and cell size, tab-separated. Returns 0, or 2 after listing the built-in stocks
-// when the user's file cannot be read, with the file and line on err.
-int RunStocksCommand(QTextStream& out, QTextStream& err);
+// mevqslprint-cli stocks [--search TEXT]: every card stock, built-in, the user's own and the
+// label products of the gLabels database, whose name holds every word of the search, one a
+// line: its name, page, cells and cell size, and kind, tab-separated. On err: the label products
+// the search finds that are not offered and why, and one line for each database file that could
+// not be read whole. Returns 0, or 2 after listing the other stocks when the user's file cannot
+// be read, with the file and line on err.
+int RunStocksCommand(const QString& search, QTextStream& out, QTextStream& err);

@@ -44,7 +44,7 @@ const char* const kCommands =
     "                             [--layout 4up|1up] [--offset X,Y] [--group N]\n"
     "                             [--mark-sent SENT.adi] [--no-blank-fill]\n"
     "                             [--stock NAME] [--no-fit] [--station STATION.ini]\n"
-    "       mevqslprint-cli stocks\n"
+    "       mevqslprint-cli stocks [--search TEXT]\n"
     "       mevqslprint-cli export DESIGN.mevqsl LOG.adi FOLDER [--format jpeg|png]\n"
     "                              [--dpi 72..600] [--quality Q] [--name PATTERN] [--jobs N]\n"
     "                              [--transparent] [--replace] [--quiet] [--only-unsent]\n"
@@ -84,8 +84,12 @@ QString Description()
                           "                                  contacts and their order, where the cards go on the\n"
                           "                                  paper, whether blank cards fill the rest of the\n"
                           "                                  last page, and write the printed contacts as sent\n"
-                          "  stocks                          the card stocks --stock can name, built-in and\n"
-                          "                                  your own, each with its page, cells and cell size\n"
+                          "  stocks                          the card stocks --stock can name, built-in, your\n"
+                          "                                  own and the label products of the gLabels\n"
+                          "                                  database, each with its page, cells, cell size\n"
+                          "                                  and kind (loose paper, card sheet, label sheet or\n"
+                          "                                  roll); with --search, only those whose names hold\n"
+                          "                                  every word of it\n"
                           "  export DESIGN.mevqsl LOG.adi FOLDER\n"
                           "                                  a picture file of every card, as printed, into the\n"
                           "                                  folder (JPEG at 300 dpi unless told otherwise), for\n"
@@ -150,7 +154,12 @@ int main(int argc, char** argv)
         QStringLiteral("render, print and export: the station's details, an INI file "
                        "(see below)."),
         QStringLiteral("STATION.ini"));
-    parser.addOptions({help, version, zoomOption, dpiOption, qsoOption, indexOption, stationOption});
+    const QCommandLineOption searchOption(
+        QStringLiteral("search"),
+        QStringLiteral("stocks only: the stocks whose names hold every word of TEXT, ignoring case (\"7160\", "
+                       "\"Avery 51\")."),
+        QStringLiteral("TEXT"));
+    parser.addOptions({help, version, zoomOption, dpiOption, qsoOption, indexOption, stationOption, searchOption});
     const PrintRunArguments printRun;
     parser.addOptions(printRun.Options());
     const ExportArguments exportArgs;
@@ -175,6 +184,11 @@ int main(int argc, char** argv)
     if (args.isEmpty())
         return Usage(err);
     const QString command = args.takeFirst();
+    if (command == QLatin1String("stocks") && args.isEmpty() &&
+        parser.optionNames().size() == (parser.isSet(searchOption) ? 1 : 0))
+        return RunStocksCommand(parser.value(searchOption), out, err);
+    if (parser.isSet(searchOption))
+        return Usage(err, QStringLiteral("--search is for stocks."));
     const bool renderOptions = parser.isSet(zoomOption) || parser.isSet(dpiOption) || parser.isSet(qsoOption) ||
                                parser.isSet(indexOption) || parser.isSet(stationOption);
     // Read once the command line is known to be right: a wrong one is a usage error first.
@@ -264,8 +278,6 @@ int main(int argc, char** argv)
         return RunResaveCommand(args[0], args[1], err);
     if (command == QLatin1String("adif") && args.size() == 1)
         return RunAdifCommand(args[0], out, err);
-    if (command == QLatin1String("stocks") && args.isEmpty())
-        return RunStocksCommand(out, err);
     if (command == QLatin1String("fields") && args.size() == 1)
         return RunFieldsCommand(args[0], out, err);
     if (command == QLatin1String("templates") && args.isEmpty())

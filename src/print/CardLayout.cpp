@@ -1,5 +1,6 @@
 #include "CardLayout.h"
 
+#include "CardStocks.h"
 #include "platform/Saturate.h"
 
 #include <QPaintDevice>
@@ -132,7 +133,7 @@ std::vector<CardPlace> CardPlaces(const PageMetrics& page, const CardStock& stoc
     std::vector<CardPlace> places;
     if (!HasSize(page))
         return places;
-    const double scale = fit ? FitScale(stock, PrintableMm(page)) : 1;
+    const double scale = fit && CardStocks::MayShrink(stock) ? FitScale(stock, PrintableMm(page)) : 1;
     if (scale <= 0)
         return places;
     const double perMmX = PixelsPerMmX(page);

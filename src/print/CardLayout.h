@@ -74,8 +74,8 @@ QRectF CellMm(const CardStock& stock, int index);
 // middle lies outside it, so that no factor helps.
 double FitScale(const CardStock& stock, const QRectF& printableMm);
 // The places of the stock's cells in printing order, the cards shrunk by FitScale when fit asks
-// for it. The layouts of old as CardPlaces above. Empty when the page reports no size, and when
-// fitting cannot bring a card into the printable area.
+// for it and the stock is loose paper (cells of the other stocks are where they are). The layouts of old as CardPlaces
+// above. Empty when the page reports no size, and when fitting cannot bring a card into the printable area.
 std::vector<CardPlace> CardPlaces(const PageMetrics& page, const CardStock& stock, bool fit);
 
 // Millimetres on the page in device pixels, rounded to the nearest: how far the printer

@@ -75,6 +75,15 @@ std::optional<QString> ReadLine(const QString& key, const QString& value, CardSt
         return ReadPage(value, stock) ? std::nullopt
                                       : std::optional(QStringLiteral("the page is a paper's name (A4, Letter, A4 "
                                                                      "landscape) or W x H in millimetres"));
+    if (key == QLatin1String("kind")) {
+        for (const StockKind kind :
+             {StockKind::LoosePaper, StockKind::CardSheet, StockKind::LabelSheet, StockKind::Roll})
+            if (value.compare(CardStocks::KindText(kind), Qt::CaseInsensitive) == 0) {
+                stock.kind = kind;
+                return std::nullopt;
+            }
+        return QStringLiteral("the kind is loose paper, card sheet, label sheet or roll");
+    }
     if (key == QLatin1String("turned")) {
         if (value.compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0 ||
             value.compare(QLatin1String("no"), Qt::CaseInsensitive) == 0) {
@@ -97,7 +106,7 @@ std::optional<QString> ReadLine(const QString& key, const QString& value, CardSt
                    : key == QLatin1String("pitch") ? &stock.pitchMm
                                                    : nullptr;
     if (!size && key != QLatin1String("margin"))
-        return QStringLiteral("\"%1\" is none of page, cell, grid, margin, pitch and turned").arg(key);
+        return QStringLiteral("\"%1\" is none of page, cell, grid, margin, pitch, turned and kind").arg(key);
     if (!pair)
         return QStringLiteral("the %1 is two numbers of millimetres, as 90 x 140").arg(key);
     if (size)
@@ -226,6 +235,7 @@ QByteArray Format(std::span<const CardStock> stocks)
         text += QStringLiteral("margin = %1\n").arg(PairText(stock.marginMm.x(), stock.marginMm.y()));
         text += QStringLiteral("pitch = %1\n").arg(PairText(stock.pitchMm.width(), stock.pitchMm.height()));
         text += QStringLiteral("turned = %1\n").arg(stock.turned ? QStringLiteral("yes") : QStringLiteral("no"));
+        text += QStringLiteral("kind = %1\n").arg(CardStocks::KindText(stock.kind));
     }
     return text.toUtf8();
 }

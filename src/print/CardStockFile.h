@@ -9,9 +9,12 @@
 //     margin = 9.525 x 0         (the first cell's left x top edge; 0 x 0 when left out)
 //     pitch = 107.95 x 139.7     (cell to cell across x down; the cell when left out)
 //     turned = yes               (the card turned in its cell; no when left out)
+//     kind = card sheet          (loose paper, card sheet, label sheet or roll; loose paper when
+//                                 left out: only cards on loose paper shrink to the printable area)
 //
-// A stock must print (CardStocks::Problem) and have a name of its own, not one of another stock
-// of the file or of the built-in ones. A file that breaks a rule is read as nothing, and the
+// A stock must print (CardStocks::Problem: a name without tabs, line breaks or other control
+// characters among them) and have a name of its own, not one of another stock of the file or of
+// the built-in ones. A file that breaks a rule is read as nothing, and the
 // error names its line.
 
 #include "document/CardStock.h"

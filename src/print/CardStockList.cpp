@@ -4,28 +4,55 @@
 #include "CardStocks.h"
 
 #include <QFile>
+#include <QSet>
 
-CardStockList::CardStockList()
-{
-    const std::span<const CardStock> builtIn = CardStocks::BuiltIn();
-    m_all.assign(builtIn.begin(), builtIn.end());
-}
+CardStockList::CardStockList() { Assemble({}); }
 
-CardStockList CardStockList::Load(const QString& path)
+CardStockList CardStockList::Load(const QString& path, const LabelCatalog& labels)
 {
     CardStockList list;
-    if (!QFile::exists(path))
-        return list;
-    const Result<std::vector<CardStock>> own = CardStockFile::Read(path);
-    if (!own.Ok()) {
-        list.m_problem = own.Error().Message(path);
-        return list;
+    list.m_products = labels.stocks;
+    list.m_leftOut = labels.leftOut;
+    std::vector<CardStock> own;
+    if (QFile::exists(path)) {
+        Result<std::vector<CardStock>> read = CardStockFile::Read(path);
+        if (read.Ok())
+            own = std::move(*read);
+        else
+            list.m_problem = read.Error().Message(path);
     }
-    list.m_all.insert(list.m_all.end(), own->begin(), own->end());
+    list.Assemble(own);
     return list;
 }
 
-std::span<const CardStock> CardStockList::Own() const { return std::span(m_all).subspan(CardStocks::BuiltIn().size()); }
+void CardStockList::Assemble(std::span<const CardStock> own)
+{
+    const std::span<const CardStock> builtIn = CardStocks::BuiltIn();
+    m_all.assign(builtIn.begin(), builtIn.end());
+    m_all.insert(m_all.end(), own.begin(), own.end());
+    m_ownCount = own.size();
+    QSet<QString> taken;
+    for (const CardStock& stock : m_all)
+        taken.insert(stock.name.toCaseFolded());
+    for (const CardStock& product : m_products)
+        if (!taken.contains(product.name.toCaseFolded()))
+            m_all.push_back(product);
+    // A stock named as a product the database leaves out is that product, offered after all.
+    m_shownLeftOut.clear();
+    for (const LeftOutProduct& product : m_leftOut)
+        if (!taken.contains(product.name.toCaseFolded()))
+            m_shownLeftOut.push_back(product);
+}
+
+std::span<const CardStock> CardStockList::Own() const
+{
+    return std::span(m_all).subspan(CardStocks::BuiltIn().size(), m_ownCount);
+}
+
+std::span<const CardStock> CardStockList::Labels() const
+{
+    return std::span(m_all).subspan(CardStocks::BuiltIn().size() + m_ownCount);
+}
 
 const CardStock* CardStockList::Find(const QString& name) const { return CardStocks::Find(m_all, name); }
 
@@ -44,8 +71,7 @@ bool CardStockList::SaveOwn(const QString& path, std::vector<CardStock> own, QSt
     }
     if (!CardStockFile::Write(path, own, error))
         return false;
-    m_all.resize(CardStocks::BuiltIn().size());
-    m_all.insert(m_all.end(), own.begin(), own.end());
+    Assemble(own);
     m_problem.clear();
     return true;
 }

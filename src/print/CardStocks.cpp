@@ -1,6 +1,6 @@
 #include "CardStocks.h"
 
-#include "document/Design.h"
+#include "LabelTemplates.h"
 
 #include <QLocale>
 
@@ -11,16 +11,72 @@ namespace {
 // Lengths closer than this are the same: stocks are measured with a ruler, and sizes in inches
 // turned into millimetres are not exact.
 constexpr double kSlackMm = 0.05;
-// How far a cell's shape may differ from the card's before the card, drawn at the cell's size,
-// looks stretched: 1 %, and a little more so that 140 by 90 mm, the size most QSL cards are
-// printed at, counts (it is 1.01 % narrower than the 550 by 350 canvas).
-constexpr double kShapeSlack = 0.011;
 
 CardStock Stock(const char* name, QPageSize::PageSizeId id, QSizeF pageMm, QSizeF cellMm, int columns, int rows,
-                QPointF marginMm, QSizeF pitchMm, bool turned, std::optional<SheetLayout> classic = {})
+                QPointF marginMm, QSizeF pitchMm, bool turned, StockKind kind = StockKind::LoosePaper,
+                std::optional<SheetLayout> classic = {})
 {
-    return {QString::fromUtf8(name), id, pageMm, cellMm, columns, rows, marginMm, pitchMm, turned, classic};
+    return {QString::fromUtf8(name), id, pageMm, cellMm, columns, rows, marginMm, pitchMm, turned, kind, classic};
 }
+
+// The label products most QSL labels are printed on, in the makers' own millimetres and inches
+// (the gLabels database rounds some of them to points: its L7160 is 64 mm wide, its Zweckform
+// 3475 70.05 mm, three of them wider than the paper), and the Brother rolls by their present
+// names.
+constexpr char kBuiltInLabels[] = R"(<?xml version="1.0"?>
+<Glabels-templates>
+  <Template brand="Avery" part="L7160" size="A4">
+    <Label-rectangle id="0" width="63.5mm" height="38.1mm">
+      <Layout nx="3" ny="7" x0="7.25mm" y0="15.15mm" dx="66.04mm" dy="38.1mm"/>
+    </Label-rectangle>
+  </Template>
+  <Template brand="Avery" part="L7163" size="A4">
+    <Label-rectangle id="0" width="99.1mm" height="38.1mm">
+      <Layout nx="2" ny="7" x0="4.65mm" y0="15.15mm" dx="101.6mm" dy="38.1mm"/>
+    </Label-rectangle>
+  </Template>
+  <Template brand="Avery" part="L7161" size="A4">
+    <Label-rectangle id="0" width="63.5mm" height="46.6mm">
+      <Layout nx="3" ny="6" x0="7.25mm" y0="8.7mm" dx="66.04mm" dy="46.6mm"/>
+    </Label-rectangle>
+  </Template>
+  <Template brand="Zweckform" part="3475" size="A4">
+    <Label-rectangle id="0" width="70mm" height="36mm">
+      <Layout nx="3" ny="8" x0="0" y0="4.5mm" dx="70mm" dy="36mm"/>
+    </Label-rectangle>
+  </Template>
+  <Template brand="Avery" part="5160" size="US-Letter">
+    <Label-rectangle id="0" width="2.625in" height="1in">
+      <Layout nx="3" ny="10" x0="0.1875in" y0="0.5in" dx="2.75in" dy="1in"/>
+    </Label-rectangle>
+  </Template>
+  <Template brand="Avery" part="5163" size="US-Letter">
+    <Label-rectangle id="0" width="4in" height="2in">
+      <Layout nx="2" ny="5" x0="0.15625in" y0="0.5in" dx="4.1875in" dy="2in"/>
+    </Label-rectangle>
+  </Template>
+  <Template brand="Avery" part="5164" size="US-Letter">
+    <Label-rectangle id="0" width="4in" height="3.333333333in">
+      <Layout nx="2" ny="3" x0="0.15625in" y0="0.5in" dx="4.1875in" dy="3.333333333in"/>
+    </Label-rectangle>
+  </Template>
+  <Template brand="Brother" part="DK-11209" size="Other" width="62mm" height="29mm">
+    <Label-rectangle id="0" width="62mm" height="29mm">
+      <Layout nx="1" ny="1" x0="0" y0="0" dx="0" dy="0"/>
+    </Label-rectangle>
+  </Template>
+  <Template brand="Brother" part="DK-11208" size="Other" width="38mm" height="90mm">
+    <Label-rectangle id="0" width="38mm" height="90mm">
+      <Layout nx="1" ny="1" x0="0" y0="0" dx="0" dy="0"/>
+    </Label-rectangle>
+  </Template>
+  <Template brand="Dymo" part="99012" size="Other" width="36mm" height="89mm">
+    <Label-rectangle id="0" width="36mm" height="89mm">
+      <Layout nx="1" ny="1" x0="0pt" y0="0pt" dx="36mm" dy="89mm"/>
+    </Label-rectangle>
+  </Template>
+</Glabels-templates>
+)";
 
 std::vector<CardStock> MakeBuiltIn()
 {
@@ -29,15 +85,16 @@ std::vector<CardStock> MakeBuiltIn()
     // its middle.
     const double letterCell = 4.25 * inch;
     const double letterCard = 3.5 * inch;
-    return {
+    std::vector<CardStock> stocks = {
         // The 90 by 140 mm cards lie 5 device pixels apart from the printable area's corner;
         // the pitch says about how far that is.
         Stock("A4, 4 cards 90 × 140 mm", QPageSize::A4, {210, 297}, {90, 140}, 2, 2, {5, 5}, {90.4, 140.4}, true,
-              SheetLayout::FourUp),
+              StockKind::LoosePaper, SheetLayout::FourUp),
         Stock("Postcard 140 × 90 mm, 1 card", QPageSize::Custom, {140, 90}, {140, 90}, 1, 1, {0, 0}, {140, 90}, false,
-              SheetLayout::OneUp),
+              StockKind::LoosePaper, SheetLayout::OneUp),
+        // Perforated postcards: a card printed smaller would miss its perforations.
         Stock("US Letter, 4 cards 3.5 × 5.5 in", QPageSize::Letter, {8.5 * inch, 11 * inch}, {letterCard, 5.5 * inch},
-              2, 2, {(letterCell - letterCard) / 2, 0}, {letterCell, 5.5 * inch}, true),
+              2, 2, {(letterCell - letterCard) / 2, 0}, {letterCell, 5.5 * inch}, true, StockKind::CardSheet),
         Stock("Photo paper 6 × 4 in, 1 card", QPageSize::Custom, {6 * inch, 4 * inch}, {140, 89}, 1, 1,
               {(6 * inch - 140) / 2, (4 * inch - 89) / 2}, {140, 89}, false),
         Stock("A6 photo paper, 1 card", QPageSize::A6, {148, 105}, {140, 89}, 1, 1, {4, 8}, {140, 89}, false),
@@ -45,19 +102,20 @@ std::vector<CardStock> MakeBuiltIn()
         Stock("A4, 3 cards 140 × 90 mm upright", QPageSize::A4, {210, 297}, {140, 90}, 1, 3, {35, 8.5}, {140, 95},
               false),
     };
+    const LabelCatalog labels = LabelTemplates::Parse(QByteArray(kBuiltInLabels), QStringLiteral("built-in labels"));
+    if (!labels.problems.isEmpty() || !labels.leftOut.empty())
+        qFatal("the built-in labels do not read: %s", qPrintable(labels.problems.join(u' ')));
+    stocks.insert(stocks.end(), labels.stocks.begin(), labels.stocks.end());
+    return stocks;
+}
+
+std::optional<QChar> ControlCharacter(const QString& name)
+{
+    const auto found = std::find_if(name.begin(), name.end(), CardStocks::BreaksLists);
+    return found == name.end() ? std::nullopt : std::optional(*found);
 }
 
 bool Positive(const QSizeF& size) { return size.width() > 0 && size.height() > 0; }
-
-// How much wider for its height the card is drawn in cells of this size, turned or not, than
-// designed: 1 for a cell of the card's shape.
-double Stretch(const QSizeF& cellMm, bool turned)
-{
-    const QSizeF card = turned ? cellMm.transposed() : cellMm;
-    return card.width() / card.height() / (double(Design::kCardWidth) / Design::kCardHeight);
-}
-
-bool CardShaped(const QSizeF& cellMm, bool turned) { return std::abs(Stretch(cellMm, turned) - 1) <= kShapeSlack; }
 
 QString Mm(double value) { return QLocale::c().toString(value, 'g', 6); }
 }  // namespace
@@ -82,10 +140,33 @@ const CardStock* Find(std::span<const CardStock> stocks, const QString& name)
     return nullptr;
 }
 
+bool BreaksLists(QChar c)
+{
+    return c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
+           c.category() == QChar::Separator_Paragraph;
+}
+
+bool MayShrink(const CardStock& stock) { return stock.kind == StockKind::LoosePaper; }
+
+QString KindText(StockKind kind)
+{
+    switch (kind) {
+    case StockKind::LoosePaper: return QStringLiteral("loose paper");
+    case StockKind::CardSheet: return QStringLiteral("card sheet");
+    case StockKind::LabelSheet: return QStringLiteral("label sheet");
+    case StockKind::Roll: return QStringLiteral("roll");
+    }
+    return {};
+}
+
 std::optional<QString> Problem(const CardStock& stock)
 {
     if (stock.name.trimmed().isEmpty())
         return QStringLiteral("A card stock needs a name.");
+    if (const std::optional<QChar> control = ControlCharacter(stock.name))
+        return QStringLiteral("A card stock's name holds the control character U+%1: tabs, line breaks and the "
+                              "like would break the lists of stocks.")
+            .arg(QString::number(control->unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0')));
     const QString named = QStringLiteral("The stock \"%1\": ").arg(stock.name);
     if (!Positive(stock.pageMm))
         return named + QStringLiteral("the page needs a width and a height above 0 mm.");
@@ -98,22 +179,6 @@ std::optional<QString> Problem(const CardStock& stock)
                QStringLiteral("cells of %1 are too small for a card, which is at least %2 mm on its short side.")
                    .arg(SizeText(stock.cellMm))
                    .arg(CardStock::kMinCellMm);
-    if (!CardShaped(stock.cellMm, stock.turned)) {
-        if (CardShaped(stock.cellMm, !stock.turned))
-            return named +
-                   (stock.turned
-                        ? QStringLiteral("the cells are wider than high, so the card must not be turned in them.")
-                        : QStringLiteral("the cells are higher than wide, so the card must lie turned in them."));
-        // The card's long side along the cell's long side, and the short side that goes with it.
-        const double longSide = std::max(stock.cellMm.width(), stock.cellMm.height());
-        return named +
-               QStringLiteral("cells of %1 would stretch the card out of its proportions of %2 by %3; a cell "
-                              "%4 mm long is %5 mm wide.")
-                   .arg(SizeText(stock.cellMm))
-                   .arg(Design::kCardWidth)
-                   .arg(Design::kCardHeight)
-                   .arg(Mm(longSide), Mm(std::round(longSide * Design::kCardHeight / Design::kCardWidth * 10) / 10));
-    }
     if (stock.columns < 1 || stock.rows < 1)
         return named + QStringLiteral("there is at least one column and one row of cells.");
     if (stock.columns > CardStock::kMaxCells || stock.rows > CardStock::kMaxCells ||

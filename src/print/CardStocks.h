@@ -23,7 +23,8 @@ struct PaperCheck {
 namespace CardStocks {
 
 // Every built-in stock; the first, four cards on A4, is the default, and the second is the
-// postcard stock of the one-card layout.
+// postcard stock of the one-card layout. The card stocks come first, then the label products
+// most used for QSL labels.
 std::span<const CardStock> BuiltIn();
 // The built-in stock of a layout.
 const CardStock& Of(SheetLayout layout);
@@ -32,10 +33,17 @@ CardStock Of(const PrintRunOptions& options);
 // The stock of that name among these, ignoring case; null when none has it.
 const CardStock* Find(std::span<const CardStock> stocks, const QString& name);
 
-// What keeps a stock from printing, for the user: empty, tiny or huge sizes, cells that are not the
-// card's shape (as it lies in them, turned or not), too many cells, cells off the page or over
-// one another. Nothing for a stock that prints.
+// What keeps a stock from printing, for the user: an empty name or one with a control
+// character, empty, tiny or huge sizes, too many cells, cells off the page or over one another.
+// Nothing for a stock that prints. Whether its cells fit a design is StockFit's to say.
 std::optional<QString> Problem(const CardStock& stock);
+// Tab, NUL, escape, line breaks and the like: characters that would break a one-line-a-stock list.
+bool BreaksLists(QChar c);
+// Only cards on loose paper may be printed smaller to stay within the printable area: cut,
+// perforated or rolled cells are where they are.
+bool MayShrink(const CardStock& stock);
+// "loose paper", "card sheet", "label sheet" or "roll".
+QString KindText(StockKind kind);
 // The far corner of the last cell, in millimetres from the paper's top-left corner.
 QPointF Reach(const CardStock& stock);
 // Whether every cell lies on paper of that size, as it lies.

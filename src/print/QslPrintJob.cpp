@@ -5,6 +5,7 @@
 #include "CardLayout.h"
 #include "CardStocks.h"
 #include "PageOutput.h"
+#include "StockFit.h"
 #include "document/Design.h"
 #include "document/RenderCard.h"
 
@@ -53,13 +54,16 @@ QString WithReason(const QString& text, const QString& reason)
 }
 }  // namespace
 
-std::optional<QString> StockPlaces(const PageMetrics& page, const PrintRunOptions& options,
+std::optional<QString> StockPlaces(const PageMetrics& page, const PrintRunOptions& options, const QSizeF& faceMm,
                                    std::vector<CardPlace>& places)
 {
     places.clear();
-    const CardStock stock = CardStocks::Of(options);
-    if (std::optional<QString> wrong = CardStocks::Problem(stock))
+    if (std::optional<QString> wrong = CardStocks::Problem(CardStocks::Of(options)))
         return wrong;
+    const std::optional<CardStock> fitting = StockFit::ForFace(CardStocks::Of(options), faceMm);
+    if (!fitting)
+        return StockFit::Misfit(CardStocks::Of(options), faceMm);
+    const CardStock& stock = *fitting;
     // Paper smaller than the stock's, set in the print dialog or all the printer has, would cut
     // the far cards off.
     if (!stock.classic && !page.paperMm.isEmpty() && !CardStocks::FitsOn(stock, page.paperMm))
@@ -117,7 +121,8 @@ QslPrintJob::Outcome QslPrintJob::Run(PageOutput& output, const Progress& progre
 
     const PageMetrics metrics = MetricsOf(*painter->device(), output.PrintableCornerMm(), output.PaperMm());
     std::vector<CardPlace> places;
-    if (const std::optional<QString> wrong = StockPlaces(metrics, m_options, places)) {
+    // Every design is the card today.
+    if (const std::optional<QString> wrong = StockPlaces(metrics, m_options, StockFit::CardFaceMm(), places)) {
         output.Abort();
         return Fail(Outcome::NotStarted, QStringLiteral("The print job could not be started."), *wrong);
     }

@@ -17,6 +17,7 @@
 
 #include "document/PrintRunOptions.h"
 
+#include <QSizeF>
 #include <QString>
 
 #include <functional>
@@ -33,10 +34,11 @@ struct QSO;
 struct StationDetails;
 class CardArtCache;
 
-// The places of the run's stock on the page, or why its cards cannot be printed there: the stock
-// does not print, the paper is smaller than its cells, its cards lie outside the printable area,
-// or the cards of a layout of old run off it.
-std::optional<QString> StockPlaces(const PageMetrics& page, const PrintRunOptions& options,
+// The places of the run's stock on the page for a design of that face (see StockFit.h), or why
+// its cards cannot be printed there: the stock does not print or its cells do not take the face,
+// the paper is smaller than its cells, its cards lie outside the printable area, or the cards of
+// a layout of old run off it.
+std::optional<QString> StockPlaces(const PageMetrics& page, const PrintRunOptions& options, const QSizeF& faceMm,
                                    std::vector<CardPlace>& places);
 
 class QslPrintJob {

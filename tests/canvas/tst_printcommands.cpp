@@ -325,6 +325,8 @@ private slots:
         const QByteArray written = sent.readAll();
         QCOMPARE(written.count("<QSL_SENT:1>Y"), 4);
         QVERIFY(!written.contains("DX2<"));
+        // What the machine's label database may say comes first, when the dialog opens.
+        status.removeIf([](const QString& line) { return line.startsWith(QStringLiteral("The label database: ")); });
         QCOMPARE(status.size(), 1);
         QVERIFY(status[0].startsWith(QStringLiteral("4 contacts marked as sent in ")));
 

@@ -5,6 +5,7 @@
 #include "OwnSettings.h"
 #include "print/CardStockFile.h"
 #include "print/CardStocks.h"
+#include "print/StockFit.h"
 #include "qso/Qsos.h"
 #include "ui/printing/PrintSettings.h"
 #include "ui/printrun/PrintRunDialog.h"
@@ -63,6 +64,15 @@ struct Fixture {
 
 const QString kLetter = QStringLiteral("US Letter, 4 cards 3.5 × 5.5 in");
 const QString kThree = QStringLiteral("A4, 3 cards 140 × 90 mm upright");
+
+// The stocks offered for the card without a search: the built-in card stocks and one's own.
+QStringList CardFaceStocks()
+{
+    QStringList names;
+    for (const CardStock& stock : CardStocks::BuiltIn().first(6))
+        names << stock.name;
+    return names << QStringLiteral("Two across");
+}
 }  // namespace
 
 class TestStockChoice : public QObject {
@@ -75,7 +85,8 @@ private slots:
         QVERIFY(m_settings.IsValid());
     }
 
-    // The built-in stocks, a line, one's own, a line, the editor; each item chooses its stock.
+    // The built-in stocks that take the card, a line, one's own, a line, the editor; each item
+    // chooses its stock.
     void theListOffersEveryStockAndTheEditor()
     {
         Fixture f;
@@ -85,13 +96,89 @@ private slots:
             names << list->itemText(i);
         QStringList expected;
         for (const CardStock& stock : CardStocks::BuiltIn())
-            expected << stock.name;
+            if (StockFit::ForFace(stock, StockFit::CardFaceMm()))
+                expected << stock.name;
+        QCOMPARE(expected.size(), 6);
         expected << QString() << QStringLiteral("Two across") << QString() << QStringLiteral("Edit stocks…");
         QCOMPARE(names, expected);
         f.Choose(QStringLiteral("Two across"));
         QCOMPARE(f.dialog->Options().stock->name, QStringLiteral("Two across"));
-        f.Choose(CardStocks::BuiltIn().back().name);
-        QCOMPARE(f.dialog->Options().stock->name, CardStocks::BuiltIn().back().name);
+        f.Choose(kThree);
+        QCOMPARE(f.dialog->Options().stock->name, kThree);
+    }
+
+    // Typing in the search offers the stocks found for the design's face and chooses the first,
+    // and says why those found that do not take the face cannot be chosen.
+    void theSearchFindsStocksForTheFace_data()
+    {
+        QTest::addColumn<QSizeF>("face");
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QStringList>("offered");
+        QTest::addColumn<QString>("note");
+        // What is chosen once typed: the first found on the way, as each key found some.
+        QTest::addColumn<QString>("chosen");
+        const QSizeF label(63.5, 38.1);
+        QTest::newRow("7160 for its labels") << label << "7160" << QStringList{"Avery L7160"} << ""
+                                             << "Avery L7160";
+        QTest::newRow("L7163 for other labels")
+            << label << "L7163" << QStringList{"Avery L7160"}
+            << "No stock found for this design:\nAvery L7163: its labels are 99.1 × 38.1 mm, the design is 63.5 × "
+               "38.1 mm."
+            << "Avery L7160";
+        QTest::newRow("L7163 for the card")
+            << StockFit::CardFaceMm() << "l7163" << CardFaceStocks()
+            << "No stock found for this design:\nAvery L7163: its labels are 99.1 × 38.1 mm, the design is 140 × "
+               "89.1 mm."
+            << kLetter;
+        QTest::newRow("Avery 51 for the card")
+            << StockFit::CardFaceMm() << "Avery 51" << CardFaceStocks()
+            << "No stock found for this design:\nAvery 5160: its labels are 66.7 × 25.4 mm, the design is 140 × "
+               "89.1 mm.\nAvery 5163: its labels are 101.6 × 50.8 mm, the design is 140 × 89.1 mm.\nAvery 5164: "
+               "its labels are 101.6 × 84.7 mm, the design is 140 × 89.1 mm."
+            << CardStocks::BuiltIn().front().name;
+        QTest::newRow("one's own") << StockFit::CardFaceMm() << "two ACROSS" << QStringList{"Two across"} << ""
+                                   << "Two across";
+        QTest::newRow("nothing") << StockFit::CardFaceMm() << "zzz" << CardFaceStocks()
+                                 << "No stock is named like \"zzz\"." << CardStocks::BuiltIn().front().name;
+    }
+    void theSearchFindsStocksForTheFace()
+    {
+        QFETCH(QSizeF, face);
+        QFETCH(QString, search);
+        QFETCH(QStringList, offered);
+        QFETCH(QString, note);
+        QFETCH(QString, chosen);
+        Fixture f;
+        f.dialog->SetFace(face);
+        QTest::keyClicks(f.Find<QLineEdit>("stockSearch"), search);
+        auto* list = f.Find<QComboBox>("layout");
+        QStringList names;
+        for (int i = 0; i < list->count(); ++i)
+            if (list->itemData(i).isValid() && list->itemData(i).toInt() >= 0)
+                names << list->itemText(i);
+        QCOMPARE(names, offered);
+        QCOMPARE(f.dialog->Options().stock->name, chosen);
+        QCOMPARE(f.Find<QLabel>("stockSearchNote")->text(), note);
+        QCOMPARE(f.Find<QLabel>("stockSearchNote")->isHidden(), note.isEmpty());
+    }
+
+    // A label sheet never shrinks: the fit box is off for it, its cells print at full size, and
+    // the note says which the printer's border cuts.
+    void labelSheetsPrintAtFullSize()
+    {
+        Fixture f;
+        f.dialog->SetFace(QSizeF(63.5, 38.1));
+        f.dialog->SetPaperCheck([](const QPageLayout&) { return PaperCheck{QRectF(10, 10, 190.5, 277), {}}; });
+        f.Choose(QStringLiteral("Avery L7160"));
+        QVERIFY(!f.Find<QCheckBox>("fitPrintable")->isEnabled());
+        QCOMPARE(f.Find<QLabel>("stockNote")->text(),
+                 QStringLiteral("Printed at 100 %, never smaller: the printer's border cuts cells 1, 4, 7, 10, 13, 16, "
+                                "19 by 2.8 mm, cells 3, 6, 9, 12, 15, 18, 21 by 2.3 mm."));
+        QVERIFY(f.Find<QPushButton>("print")->isEnabled());
+        const PrintRunOptions options = f.dialog->Options();
+        QCOMPARE(options.stock->name, QStringLiteral("Avery L7160"));
+        QCOMPARE(CardsPerSheet(options), 21);
+        QCOMPARE(f.Find<QSpinBox>("start")->maximum(), 21);
     }
 
     // Every Alt key of the print-run dialog and of the stock editor reaches one field or button:
@@ -168,17 +255,23 @@ private slots:
         QTest::addColumn<QString>("note");
         QTest::addColumn<bool>("printable");
         const PaperCheck letterPaper{QRectF(0, 0, 215.9, 279.4), {}};
+        const QString a6 = QStringLiteral("A6 photo paper, 1 card");
+        QTest::newRow("A6 photo paper into a PDF: 5 mm border")
+            << a6 << true << false << PaperCheck{} << "To fit the printable area: cards at 98 %." << true;
+        QTest::newRow("A6 photo paper, not fitted")
+            << a6 << false << false << PaperCheck{} << "Cards at full size: what lies in the printer's border is lost."
+            << true;
+        // Perforated cards print where their perforations are.
         QTest::newRow("Letter into a PDF: 5 mm border")
-            << kLetter << true << false << PaperCheck{} << "To fit the printable area: cards at 92 %." << true;
-        QTest::newRow("Letter, not fitted") << kLetter << false << false << PaperCheck{}
-                                            << "Cards at full size: what lies in the printer's border is lost." << true;
+            << kLetter << true << false << PaperCheck{}
+            << "Printed at 100 %, never smaller: the printer's border cuts cells 1–4 by 5 mm." << true;
         QTest::newRow("Letter, borderless printer") << kLetter << true << true << letterPaper << "" << true;
         QTest::newRow("Letter, a printer without Letter paper")
             << kLetter << true << true << PaperCheck{QRectF(0, 0, 215.9, 279.4), QStringLiteral("Office")}
             << "The printer Office cannot take this paper (Letter)." << true;
-        QTest::newRow("Letter, a printable area past the cards' middles")
-            << kLetter << true << true << PaperCheck{QRectF(60, 80, 100, 100), {}}
-            << "The cards of the stock \"" + kLetter + "\" lie outside the printer's printable area." << false;
+        QTest::newRow("A6 photo paper, a printable area past the cards' middles")
+            << a6 << true << true << PaperCheck{QRectF(80, 60, 50, 30), {}}
+            << "The cards of the stock \"" + a6 + "\" lie outside the printer's printable area." << false;
         const QString a4 = CardStocks::BuiltIn().front().name;
         QTest::newRow("A4 four cards within a printer's border")
             << a4 << true << true << PaperCheck{QRectF(4, 4, 202, 289), {}} << "" << true;
@@ -252,14 +345,22 @@ private slots:
         name->setText(CardStocks::BuiltIn().front().name.toUpper());
         emit name->textEdited(name->text());
         QVERIFY(problem->text().contains(QStringLiteral("Another stock is named")));
+        // A tab would break the one-line-a-stock lists.
+        name->setText(QStringLiteral("Perfo\trated"));
+        emit name->textEdited(name->text());
+        QVERIFY2(problem->text().contains(QStringLiteral("control character U+0009")), qPrintable(problem->text()));
+        QVERIFY(!ok->isEnabled());
         name->setText(QStringLiteral("Perforated"));
         emit name->textEdited(name->text());
+        auto* kind = editor.findChild<QComboBox*>(QStringLiteral("kind"));
+        kind->setCurrentIndex(kind->findText(QStringLiteral("card sheet")));
 
         const CardStock& made = editor.OwnStocks()[0];
         QCOMPARE(editor.CurrentName(), QStringLiteral("Perforated"));
         QCOMPARE(made.pageId, QPageSize::Letter);
         QCOMPARE(made.columns, 2);
         QVERIFY(made.turned);
+        QCOMPARE(made.kind, StockKind::CardSheet);
         QVERIFY(!made.classic);
         QCOMPARE(CardStocks::Problem(made), std::nullopt);
     }

@@ -35,13 +35,16 @@ bool IsWholeJpeg(const QString& path)
     return bytes.startsWith("\xFF\xD8\xFF") && bytes.endsWith("\xFF\xD9");
 }
 
-// Runs the tool; with dataHome, its data folder (and the user's card stocks) lies there.
+// Runs the tool; with dataHome, its data folder (and the user's card stocks) lies there, and the
+// only label database is the one there, so that the stocks are the same on every machine.
 CliRun Run(const QStringList& args, const QString& dataHome = {})
 {
     QProcess process;
     if (!dataHome.isEmpty()) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
+        environment.insert(QStringLiteral("XDG_DATA_DIRS"), dataHome + QStringLiteral("/system"));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dataHome + QStringLiteral("/config"));
         process.setProcessEnvironment(environment);
     }
     process.start(QStringLiteral(MEV_CLI_PATH), args);
@@ -144,6 +147,27 @@ QString WriteStocks(const QTemporaryDir& dir, const QByteArray& text)
 {
     QDir(dir.path()).mkpath(QStringLiteral("MevSoft/MevQSLPrint"));
     return WriteFixture(dir.filePath(QStringLiteral("MevSoft/MevQSLPrint/stocks.txt")), text);
+}
+
+// A label database of two products and one that is none, and a file that is no database.
+void WriteLabelDatabase(const QTemporaryDir& dir)
+{
+    QDir(dir.path()).mkpath(QStringLiteral("libglabels-3.0/templates"));
+    WriteFixture(dir.filePath(QStringLiteral("libglabels-3.0/templates/test-templates.xml")),
+                 "<Glabels-templates>\n"
+                 "  <Template brand=\"Test\" part=\"BC-10\" size=\"A4\">\n"
+                 "    <Meta category=\"business-card\"/>\n"
+                 "    <Label-rectangle id=\"0\" width=\"85mm\" height=\"54mm\">\n"
+                 "      <Layout nx=\"2\" ny=\"5\" x0=\"15mm\" y0=\"13.5mm\" dx=\"95mm\" dy=\"54mm\"/>\n"
+                 "    </Label-rectangle>\n"
+                 "  </Template>\n"
+                 "  <Template brand=\"Test\" part=\"BC&#9;TEN\" equiv=\"BC-10\"/>\n"
+                 "  <Template brand=\"Test\" part=\"CD-2\" size=\"A4\">\n"
+                 "    <Label-cd id=\"0\" radius=\"58mm\" hole=\"20mm\"><Layout nx=\"1\" ny=\"2\" x0=\"47mm\" "
+                 "y0=\"21mm\" dx=\"0\" dy=\"137mm\"/></Label-cd>\n"
+                 "  </Template>\n"
+                 "</Glabels-templates>\n");
+    WriteFixture(dir.filePath(QStringLiteral("libglabels-3.0/templates/broken.xml")), "<Glabels-templates><Template");
 }
 
 const QByteArray kOwnStock = "[Two across]\npage = A5 landscape\ncell = 90 x 140\ngrid = 2 x 1\n"
@@ -625,13 +649,74 @@ private slots:
         QCOMPARE(r.status, 0);
         QVERIFY(r.err.isEmpty());
         const QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        QCOMPARE(lines.size(), 7);
-        QCOMPARE(lines[0], QStringLiteral("A4, 4 cards 90 × 140 mm\tA4\t2 x 2 cells of 90 x 140 mm, turned"));
+        QCOMPARE(lines.size(), 17);
+        QCOMPARE(lines[0],
+                 QStringLiteral("A4, 4 cards 90 × 140 mm\tA4\t2 x 2 cells of 90 x 140 mm, turned\tloose paper"));
+        QVERIFY(lines.contains(QStringLiteral(
+            "US Letter, 4 cards 3.5 × 5.5 in\tLetter\t2 x 2 cells of 88.9 x 139.7 mm, turned\tcard sheet")));
         QVERIFY(lines.contains(
-            QStringLiteral("US Letter, 4 cards 3.5 × 5.5 in\tLetter\t2 x 2 cells of 88.9 x 139.7 mm, turned")));
-        QVERIFY(lines.contains(
-            QStringLiteral("Photo paper 6 × 4 in, 1 card\t152.4 x 101.6 mm\t1 x 1 cells of 140 x 89 mm")));
-        QCOMPARE(lines.last(), QStringLiteral("Two across\tA5 landscape\t2 x 1 cells of 90 x 140 mm, turned"));
+            QStringLiteral("Photo paper 6 × 4 in, 1 card\t152.4 x 101.6 mm\t1 x 1 cells of 140 x 89 mm\tloose paper")));
+        QVERIFY(lines.contains(QStringLiteral("Avery L7163\tA4\t2 x 7 cells of 99.1 x 38.1 mm\tlabel sheet")));
+        QVERIFY(lines.contains(QStringLiteral("Brother DK-11209\t62 x 29 mm\t1 x 1 cells of 62 x 29 mm\troll")));
+        QCOMPARE(lines.last(),
+                 QStringLiteral("Two across\tA5 landscape\t2 x 1 cells of 90 x 140 mm, turned\tloose paper"));
+    }
+
+    // The label database's products are stocks too: listed, found by a search, named by
+    // --stock with their equivalents, each file that cannot be read named once.
+    void labelProductsAreStocks_data()
+    {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("err");
+        const QString broken = QStringLiteral("broken.xml: not read: line 1, column 28: Premature end of document.");
+        QTest::newRow("by part") << "bc"
+                                 << QStringList{"Test BC-10\tA4\t2 x 5 cells of 85 x 54 mm\tcard sheet",
+                                                "Test BCTEN\tA4\t2 x 5 cells of 85 x 54 mm\tcard sheet"}
+                                 << broken;
+        QTest::newRow("words in any order, any case")
+            << "7160 AVERY" << QStringList{"Avery L7160\tA4\t3 x 7 cells of 63.5 x 38.1 mm\tlabel sheet"} << broken;
+        QTest::newRow("a product that is none")
+            << "cd-2" << QStringList{}
+            << "mevqslprint-cli: Test CD-2 is not offered: its labels are CD, not rectangular";
+    }
+    void labelProductsAreStocks()
+    {
+        QFETCH(QString, search);
+        QFETCH(QStringList, lines);
+        QFETCH(QString, err);
+        QTemporaryDir dir;
+        WriteLabelDatabase(dir);
+        const CliRun r = Run({QStringLiteral("stocks"), QStringLiteral("--search"), search}, dir.path());
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts), lines);
+        QVERIFY2(r.err.contains(err), qPrintable(r.err));
+        QCOMPARE(r.err.count(QStringLiteral("broken.xml")), 1);
+
+        // The business cards have the card's shape: print takes them, by the equivalent's name.
+        const QString pdf = dir.filePath(QStringLiteral("cards.pdf"));
+        const CliRun printed =
+            Run({QStringLiteral("print"), WriteFixture(dir.filePath(QStringLiteral("cards.mevqsl")), CardDesign()), pdf,
+                 QStringLiteral("--stock"), QStringLiteral("test bcten")},
+                dir.path());
+        QCOMPARE(printed.status, 0);
+        QCOMPARE(printed.out, QStringLiteral("Printed 10 blank cards on 1 page into %1\n").arg(pdf));
+        const CliRun other = Run({QStringLiteral("print"), dir.filePath(QStringLiteral("cards.mevqsl")), pdf,
+                                  QStringLiteral("--stock"), QStringLiteral("Avery L7163")},
+                                 dir.path());
+        QCOMPARE(other.status, 2);
+        QVERIFY2(other.err.startsWith(QStringLiteral("mevqslprint-cli: Avery L7163: its labels are 99.1 × 38.1 mm, "
+                                                     "the design is 140 × 89.1 mm.\n")),
+                 qPrintable(other.err));
+        const CliRun none = Run({QStringLiteral("print"), dir.filePath(QStringLiteral("cards.mevqsl")), pdf,
+                                 QStringLiteral("--stock"), QStringLiteral("Test CD-2")},
+                                dir.path());
+        QCOMPARE(none.status, 2);
+        QVERIFY2(none.err.startsWith(QStringLiteral(
+                     "mevqslprint-cli: the label product \"Test CD-2\" is not offered: its labels are CD, not "
+                     "rectangular.\n")),
+                 qPrintable(none.err));
+        QCOMPARE(Run({QStringLiteral("adif"), pdf, QStringLiteral("--search"), QStringLiteral("x")}).status, 2);
     }
 
     // A damaged file of one's own stocks: the built-in ones stay, and the message names the file
@@ -642,7 +727,7 @@ private slots:
         const QString path = WriteStocks(dir, kOwnStock + "grid = 0 x 1\n");
         const CliRun listed = Run({QStringLiteral("stocks")}, dir.path());
         QCOMPARE(listed.status, 2);
-        QCOMPARE(listed.out.count(QLatin1Char('\n')), 6);
+        QCOMPARE(listed.out.count(QLatin1Char('\n')), 16);
         QVERIFY2(
             listed.err.contains(path + QStringLiteral(": line 1: The stock \"Two across\": there is at least one")),
             qPrintable(listed.err));

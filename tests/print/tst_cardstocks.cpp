@@ -12,6 +12,7 @@
 #include "print/CardStocks.h"
 #include "print/PdfFileOutput.h"
 #include "print/QslPrintJob.h"
+#include "print/StockFit.h"
 #include "qso/Qsos.h"
 
 #include <QDir>
@@ -78,9 +79,9 @@ class TestCardStocks : public QObject {
     Q_OBJECT
 
 private slots:
-    // Every built-in stock at 300 and 600 dpi on its own PDF paper: each card lies within the
-    // printable area, no two overlap, the stock's cells all fit one page, and the card keeps
-    // its proportions.
+    // Every built-in stock at 300 and 600 dpi on its own PDF paper: each card on loose paper lies
+    // within the printable area and every other one on the paper at its full size, no two
+    // overlap, the stock's cells all fit one page, and a card keeps its proportions.
     void everyBuiltInStockPrintsWholeCards_data()
     {
         QTest::addColumn<CardStock>("stock");
@@ -98,9 +99,24 @@ private slots:
         const std::vector<CardPlace> places = CardPlaces(page, stock, true);
         QCOMPARE(int(places.size()), stock.CellsPerPage());
         const QRect printable(0, 0, page.horzRes, page.vertRes);
+        // The paper, from the printable area's corner.
+        const QSizeF perMm = PixelsPerMm(page);
+        const QRect paper(QPoint(int(std::floor(-page.printableCornerMm.x() * perMm.width())),
+                                 int(std::floor(-page.printableCornerMm.y() * perMm.height()))),
+                          QSize(int(std::ceil(stock.pageMm.width() * perMm.width())) + 1,
+                                int(std::ceil(stock.pageMm.height() * perMm.height())) + 1));
+        const std::optional<CardStock> forCard = StockFit::ForFace(stock, StockFit::CardFaceMm());
         for (size_t i = 0; i < places.size(); ++i) {
             const QRect card = ToQRect(places[i].rect);
-            QVERIFY2(printable.contains(card), qPrintable(QStringLiteral("card %1 leaves the printable area").arg(i)));
+            QVERIFY2((CardStocks::MayShrink(stock) ? printable : paper).contains(card),
+                     qPrintable(QStringLiteral("card %1 leaves the printable area").arg(i)));
+            if (!CardStocks::MayShrink(stock)) {
+                const QRectF cell = CellMm(stock, int(i));
+                QVERIFY(std::abs(card.width() - cell.width() * perMm.width()) <= 1);
+                QVERIFY(std::abs(card.height() - cell.height() * perMm.height()) <= 1);
+            }
+            if (!forCard)
+                continue;
             for (size_t j = 0; j < i; ++j)
                 QVERIFY2(!card.intersects(ToQRect(places[j].rect)),
                          qPrintable(QStringLiteral("cards %1 and %2").arg(j).arg(i)));
@@ -119,7 +135,9 @@ private slots:
         QTest::addColumn<PageMetrics>("page");
         QTest::addColumn<bool>("fit");
         QTest::addColumn<QList<QRect>>("cards");
-        const CardStock letter = BuiltIn("US Letter");
+        // The perforated cards on loose paper, which may shrink.
+        CardStock letter = BuiltIn("US Letter");
+        letter.kind = StockKind::LoosePaper;
         // At 600 dpi 9.525 mm are 225 px, 98.425 mm 2325 px, 117.475 mm 2775 px, 139.7 mm 3300 px.
         QTest::newRow("Letter, borderless, 600 dpi")
             << letter << PageMetrics{5100, 6600, 216, 279, 600, 600, {}} << true
@@ -202,26 +220,15 @@ private slots:
         stock.pageMm = {3000, 297};
         QTest::newRow("a page of 3 m") << stock << "the page is at most 2000 mm wide and high";
         stock = Valid();
-        stock.turned = false;
-        QTest::newRow("upright cells, the card not turned") << stock << "higher than wide, so the card must lie turned";
-        stock = Valid();
-        stock.cellMm = {140, 90};
-        stock.pitchMm = {145, 95};
-        QTest::newRow("cells across, the card turned") << stock << "wider than high, so the card must not be turned";
-        stock = Valid();
-        stock.cellMm = {100, 140};
-        stock.pitchMm = {100, 145};
-        QTest::newRow("cells of another shape")
-            << stock
-            << "cells of 100 x 140 mm would stretch the card out of its proportions of 550 by 350; a cell "
-               "140 mm long is 89.1 mm wide";
-        stock = Valid();
         stock.cellMm = {10, 15.72};
         stock.pitchMm = {10, 15.72};
-        stock.pageMm = {297, 420};
-        stock.columns = 11;
+        stock.pageMm = {1200, 420};
+        stock.columns = 110;
         stock.rows = 10;
-        QTest::newRow("110 cells") << stock << "110 cells are more than the 100";
+        QTest::newRow("1,100 cells") << stock << "1100 cells are more than the 1000";
+        stock = Valid();
+        stock.name = QStringLiteral("Two\nlines");
+        QTest::newRow("a line break in the name") << stock << "holds the control character U+000A";
         stock = Valid();
         stock.pitchMm = {85, 145};
         QTest::newRow("cells over one another") << stock << "lie over one another";
@@ -380,15 +387,19 @@ private slots:
         QTest::newRow("broken name") << QByteArray("[Mine\n") << "line 1: a stock starts with its name";
         QTest::newRow("cells off the page") << good + "grid = 3 x 1\n"
                                             << "line 1: The stock \"Mine\": the cells reach";
-        QTest::newRow("too many cells") << QByteArray("[Tiny]\npage = A4\ncell = 15.7 x 10\ngrid = 101 x 1\n")
-                                        << "line 1: The stock \"Tiny\": 101 cells are more than the 100";
+        QTest::newRow("too many cells") << QByteArray("[Tiny]\npage = 2000 x 2000\ncell = 10 x 10\ngrid = 1001 x 1\n")
+                                        << "line 1: The stock \"Tiny\": 1001 cells are more than the 1000";
+        QTest::newRow("a tab in the name") << QByteArray("# mine\n[Two\tacross]\npage = A4\ncell = 90 x 140\n")
+                                           << "line 2: A card stock's name holds the control character U+0009";
+        QTest::newRow("an escape in the name") << QByteArray("[Two\x1b[2Jacross]\npage = A4\ncell = 90 x 140\n")
+                                               << "line 1: A card stock's name holds the control character U+001B";
+        QTest::newRow("an unknown kind") << good + "kind = envelope\n"
+                                         << "line 4: the kind is loose paper, card sheet, label sheet or roll";
         QTest::newRow("a built-in name") << QByteArray(
                                                 "[postcard 140 × 90 mm, 1 card]\npage = 140 x 90\ncell = 140 x 90\n")
                                          << "line 1: another stock is named";
         QTest::newRow("twice") << good + "[MINE]\npage = A4\ncell = 140 x 90\n"
                                << "line 4: another stock";
-        QTest::newRow("a stretched card") << good + "cell = 140 x 100\n"
-                                          << "line 1: The stock \"Mine\": cells of 140 x 100";
         QTest::newRow("no equals sign") << good + "turned yes\n"
                                         << "line 4: a line is KEY = VALUE";
         QTest::newRow("turned maybe") << good + "turned = maybe\n"

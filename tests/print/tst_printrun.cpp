@@ -262,17 +262,20 @@ private slots:
         QTest::addColumn<double>("xMm");
         QTest::addColumn<double>("yMm");
         QTest::addColumn<QPoint>("shift");  // device pixels, worked out by hand
+        // The cells reach past the device's edges, so what moves in from there is no blank paper.
+        QTest::addColumn<bool>("beyondDevice");
 
         // 1200 by 1700 pixels on 203 by 288 mm: 5.911 and 5.903 pixels a millimetre.
-        QTest::newRow("4 up, right and down") << SheetLayout::FourUp << "" << 2.0 << 3.0 << QPoint(12, 18);
-        QTest::newRow("4 up, left and up") << SheetLayout::FourUp << "" << -1.5 << -0.4 << QPoint(-9, -2);
-        QTest::newRow("4 up, across only") << SheetLayout::FourUp << "" << 0.5 << 0.0 << QPoint(3, 0);
-        QTest::newRow("1 up, right and up") << SheetLayout::OneUp << "" << 4.0 << -2.5 << QPoint(24, -15);
+        QTest::newRow("4 up, right and down") << SheetLayout::FourUp << "" << 2.0 << 3.0 << QPoint(12, 18) << false;
+        QTest::newRow("4 up, left and up") << SheetLayout::FourUp << "" << -1.5 << -0.4 << QPoint(-9, -2) << false;
+        QTest::newRow("4 up, across only") << SheetLayout::FourUp << "" << 0.5 << 0.0 << QPoint(3, 0) << false;
+        QTest::newRow("1 up, right and up") << SheetLayout::OneUp << "" << 4.0 << -2.5 << QPoint(24, -15) << false;
         // Cells placed in millimetres move by the same pixels.
         QTest::newRow("3 cards upright, right and down")
-            << SheetLayout::FourUp << "A4, 3 cards 140 × 90 mm upright" << 2.0 << 3.0 << QPoint(12, 18);
+            << SheetLayout::FourUp << "A4, 3 cards 140 × 90 mm upright" << 2.0 << 3.0 << QPoint(12, 18) << false;
+        // Perforated cards at their full size, past the small printable area.
         QTest::newRow("Letter, left and up")
-            << SheetLayout::FourUp << "US Letter, 4 cards 3.5 × 5.5 in" << -1.5 << -0.4 << QPoint(-9, -2);
+            << SheetLayout::FourUp << "US Letter, 4 cards 3.5 × 5.5 in" << -1.5 << -0.4 << QPoint(-9, -2) << true;
     }
     void offsetsMoveEveryMark()
     {
@@ -281,6 +284,7 @@ private slots:
         QFETCH(double, xMm);
         QFETCH(double, yMm);
         QFETCH(QPoint, shift);
+        QFETCH(bool, beyondDevice);
         // Marks of every kind a card has: filled boxes, a line, text and a QSO field.
         Design design;
         AddBox(design, {0, 0, 40, 30});
@@ -309,6 +313,8 @@ private slots:
                 const int fromX = x - shift.x();
                 const int fromY = y - shift.y();
                 const bool inside = fromX >= 0 && fromY >= 0 && fromX < pixels.width() && fromY < pixels.height();
+                if (!inside && beyondDevice)
+                    continue;
                 const QRgb expected = inside ? plain.pixel(fromX, fromY) : qRgb(255, 255, 255);
                 if (moved.pixel(x, y) != expected)
                     QFAIL(qPrintable(QStringLiteral("(%1, %2) differs").arg(x).arg(y)));

@@ -10,6 +10,7 @@
 #include "print/CardLayout.h"
 #include "print/CardStockFile.h"
 #include "print/CardStocks.h"
+#include "print/LabelTemplates.h"
 #include "print/PdfFileOutput.h"
 #include "qso/AdifSentLog.h"
 
@@ -37,7 +38,11 @@ void PrintCommands::PrintQsos()
         return;
     }
     const QString stocksPath = CardStockFile::DefaultPath();
-    CardStockList stocks = CardStockList::Load(stocksPath);
+    const LabelCatalog& labels = LabelTemplates::Installed();
+    CardStockList stocks = CardStockList::Load(stocksPath, labels);
+    // The label database is other programs' data: what of it cannot be read is only said.
+    if (QString problems = LabelTemplates::ProblemSummary(labels); !problems.isEmpty() && m_hooks.status)
+        m_hooks.status(problems.replace(0, 1, problems.front().toUpper()));
     if (!stocks.FileProblem().isEmpty())
         m_prompts.Message(tr("Your own card stocks could not be read, so only the built-in ones are offered.\n%1")
                               .arg(stocks.FileProblem()),
@@ -83,7 +88,8 @@ void PrintCommands::PrintQsos()
 
 PrintRunOptions PrintCommands::BlankCards()
 {
-    const PrintRunOptions last = PrintSettings::LastRunOptions(CardStockList::Load(CardStockFile::DefaultPath()));
+    const PrintRunOptions last =
+        PrintSettings::LastRunOptions(CardStockList::Load(CardStockFile::DefaultPath(), LabelTemplates::Installed()));
     PrintRunOptions blank;
     blank.layout = last.layout;
     blank.stock = last.stock;

@@ -9,6 +9,7 @@
 #include "print/CardStocks.h"
 #include "print/PdfFileOutput.h"
 #include "print/QslPrintJob.h"
+#include "print/StockFit.h"
 #include "qso/ContactSelection.h"
 #include "qso/Qsos.h"
 
@@ -38,6 +39,8 @@ namespace {
 
 // The stock list's last item, which opens the stock editor.
 constexpr int kEditStocks = -1;
+// The most stocks found that the note below the stock list says are not for the design.
+constexpr int kMisfitsTold = 3;
 
 // The first and last day of the log, for the date range to start with; today when no contact
 // has a date.
@@ -75,7 +78,8 @@ QDoubleSpinBox* MakeOffsetBox(QWidget* parent, const QString& name, double value
 
 PrintRunDialog::PrintRunDialog(const Qsos& qsos, int designRows, const PrintRunOptions& initial, QWidget* parent)
     : QDialog(parent), m_qsos(qsos), m_designRows(std::max(1, designRows)), m_stocksPath(CardStockFile::DefaultPath()),
-      m_chosenStock(CardStocks::Of(initial).name)
+      m_chosenStock(CardStocks::Of(initial).name), m_faceMm(StockFit::CardFaceMm()),
+      m_search(m_stocks.All(), m_stocks.LeftOut(), m_faceMm)
 {
     setWindowTitle(tr("Print QSOs to QSLs"));
     auto* layout = new QVBoxLayout(this);
@@ -225,6 +229,16 @@ QWidget* PrintRunDialog::MakeCardsPart(const PrintRunOptions& initial)
     m_layout = new QComboBox(part);
     m_layout->setObjectName(QStringLiteral("layout"));
     m_layout->setToolTip(tr("The card stock: the paper and where its cards lie"));
+    m_stockSearch = new QLineEdit(part);
+    m_stockSearch->setObjectName(QStringLiteral("stockSearch"));
+    m_stockSearch->setPlaceholderText(tr("Search: 7160, Avery 51"));
+    m_stockSearch->setToolTip(tr("The card stocks and label products whose names hold every word typed here"));
+    m_stockSearch->setAccessibleName(tr("Search stocks"));
+    m_stockSearch->setClearButtonEnabled(true);
+    m_searchNote = new QLabel(part);
+    m_searchNote->setObjectName(QStringLiteral("stockSearchNote"));
+    m_searchNote->setWordWrap(true);
+    m_searchNote->hide();
     ShowStocks();
     m_start = new QSpinBox(part);
     m_start->setObjectName(QStringLiteral("start"));
@@ -235,6 +249,7 @@ QWidget* PrintRunDialog::MakeCardsPart(const PrintRunOptions& initial)
     auto* startLabel = new QLabel(tr("First card at pos&ition"), part);
     startLabel->setBuddy(m_start);
     sheet->addWidget(m_layout);
+    sheet->addWidget(m_stockSearch);
     sheet->addSpacing(12);
     sheet->addWidget(startLabel);
     sheet->addWidget(m_start);
@@ -242,6 +257,7 @@ QWidget* PrintRunDialog::MakeCardsPart(const PrintRunOptions& initial)
     auto* layoutLabel = new QLabel(tr("S&tock:"), part);
     layoutLabel->setBuddy(m_layout);
     form->addRow(layoutLabel, sheet);
+    form->addRow(QString(), m_searchNote);
 
     auto* fitting = new QHBoxLayout;
     m_fit = new QCheckBox(tr("Fit cards in the printab&le area"), part);
@@ -317,6 +333,7 @@ QWidget* PrintRunDialog::MakeCardsPart(const PrintRunOptions& initial)
         ShowSheetChoices();
         ShowSummary();
     });
+    connect(m_stockSearch, &QLineEdit::textChanged, this, &PrintRunDialog::SearchStocks);
     connect(m_fit, &QCheckBox::toggled, this, &PrintRunDialog::ShowSummary);
     connect(m_start, &QSpinBox::valueChanged, this, &PrintRunDialog::ShowSummary);
     connect(m_group, &QCheckBox::toggled, this, [this](bool on) {
@@ -332,7 +349,8 @@ PrintRunOptions PrintRunDialog::Options() const
 {
     PrintRunOptions options;
     const CardStock& stock = ChosenStock();
-    options.stock = stock;
+    // Turned the way its cells take the face.
+    options.stock = StockFit::ForFace(stock, m_faceMm).value_or(stock);
     options.layout = stock.classic.value_or(SheetLayout::FourUp);
     options.fitPrintable = m_fit->isChecked();
     options.startPosition = stock.CellsPerPage() > 1 ? m_start->value() : 1;
@@ -351,8 +369,9 @@ void PrintRunDialog::ShowSheetChoices()
     m_start->setRange(1, cells);
     m_start->setEnabled(cells > 1);
     m_fill->setEnabled(cells > 1);
-    // The layouts of old place their cards within the printable area anyway.
-    m_fit->setEnabled(!stock.classic);
+    // The layouts of old place their cards within the printable area anyway, and only loose
+    // paper shrinks.
+    m_fit->setEnabled(!stock.classic && CardStocks::MayShrink(stock));
 }
 
 const CardStock& PrintRunDialog::ChosenStock() const
@@ -366,26 +385,66 @@ void PrintRunDialog::ShowStocks()
 {
     const QSignalBlocker quiet(m_layout);
     m_layout->clear();
-    // Each item holds its stock's index in the list; lines set the user's own stocks apart.
     const std::span<const CardStock> all = m_stocks.All();
-    for (size_t i = 0; i < all.size(); ++i) {
-        if (i == all.size() - m_stocks.Own().size())
+    const StockSearch::Found found = m_search.Find(m_stockSearch->text());
+    // A search that finds nothing for the design leaves every stock for it offered.
+    std::vector<int> offered = found.fitting;
+    if (offered.empty())
+        offered = m_search.Find(QString()).fitting;
+    // Each item holds its stock's index in the list; lines set the user's own stocks and the
+    // label products apart.
+    const auto group = [&](int index) {
+        const size_t own = CardStocks::BuiltIn().size();
+        return size_t(index) < own ? 0 : size_t(index) < own + m_stocks.Own().size() ? 1 : 2;
+    };
+    for (size_t i = 0; i < offered.size(); ++i) {
+        if (i > 0 && group(offered[i]) != group(offered[i - 1]))
             m_layout->insertSeparator(m_layout->count());
-        m_layout->addItem(all[i].name, int(i));
+        m_layout->addItem(all[size_t(offered[i])].name, offered[i]);
     }
-    m_layout->insertSeparator(m_layout->count());
+    if (!offered.empty())
+        m_layout->insertSeparator(m_layout->count());
     m_layout->addItem(tr("Edit stocks…"), kEditStocks);
     const CardStock* chosen = m_stocks.Find(m_chosenStock);
-    m_layout->setCurrentIndex(std::max(0, m_layout->findData(chosen ? int(chosen - all.data()) : 0)));
+    const int item = chosen ? m_layout->findData(int(chosen - all.data())) : -1;
+    // Typing a search chooses the first stock found, unless the one chosen is among them.
+    m_layout->setCurrentIndex(item >= 0 ? item : 0);
+    m_chosenStock = ChosenStock().name;
+
+    QStringList notes;
+    if (!m_stockSearch->text().trimmed().isEmpty()) {
+        if (found.fitting.empty() && found.misfits.empty() && found.leftOut.empty())
+            notes << tr("No stock is named like \"%1\".").arg(m_stockSearch->text().trimmed());
+        else if (found.fitting.empty())
+            notes << tr("No stock found for this design:");
+        notes << m_search.WhyNot(found, kMisfitsTold);
+    }
+    m_searchNote->setText(notes.join(QLatin1Char('\n')));
+    m_searchNote->setVisible(!notes.isEmpty());
+}
+
+void PrintRunDialog::SearchStocks()
+{
+    ShowStocks();
+    ShowSheetChoices();
+    ShowSummary();
 }
 
 void PrintRunDialog::SetStocks(CardStockList stocks, const QString& path)
 {
     m_stocks = std::move(stocks);
     m_stocksPath = path;
+    m_search = StockSearch(m_stocks.All(), m_stocks.LeftOut(), m_faceMm);
     ShowStocks();
     ShowSheetChoices();
     ShowSummary();
+}
+
+void PrintRunDialog::SetFace(const QSizeF& faceMm)
+{
+    m_faceMm = faceMm;
+    m_search = StockSearch(m_stocks.All(), m_stocks.LeftOut(), m_faceMm);
+    SearchStocks();
 }
 
 void PrintRunDialog::SetPaperCheck(std::function<PaperCheck(const QPageLayout&)> check)
@@ -396,7 +455,7 @@ void PrintRunDialog::SetPaperCheck(std::function<PaperCheck(const QPageLayout&)>
 
 void PrintRunDialog::EditStocks()
 {
-    StockEditorDialog editor(m_stocks, m_chosenStock, this);
+    StockEditorDialog editor(m_stocks, m_chosenStock, m_faceMm, this);
     const bool accepted = editor.exec() == QDialog::Accepted;
     const bool unread = !m_stocks.FileProblem().isEmpty();
     QString error;
@@ -404,6 +463,7 @@ void PrintRunDialog::EditStocks()
     if (saved && !editor.CurrentName().isEmpty())
         m_chosenStock = editor.CurrentName();
     // The list shows the stock chosen again before any message covers it.
+    m_search = StockSearch(m_stocks.All(), m_stocks.LeftOut(), m_faceMm);
     ShowStocks();
     ShowSheetChoices();
     ShowSummary();
@@ -428,13 +488,18 @@ QString PrintRunDialog::StockNote(bool* printable) const
                      .arg(check.refusingPrinter, CardStocks::PageText(stock));
     // What the run will find on that printer, so that a stock it refuses is refused here already.
     std::vector<CardPlace> places;
-    if (const std::optional<QString> wrong = StockPlaces(
-            MetricsOf(check.printableMm, paper.fullRect(QPageLayout::Millimeter).size()), Options(), places)) {
+    if (const std::optional<QString> wrong =
+            StockPlaces(MetricsOf(check.printableMm, paper.fullRect(QPageLayout::Millimeter).size()), Options(),
+                        m_faceMm, places)) {
         *printable = false;
         notes << *wrong;
         return notes.join(QLatin1Char(' '));
     }
     *printable = true;
+    if (!CardStocks::MayShrink(stock)) {
+        notes << StockFit::CutText(stock, check.printableMm);
+        return notes.join(QLatin1Char(' ')).trimmed();
+    }
     const double scale = stock.classic ? 1 : FitScale(stock, check.printableMm);
     if (scale < 1)
         notes << (m_fit->isChecked() ? tr("To fit the printable area: cards at %1 %.").arg(int(std::floor(scale * 100)))

@@ -2,7 +2,8 @@
 // What Print Qsos to QSLs prints, asked before the printer is: the loaded contacts in a table
 // with a check box each, filtered ("Not yet sent", a date range, a call search) and ordered ("As
 // in the log", "By call sign", "Bureau order", or by a column's header); where the cards go
-// (the card stock, the start position on a partly used sheet, whether cards are fitted into the
+// (the card stock, found by a search among some two thousand and offered only where its cells
+// take the design's face, the start position on a partly used sheet, whether cards are fitted into the
 // printer's printable area, the printer offsets and a calibration page to find them, whether
 // blank cards fill the rest of the last sheet);
 // whether contacts with one station share a card. It
@@ -12,6 +13,7 @@
 #include "document/PrintRunOptions.h"
 #include "print/CardStockList.h"
 #include "print/CardStocks.h"
+#include "print/StockSearch.h"
 
 #include <QDialog>
 
@@ -57,6 +59,8 @@ public:
     // The stocks to choose from, the built-in ones until set, and the file "Edit stocks…" keeps
     // the user's own in.
     void SetStocks(CardStockList stocks, const QString& path);
+    // The design's face in millimetres, which the stocks offered must take; the card's until set.
+    void SetFace(const QSizeF& faceMm);
     // What the printer makes of a stock's paper (its PDF page), for the note on fitting the cards
     // and on paper the printer cannot take. Unset: the PDF page's own printable area.
     void SetPaperCheck(std::function<PaperCheck(const QPageLayout&)> check);
@@ -71,6 +75,9 @@ private:
     void SortBy(int column, Qt::SortOrder order);
     void ShowSummary();
     void ShowStocks();
+    // The stocks the search finds for the face, and why those found that do not fit are not
+    // offered.
+    void SearchStocks();
     void EditStocks();
     const CardStock& ChosenStock() const;
     // What the chosen stock's cards look like on the printer's paper; empty when they print whole.
@@ -90,6 +97,10 @@ private:
     CardStockList m_stocks;
     QString m_stocksPath;
     QString m_chosenStock;
+    QSizeF m_faceMm;
+    StockSearch m_search;
+    QLineEdit* m_stockSearch = nullptr;
+    QLabel* m_searchNote = nullptr;
     QCheckBox* m_fit = nullptr;
     QLabel* m_stockNote = nullptr;
     std::function<PaperCheck(const QPageLayout&)> m_checkPaper;

@@ -53,8 +53,9 @@ QHBoxLayout* Pair(QWidget* first, QWidget* second, const QString& between = QStr
 
 }  // namespace
 
-StockEditorDialog::StockEditorDialog(const CardStockList& stocks, const QString& current, QWidget* parent)
-    : QDialog(parent)
+StockEditorDialog::StockEditorDialog(const CardStockList& stocks, const QString& current, const QSizeF& faceMm,
+                                     QWidget* parent)
+    : QDialog(parent), m_faceMm(faceMm)
 {
     setWindowTitle(tr("Card Stocks"));
     const std::span<const CardStock> builtIn = CardStocks::BuiltIn();
@@ -166,11 +167,19 @@ QWidget* StockEditorDialog::MakeFields()
     m_turned = new QCheckBox(tr("The card is &turned in its cell"), m_fields);
     m_turned->setObjectName(QStringLiteral("turned"));
     form->addRow(QString(), m_turned);
+    m_kind = new QComboBox(m_fields);
+    m_kind->setObjectName(QStringLiteral("kind"));
+    for (const StockKind kind : {StockKind::LoosePaper, StockKind::CardSheet, StockKind::LabelSheet, StockKind::Roll})
+        m_kind->addItem(CardStocks::KindText(kind), int(kind));
+    m_kind->setToolTip(tr("Only cards on loose paper are printed smaller to stay within the printable area: "
+                          "perforated cards and labels are where they are and always print at full size"));
+    form->addRow(Label(tr("&Kind:"), m_kind), m_kind);
 
     connect(m_name, &QLineEdit::textEdited, this, &StockEditorDialog::ReadFields);
     connect(m_paper, &QComboBox::currentIndexChanged, this, &StockEditorDialog::ReadFields);
     connect(m_landscape, &QCheckBox::toggled, this, &StockEditorDialog::ReadFields);
     connect(m_turned, &QCheckBox::toggled, this, &StockEditorDialog::ReadFields);
+    connect(m_kind, &QComboBox::currentIndexChanged, this, &StockEditorDialog::ReadFields);
     for (QDoubleSpinBox* box :
          {m_pageWidth, m_pageHeight, m_cellWidth, m_cellHeight, m_marginLeft, m_marginTop, m_pitchAcross, m_pitchDown})
         connect(box, &QDoubleSpinBox::valueChanged, this, &StockEditorDialog::ReadFields);
@@ -223,6 +232,7 @@ void StockEditorDialog::ShowStock(int row)
         m_pitchAcross->setValue(stock.pitchMm.width());
         m_pitchDown->setValue(stock.pitchMm.height());
         m_turned->setChecked(stock.turned);
+        m_kind->setCurrentIndex(std::max(0, m_kind->findData(int(stock.kind))));
         m_showing = false;
         ReadFields();
     } else {
@@ -259,6 +269,7 @@ void StockEditorDialog::ReadFields()
     stock.marginMm = {m_marginLeft->value(), m_marginTop->value()};
     stock.pitchMm = {m_pitchAcross->value(), m_pitchDown->value()};
     stock.turned = m_turned->isChecked();
+    stock.kind = StockKind(m_kind->currentData().toInt());
     stock.classic.reset();
     if (QListWidgetItem* item = m_list->item(m_row))
         item->setText(stock.name);
@@ -277,6 +288,9 @@ void StockEditorDialog::ShowProblem()
         else if (CardStocks::Find(m_builtIn, stock.name) || CardStocks::Find(std::span(m_own).first(i), stock.name))
             problem = tr("Another stock is named \"%1\" already.").arg(stock.name);
     }
+    // A stock of the file may be for another design; the one edited here is for this one.
+    if (problem.isEmpty() && m_row >= 0 && m_row < int(m_own.size()))
+        problem = StockFit::Misfit(m_own[size_t(m_row)], m_faceMm).value_or(QString());
     m_problem->setText(problem);
     m_ok->setEnabled(problem.isEmpty());
 }

@@ -1,10 +1,12 @@
 #pragma once
 // The user's own card stocks: a list of them beside the fields of the one chosen (name, paper,
-// cell size, columns and rows, margins, pitch, turned) and a preview of its page with the cells
-// numbered as they print. A new stock starts as a copy of any stock, built-in or one's own. OK
-// is offered only while every stock prints; what is wrong is said below the fields.
+// cell size, columns and rows, margins, pitch, turned, kind) and a preview of its page with the
+// cells numbered as they print. A new stock starts as a copy of any stock, built-in or one's
+// own. OK is offered only while every stock prints and the one shown takes the design's face;
+// what is wrong is said below the fields.
 
 #include "print/CardStockList.h"
+#include "print/StockFit.h"
 
 #include <QDialog>
 
@@ -24,8 +26,10 @@ class StockEditorDialog : public QDialog {
     Q_OBJECT
 
 public:
-    // stocks: every stock, whose own ones are edited; current: the stock to show first.
-    StockEditorDialog(const CardStockList& stocks, const QString& current, QWidget* parent = nullptr);
+    // stocks: every stock, whose own ones are edited; current: the stock to show first; faceMm:
+    // the design's face.
+    StockEditorDialog(const CardStockList& stocks, const QString& current,
+                      const QSizeF& faceMm = StockFit::CardFaceMm(), QWidget* parent = nullptr);
 
     const std::vector<CardStock>& OwnStocks() const { return m_own; }
     // The own stock shown last; empty when none is.
@@ -42,6 +46,7 @@ private:
 
     std::vector<CardStock> m_builtIn;
     std::vector<CardStock> m_own;
+    QSizeF m_faceMm;
     int m_row = -1;
     bool m_showing = false;
 
@@ -63,6 +68,7 @@ private:
     QDoubleSpinBox* m_pitchAcross = nullptr;
     QDoubleSpinBox* m_pitchDown = nullptr;
     QCheckBox* m_turned = nullptr;
+    QComboBox* m_kind = nullptr;
     StockPreview* m_preview = nullptr;
     QLabel* m_problem = nullptr;
     QPushButton* m_ok = nullptr;
