@@ -76,6 +76,7 @@ CommandState RecentDesign(const CommandContext& c, int id)
 }
 
 constexpr CommandHandler Canvas = CommandHandler::Canvas;
+constexpr CommandHandler Session = CommandHandler::Session;
 constexpr CommandHandler Frame = CommandHandler::Frame;
 constexpr CommandHandler App = CommandHandler::Application;
 constexpr auto Ctrl = Qt::ControlModifier;
@@ -87,32 +88,32 @@ std::vector<CommandRow> MakeRows()
     // clang-format off
     std::vector<CommandRow> rows = {
         // Files and printing
-        {.id = cmd::FileNew, .label = u"&New"_s, .icon = u"new"_s, .handler = Canvas, .keys = {Ctrl | Qt::Key_N}},
-        {.id = cmd::FileOpen, .label = u"&Open..."_s, .icon = u"open"_s, .handler = Canvas, .keys = {Ctrl | Qt::Key_O}},
-        {.id = cmd::FileSave, .label = u"&Save"_s, .icon = u"save"_s, .handler = Canvas, .keys = {Ctrl | Qt::Key_S}},
-        {.id = cmd::FileSaveAs, .label = u"Save &As..."_s, .icon = u"save-as"_s, .handler = Canvas,
+        {.id = cmd::FileNew, .label = u"&New"_s, .icon = u"new"_s, .handler = Session, .keys = {Ctrl | Qt::Key_N}},
+        {.id = cmd::FileOpen, .label = u"&Open..."_s, .icon = u"open"_s, .handler = Session, .keys = {Ctrl | Qt::Key_O}},
+        {.id = cmd::FileSave, .label = u"&Save"_s, .icon = u"save"_s, .handler = Session, .keys = {Ctrl | Qt::Key_S}},
+        {.id = cmd::FileSaveAs, .label = u"Save &As..."_s, .icon = u"save-as"_s, .handler = Session,
          .keys = {Ctrl | Shift | Qt::Key_S}},
-        {.id = cmd::FilePrint, .label = u"Print"_s, .keyTip = u"p"_s, .icon = u"print"_s, .handler = Canvas},
-        {.id = cmd::FilePrintDirect, .label = u"&Quick Print"_s, .icon = u"quick-print"_s, .handler = Canvas,
+        {.id = cmd::FilePrint, .label = u"Print"_s, .keyTip = u"p"_s, .icon = u"print"_s, .handler = Session},
+        {.id = cmd::FilePrintDirect, .label = u"&Quick Print"_s, .icon = u"quick-print"_s, .handler = Session,
          .title = u"Quick Print"_s,
          .description = u"Send the design straight to the printer without making changes"_s},
-        {.id = cmd::FilePrintPreview, .label = u"Print Pre&view"_s, .icon = u"print-preview"_s, .handler = Canvas,
+        {.id = cmd::FilePrintPreview, .label = u"Print Pre&view"_s, .icon = u"print-preview"_s, .handler = Session,
          .title = u"Print Preview"_s, .description = u"Preview and make changes to pages before printing"_s},
         {.id = cmd::FilePrintSetup, .label = u"Print Set&up"_s, .icon = u"print-setup"_s, .handler = App,
          .title = u"Print Setup"_s, .description = u"Change the printer, the paper and its orientation"_s},
         {.id = cmd::FileNewFromTemplate, .label = u"New from &Template..."_s, .icon = u"new-from-template"_s,
-         .handler = Canvas, .title = u"New from Template"_s,
+         .handler = Session, .title = u"New from Template"_s,
          .description = u"Start from a finished card: choose one of the templates"_s},
         {.id = cmd::FileSaveAsTemplate, .label = u"Save as Te&mplate..."_s, .icon = u"save-as-template"_s,
-         .handler = Canvas, .rule = AnyElement, .title = u"Save as Template"_s,
+         .handler = Session, .rule = AnyElement, .title = u"Save as Template"_s,
          .description = u"Keep the design among your own templates"_s},
-        {.id = cmd::AppMyStation, .label = u"M&y Station…"_s, .icon = u"my-station"_s, .handler = Canvas,
+        {.id = cmd::AppMyStation, .label = u"M&y Station…"_s, .icon = u"my-station"_s, .handler = Session,
          .title = u"My Station"_s,
          .description = u"Your call sign, name, QTH, locator and zones, shown on every card"_s},
         {.id = cmd::FileRecoveryCopies, .label = u"&Recovery Copies…"_s, .icon = u"recovery-copies"_s,
-         .handler = Canvas, .title = u"Recovery Copies"_s,
+         .handler = Session, .title = u"Recovery Copies"_s,
          .description = u"Recover designs left unsaved when the program closed, and set how often copies are written"_s},
-        {.id = cmd::FileClose, .label = u"&Close"_s, .icon = u"close"_s, .handler = Canvas, .keys = {Ctrl | Qt::Key_W}},
+        {.id = cmd::FileClose, .label = u"&Close"_s, .icon = u"close"_s, .handler = Session, .keys = {Ctrl | Qt::Key_W}},
         {.id = cmd::TechnicalSupport, .label = u"Technical Support"_s, .icon = u"technical-support"_s,
          .handler = Frame, .description = u"Ask questions and get answers in the MevQSLPrint support group"_s},
         {.id = cmd::ReportBug, .label = u"Report a Bug"_s, .icon = u"report-bug"_s, .handler = Frame,
@@ -189,23 +190,23 @@ std::vector<CommandRow> MakeRows()
          .title = u"Other Log Field"_s, .description = u"Put any field of the log on the card"_s},
 
         // The log
-        {.id = cmd::LoadQsosAdif, .label = u"Load QSOs ADIF"_s, .icon = u"load-qsos"_s, .handler = Canvas},
-        {.id = cmd::ClearQsos, .label = u"Clear QSOs"_s, .icon = u"clear-qsos"_s, .handler = Canvas,
+        {.id = cmd::LoadQsosAdif, .label = u"Load QSOs ADIF"_s, .icon = u"load-qsos"_s, .handler = Session},
+        {.id = cmd::ClearQsos, .label = u"Clear QSOs"_s, .icon = u"clear-qsos"_s, .handler = Session,
          .rule = LogLoaded, .title = u"Clear QSOs"_s,
          .description = u"Empty the list of loaded QSOs; the log files stay as they are"_s},
-        {.id = cmd::PrintQsos, .label = u"Print Qsos to QSLs"_s, .icon = u"print-qsos"_s, .handler = Canvas,
+        {.id = cmd::PrintQsos, .label = u"Print Qsos to QSLs"_s, .icon = u"print-qsos"_s, .handler = Session,
          .rule = LogLoaded, .keys = {Ctrl | Qt::Key_P}},
         {.id = cmd::PreviewPrevious, .label = u"Previous"_s, .icon = u"preview-previous"_s,
-         .handler = Canvas, .rule = PreviewBack, .title = u"Previous Contact"_s,
+         .handler = Session, .rule = PreviewBack, .title = u"Previous Contact"_s,
          .description = u"Draw the card with the loaded contact before the one shown"_s},
         {.id = cmd::PreviewContact, .label = u"Preview"_s, .icon = u"preview-contact"_s,
-         .handler = Canvas, .rule = PreviewShown, .title = u"Preview with a Contact"_s,
+         .handler = Session, .rule = PreviewShown, .title = u"Preview with a Contact"_s,
          .description = u"Draw the QSO fields with a loaded contact's values, as it would be printed; the design does not change"_s},
         {.id = cmd::PreviewNext, .label = u"Next"_s, .icon = u"preview-next"_s,
-         .handler = Canvas, .rule = PreviewOn, .title = u"Next Contact"_s,
+         .handler = Session, .rule = PreviewOn, .title = u"Next Contact"_s,
          .description = u"Draw the card with the loaded contact after the one shown"_s},
         {.id = cmd::PreviewDesign, .label = u"Design"_s, .icon = u"preview-design"_s,
-         .handler = Canvas, .rule = DesignShown, .title = u"Design"_s,
+         .handler = Session, .rule = DesignShown, .title = u"Design"_s,
          .description = u"Draw the QSO fields with their placeholders again"_s},
 
         // Arranging the selection
@@ -257,7 +258,7 @@ std::vector<CommandRow> MakeRows()
     // clang-format on
     // The recent designs take their names from the list the rule reads.
     for (int id = cmd::FileMruFirst; id <= cmd::FileMruLast; ++id)
-        rows.push_back({.id = id, .handler = Canvas, .rule = RecentDesign});
+        rows.push_back({.id = id, .handler = Session, .rule = RecentDesign});
     return rows;
 }
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 // The object that runs a command. None: the command is shown but nothing runs it yet.
-enum class CommandHandler { None, Canvas, Frame, Application };
+enum class CommandHandler { None, Canvas, Session, Frame, Application };
 
 // Decides the command's state from the program's state; a row without a rule is always enabled.
 using CommandRule = CommandState (*)(const CommandContext& context, int command);

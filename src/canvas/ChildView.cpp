@@ -17,10 +17,6 @@
 #include "props/PropDialogs.h"
 #include "props/PropertySheet.h"
 #include "props/PropertySheetFactory.h"
-#include "ui/files/DesignFileEvents.h"
-#include "ui/files/DesignFiles.h"
-#include "ui/files/DesignSettings.h"
-#include "ui/templates/TemplateCommands.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -83,11 +79,7 @@ CChildView::CChildView(Session& session, CanvasServices services, QWidget* paren
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAcceptDrops(true);
     connect(&m_design, &Design::changed, this, &CChildView::OnDesignChanged);
-    connect(&m_session, &Session::logChanged, this, &CChildView::commandStatesChanged);
-    connect(&m_session, &Session::previewChanged, this, [this] {
-        update();
-        emit commandStatesChanged();
-    });
+    connect(&m_session, &Session::previewChanged, this, qOverload<>(&QWidget::update));
     connect(&m_session, &Session::stationChanged, this, qOverload<>(&QWidget::update));
     // Paste follows what the clipboard holds, from this program or any other.
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &CChildView::commandStatesChanged);
@@ -102,56 +94,9 @@ void CChildView::OnDesignChanged()
     setMinimumSize(sizeHint());
     update();
     emit commandStatesChanged();
-    if (const QString title = Title(); title != m_title) {
-        m_title = title;
-        emit titleChanged(title);
-    }
 }
-
-QString CChildView::Title() const
-{
-    const QString mark = m_design.IsModified() ? QStringLiteral("*") : QString();
-    return QStringLiteral("%1%2 - %3")
-        .arg(mark, DesignFiles::DisplayName(m_design), QCoreApplication::applicationName());
-}
-
-DesignFiles CChildView::Files()
-{
-    return DesignFiles(m_design, *m_services.prompts, m_services.documentsFolder, m_services.fileEvents);
-}
-
-bool CChildView::MaySaveChanges() { return Files().MaySaveChanges(); }
 
 QSize CChildView::sizeHint() const { return m_design.CardSize() + QSize(kMargin, kMargin); }
-
-void CChildView::OpenLastDesign()
-{
-    const QString path = DesignSettings::LastFileOpened();
-    if (path.isEmpty())
-        return;
-    QString error;
-    if (!OpenDesign(path, &error))
-        emit statusMessage(error);
-}
-
-bool CChildView::OpenDesign(const QString& path, QString* error) { return Files().OpenDesign(path, error); }
-
-void CChildView::OfferTemplatesAtStart()
-{
-    Templates().OfferAtStart(!m_design.FileName().isEmpty() || m_design.Elements().Count() > 0);
-}
-
-TemplateCommands CChildView::Templates()
-{
-    TemplateCommands::Hooks hooks;
-    hooks.mayReplace = [this] { return Files().MaySaveChanges(); };
-    hooks.status = [this](const QString& text) { emit statusMessage(text); };
-    hooks.replaced = [this] {
-        if (m_services.fileEvents)
-            m_services.fileEvents->Replaced({});
-    };
-    return TemplateCommands(m_session, *m_services.prompts, *this, std::move(hooks));
-}
 
 void CChildView::paintEvent(QPaintEvent* event)
 {
@@ -474,7 +419,7 @@ void CChildView::dropEvent(QDropEvent* event)
     if (urls.size() != 1 || !urls.front().isLocalFile())
         return;
     event->acceptProposedAction();
-    Files().Drop(urls.front().toLocalFile(), event->position().toPoint());
+    emit fileDropped(urls.front().toLocalFile(), event->position().toPoint());
 }
 
 void CChildView::EndDrag(bool cancelled)

@@ -8,7 +8,7 @@
 #include "app/CommandActions.h"
 #include "app/Ribbon.h"
 #include "app/RibbonButton.h"
-#include "canvas/CanvasArea.h"
+#include "app/SessionWindow.h"
 #include "canvas/ChildView.h"
 #include "document/ElementFactory.h"
 #include "document/commands/InsertElementsCommand.h"
@@ -31,19 +31,16 @@ struct RealApp {
     {
         app = std::make_unique<CMevQSLPrintApp>(opener, env.Documents());
         const bool ok = app->InitInstance([this](QWidget* parent) {
-            CanvasServices services;
-            services.prompts = &prompts;
+            CanvasServices canvasServices;
+            canvasServices.prompts = &prompts;
             // A sheet that opens is cancelled, as the user would close it.
-            services.runSheet = [](PropertySheet&) { return false; };
-            view = new CChildView(session, std::move(services));
-            auto* area = new CanvasArea(view, parent);
-            auto* frame = static_cast<CMainFrame*>(parent);
-            QObject::connect(view, &CChildView::commandStatesChanged, frame, &CMainFrame::ScheduleCommandUIUpdate);
-            QObject::connect(view, &CChildView::statusMessage, frame, &CMainFrame::ShowStatusMessage);
-            QObject::connect(&session, &Session::logChanged, frame, &CMainFrame::ShowQsoCount);
-            QObject::connect(view, &CChildView::titleChanged, frame, &QWidget::setWindowTitle);
-            frame->setWindowTitle(view->Title());
-            return CanvasParts{area, view, [this] { return view->MaySaveChanges(); }};
+            canvasServices.runSheet = [](PropertySheet&) { return false; };
+            SessionServices sessionServices;
+            sessionServices.prompts = &prompts;
+            const SessionWindow window = SessionWindow::Make(*static_cast<CMainFrame*>(parent), session,
+                                                             std::move(canvasServices), std::move(sessionServices));
+            view = window.canvas;
+            return window.Parts();
         });
         Q_ASSERT(ok);
         Q_UNUSED(ok);

@@ -299,7 +299,7 @@ void TestRibbon::applicationButton()
     QVERIFY(menu->SubMenuShown());
     QTest::keyClick(menu, Qt::Key_V);
     QTRY_VERIFY(!menu->isVisible());
-    QCOMPARE(m_app->canvas->received, std::vector<int>{cmd::FilePrintPreview});
+    QCOMPARE(m_app->session.received, std::vector<int>{cmd::FilePrintPreview});
 }
 
 void TestRibbon::quickAccessToolbar()
@@ -310,7 +310,7 @@ void TestRibbon::quickAccessToolbar()
     for (int i = 0; i < 6; ++i)
         QCOMPARE(Shown(bar->Buttons()[i]->icon(), 16), Expected(pictures[i], 16));
     QTest::mouseClick(bar->Buttons()[3], Qt::LeftButton);
-    QCOMPARE(m_app->canvas->received, std::vector<int>{cmd::FilePrintDirect});
+    QCOMPARE(m_app->session.received, std::vector<int>{cmd::FilePrintDirect});
 }
 
 void TestRibbon::tabRow()
@@ -520,7 +520,7 @@ void TestRibbon::narrowWindowCollapsesPanelsFromTheRight()
     QVERIFY(load->isVisible());
     QTest::mouseClick(load, Qt::LeftButton);
     QTRY_VERIFY(!qsos->Popup()->isVisible());
-    QCOMPARE(m_app->canvas->received, std::vector<int>{cmd::LoadQsosAdif});
+    QCOMPARE(m_app->session.received, std::vector<int>{cmd::LoadQsosAdif});
 
     frame->resize(1400, 900);
     QTRY_COMPARE(qsos->CurrentMode(), RibbonPanel::Mode::Large);

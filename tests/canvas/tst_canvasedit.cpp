@@ -309,9 +309,10 @@ private slots:
     {
         Canvas c;
         QTemporaryDir dir;
-        c.prompts.fileToPick = WriteFixture(dir.filePath(QStringLiteral("log.adi")),
-                                            "<CALL:4>K1XX<QSO_DATE:8>20240102<TIME_ON:4>1200<APP_LOGGER_X:3>abc<EOR>");
-        c.view.OnCommand(cmd::LoadQsosAdif);
+        QVERIFY(c.session
+                    .LoadLog(WriteFixture(dir.filePath(QStringLiteral("log.adi")),
+                                          "<CALL:4>K1XX<QSO_DATE:8>20240102<TIME_ON:4>1200<APP_LOGGER_X:3>abc<EOR>"))
+                    .ok);
         c.view.OnCommand(cmd::LogFieldOther);
         QVERIFY(c.offeredFields.contains(QStringLiteral("APP_LOGGER_X")));
         QVERIFY(c.offeredFields.contains(QStringLiteral("GRIDSQUARE")));
