@@ -1,6 +1,5 @@
 #include "ChildView.h"
 
-#include "InsertTools.h"
 #include "MevMemDC.h"
 #include "document/Arrange.h"
 #include "document/ElementFactory.h"
@@ -230,9 +229,11 @@ void CChildView::mousePressEvent(QMouseEvent* event)
 
 void CChildView::InsertAt(QPoint point, unsigned flags)
 {
-    const InsertTool& insert = *std::exchange(m_tool, nullptr);
-    const QString logField = *insert.logField ? QString::fromLatin1(insert.logField) : std::exchange(m_logField, {});
-    const int tool = insert.tool;
+    const InsertTool& insert = std::exchange(m_tool, nullptr)->insert;
+    // The field the user chose belongs to the tool that asked for it, not to a tool chosen later.
+    const QString logField =
+        insert.choosesLogField ? std::exchange(m_logField, {}) : QString::fromLatin1(insert.logField);
+    const int tool = insert.element;
     const ElementFactory& factory = m_design.Factory();
     auto made = logField.isEmpty()
                     ? factory.CreateForTool(tool, point, m_design.Zoom(), m_design.CardSize(), m_design.NextSerial())
@@ -241,8 +242,7 @@ void CChildView::InsertAt(QPoint point, unsigned flags)
         return;
     if (made.size() == 1)
         made.front()->m_rect = SettleInGrid(m_design.Elements(), *made.front(), made.front()->m_rect, point);
-    const QString step = tr("Insert %1").arg(QString::fromLatin1(insert.name));
-    m_insertStep = std::make_unique<InsertStepCommand>(m_design, std::move(made), step);
+    m_insertStep = std::make_unique<InsertStepCommand>(m_design, std::move(made), insert.step);
     m_propertiesAfterDrag = OpensSheetWhenCreated(tool) ? m_insertStep->Inserted().front() : nullptr;
     if (m_insertStep->Inserted().size() == 1)
         m_drawing = Drawing{m_insertStep->Inserted().front(), point, point};

@@ -7,7 +7,7 @@
 
 #include "CanvasServices.h"
 #include "GridWidgets.h"
-#include "actions/CommandTarget.h"
+#include "actions/CommandTable.h"
 #include "document/RenderCard.h"
 #include "document/Session.h"
 #include "model/MevTracker.h"
@@ -118,15 +118,16 @@ private:
     void OnCenter(int command);
     void OnSelectAll();
     class DesignClipboard Clipboard();
-    // Chooses the insert tool; false when the user cancelled choosing a log field.
-    bool ChooseTool(const struct InsertTool& tool);
+    // Chooses the insert tool of the command's row; false when the user cancelled choosing a log
+    // field.
+    bool ChooseTool(const CommandRow& tool);
 
     Session& m_session;
     Design& m_design;
     GridWidgets m_gridWidgets{m_design, *this};
-    // The insert tool the next click uses; null selects. A log field whose name the user chose
-    // keeps the name beside it.
-    const struct InsertTool* m_tool = nullptr;
+    // The row of the insert tool the next click uses; null selects. A log field whose name the
+    // user chose keeps the name beside it.
+    const CommandRow* m_tool = nullptr;
     QString m_logField;
     QPoint m_mousePosition;
     // While a drag runs: the card as it was when the drag began (without the elements a move

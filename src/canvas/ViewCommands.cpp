@@ -2,7 +2,6 @@
 
 #include "ChildView.h"
 
-#include "InsertTools.h"
 #include "actions/CommandIds.h"
 #include "document/Arrange.h"
 #include "document/commands/DeleteElementsCommand.h"
@@ -26,12 +25,17 @@ QString AppName() { return QCoreApplication::applicationName(); }
 
 bool CChildView::OnCommand(int id)
 {
-    if (const InsertTool* tool = InsertToolOf(id)) {
-        if (ChooseTool(*tool))
+    // Every insert tool is chosen alike; its row says what the next click puts on the card.
+    if (const CommandRow* row = CommandTable::Find(id); row && row->insert.element != 0) {
+        if (ChooseTool(*row))
             emit commandStatesChanged();
         return true;
     }
     switch (id) {
+    case cmd::Select:
+        m_tool = nullptr;
+        emit commandStatesChanged();
+        break;
     case cmd::ZoomIn: m_design.SetZoom(2); break;
     case cmd::ZoomOut: m_design.SetZoom(1); break;
     case cmd::EditUndo: m_design.UndoStack().undo(); break;
@@ -77,14 +81,14 @@ void CChildView::Describe(CommandContext& context) const
         context.undoStep = history.undoText();
     if (history.canRedo())
         context.redoStep = history.redoText();
-    context.toolCommand = m_tool ? m_tool->command : cmd::Select;
+    context.toolCommand = m_tool ? m_tool->id : cmd::Select;
 }
 
-int CChildView::Tool() const { return m_tool ? m_tool->tool : 0; }
+int CChildView::Tool() const { return m_tool ? m_tool->insert.element : 0; }
 
-bool CChildView::ChooseTool(const InsertTool& tool)
+bool CChildView::ChooseTool(const CommandRow& tool)
 {
-    if (tool.command == cmd::LogFieldOther) {
+    if (tool.insert.choosesLogField) {
         const QStringList fields = AdifQuery(m_session.Log()).fields;
         const std::optional<QString> chosen =
             m_services.chooseLogField ? m_services.chooseLogField(fields) : LogFieldDialog::Choose(fields, this);
@@ -92,7 +96,7 @@ bool CChildView::ChooseTool(const InsertTool& tool)
             return false;
         m_logField = *chosen;
     }
-    m_tool = tool.tool == 0 ? nullptr : &tool;
+    m_tool = &tool;
     return true;
 }
 

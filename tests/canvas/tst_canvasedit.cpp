@@ -318,6 +318,20 @@ private slots:
         QVERIFY(c.offeredFields.contains(QStringLiteral("GRIDSQUARE")));
     }
 
+    // A log field chosen for Other Log Field belongs to that tool: another tool chosen before the
+    // click puts its own element on the card, not that log field.
+    void anotherToolForgetsTheChosenLogField()
+    {
+        Canvas c;
+        c.logField = QStringLiteral("MY_GRIDSQUARE");
+        c.view.OnCommand(cmd::LogFieldOther);
+        c.view.OnCommand(cmd::InsertRect);
+        QTest::mouseClick(&c.view, Qt::LeftButton, {}, QPoint(100, 50));
+        QCOMPARE(c.list().Count(), 1);
+        QCOMPARE(c.list().At(0)->_nType, int(enumRect));
+        QCOMPARE(c.design().UndoStack().undoText(), QStringLiteral("Insert Rectangle"));
+    }
+
     void escapeWhileDrawingKeepsTheCreationSize()
     {
         Canvas c;
