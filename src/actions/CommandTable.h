@@ -19,28 +19,42 @@ enum class CommandHandler { None, Canvas, Session, Frame, Application };
 // Decides the command's state from the program's state; a row without a rule is always enabled.
 using CommandRule = CommandState (*)(const CommandContext& context, int command);
 
+// A text of the command table. The table marks it for translation and whoever shows it translates
+// it, so the table stays plain data and a text always reads in the language of the moment.
+class CommandText {
+public:
+    constexpr CommandText(const char* source = "") : m_source(source) {}
+
+    bool IsEmpty() const { return !*m_source; }
+    // The text in the user's language.
+    QString Translated() const;
+
+private:
+    const char* m_source;
+};
+
 // What a click on the card puts there while an insert tool is chosen.
 struct InsertTool {
     int element = 0;               // the type code of the element it creates; 0: the command is no insert tool
-    QString step{};                // the name of the click's step in the history
+    CommandText step{};            // the name of the click's step in the history
     const char* logField = "";     // a log field's ADIF field, "BAND"
     bool choosesLogField = false;  // the user chooses the log field's ADIF field when the tool is chosen
 };
 
 struct CommandRow {
     int id = 0;
-    QString label{};   // "&New", "Paste"; empty: the command is named by its title
-    QString keyTip{};  // where the label's '&' does not give it
-    QString icon{};    // the picture's name in the icons resource; empty: none
+    CommandText label{};   // "&New", "Paste"; empty: the command is named by its title
+    CommandText keyTip{};  // where the label's '&' does not give it
+    QString icon{};        // the picture's name in the icons resource; empty: none
     CommandHandler handler = CommandHandler::None;
     CommandRule rule = nullptr;
-    QString title{};             // the tooltip's title; empty: the label without its '&'
-    QString description{};       // the tooltip's text and the status bar's
+    CommandText title{};         // the tooltip's title; empty: the label without its '&'
+    CommandText description{};   // the tooltip's text and the status bar's
     QList<QKeySequence> keys{};  // the first is the one menus show
     InsertTool insert{};         // for an insert tool, what it puts on the card
 
     // The text a button or menu entry shows.
-    QString Text() const { return label.isEmpty() ? title : label; }
+    QString Text() const;
     // The tooltip's bold title.
     QString TooltipTitle() const;
 };

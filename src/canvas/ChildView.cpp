@@ -242,7 +242,7 @@ void CChildView::InsertAt(QPoint point, unsigned flags)
         return;
     if (made.size() == 1)
         made.front()->m_rect = SettleInGrid(m_design.Elements(), *made.front(), made.front()->m_rect, point);
-    m_insertStep = std::make_unique<InsertStepCommand>(m_design, std::move(made), insert.step);
+    m_insertStep = std::make_unique<InsertStepCommand>(m_design, std::move(made), insert.step.Translated());
     m_propertiesAfterDrag = OpensSheetWhenCreated(tool) ? m_insertStep->Inserted().front() : nullptr;
     if (m_insertStep->Inserted().size() == 1)
         m_drawing = Drawing{m_insertStep->Inserted().front(), point, point};

@@ -125,10 +125,10 @@ void CChildView::OnAlign(int command)
         AlignEdge edge;
         const char* text;
     };
-    static constexpr Row rows[] = {{cmd::AlignLeft, AlignEdge::Left, "Align Left"},
-                                   {cmd::AlignRight, AlignEdge::Right, "Align Right"},
-                                   {cmd::AlignTop, AlignEdge::Top, "Align Top"},
-                                   {cmd::AlignBottom, AlignEdge::Bottom, "Align Bottom"}};
+    static constexpr Row rows[] = {{cmd::AlignLeft, AlignEdge::Left, QT_TR_NOOP("Align Left")},
+                                   {cmd::AlignRight, AlignEdge::Right, QT_TR_NOOP("Align Right")},
+                                   {cmd::AlignTop, AlignEdge::Top, QT_TR_NOOP("Align Top")},
+                                   {cmd::AlignBottom, AlignEdge::Bottom, QT_TR_NOOP("Align Bottom")}};
     for (const Row& row : rows)
         if (row.command == command)
             PushRectChanges(AlignSelection(m_design.Elements(), row.edge), tr(row.text));
