@@ -7,6 +7,7 @@
 #include "document/Design.h"
 #include "document/ElementFactory.h"
 #include "model/ImageControl.h"
+#include "ui/session/SessionCommands.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -69,12 +70,13 @@ int main(int argc, char** argv)
     for (int run = 0; run < 10; ++run) {
         Session session;
         CChildView view(session);
+        SessionCommands commands(session, view);
         view.resize(view.sizeHint());
         QImage window(view.size(), QImage::Format_ARGB32_Premultiplied);
         const QRect all(QPoint(0, 0), window.size());
         const Stopwatch open;
         QString error;
-        if (!view.OpenDesign(path, &error)) {
+        if (!commands.OpenDesign(path, &error)) {
             std::printf("%s\n", qPrintable(error));
             return 1;
         }

@@ -10,7 +10,9 @@
 
 #include "Timing.h"
 #include "app/MevQSLPrintApp.h"
+#include "app/SessionWindow.h"
 #include "canvas/ChildView.h"
+#include "document/Session.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -58,12 +60,13 @@ int RunChild(int argc, char* argv[])
     DesktopUrlOpener opener;
     Session session;
     CMevQSLPrintApp app(opener, documents.path());
-    if (!app.InitInstance([&session](QWidget* parent) {
-            auto* view = new CChildView(session, {}, parent);
-            return CanvasParts{view, view};
+    SessionWindow window;
+    if (!app.InitInstance([&session, &window](QWidget* parent) {
+            window = SessionWindow::Make(*static_cast<CMainFrame*>(parent), session, {}, {});
+            return window.Parts();
         }))
         return 1;
-    FirstPaint watch(app.MainFrame()->View());
+    FirstPaint watch(window.canvas);
     const int code = QApplication::exec();
     app.ExitInstance();
     return code;

@@ -1,8 +1,8 @@
 #pragma once
 // Who runs a command, and what the table's enabling rules are told. The command table names the
-// target of every command (the canvas, the frame or the application object); the target runs
-// it and describes its part of the program's state, from which the rules decide whether each
-// command is enabled, checked or named after a step.
+// target of every command (the canvas, the session's commands, the frame or the application
+// object); the target runs it and describes its part of the program's state, from which the rules
+// decide whether each command is enabled, checked or named after a step.
 
 #include "CommandContext.h"
 
@@ -20,8 +20,9 @@ class CommandTarget {
 public:
     virtual ~CommandTarget() = default;
 
-    // Runs a command the table gives this target.
-    virtual void OnCommand(int id) = 0;
+    // Runs a command the table gives this target; false when this target has no such command, so
+    // that a row naming the wrong target is found out.
+    virtual bool OnCommand(int id) = 0;
     // Fills in what this target knows of the state the rules read.
     virtual void Describe(CommandContext& /*context*/) const {}
 };

@@ -30,7 +30,13 @@ const CommandRow& RowOf(const MainMenuItemDef& def) { return *CommandTable::Find
 QString LabelOf(const MainMenuItemDef& def)
 {
     const CommandRow* row = CommandTable::Find(def.command);
-    return row ? row->label : def.caption;
+    return (row ? row->label : def.caption).Translated();
+}
+
+// A button's label and key tip, as the key tips of its level are worked out from.
+std::pair<QString, QString> LabelAndKeyTip(const MainMenuItemDef& def)
+{
+    return {RowOf(def).label.Translated(), RowOf(def).keyTip.Translated()};
 }
 constexpr int kSideWidth = 310;
 
@@ -135,7 +141,7 @@ QToolButton* ApplicationMenu::MakeItemButton(const MainMenuItemDef& def, const Q
     button->setFocusPolicy(Qt::NoFocus);
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     const CommandRow& row = RowOf(def);
-    button->setText(row.label);
+    button->setText(row.label.Translated());
     button->setProperty("command", def.command);
     if (objectName == QLatin1String("ApplicationMenuExit")) {
         button->setIcon(Icons::Icon(row.icon, Icons::kSmall));
@@ -156,7 +162,7 @@ QToolButton* ApplicationMenu::MakeItemButton(const MainMenuItemDef& def, const Q
         keys->addWidget(key);
     }
     // The label says what the item is; a tooltip only adds a description where there is one.
-    ShowItemAction(button, def.command, !row.description.isEmpty());
+    ShowItemAction(button, def.command, !row.description.IsEmpty());
     button->installEventFilter(this);
     return button;
 }
@@ -175,7 +181,8 @@ QWidget* ApplicationMenu::MakeSubItem(const MainMenuItemDef& def)
     button->setFocusPolicy(Qt::NoFocus);
     const CommandRow& command = RowOf(def);
     button->setProperty("command", def.command);
-    button->setAccessibleName(PlainText(command.label));
+    const QString label = command.label.Translated();
+    button->setAccessibleName(PlainText(label));
     auto* row = new QHBoxLayout(button);
     row->setContentsMargins(6, 4, 6, 4);
     row->setSpacing(8);
@@ -184,10 +191,10 @@ QWidget* ApplicationMenu::MakeSubItem(const MainMenuItemDef& def)
     row->addWidget(icon, 0, Qt::AlignTop);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(1);
-    auto* title = new QLabel(QStringLiteral("<b>%1</b>").arg(RichLabel(command.label)), button);
+    auto* title = new QLabel(QStringLiteral("<b>%1</b>").arg(RichLabel(label)), button);
     texts->addWidget(title);
-    if (!command.description.isEmpty()) {
-        auto* description = new QLabel(command.description, button);
+    if (!command.description.IsEmpty()) {
+        auto* description = new QLabel(command.description.Translated(), button);
         description->setWordWrap(true);
         texts->addWidget(description);
     }
@@ -214,12 +221,12 @@ void ApplicationMenu::Build(const std::vector<MainMenuItemDef>& defs)
     for (const MainMenuItemDef& def : defs) {
         switch (def.kind) {
         case MainItemKind::Button:
-        case MainItemKind::BottomButton: mainLevel.emplace_back(RowOf(def).label, RowOf(def).keyTip); break;
+        case MainItemKind::BottomButton: mainLevel.push_back(LabelAndKeyTip(def)); break;
         case MainItemKind::ButtonWithSubMenu:
-            mainLevel.emplace_back(RowOf(def).label, RowOf(def).keyTip);
-            mainLevel.emplace_back(QString(), def.menuKeyTip);
+            mainLevel.push_back(LabelAndKeyTip(def));
+            mainLevel.emplace_back(QString(), def.menuKeyTip.Translated());
             break;
-        case MainItemKind::SubMenuButton: subLevel.emplace_back(RowOf(def).label, RowOf(def).keyTip); break;
+        case MainItemKind::SubMenuButton: subLevel.push_back(LabelAndKeyTip(def)); break;
         default: break;
         }
     }
@@ -250,7 +257,7 @@ void ApplicationMenu::Build(const std::vector<MainMenuItemDef>& defs)
             m_subMenuArrow->setFocusPolicy(Qt::NoFocus);
             m_subMenuArrow->setText(QStringLiteral("\u25B8"));
             m_subMenuArrow->setFixedSize(20, 40);
-            m_subMenuArrow->setToolTip(PlainText(RowOf(def).label));
+            m_subMenuArrow->setToolTip(PlainText(LabelOf(def)));
             m_subMenuArrow->installEventFilter(this);
             connect(m_subMenuArrow, &QToolButton::clicked, this, [this] { ShowSubMenu(true); });
             row->addWidget(button);
@@ -263,7 +270,7 @@ void ApplicationMenu::Build(const std::vector<MainMenuItemDef>& defs)
             break;
         }
         case MainItemKind::SubMenuCaption: {
-            auto* caption = new QLabel(def.caption, m_subPage);
+            auto* caption = new QLabel(def.caption.Translated(), m_subPage);
             caption->setObjectName(QStringLiteral("ApplicationMenuCaption"));
             subLayout->addWidget(caption);
             item.widget = caption;

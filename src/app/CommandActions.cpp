@@ -39,9 +39,10 @@ void CommandActions::Add(const CommandRow& row)
     entry.action = std::make_unique<QAction>(Icons::Icon(row.icon, Icons::kSmall), row.Text());
     QAction* action = entry.action.get();
     action->setData(row.id);
-    action->setStatusTip(row.description);
+    const QString description = row.description.Translated();
+    action->setStatusTip(description);
     if (const QString title = row.TooltipTitle(); !title.isEmpty())
-        action->setToolTip(TooltipText(TitleWithKey(title, row), row.description));
+        action->setToolTip(TooltipText(TitleWithKey(title, row), description));
     if (!row.keys.isEmpty()) {
         action->setShortcuts(row.keys);
         // The frame carries the actions: the keys work wherever the focus is in its window.
@@ -89,7 +90,7 @@ void CommandActions::Show(Entry& entry, const CommandState& state)
     if (action->text() != text) {
         action->setText(text);
         const QString title = state.text.isEmpty() ? row.TooltipTitle() : state.text;
-        action->setToolTip(TooltipText(TitleWithKey(title, row), row.description));
+        action->setToolTip(TooltipText(TitleWithKey(title, row), row.description.Translated()));
     }
 }
 

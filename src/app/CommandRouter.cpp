@@ -12,10 +12,7 @@ bool CommandRouter::Execute(int id) const
 {
     const CommandRow* row = CommandTable::Find(id);
     CommandTarget* target = row ? TargetOf(*row) : nullptr;
-    if (!target)
-        return false;
-    target->OnCommand(id);
-    return true;
+    return target && target->OnCommand(id);
 }
 
 CommandContext CommandRouter::Context() const

@@ -43,7 +43,8 @@ bool CMainFrame::Create(const CanvasFactory& makeCanvas)
     if (m_view->focusPolicy() == Qt::NoFocus)
         m_view->setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(m_view);
-    m_router.SetTarget(CommandHandler::Canvas, canvas.target);
+    m_router.SetTarget(CommandHandler::Canvas, canvas.canvas);
+    m_router.SetTarget(CommandHandler::Session, canvas.session);
     m_router.SetTarget(CommandHandler::Frame, this);
     m_router.SetTarget(CommandHandler::Application, &m_app);
     m_actions = std::make_unique<CommandActions>(m_router);
@@ -170,19 +171,20 @@ void CMainFrame::closeEvent(QCloseEvent* event)
     QMainWindow::closeEvent(event);
 }
 
-void CMainFrame::OnCommand(int id)
+bool CMainFrame::OnCommand(int id)
 {
     if (id >= cmd::LookFirst && id <= cmd::LookLast) {
         OnApplicationLook(id);
-        return;
+        return true;
     }
     const AppSettings& settings = m_app.Settings();
     switch (id) {
     case cmd::WebLocation: m_app.OpenUrl(QUrl(settings.WebLocation())); break;
     case cmd::TechnicalSupport: m_app.OpenUrl(QUrl(settings.SupportGroup())); break;
     case cmd::ReportBug: m_app.OpenUrl(SupportLinks::ErrorReportUrl(settings.SupportMailbox())); break;
-    default: break;
+    default: return false;
     }
+    return true;
 }
 
 void CMainFrame::Describe(CommandContext& context) const { context.look = m_app.AppLook(); }

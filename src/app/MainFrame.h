@@ -2,7 +2,8 @@
 // The program's window: the ribbon across the top, the canvas as the client area and a
 // status bar. Every command from the ribbon, the quick-access toolbar, the drop-down menus
 // and the keys is one action of the frame's CommandActions; the command table says whether
-// the canvas, the frame (looks and support commands) or the application object runs it.
+// the canvas, the session's commands, the frame (looks and support commands) or the
+// application object runs it.
 
 #include "CommandActions.h"
 #include "CommandRouter.h"
@@ -18,17 +19,20 @@ class KeyTips;
 class QLabel;
 class Ribbon;
 
-// What the frame needs of the canvas: the widget, created as the frame's child, and the
-// target that runs the canvas's commands.
+// What the frame needs of the canvas and the session it shows: the widget, created as the
+// frame's child, the target that runs the canvas's commands and the one that runs the
+// session's.
 struct CanvasParts {
     CanvasParts() = default;
-    CanvasParts(QWidget* w, CommandTarget* t, std::function<bool()> close = {})
-        : widget(w), target(t), mayClose(std::move(close))
+    CanvasParts(QWidget* w, CommandTarget* canvasCommands, CommandTarget* sessionCommands = nullptr,
+                std::function<bool()> close = {})
+        : widget(w), canvas(canvasCommands), session(sessionCommands), mayClose(std::move(close))
     {
     }
 
     QWidget* widget = nullptr;
-    CommandTarget* target = nullptr;
+    CommandTarget* canvas = nullptr;
+    CommandTarget* session = nullptr;
     // Asked before the window closes; false keeps it open (the user cancelled saving).
     std::function<bool()> mayClose;
 };
@@ -54,11 +58,13 @@ public:
 
     // Runs a command as a click on its button would; false when nothing ran.
     bool RouteCommand(int command);
+    // Who runs each command: the targets the command table's rows name.
+    const CommandRouter& Router() const { return m_router; }
 
     void OnApplicationLook(int look);
 
     // CommandTarget: the looks 210..220 and the support commands.
-    void OnCommand(int id) override;
+    bool OnCommand(int id) override;
     void Describe(CommandContext& context) const override;
 
 public slots:

@@ -4,12 +4,12 @@
 #include "GreyIconStyle.h"
 #include "WindowFit.h"
 #include "actions/CommandIds.h"
-#include "canvas/ChildView.h"
 #include "platform/AppInfo.h"
 #include "platform/DialogPrompts.h"
 #include "platform/ScreenRoom.h"
 #include "platform/UserPrompts.h"
 #include "ui/printing/PrintSetupDialog.h"
+#include "ui/session/SessionCommands.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -83,16 +83,16 @@ StartRequest CMevQSLPrintApp::ParseCommandLine(const QStringList& arguments, QTe
     return {parser.positionalArguments().value(0), std::nullopt};
 }
 
-void CMevQSLPrintApp::OpenStartDesign(CChildView& view, const QString& design, UserPrompts& prompts)
+void CMevQSLPrintApp::OpenStartDesign(SessionCommands& session, const QString& design, UserPrompts& prompts)
 {
     if (design.isEmpty()) {
-        view.OpenLastDesign();
+        session.OpenLastDesign();
         return;
     }
     // The design is remembered as the last one opened, so it must still be found when the
     // program starts from another folder.
     QString error;
-    if (!view.OpenDesign(QDir::current().absoluteFilePath(design), &error))
+    if (!session.OpenDesign(QDir::current().absoluteFilePath(design), &error))
         prompts.Message(error, QCoreApplication::applicationName(), UserPrompts::Buttons::Ok,
                         UserPrompts::Icon::Warning);
 }
@@ -152,15 +152,16 @@ QPrinter& CMevQSLPrintApp::Printer()
     return *m_printer;
 }
 
-void CMevQSLPrintApp::OnCommand(int id)
+bool CMevQSLPrintApp::OnCommand(int id)
 {
     switch (id) {
     case cmd::AppAbout: OnAppAbout(); break;
     case cmd::HelpFinder: OnHelpFinder(); break;
     case cmd::FilePrintSetup: OnFilePrintSetup(); break;
     case cmd::AppExit: OnAppExit(); break;
-    default: break;
+    default: return false;
     }
+    return true;
 }
 
 void CMevQSLPrintApp::OnAppAbout()

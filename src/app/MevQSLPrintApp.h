@@ -1,7 +1,7 @@
 #pragma once
 // The application object: starts the program (settings, documents folder, help page, the
 // saved look, the main frame), owns the one printer all printing uses, and answers About,
-// Help, Print Setup and Exit, the commands that reach it after the canvas and the frame.
+// Help, Print Setup and Exit.
 
 #include "AppSettings.h"
 #include "DocumentsFolder.h"
@@ -12,7 +12,7 @@
 #include <memory>
 #include <optional>
 
-class CChildView;
+class SessionCommands;
 class QPrinter;
 class QTextStream;
 class UserPrompts;
@@ -44,7 +44,7 @@ public:
     // Opens the design the program starts with: the one named on the command line (relative to
     // the current folder), else the last one opened. A named design that cannot be opened is
     // reported through prompts and leaves the empty card.
-    static void OpenStartDesign(CChildView& view, const QString& design, UserPrompts& prompts);
+    static void OpenStartDesign(SessionCommands& session, const QString& design, UserPrompts& prompts);
 
     // Start-up: true when the main frame was created and shown.
     bool InitInstance(const CanvasFactory& makeCanvas);
@@ -72,7 +72,7 @@ public:
     void OnAppExit();
 
     // CommandTarget: About, Help, Print Setup and Exit.
-    void OnCommand(int id) override;
+    bool OnCommand(int id) override;
 
 private:
     UrlOpener& m_opener;

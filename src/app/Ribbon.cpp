@@ -86,16 +86,19 @@ void Ribbon::PlaceCaptionRow()
 
 RibbonCategory* Ribbon::AddCategory(const RibbonCategoryDef& def)
 {
-    auto* category = new RibbonCategory(PlainText(def.name), m_stack);
+    const QString name = def.name.Translated();
+    auto* category = new RibbonCategory(PlainText(name), m_stack);
     for (const RibbonPanelDef& panelDef : def.panels) {
-        const ElementText panelText = SplitElementText(panelDef.text);
+        const ElementText panelText = SplitElementText(panelDef.text.Translated());
         auto* panel =
             new RibbonPanel(panelText.label, panelText.keyTip, Icons::Icon(panelDef.icon, Icons::kSmall), category);
         for (const RibbonButtonDef& b : panelDef.buttons) {
             const CommandRow& row = *CommandTable::Find(b.command);
-            auto* button = new RibbonButton(b.command, row.label, row.keyTip, Icons::Icon(row.icon, Icons::kSmall),
-                                            b.hasLarge ? Icons::Icon(row.icon, Icons::kLarge) : QIcon(), b.alwaysLarge);
-            button->setAccessibleName(row.label);
+            const QString label = row.label.Translated();
+            auto* button =
+                new RibbonButton(b.command, label, row.keyTip.Translated(), Icons::Icon(row.icon, Icons::kSmall),
+                                 b.hasLarge ? Icons::Icon(row.icon, Icons::kLarge) : QIcon(), b.alwaysLarge);
+            button->setAccessibleName(label);
             // The panel's popup, when it is collapsed, closes before the command runs.
             panel->AddButton(button);
             if (b.menu == 0) {
@@ -111,7 +114,7 @@ RibbonCategory* Ribbon::AddCategory(const RibbonCategoryDef& def)
             button->setMenu(menu);
             button->setPopupMode(QToolButton::InstantPopup);
             ReleaseHoverWhenMenuCloses(button);
-            button->setToolTip(CommandActions::TooltipText(row.label, QString()));
+            button->setToolTip(CommandActions::TooltipText(label, QString()));
             auto follow = [button, menu] {
                 const QList<QAction*> entries = menu->actions();
                 button->setEnabled(
@@ -131,7 +134,7 @@ RibbonCategory* Ribbon::AddCategory(const RibbonCategoryDef& def)
     tab->setFocusPolicy(Qt::NoFocus);
     tab->setCheckable(true);
     tab->setAutoExclusive(true);
-    tab->setText(def.name);
+    tab->setText(name);
     tab->setFixedHeight(kTabRowHeight);
     const int index = static_cast<int>(m_tabs.size());
     connect(tab, &QToolButton::clicked, this, [this, index] { SetActiveCategory(index); });
@@ -209,7 +212,7 @@ QToolButton* Ribbon::AddTabRowButton(int command)
     ShowAction(button, action);
     m_tabRow->layout()->addWidget(button);
     m_tabRowButtons.push_back(button);
-    m_tabRowKeyTips.push_back(CommandTable::Find(command)->keyTip);
+    m_tabRowKeyTips.push_back(CommandTable::Find(command)->keyTip.Translated());
     return button;
 }
 

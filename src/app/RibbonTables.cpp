@@ -2,6 +2,8 @@
 
 #include "actions/CommandIds.h"
 
+#include <QCoreApplication>
+
 ElementText SplitElementText(const QString& text)
 {
     const qsizetype lf = text.indexOf(u'\n');
@@ -12,8 +14,12 @@ ElementText SplitElementText(const QString& text)
 
 namespace RibbonTables {
 
-QString FileMenuName() { return QStringLiteral("File"); }
-QString ApplicationButtonText() { return QStringLiteral("\nf"); }
+QString FileMenuName() { return QCoreApplication::translate("Commands", "File"); }
+QString ApplicationButtonText()
+{
+    //: The File button has no label of its own, only the key tip after the line feed.
+    return QCoreApplication::translate("Commands", "\nf");
+}
 
 const std::vector<MainMenuItemDef>& FileMenu()
 {
@@ -26,8 +32,9 @@ const std::vector<MainMenuItemDef>& FileMenu()
         {K::Button, cmd::FileSave},
         {K::Button, cmd::FileSaveAs},
         {K::Button, cmd::FileSaveAsTemplate},
-        {K::ButtonWithSubMenu, cmd::FilePrint, {}, QStringLiteral("w")},
-        {K::SubMenuCaption, 0, QStringLiteral("Preview and print the document")},
+        {K::ButtonWithSubMenu, cmd::FilePrint, {},
+         /*: The key tip that opens the Print sub-menu of the File menu. */ QT_TRANSLATE_NOOP("Commands", "w")},
+        {K::SubMenuCaption, 0, QT_TRANSLATE_NOOP("Commands", "Preview and print the document")},
         {K::SubMenuButton, cmd::FilePrintDirect},
         {K::SubMenuButton, cmd::FilePrintPreview},
         {K::SubMenuButton, cmd::FilePrintSetup},
@@ -51,16 +58,16 @@ const RibbonCategoryDef& HomeCategory()
 {
     // clang-format off
     static const RibbonCategoryDef home = {
-        QStringLiteral("&Home"),
+        QT_TRANSLATE_NOOP("Commands", "&Home"),
         {
             // Our own panel: the design's history, before everything that changes it. Both
             // buttons are always large; their small pictures are drawn sharp at 32 pixels.
-            {QStringLiteral("Undo\nu"), QStringLiteral("undo"),
+            {QT_TRANSLATE_NOOP("Commands", "Undo\nu"), QStringLiteral("undo"),
              {
                  {cmd::EditUndo, false, true},
                  {cmd::EditRedo, false, true},
              }},
-            {QStringLiteral("Clipboard\nd"), QStringLiteral("panel-tools"),
+            {QT_TRANSLATE_NOOP("Commands", "Clipboard\nd"), QStringLiteral("panel-tools"),
              {
                  {cmd::EditPaste, true},
                  {cmd::EditCut, false},
@@ -71,7 +78,7 @@ const RibbonCategoryDef& HomeCategory()
                  {cmd::ZoomOut, false},
                  {cmd::Properties, false},
              }},
-            {QStringLiteral("Insert"), QStringLiteral("panel-insert"),
+            {QT_TRANSLATE_NOOP("Commands", "Insert"), QStringLiteral("panel-insert"),
              {
                  {cmd::Select, true},
                  {cmd::InsertPicture, true},
@@ -83,7 +90,7 @@ const RibbonCategoryDef& HomeCategory()
                  {cmd::InsertLine, true},
                  {cmd::InsertRect, true},
              }},
-            {QStringLiteral("QSOs"), QStringLiteral("panel-insert"),
+            {QT_TRANSLATE_NOOP("Commands", "QSOs"), QStringLiteral("panel-insert"),
              {
                  {cmd::LoadQsosAdif, true},
                  {cmd::ClearQsos, true},
@@ -102,32 +109,32 @@ const RibbonCategoryDef& FormatCategory()
 {
     // clang-format off
     static const RibbonCategoryDef format = {
-        QStringLiteral("Format"),
+        QT_TRANSLATE_NOOP("Commands", "Format"),
         {
-            {QStringLiteral("Arrange"), QStringLiteral("panel-tools"),
+            {QT_TRANSLATE_NOOP("Commands", "Arrange"), QStringLiteral("panel-tools"),
              {
                  {cmd::SendToBack, true},
                  {cmd::BringToFront, true},
              }},
-            {QStringLiteral("Align"), QStringLiteral("panel-tools"),
+            {QT_TRANSLATE_NOOP("Commands", "Align"), QStringLiteral("panel-tools"),
              {
                  {cmd::AlignLeft, true},
                  {cmd::AlignRight, true},
                  {cmd::AlignTop, true},
                  {cmd::AlignBottom, true},
              }},
-            {QStringLiteral("Make Same Size"), QStringLiteral("panel-tools"),
+            {QT_TRANSLATE_NOOP("Commands", "Make Same Size"), QStringLiteral("panel-tools"),
              {
                  {cmd::SameWidth, false},
                  {cmd::SameHeight, false},
                  {cmd::SameBoth, false},
              }},
-            {QStringLiteral("Space Evenly"), QStringLiteral("panel-tools"),
+            {QT_TRANSLATE_NOOP("Commands", "Space Evenly"), QStringLiteral("panel-tools"),
              {
                  {cmd::SpaceAcross, false},
                  {cmd::SpaceDown, false},
              }},
-            {QStringLiteral("Center in Page"), QStringLiteral("panel-tools"),
+            {QT_TRANSLATE_NOOP("Commands", "Center in Page"), QStringLiteral("panel-tools"),
              {
                  {cmd::CenterHorizontal, true},
                  {cmd::CenterVertical, true},
@@ -167,9 +174,12 @@ const std::vector<int>& QuickAccessCommands()
     return commands;
 }
 
-QString StyleMenuText() { return QStringLiteral("Style"); }
-QString StyleMenuTooltip() { return QStringLiteral("Modify Visual Style"); }
-QString StyleMenuDescription() { return QStringLiteral("Choose one of the Office 2007 themes"); }
+QString StyleMenuText() { return QCoreApplication::translate("Commands", "Style"); }
+QString StyleMenuTooltip() { return QCoreApplication::translate("Commands", "Modify Visual Style"); }
+QString StyleMenuDescription()
+{
+    return QCoreApplication::translate("Commands", "Choose one of the Office 2007 themes");
+}
 
 const std::vector<int>& TabRowButtons()
 {

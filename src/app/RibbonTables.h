@@ -4,6 +4,8 @@
 // by number; what the command reads, shows and does is its row in the command table. The
 // ribbon widgets are built from these tables, so the order here is the order the user sees.
 
+#include "actions/CommandTable.h"
+
 #include <QString>
 #include <vector>
 
@@ -24,13 +26,13 @@ struct RibbonButtonDef {
 };
 
 struct RibbonPanelDef {
-    QString text;  // label and key tip (shown when the panel is collapsed)
+    CommandText text;  // label and key tip (shown when the panel is collapsed)
     QString icon;
     std::vector<RibbonButtonDef> buttons;
 };
 
 struct RibbonCategoryDef {
-    QString name;
+    CommandText name;
     std::vector<RibbonPanelDef> panels;
 };
 
@@ -40,8 +42,8 @@ enum class MainItemKind { Button, ButtonWithSubMenu, SubMenuCaption, SubMenuButt
 struct MainMenuItemDef {
     MainItemKind kind = MainItemKind::Button;
     int command = 0;
-    QString caption{};     // the text of a sub-menu caption
-    QString menuKeyTip{};  // key tip of the sub-menu of a button with sub-menu
+    CommandText caption{};     // the text of a sub-menu caption
+    CommandText menuKeyTip{};  // key tip of the sub-menu of a button with sub-menu
 };
 
 namespace RibbonTables {

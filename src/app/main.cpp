@@ -1,14 +1,16 @@
 // MevQSLPrint: design QSL cards, load an ADIF log, print a card for every contact.
 
 #include "MevQSLPrintApp.h"
-#include "canvas/CanvasArea.h"
+#include "SessionWindow.h"
 #include "canvas/ChildView.h"
+#include "document/Session.h"
 #include "platform/AppInfo.h"
 #include "platform/DialogPrompts.h"
 #include "ui/printing/DialogPrinterAccess.h"
 #include "ui/recovery/DesignGuard.h"
 #include "ui/recovery/RecoveryCopiesDialog.h"
 #include "ui/recovery/RecoverySettings.h"
+#include "ui/session/SessionCommands.h"
 #include "ui/templates/TemplateSettings.h"
 
 #include <QApplication>
@@ -36,8 +38,10 @@ int main(int argc, char* argv[])
     // Recovery copies and the watch on the design's file; its questions go over the window.
     std::unique_ptr<DialogPrompts> guardPrompts;
     std::unique_ptr<DesignGuard> guard;
-    const bool started = app.InitInstance([&app, &printers, &session, &guardPrompts, &guard](QWidget* parent) {
-        CanvasServices services;
+    SessionWindow window;
+    const bool started = app.InitInstance([&app, &printers, &session, &guardPrompts, &guard, &window](QWidget* parent) {
+        auto& frame = *static_cast<CMainFrame*>(parent);
+        SessionServices services;
         services.documentsFolder = app.Documents().Path();
         services.printers = &printers;
         guardPrompts = std::make_unique<DialogPrompts>(parent);
@@ -45,32 +49,21 @@ int main(int argc, char* argv[])
                                               RecoverySettings::Folder(), RecoverySettings::Interval());
         services.fileEvents = guard.get();
         services.recoveryCopies = [&guard, parent] { RecoveryCopiesDialog(*guard, parent).exec(); };
-        auto* view = new CChildView(session, std::move(services));
-        auto* area = new CanvasArea(view, parent);
-        if (auto* frame = qobject_cast<CMainFrame*>(parent)) {
-            QObject::connect(view, &CChildView::statusMessage, frame, &CMainFrame::ShowStatusMessage);
-            QObject::connect(&session, &Session::logChanged, frame, &CMainFrame::ShowQsoCount);
-            QObject::connect(view, &CChildView::commandStatesChanged, frame, &CMainFrame::ScheduleCommandUIUpdate);
-            QObject::connect(view, &CChildView::titleChanged, frame, &QWidget::setWindowTitle);
-            QObject::connect(guard.get(), &DesignGuard::statusMessage, frame, &CMainFrame::ShowStatusMessage);
-            frame->setWindowTitle(view->Title());
-        }
-        return CanvasParts{area, view, [view] { return view->MaySaveChanges(); }};
+        window = SessionWindow::Make(frame, session, {}, std::move(services));
+        QObject::connect(guard.get(), &DesignGuard::statusMessage, &frame, &CMainFrame::ShowStatusMessage);
+        return window.Parts();
     });
     if (!started)
         return 1;
-    if (auto* area = qobject_cast<CanvasArea*>(app.MainFrame()->View()))
-        app.MainFrame()->AddCanvasMenu(area->View());
+    app.MainFrame()->AddCanvasMenu(window.canvas);
     // The design opens once the frame is on screen, so a design that cannot be read is
     // reported over a window the user can already see.
     // Work a crash left unsaved comes before a fresh card from the gallery: a recovered design
     // is shown, and the gallery then stays closed.
-    if (auto* area = qobject_cast<CanvasArea*>(app.MainFrame()->View())) {
-        DialogPrompts prompts(app.MainFrame());
-        CMevQSLPrintApp::OpenStartDesign(*area->View(), request.design, prompts);
-        guard->OfferOrphans();
-        area->View()->OfferTemplatesAtStart();
-    }
+    DialogPrompts prompts(app.MainFrame());
+    CMevQSLPrintApp::OpenStartDesign(*window.commands, request.design, prompts);
+    guard->OfferOrphans();
+    window.commands->OfferTemplatesAtStart();
     const int code = QApplication::exec();
     app.ExitInstance();
     return code;

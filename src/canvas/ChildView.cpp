@@ -1,6 +1,5 @@
 #include "ChildView.h"
 
-#include "InsertTools.h"
 #include "MevMemDC.h"
 #include "document/Arrange.h"
 #include "document/ElementFactory.h"
@@ -17,10 +16,6 @@
 #include "props/PropDialogs.h"
 #include "props/PropertySheet.h"
 #include "props/PropertySheetFactory.h"
-#include "ui/files/DesignFileEvents.h"
-#include "ui/files/DesignFiles.h"
-#include "ui/files/DesignSettings.h"
-#include "ui/templates/TemplateCommands.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -83,11 +78,7 @@ CChildView::CChildView(Session& session, CanvasServices services, QWidget* paren
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAcceptDrops(true);
     connect(&m_design, &Design::changed, this, &CChildView::OnDesignChanged);
-    connect(&m_session, &Session::logChanged, this, &CChildView::commandStatesChanged);
-    connect(&m_session, &Session::previewChanged, this, [this] {
-        update();
-        emit commandStatesChanged();
-    });
+    connect(&m_session, &Session::previewChanged, this, qOverload<>(&QWidget::update));
     connect(&m_session, &Session::stationChanged, this, qOverload<>(&QWidget::update));
     // Paste follows what the clipboard holds, from this program or any other.
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &CChildView::commandStatesChanged);
@@ -102,56 +93,9 @@ void CChildView::OnDesignChanged()
     setMinimumSize(sizeHint());
     update();
     emit commandStatesChanged();
-    if (const QString title = Title(); title != m_title) {
-        m_title = title;
-        emit titleChanged(title);
-    }
 }
-
-QString CChildView::Title() const
-{
-    const QString mark = m_design.IsModified() ? QStringLiteral("*") : QString();
-    return QStringLiteral("%1%2 - %3")
-        .arg(mark, DesignFiles::DisplayName(m_design), QCoreApplication::applicationName());
-}
-
-DesignFiles CChildView::Files()
-{
-    return DesignFiles(m_design, *m_services.prompts, m_services.documentsFolder, m_services.fileEvents);
-}
-
-bool CChildView::MaySaveChanges() { return Files().MaySaveChanges(); }
 
 QSize CChildView::sizeHint() const { return m_design.CardSize() + QSize(kMargin, kMargin); }
-
-void CChildView::OpenLastDesign()
-{
-    const QString path = DesignSettings::LastFileOpened();
-    if (path.isEmpty())
-        return;
-    QString error;
-    if (!OpenDesign(path, &error))
-        emit statusMessage(error);
-}
-
-bool CChildView::OpenDesign(const QString& path, QString* error) { return Files().OpenDesign(path, error); }
-
-void CChildView::OfferTemplatesAtStart()
-{
-    Templates().OfferAtStart(!m_design.FileName().isEmpty() || m_design.Elements().Count() > 0);
-}
-
-TemplateCommands CChildView::Templates()
-{
-    TemplateCommands::Hooks hooks;
-    hooks.mayReplace = [this] { return Files().MaySaveChanges(); };
-    hooks.status = [this](const QString& text) { emit statusMessage(text); };
-    hooks.replaced = [this] {
-        if (m_services.fileEvents)
-            m_services.fileEvents->Replaced({});
-    };
-    return TemplateCommands(m_session, *m_services.prompts, *this, std::move(hooks));
-}
 
 void CChildView::paintEvent(QPaintEvent* event)
 {
@@ -285,9 +229,11 @@ void CChildView::mousePressEvent(QMouseEvent* event)
 
 void CChildView::InsertAt(QPoint point, unsigned flags)
 {
-    const InsertTool& insert = *std::exchange(m_tool, nullptr);
-    const QString logField = *insert.logField ? QString::fromLatin1(insert.logField) : std::exchange(m_logField, {});
-    const int tool = insert.tool;
+    const InsertTool& insert = std::exchange(m_tool, nullptr)->insert;
+    // The field the user chose belongs to the tool that asked for it, not to a tool chosen later.
+    const QString logField =
+        insert.choosesLogField ? std::exchange(m_logField, {}) : QString::fromLatin1(insert.logField);
+    const int tool = insert.element;
     const ElementFactory& factory = m_design.Factory();
     auto made = logField.isEmpty()
                     ? factory.CreateForTool(tool, point, m_design.Zoom(), m_design.CardSize(), m_design.NextSerial())
@@ -296,8 +242,7 @@ void CChildView::InsertAt(QPoint point, unsigned flags)
         return;
     if (made.size() == 1)
         made.front()->m_rect = SettleInGrid(m_design.Elements(), *made.front(), made.front()->m_rect, point);
-    const QString step = tr("Insert %1").arg(QString::fromLatin1(insert.name));
-    m_insertStep = std::make_unique<InsertStepCommand>(m_design, std::move(made), step);
+    m_insertStep = std::make_unique<InsertStepCommand>(m_design, std::move(made), insert.step.Translated());
     m_propertiesAfterDrag = OpensSheetWhenCreated(tool) ? m_insertStep->Inserted().front() : nullptr;
     if (m_insertStep->Inserted().size() == 1)
         m_drawing = Drawing{m_insertStep->Inserted().front(), point, point};
@@ -474,7 +419,7 @@ void CChildView::dropEvent(QDropEvent* event)
     if (urls.size() != 1 || !urls.front().isLocalFile())
         return;
     event->acceptProposedAction();
-    Files().Drop(urls.front().toLocalFile(), event->position().toPoint());
+    emit fileDropped(urls.front().toLocalFile(), event->position().toPoint());
 }
 
 void CChildView::EndDrag(bool cancelled)

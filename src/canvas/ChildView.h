@@ -1,12 +1,13 @@
 #pragma once
-// The canvas: the one view of the main window, and the controller of the session it shows. It
-// paints the session's card with its grid and the design's elements through an off-screen
-// buffer, turns mouse clicks into selections, drags and new elements, and is the first to
-// receive every command.
+// The canvas: the one view of the main window. It paints the session's card with its grid and the
+// design's elements through an off-screen buffer, turns mouse clicks into selections, drags and
+// new elements, and runs the commands that edit and arrange the elements and choose its tools.
+// The session's own commands (files, templates, the log, the preview, printing) run in
+// SessionCommands.
 
 #include "CanvasServices.h"
 #include "GridWidgets.h"
-#include "actions/CommandTarget.h"
+#include "actions/CommandTable.h"
 #include "document/RenderCard.h"
 #include "document/Session.h"
 #include "model/MevTracker.h"
@@ -46,22 +47,6 @@ public:
     Design& GetDesign() { return m_design; }
     const Design& GetDesign() const { return m_design; }
 
-    // Opens the design the settings name as the last one opened, if any. Called once the window
-    // exists; a design that cannot be read leaves an empty card and a message.
-    void OpenLastDesign();
-    // Reads the design at path. On success the design and its file name are replaced, the setting
-    // remembers the path and the zoom is 1; on failure nothing changes, and *error says what is
-    // wrong with the file.
-    bool OpenDesign(const QString& path, QString* error);
-    // Once the start's design is open (or none was): the template gallery, when the settings
-    // offer it to a start that shows no design.
-    void OfferTemplatesAtStart();
-
-    // Before the window closes: asks to save a changed design. False when the user cancelled.
-    bool MaySaveChanges();
-    // "card.mevqsl - MevQSLPrint", with a star before the name while there are unsaved changes.
-    QString Title() const;
-
     // Paints the area `clip` of the canvas (background, grid, elements) onto `target`.
     void OnDraw(QPainter& target, const QRect& clip);
     void DrawCardGrid(Dc& dc) const;
@@ -78,18 +63,18 @@ public:
     void SetCursorShape(Qt::CursorShape shape) override { setCursor(shape); }
 
     // CommandTarget: the card's commands, as the command table gives them to the canvas.
-    void OnCommand(int id) override;
+    bool OnCommand(int id) override;
     void Describe(CommandContext& context) const override;
 
     QSize sizeHint() const override;
 
 signals:
-    // A message for the status bar (for example why the last design could not be opened).
+    // A message for the status bar (for example why nothing could be pasted).
     void statusMessage(const QString& text);
     // Something a command's enabled or checked state or its text depends on has changed.
     void commandStatesChanged();
-    // The window's title changed: another file, or unsaved changes made or saved.
-    void titleChanged(const QString& title);
+    // One local file was dropped on the card at point; the session's commands open it or place it.
+    void fileDropped(const QString& path, QPoint point);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -125,29 +110,24 @@ private:
     // shows the previewed contact and the next ones with the same station, as a print run that
     // groups them does; `group` holds them while the card is drawn.
     RenderOptions CanvasRendering(std::vector<const QSO*>& group) const;
-    void OnPreviewCommand(int command);
 
     // Command handlers.
     void OnDelete();
     void OnAlign(int command);
     void OnArrangeOrder(int command);
     void OnCenter(int command);
-    void OnLoadQsosAdif();
-    void OnClearQsos();
     void OnSelectAll();
-    class DesignFiles Files();
     class DesignClipboard Clipboard();
-    class TemplateCommands Templates();
-    void OnPrintCommand(int command);
-    // Chooses the insert tool; false when the user cancelled choosing a log field.
-    bool ChooseTool(const struct InsertTool& tool);
+    // Chooses the insert tool of the command's row; false when the user cancelled choosing a log
+    // field.
+    bool ChooseTool(const CommandRow& tool);
 
     Session& m_session;
     Design& m_design;
     GridWidgets m_gridWidgets{m_design, *this};
-    // The insert tool the next click uses; null selects. A log field whose name the user chose
-    // keeps the name beside it.
-    const struct InsertTool* m_tool = nullptr;
+    // The row of the insert tool the next click uses; null selects. A log field whose name the
+    // user chose keeps the name beside it.
+    const CommandRow* m_tool = nullptr;
     QString m_logField;
     QPoint m_mousePosition;
     // While a drag runs: the card as it was when the drag began (without the elements a move
@@ -176,6 +156,5 @@ private:
     std::unique_ptr<UserPrompts> m_dialogPrompts;
     std::unique_ptr<PropDialogs> m_qtPropDialogs;
     CanvasServices m_services;
-    QString m_title;
     DesignClipboard::PasteTrail m_pasteTrail;
 };

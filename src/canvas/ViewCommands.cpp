@@ -2,7 +2,6 @@
 
 #include "ChildView.h"
 
-#include "InsertTools.h"
 #include "actions/CommandIds.h"
 #include "document/Arrange.h"
 #include "document/commands/DeleteElementsCommand.h"
@@ -11,50 +10,31 @@
 #include "fields/AdifQuery.h"
 #include "model/ControlRect.h"
 #include "platform/UserPrompts.h"
-#include "platform/WaitCursor.h"
 #include "props/LogFieldDialog.h"
 #include "ui/clipboard/DesignClipboard.h"
-#include "ui/files/DesignFiles.h"
-#include "ui/files/DesignSettings.h"
-#include "ui/printing/PrintCommands.h"
-#include "ui/templates/TemplateCommands.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 
 #include <algorithm>
-#include <array>
 #include <optional>
 
 namespace {
 QString AppName() { return QCoreApplication::applicationName(); }
-
-bool IsRecentDesign(int id) { return id >= cmd::FileMruFirst && id <= cmd::FileMruLast; }
 }  // namespace
 
-void CChildView::OnCommand(int id)
+bool CChildView::OnCommand(int id)
 {
-    if (const InsertTool* tool = InsertToolOf(id)) {
-        if (ChooseTool(*tool))
+    // Every insert tool is chosen alike; its row says what the next click puts on the card.
+    if (const CommandRow* row = CommandTable::Find(id); row && row->insert.element != 0) {
+        if (ChooseTool(*row))
             emit commandStatesChanged();
-        return;
-    }
-    if (IsRecentDesign(id)) {
-        Files().OpenRecent(id - cmd::FileMruFirst);
-        return;
+        return true;
     }
     switch (id) {
-    case cmd::FileNew: Files().New(); break;
-    case cmd::FileOpen: Files().Open(); break;
-    case cmd::FileSave: Files().Save(); break;
-    case cmd::FileSaveAs: Files().SaveAs(); break;
-    case cmd::FileClose: Files().Close(); break;
-    case cmd::FileNewFromTemplate: Templates().NewFromTemplate(); break;
-    case cmd::FileSaveAsTemplate: Templates().SaveAsTemplate(); break;
-    case cmd::AppMyStation: Templates().MyStation(); break;
-    case cmd::FileRecoveryCopies:
-        if (m_services.recoveryCopies)
-            m_services.recoveryCopies();
+    case cmd::Select:
+        m_tool = nullptr;
+        emit commandStatesChanged();
         break;
     case cmd::ZoomIn: m_design.SetZoom(2); break;
     case cmd::ZoomOut: m_design.SetZoom(1); break;
@@ -85,18 +65,9 @@ void CChildView::OnCommand(int id)
     case cmd::SendToBack: OnArrangeOrder(id); break;
     case cmd::CenterHorizontal:
     case cmd::CenterVertical: OnCenter(id); break;
-    case cmd::LoadQsosAdif: OnLoadQsosAdif(); break;
-    case cmd::ClearQsos: OnClearQsos(); break;
-    case cmd::PreviewPrevious:
-    case cmd::PreviewContact:
-    case cmd::PreviewNext:
-    case cmd::PreviewDesign: OnPreviewCommand(id); break;
-    case cmd::PrintQsos:
-    case cmd::FilePrint:
-    case cmd::FilePrintDirect:
-    case cmd::FilePrintPreview: OnPrintCommand(id); break;
-    default: break;
+    default: return false;
     }
+    return true;
 }
 
 void CChildView::Describe(CommandContext& context) const
@@ -105,22 +76,19 @@ void CChildView::Describe(CommandContext& context) const
     context.selected = static_cast<int>(list.Selection().size());
     context.elements = list.Count();
     context.canPaste = DesignClipboard::CanPaste(*QGuiApplication::clipboard());
-    context.qsos = m_session.Log().GetCount();
-    context.previewContact = m_session.PreviewContact();
     const QUndoStack& history = m_design.UndoStack();
     if (history.canUndo())
         context.undoStep = history.undoText();
     if (history.canRedo())
         context.redoStep = history.redoText();
-    context.toolCommand = m_tool ? m_tool->command : cmd::Select;
-    context.recentDesigns = DesignSettings::RecentDesigns();
+    context.toolCommand = m_tool ? m_tool->id : cmd::Select;
 }
 
-int CChildView::Tool() const { return m_tool ? m_tool->tool : 0; }
+int CChildView::Tool() const { return m_tool ? m_tool->insert.element : 0; }
 
-bool CChildView::ChooseTool(const InsertTool& tool)
+bool CChildView::ChooseTool(const CommandRow& tool)
 {
-    if (tool.command == cmd::LogFieldOther) {
+    if (tool.insert.choosesLogField) {
         const QStringList fields = AdifQuery(m_session.Log()).fields;
         const std::optional<QString> chosen =
             m_services.chooseLogField ? m_services.chooseLogField(fields) : LogFieldDialog::Choose(fields, this);
@@ -128,7 +96,7 @@ bool CChildView::ChooseTool(const InsertTool& tool)
             return false;
         m_logField = *chosen;
     }
-    m_tool = tool.tool == 0 ? nullptr : &tool;
+    m_tool = &tool;
     return true;
 }
 
@@ -138,17 +106,6 @@ DesignClipboard CChildView::Clipboard()
 }
 
 void CChildView::OnSelectAll() { m_design.SelectAll(); }
-
-void CChildView::OnPreviewCommand(int command)
-{
-    const int shown = m_session.PreviewContact();
-    switch (command) {
-    case cmd::PreviewPrevious: m_session.SetPreviewContact(std::max(shown - 1, 0)); break;
-    case cmd::PreviewContact: m_session.SetPreviewContact(std::max(shown, 0)); break;
-    case cmd::PreviewNext: m_session.SetPreviewContact(shown + 1); break;
-    default: m_session.SetPreviewContact(-1); break;
-    }
-}
 
 void CChildView::OnDelete()
 {
@@ -168,10 +125,10 @@ void CChildView::OnAlign(int command)
         AlignEdge edge;
         const char* text;
     };
-    static constexpr Row rows[] = {{cmd::AlignLeft, AlignEdge::Left, "Align Left"},
-                                   {cmd::AlignRight, AlignEdge::Right, "Align Right"},
-                                   {cmd::AlignTop, AlignEdge::Top, "Align Top"},
-                                   {cmd::AlignBottom, AlignEdge::Bottom, "Align Bottom"}};
+    static constexpr Row rows[] = {{cmd::AlignLeft, AlignEdge::Left, QT_TR_NOOP("Align Left")},
+                                   {cmd::AlignRight, AlignEdge::Right, QT_TR_NOOP("Align Right")},
+                                   {cmd::AlignTop, AlignEdge::Top, QT_TR_NOOP("Align Top")},
+                                   {cmd::AlignBottom, AlignEdge::Bottom, QT_TR_NOOP("Align Bottom")}};
     for (const Row& row : rows)
         if (row.command == command)
             PushRectChanges(AlignSelection(m_design.Elements(), row.edge), tr(row.text));
@@ -202,55 +159,4 @@ void CChildView::OnCenter(int command)
         CenterOnCard(*list.Selection().front(), m_design.CardSize(), across ? Qt::Horizontal : Qt::Vertical),
         across ? tr("Center Horizontally") : tr("Center Vertically"));
     update();
-}
-
-void CChildView::OnLoadQsosAdif()
-{
-    UserPrompts& prompts = *m_services.prompts;
-    const QString path = prompts.OpenFileName(tr("Open"), m_services.documentsFolder,
-                                              QStringLiteral("ADIF (*.ADI *.adi);;All Files (*)"));
-    if (path.isEmpty())
-        return;
-    // The status bar counts what was loaded while the message says so.
-    // The wait cursor stays up while the log is read, not while a question waits for the user.
-    std::optional<WaitCursor> wait(std::in_place);
-    const auto ask = [&](int repeated) {
-        wait.reset();
-        const int answer =
-            prompts.Choose(tr("%1 of these contacts are already loaded.").arg(repeated), AppName(),
-                           {tr("&Add Them Again"), tr("&Skip Them"), tr("Cancel")}, UserPrompts::Icon::Question);
-        return std::array{RepeatedContacts::AddAgain, RepeatedContacts::Skip, RepeatedContacts::Cancel}.at(
-            size_t(std::clamp(answer, 0, 2)));
-    };
-    const AdifLoadResult result = m_session.LoadLog(path, ask);
-    wait.reset();
-    if (result.cancelled)
-        return;
-    prompts.Message(result.message, AppName(), UserPrompts::Buttons::Ok,
-                    result.ok ? UserPrompts::Icon::Information : UserPrompts::Icon::Error);
-}
-
-void CChildView::OnClearQsos()
-{
-    m_session.ClearLog();
-    emit statusMessage(tr("QSOs cleared."));
-}
-
-void CChildView::OnPrintCommand(int command)
-{
-    if (!m_services.printers)
-        return;
-    PrintRunHooks hooks{m_services.runPrintRun,
-                        m_services.documentsFolder,
-                        [this](const QString& text) { emit statusMessage(text); },
-                        {m_services.runPictureExport, m_services.openFolder, m_services.documentsFolder}};
-    PrintCommands printing(m_session, *m_services.prompts, *m_services.printers, *this, std::move(hooks));
-    switch (command) {
-    case cmd::PrintQsos: printing.PrintQsos(); break;
-    case cmd::FilePrint: printing.PrintDesign(true); break;
-    case cmd::FilePrintDirect: printing.PrintDesign(false); break;
-    case cmd::FilePrintPreview: printing.PreviewDesign(); break;
-    default: break;
-    }
-    emit commandStatesChanged();
 }

@@ -1,11 +1,20 @@
 // The command table: which commands a state of the program enables, what they mark and name,
-// and that no key or number is given twice.
+// and, row by row, that every command the user can reach is named, shows a picture that exists,
+// is run by the target its row names, and is reached by a key and an access letter no other
+// command of its place shares.
 
+#include "RealApp.h"
 #include "actions/CommandIds.h"
 #include "actions/CommandTable.h"
+#include "app/Icons.h"
+#include "app/KeyTips.h"
+#include "app/RibbonTables.h"
 
+#include <QApplication>
 #include <QSet>
 #include <QTest>
+#include <QTimer>
+#include <set>
 
 Q_DECLARE_METATYPE(CommandContext)
 
@@ -30,6 +39,57 @@ CommandState State(int command, const CommandContext& context)
         return {false, false, {}};
     return CommandTable::StateOf(*row, context);
 }
+
+// Every command the ribbon tables place: the File menu, the ribbon's categories, the drop-down
+// menus, the quick-access bar, the tab row and the canvas's context menu.
+std::set<int> PlacedCommands()
+{
+    std::set<int> placed;
+    for (const MainMenuItemDef& item : RibbonTables::FileMenu())
+        if (item.command != 0)
+            placed.insert(item.command);
+    for (const RibbonCategoryDef* category : {&RibbonTables::HomeCategory(), &RibbonTables::FormatCategory()})
+        for (const RibbonPanelDef& panel : category->panels)
+            for (const RibbonButtonDef& button : panel.buttons)
+                placed.insert(button.command);
+    for (const std::vector<int>* commands :
+         {&RibbonTables::Menu(RibbonTables::kQsoFieldMenu), &RibbonTables::Menu(RibbonTables::kStyleMenu),
+          &RibbonTables::QuickAccessCommands(), &RibbonTables::TabRowButtons(), &RibbonTables::CanvasMenu()})
+        placed.insert(commands->begin(), commands->end());
+    placed.erase(0);  // the menus' separators
+    return placed;
+}
+
+// A place's entries as the letters that pick them: a label with its '&' letter, or a key tip.
+using Letters = QList<std::pair<QString, QString>>;
+
+void AddRow(Letters& letters, int command)
+{
+    if (const CommandRow* row = CommandTable::Find(command))
+        letters.append({row->Text(), row->keyTip.Translated()});
+}
+
+// A row's name in a failure message.
+QByteArray RowName(const CommandRow& row)
+{
+    return QStringLiteral("%1 %2").arg(row.id).arg(row.TooltipTitle()).toUtf8();
+}
+
+// Closes every modal dialog a command opens, as a user pressing Escape would.
+class DialogCloser {
+public:
+    DialogCloser()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [] {
+            if (QWidget* dialog = QApplication::activeModalWidget())
+                dialog->close();
+        });
+        m_timer.start(20);
+    }
+
+private:
+    QTimer m_timer;
+};
 
 }  // namespace
 
@@ -144,6 +204,122 @@ private slots:
         QCOMPARE(state.text, text);
     }
 
+    // Every tool is checked while it is the canvas's tool and every look while it is the
+    // program's: a tool row without its mark would leave the ribbon showing the last tool.
+    void toolsAndLooksAreMarkedWhileInUse()
+    {
+        for (const CommandRow& row : CommandTable::Rows()) {
+            const bool tool = row.insert.element != 0 || row.id == cmd::Select;
+            const bool look = row.id >= cmd::LookFirst && row.id <= cmd::LookLast;
+            if (!tool && !look)
+                continue;
+            CommandContext inUse;
+            (tool ? inUse.toolCommand : inUse.look) = row.id;
+            QVERIFY2(CommandTable::StateOf(row, inUse).checked, RowName(row));
+            QVERIFY2(!CommandTable::StateOf(row, CommandContext{}).checked, RowName(row));
+            // An insert tool names the step its click adds to the history.
+            QVERIFY2(!tool || row.id == cmd::Select || !row.insert.step.IsEmpty(), RowName(row));
+        }
+    }
+
+    // A ribbon table that names a command without a row would show an empty button, or none at
+    // all; every command the user can reach names itself, a recent design by its file name.
+    void everyCommandTheUserReachesHasARowAndAName()
+    {
+        const std::set<int> placed = PlacedCommands();
+        for (const int command : placed)
+            QVERIFY2(CommandTable::Find(command), qPrintable(QString::number(command)));
+        CommandContext recent;
+        for (int i = cmd::FileMruFirst; i <= cmd::FileMruLast; ++i)
+            recent.recentDesigns << QStringLiteral("/home/ham/card %1.mevqsl").arg(i);
+        for (const CommandRow& row : CommandTable::Rows()) {
+            if (row.handler == CommandHandler::None && !placed.count(row.id))
+                continue;
+            const QString shown = CommandTable::StateOf(row, recent).text;
+            QVERIFY2(!row.Text().isEmpty() || !shown.isEmpty(), RowName(row));
+            QVERIFY2(!row.TooltipTitle().isEmpty() || !shown.isEmpty(), RowName(row));
+        }
+    }
+
+    void everyNamedPictureIsInTheResource()
+    {
+        for (const CommandRow& row : CommandTable::Rows())
+            if (!row.icon.isEmpty())
+                QVERIFY2(!Icons::Icon(row.icon, Icons::kSmall).isNull() ||
+                             !Icons::Icon(row.icon, Icons::kLarge).isNull(),
+                         RowName(row) + ' ' + row.icon.toUtf8());
+    }
+
+    // Each place picks its entries by letter: Alt with a menu's underlined letter, or the key
+    // tips. Two entries of one place on one letter would leave the second out of reach. The tab
+    // row is the one place where About and Help share theirs.
+    void accessLettersAreUniqueInEachPlace_data()
+    {
+        QTest::addColumn<Letters>("letters");
+        Letters main, sub;
+        for (const MainMenuItemDef& item : RibbonTables::FileMenu()) {
+            if (item.kind == MainItemKind::SubMenuButton)
+                AddRow(sub, item.command);
+            else if (item.kind != MainItemKind::SubMenuCaption && item.kind != MainItemKind::Separator)
+                AddRow(main, item.command);
+            if (item.kind == MainItemKind::ButtonWithSubMenu)
+                main.append({QString(), item.menuKeyTip.Translated()});
+        }
+        QTest::newRow("File menu") << main;
+        QTest::newRow("Print sub-menu") << sub;
+        for (const RibbonCategoryDef* category : {&RibbonTables::HomeCategory(), &RibbonTables::FormatCategory()}) {
+            Letters letters;
+            for (const RibbonPanelDef& panel : category->panels) {
+                const ElementText text = SplitElementText(panel.text.Translated());
+                letters.append({text.label, text.keyTip});
+                for (const RibbonButtonDef& button : panel.buttons)
+                    AddRow(letters, button.command);
+            }
+            QTest::newRow(qPrintable(category->name.Translated().remove(u'&'))) << letters;
+        }
+        for (const auto& [name, id] : {std::pair{"QSO Field menu", RibbonTables::kQsoFieldMenu},
+                                       std::pair{"Style menu", RibbonTables::kStyleMenu}}) {
+            Letters letters;
+            for (const int command : RibbonTables::Menu(id))
+                AddRow(letters, command);
+            QTest::newRow(name) << letters;
+        }
+        Letters canvasMenu;
+        for (const int command : RibbonTables::CanvasMenu())
+            AddRow(canvasMenu, command);
+        QTest::newRow("canvas menu") << canvasMenu;
+    }
+    void accessLettersAreUniqueInEachPlace()
+    {
+        QFETCH(Letters, letters);
+        QSet<QString> used;
+        for (const auto& [label, keyTip] : letters) {
+            const QChar mnemonic = MnemonicOf(label);
+            if (keyTip.isEmpty() && mnemonic.isNull())
+                continue;  // the key tips give it a letter no other entry has
+            const QString letter = keyTip.isEmpty() ? QString(mnemonic) : keyTip.toUpper();
+            QVERIFY2(!used.contains(letter), qPrintable(QStringLiteral("%1 (%2)").arg(letter, label)));
+            used.insert(letter);
+        }
+    }
+
+    // Run in the real program, every command reaches the target its row names, and that target
+    // has it: a row naming the wrong target would leave its button doing nothing.
+    void everyCommandRunsOnTheTargetItsRowNames_data()
+    {
+        QTest::addColumn<int>("command");
+        for (const CommandRow& row : CommandTable::Rows())
+            QTest::newRow(RowName(row).constData()) << row.id;
+    }
+    void everyCommandRunsOnTheTargetItsRowNames()
+    {
+        QFETCH(int, command);
+        RealApp program;
+        const DialogCloser closer;
+        const bool ran = program.Frame()->Router().Execute(command);
+        QCOMPARE(ran, CommandTable::Find(command)->handler != CommandHandler::None);
+    }
+
     // Two rows with one number would show one command and run the other; one key on two
     // commands would make Qt run neither.
     void numbersAndKeysAreGivenOnce()
@@ -164,5 +340,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCommandTable)
+QTEST_MAIN(TestCommandTable)
 #include "tst_commandtable.moc"

@@ -2,70 +2,18 @@
 // canvas's state at once, one press of the Delete key asks once, the window's title follows the
 // design, and closing a changed design asks first.
 
-#include "AppTestSupport.h"
-#include "FakePrompts.h"
+#include "RealApp.h"
 
 #include "app/CommandActions.h"
 #include "app/Ribbon.h"
 #include "app/RibbonButton.h"
-#include "canvas/CanvasArea.h"
 #include "canvas/ChildView.h"
-#include "document/ElementFactory.h"
-#include "document/commands/InsertElementsCommand.h"
+#include "document/Session.h"
 
 #include <QAction>
 #include <QFile>
 #include <QLabel>
 #include <QTest>
-
-namespace {
-struct RealApp {
-    TempEnvironment env;
-    RecordingOpener opener;
-    FakePrompts prompts;
-    Session session;
-    std::unique_ptr<CMevQSLPrintApp> app;
-    CChildView* view = nullptr;
-
-    RealApp()
-    {
-        app = std::make_unique<CMevQSLPrintApp>(opener, env.Documents());
-        const bool ok = app->InitInstance([this](QWidget* parent) {
-            CanvasServices services;
-            services.prompts = &prompts;
-            // A sheet that opens is cancelled, as the user would close it.
-            services.runSheet = [](PropertySheet&) { return false; };
-            view = new CChildView(session, std::move(services));
-            auto* area = new CanvasArea(view, parent);
-            auto* frame = static_cast<CMainFrame*>(parent);
-            QObject::connect(view, &CChildView::commandStatesChanged, frame, &CMainFrame::ScheduleCommandUIUpdate);
-            QObject::connect(view, &CChildView::statusMessage, frame, &CMainFrame::ShowStatusMessage);
-            QObject::connect(&session, &Session::logChanged, frame, &CMainFrame::ShowQsoCount);
-            QObject::connect(view, &CChildView::titleChanged, frame, &QWidget::setWindowTitle);
-            frame->setWindowTitle(view->Title());
-            return CanvasParts{area, view, [this] { return view->MaySaveChanges(); }};
-        });
-        Q_ASSERT(ok);
-        Q_UNUSED(ok);
-        Frame()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Frame()));
-        Frame()->UpdateCommandUI();
-    }
-    CMainFrame* Frame() const { return app->MainFrame(); }
-    bool Enabled(int command) const { return Frame()->Actions()->Action(command)->isEnabled(); }
-    CControlRect* Insert(int type, const Rect& rect)
-    {
-        Design& design = view->GetDesign();
-        std::vector<std::unique_ptr<CControlRect>> made;
-        made.push_back(design.Factory().Create(type));
-        made.back()->m_rect = rect;
-        made.back()->_nZoom = design.Zoom();
-        CControlRect* added = made.back().get();
-        design.UndoStack().push(new InsertElementsCommand(design, std::move(made), QStringLiteral("Insert")));
-        return added;
-    }
-};
-}  // namespace
 
 class TestAppCanvas : public QObject {
     Q_OBJECT

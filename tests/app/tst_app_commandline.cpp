@@ -6,8 +6,9 @@
 #include "FakePrompts.h"
 #include "FixtureFiles.h"
 
-#include "canvas/ChildView.h"
+#include "document/Session.h"
 #include "ui/files/DesignSettings.h"
+#include "ui/session/SessionCommands.h"
 
 #include <QDir>
 #include <QFile>
@@ -196,11 +197,12 @@ void TestCommandLine::startDesign()
 
     Session session;
     FakePrompts prompts;
-    CChildView view(session, AnsweredServices(prompts));
-    CMevQSLPrintApp::OpenStartDesign(view, named, prompts);
+    QWidget window;
+    SessionCommands commands(session, window, AnsweredSessionServices(prompts));
+    CMevQSLPrintApp::OpenStartDesign(commands, named, prompts);
     QVERIFY(QDir::setCurrent(startFolder));
 
-    QCOMPARE(view.GetDesign().FileName(), opened);
+    QCOMPARE(session.GetDesign().FileName(), opened);
     QCOMPARE(DesignSettings::LastFileOpened(), opened.isEmpty() ? last : opened);
     if (message.isEmpty()) {
         QCOMPARE(prompts.messages.size(), 0);

@@ -90,6 +90,7 @@ void TestFrame::routesToTheTargetItsRowNames_data()
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("copy: canvas") << int(cmd::EditCopy) << "canvas";
+    QTest::newRow("save: session") << int(cmd::FileSave) << "session";
     QTest::newRow("look: frame") << 216 << "frame";
     QTest::newRow("support: frame") << int(cmd::WebLocation) << "frame";
     QTest::newRow("exit: application") << int(cmd::AppExit) << "application";
@@ -108,6 +109,7 @@ void TestFrame::routesToTheTargetItsRowNames()
 
     QCOMPARE(ran, expected != QLatin1String("nobody"));
     QCOMPARE(!s.canvas->received.empty(), expected == QLatin1String("canvas"));
+    QCOMPARE(!s.session.received.empty(), expected == QLatin1String("session"));
     const bool frameRan = s.app->AppLook() != lookBefore || !s.opener.opened.empty();
     QCOMPARE(frameRan, expected == QLatin1String("frame"));
     QCOMPARE(!frame->isVisible(), expected == QLatin1String("application"));
@@ -117,7 +119,8 @@ void TestFrame::accelerators_data()
 {
     QTest::addColumn<QKeyCombination>("keys");
     QTest::addColumn<int>("command");
-    // Who runs it: "canvas", "help" (the help page opens) or "" (nothing runs the command yet).
+    // Who runs it: "canvas", "session", "help" (the help page opens) or "" (nothing runs the command
+    // yet).
     QTest::addColumn<QString>("runs");
     QTest::newRow("Ctrl+C") << (Qt::ControlModifier | Qt::Key_C) << 57634 << "canvas";
     QTest::newRow("Ctrl+Insert") << (Qt::ControlModifier | Qt::Key_Insert) << 57634 << "canvas";
@@ -130,13 +133,13 @@ void TestFrame::accelerators_data()
     QTest::newRow("Ctrl+Z") << (Qt::ControlModifier | Qt::Key_Z) << 57643 << "canvas";
     QTest::newRow("Ctrl+Y") << (Qt::ControlModifier | Qt::Key_Y) << 57644 << "canvas";
     QTest::newRow("Ctrl+Shift+Z") << (Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z) << 57644 << "canvas";
-    QTest::newRow("Ctrl+N") << (Qt::ControlModifier | Qt::Key_N) << int(cmd::FileNew) << "canvas";
-    QTest::newRow("Ctrl+O") << (Qt::ControlModifier | Qt::Key_O) << int(cmd::FileOpen) << "canvas";
-    QTest::newRow("Ctrl+S") << (Qt::ControlModifier | Qt::Key_S) << int(cmd::FileSave) << "canvas";
+    QTest::newRow("Ctrl+N") << (Qt::ControlModifier | Qt::Key_N) << int(cmd::FileNew) << "session";
+    QTest::newRow("Ctrl+O") << (Qt::ControlModifier | Qt::Key_O) << int(cmd::FileOpen) << "session";
+    QTest::newRow("Ctrl+S") << (Qt::ControlModifier | Qt::Key_S) << int(cmd::FileSave) << "session";
     QTest::newRow("Ctrl+Shift+S") << (Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_S) << int(cmd::FileSaveAs)
-                                  << "canvas";
-    QTest::newRow("Ctrl+P") << (Qt::ControlModifier | Qt::Key_P) << int(cmd::PrintQsos) << "canvas";
-    QTest::newRow("Ctrl+W") << (Qt::ControlModifier | Qt::Key_W) << int(cmd::FileClose) << "canvas";
+                                  << "session";
+    QTest::newRow("Ctrl+P") << (Qt::ControlModifier | Qt::Key_P) << int(cmd::PrintQsos) << "session";
+    QTest::newRow("Ctrl+W") << (Qt::ControlModifier | Qt::Key_W) << int(cmd::FileClose) << "session";
     QTest::newRow("F1") << QKeyCombination(Qt::Key_F1) << int(cmd::HelpFinder) << "help";
     QTest::newRow("F6") << QKeyCombination(Qt::Key_F6) << 57680 << "";
     QTest::newRow("Shift+F6") << (Qt::ShiftModifier | Qt::Key_F6) << 57681 << "";
@@ -154,6 +157,7 @@ void TestFrame::accelerators()
     QVERIFY(action->shortcuts().contains(QKeySequence(keys)));
     QTest::keyClick(s.canvas, keys.key(), keys.keyboardModifiers());
     QCOMPARE(s.canvas->received, runs == QLatin1String("canvas") ? std::vector<int>{command} : std::vector<int>{});
+    QCOMPARE(s.session.received, runs == QLatin1String("session") ? std::vector<int>{command} : std::vector<int>{});
     QCOMPARE(int(s.opener.opened.size()), runs == QLatin1String("help") ? 1 : 0);
     // The tooltip names the command's first key, as menus do.
     if (action->shortcuts().constFirst() == QKeySequence(keys) && !runs.isEmpty())
@@ -418,7 +422,7 @@ void TestFrame::keyTipsOpenTheFileMenu()
     QVERIFY(!menu->SubMenuShown());
     QTest::keyClick(menu, Qt::Key_N);
     QTRY_VERIFY(!menu->isVisible());
-    QTRY_COMPARE(s.canvas->received, std::vector<int>{cmd::FileNew});
+    QTRY_COMPARE(s.session.received, std::vector<int>{cmd::FileNew});
 }
 
 void TestFrame::keyTipsLeaveDialogsTheirAltKeys()

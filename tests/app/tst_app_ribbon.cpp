@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QTranslator>
 
 namespace {
 
@@ -62,6 +63,29 @@ std::vector<QAbstractButton*> PlacesOf(Ribbon* ribbon, int command)
     return places;
 }
 
+// A translation of a few texts of the command surface, as a German one would give them.
+class GermanCommands : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        static const QHash<QByteArray, QString> texts = {
+            {"&New", QStringLiteral("&Neu")},
+            {"&Home", QStringLiteral("&Start")},
+            {"Clipboard\nd", QStringLiteral("Zwischenablage\nw")},
+            {"Paste", QStringLiteral("Einfügen")},
+            {"v", QStringLiteral("e")},
+            {"Undo %1", QStringLiteral("%1 rückgängig")},
+            {"Preview: %1 of %2", QStringLiteral("Vorschau: %1 von %2")},
+            {"Quick Print", QStringLiteral("Schnelldruck")},
+            {"Send the design straight to the printer without making changes",
+             QStringLiteral("Den Entwurf ohne Änderungen gleich drucken")},
+            {"File", QStringLiteral("Datei")},
+        };
+        return qstrcmp(context, "Commands") == 0 ? texts.value(source) : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
 }  // namespace
 
 class TestRibbon : public QObject {
@@ -86,6 +110,7 @@ private slots:
     void stateShowsEverywhereAfterOneRefresh_data();
     void stateShowsEverywhereAfterOneRefresh();
     void undoAndRedoNameTheStep();
+    void commandTextsReadInTheUsersLanguage();
     void qsoFieldButtonOnlyOpensItsMenu();
     void narrowWindowCollapsesPanelsFromTheRight();
 
@@ -299,7 +324,7 @@ void TestRibbon::applicationButton()
     QVERIFY(menu->SubMenuShown());
     QTest::keyClick(menu, Qt::Key_V);
     QTRY_VERIFY(!menu->isVisible());
-    QCOMPARE(m_app->canvas->received, std::vector<int>{cmd::FilePrintPreview});
+    QCOMPARE(m_app->session.received, std::vector<int>{cmd::FilePrintPreview});
 }
 
 void TestRibbon::quickAccessToolbar()
@@ -310,7 +335,7 @@ void TestRibbon::quickAccessToolbar()
     for (int i = 0; i < 6; ++i)
         QCOMPARE(Shown(bar->Buttons()[i]->icon(), 16), Expected(pictures[i], 16));
     QTest::mouseClick(bar->Buttons()[3], Qt::LeftButton);
-    QCOMPARE(m_app->canvas->received, std::vector<int>{cmd::FilePrintDirect});
+    QCOMPARE(m_app->session.received, std::vector<int>{cmd::FilePrintDirect});
 }
 
 void TestRibbon::tabRow()
@@ -477,6 +502,34 @@ void TestRibbon::undoAndRedoNameTheStep()
     QVERIFY(!quickUndo->isEnabled());
 }
 
+// Every place reads a command's texts, the ribbon's own and the rules' in the language of the
+// translation installed; a text shown as the table wrote it would stay English.
+void TestRibbon::commandTextsReadInTheUsersLanguage()
+{
+    m_app.reset();
+    GermanCommands german;
+    QCoreApplication::installTranslator(&german);
+    CommandContext state = BusyCanvas();
+    state.previewContact = 1;
+    m_app = std::make_unique<StartedApp>(state);
+    const CommandActions& actions = *m_app->Frame()->Actions();
+
+    QCOMPARE(actions.Action(cmd::FileNew)->text(), QStringLiteral("&Neu"));
+    QCOMPARE(ribbon()->MainMenu()->ButtonFor(cmd::FileNew)->text(), QStringLiteral("&Neu"));
+    QCOMPARE(ribbon()->Tab(0)->text(), QStringLiteral("&Start"));
+    const RibbonPanel* clipboard = ribbon()->Category(0)->Panels()[1];
+    QCOMPARE(clipboard->Label(), QStringLiteral("Zwischenablage"));
+    QCOMPARE(clipboard->KeyTip(), QStringLiteral("W"));
+    QCOMPARE(ribbon()->FindButton(cmd::EditPaste)->Label(), QStringLiteral("Einfügen"));
+    QCOMPARE(ribbon()->FindButton(cmd::EditPaste)->KeyTip(), QStringLiteral("E"));
+    QCOMPARE(actions.Action(cmd::EditUndo)->text(), QStringLiteral("Move rückgängig"));
+    QCOMPARE(actions.Action(cmd::PreviewContact)->text(), QStringLiteral("Vorschau: 2 von 4"));
+    QVERIFY(actions.Action(cmd::FilePrintDirect)->toolTip().startsWith(QStringLiteral("<b>Schnelldruck</b>")));
+    QCOMPARE(actions.Action(cmd::FilePrintDirect)->statusTip(),
+             QStringLiteral("Den Entwurf ohne Änderungen gleich drucken"));
+    QCOMPARE(ribbon()->AppButton()->toolTip(), QStringLiteral("Datei"));
+}
+
 void TestRibbon::qsoFieldButtonOnlyOpensItsMenu()
 {
     RibbonButton* field = ribbon()->FindButton(cmd::InsertQsoField);
@@ -520,7 +573,7 @@ void TestRibbon::narrowWindowCollapsesPanelsFromTheRight()
     QVERIFY(load->isVisible());
     QTest::mouseClick(load, Qt::LeftButton);
     QTRY_VERIFY(!qsos->Popup()->isVisible());
-    QCOMPARE(m_app->canvas->received, std::vector<int>{cmd::LoadQsosAdif});
+    QCOMPARE(m_app->session.received, std::vector<int>{cmd::LoadQsosAdif});
 
     frame->resize(1400, 900);
     QTRY_COMPARE(qsos->CurrentMode(), RibbonPanel::Mode::Large);

@@ -309,12 +309,27 @@ private slots:
     {
         Canvas c;
         QTemporaryDir dir;
-        c.prompts.fileToPick = WriteFixture(dir.filePath(QStringLiteral("log.adi")),
-                                            "<CALL:4>K1XX<QSO_DATE:8>20240102<TIME_ON:4>1200<APP_LOGGER_X:3>abc<EOR>");
-        c.view.OnCommand(cmd::LoadQsosAdif);
+        QVERIFY(c.session
+                    .LoadLog(WriteFixture(dir.filePath(QStringLiteral("log.adi")),
+                                          "<CALL:4>K1XX<QSO_DATE:8>20240102<TIME_ON:4>1200<APP_LOGGER_X:3>abc<EOR>"))
+                    .ok);
         c.view.OnCommand(cmd::LogFieldOther);
         QVERIFY(c.offeredFields.contains(QStringLiteral("APP_LOGGER_X")));
         QVERIFY(c.offeredFields.contains(QStringLiteral("GRIDSQUARE")));
+    }
+
+    // A log field chosen for Other Log Field belongs to that tool: another tool chosen before the
+    // click puts its own element on the card, not that log field.
+    void anotherToolForgetsTheChosenLogField()
+    {
+        Canvas c;
+        c.logField = QStringLiteral("MY_GRIDSQUARE");
+        c.view.OnCommand(cmd::LogFieldOther);
+        c.view.OnCommand(cmd::InsertRect);
+        QTest::mouseClick(&c.view, Qt::LeftButton, {}, QPoint(100, 50));
+        QCOMPARE(c.list().Count(), 1);
+        QCOMPARE(c.list().At(0)->_nType, int(enumRect));
+        QCOMPARE(c.design().UndoStack().undoText(), QStringLiteral("Insert Rectangle"));
     }
 
     void escapeWhileDrawingKeepsTheCreationSize()

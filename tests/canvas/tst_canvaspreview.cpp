@@ -2,6 +2,7 @@
 // printed card shows that contact, while the design, its modified mark, its history and the file
 // Save writes stay those of the placeholders.
 
+#include "AnsweredServices.h"
 #include "CanvasFixture.h"
 #include "CommandStates.h"
 #include "actions/CommandIds.h"
@@ -9,6 +10,7 @@
 #include "model/ContactRow.h"
 #include "model/ControlRect.h"
 #include "platform/Color.h"
+#include "ui/session/SessionCommands.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -37,7 +39,13 @@ QImage ShownCard(CanvasFixture& c)
     return c.view.grab().toImage().copy(kFieldsArea).convertToFormat(QImage::Format_RGB32);
 }
 
-struct Preview : CanvasFixture {
+// The canvas and the session's commands that choose the contact it is drawn with.
+struct Previewing : CanvasFixture {
+    QWidget window;
+    SessionCommands commands{session, window, AnsweredSessionServices(prompts)};
+};
+
+struct Preview : Previewing {
     Preview()
     {
         Add(enumQSOFieldCall, kCallRect);
@@ -72,23 +80,23 @@ private slots:
         const QImage placeholders = p.Shown();
         QCOMPARE(placeholders, p.Drawn({}));
 
-        p.view.OnCommand(cmd::PreviewContact);
+        p.commands.OnCommand(cmd::PreviewContact);
         QCOMPARE(p.session.PreviewContact(), 0);
-        QCOMPARE(StateOf(p.view, cmd::PreviewContact).text, QStringLiteral("Preview: 1 of 2"));
+        QCOMPARE(StateOf(p.commands, cmd::PreviewContact).text, QStringLiteral("Preview: 1 of 2"));
         const QImage first = p.Shown();
         QCOMPARE(first, p.DrawnWith(0));
         QVERIFY(first != placeholders);
 
-        p.view.OnCommand(cmd::PreviewNext);
-        QCOMPARE(StateOf(p.view, cmd::PreviewContact).text, QStringLiteral("Preview: 2 of 2"));
-        QVERIFY(!StateOf(p.view, cmd::PreviewNext).enabled);
+        p.commands.OnCommand(cmd::PreviewNext);
+        QCOMPARE(StateOf(p.commands, cmd::PreviewContact).text, QStringLiteral("Preview: 2 of 2"));
+        QVERIFY(!StateOf(p.commands, cmd::PreviewNext).enabled);
         QCOMPARE(p.Shown(), p.DrawnWith(1));
 
-        p.view.OnCommand(cmd::PreviewPrevious);
+        p.commands.OnCommand(cmd::PreviewPrevious);
         QCOMPARE(p.Shown(), first);
-        p.view.OnCommand(cmd::PreviewDesign);
+        p.commands.OnCommand(cmd::PreviewDesign);
         QCOMPARE(p.Shown(), placeholders);
-        QVERIFY(StateOf(p.view, cmd::PreviewDesign).checked);
+        QVERIFY(StateOf(p.commands, cmd::PreviewDesign).checked);
     }
 
     void aCardOfSeveralRowsShowsTheNextContactsOfTheStation()
@@ -100,7 +108,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("<EOH><CALL:3>AAA<MODE:2>CW<EOR><CALL:3>AAA<MODE:3>SSB<EOR><CALL:3>BBB<MODE:2>CW<EOR>");
         file.close();
-        CanvasFixture c;
+        Previewing c;
         c.Add(enumQSOFieldCall, kCallRect);
         c.Add(enumQSOFieldMode, kNameRect, [](CControlRect& field) { SetContactRow(field._Properties, 2); });
         c.session.LoadLog(log);
@@ -112,10 +120,10 @@ private slots:
             options.laterRows = later;
             return DrawnCard(c, options);
         };
-        c.view.OnCommand(cmd::PreviewContact);
+        c.commands.OnCommand(cmd::PreviewContact);
         QCOMPARE(ShownCard(c), drawn(0, {&c.session.Log().GetAt(1)}));
-        QVERIFY(ShownCard(c) != drawn(0, {}));  // the second row is filled
-        c.view.OnCommand(cmd::PreviewNext);     // the second AAA: the next contact is another station
+        QVERIFY(ShownCard(c) != drawn(0, {}));   // the second row is filled
+        c.commands.OnCommand(cmd::PreviewNext);  // the second AAA: the next contact is another station
         QCOMPARE(ShownCard(c), drawn(1, {}));
     }
 
@@ -126,16 +134,16 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("card.mevqsl"));
         QVERIFY(!p.design().Save(path));
         const QByteArray saved = p.design().ToBytes();
-        const QString title = p.view.Title();
+        const QString title = p.commands.Title();
 
-        p.view.OnCommand(cmd::PreviewNext);
-        p.view.OnCommand(cmd::PreviewNext);
-        p.view.OnCommand(cmd::PreviewPrevious);
+        p.commands.OnCommand(cmd::PreviewNext);
+        p.commands.OnCommand(cmd::PreviewNext);
+        p.commands.OnCommand(cmd::PreviewPrevious);
         p.view.grab();
         QCOMPARE(p.design().ToBytes(), saved);
         QVERIFY(!p.design().IsModified());
         QCOMPARE(p.design().UndoStack().count(), 0);
-        QCOMPARE(p.view.Title(), title);
+        QCOMPARE(p.commands.Title(), title);
 
         // An edit while previewing is an edit of the design; Save writes the placeholders.
         p.Select({0});
@@ -143,7 +151,7 @@ private slots:
         QCOMPARE(p.list().At(0)->m_rect, (Rect{111, 10, 191, 40}));
         QCOMPARE(p.design().UndoStack().count(), 1);
         QCOMPARE(p.session.PreviewContact(), 0);
-        p.view.OnCommand(cmd::FileSave);
+        p.commands.OnCommand(cmd::FileSave);
         QVERIFY(!p.design().IsModified());
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -159,11 +167,11 @@ private slots:
     {
         Preview p;
         const QImage placeholders = p.Shown();
-        p.view.OnCommand(cmd::PreviewNext);
-        p.view.OnCommand(cmd::ClearQsos);
+        p.commands.OnCommand(cmd::PreviewNext);
+        p.commands.OnCommand(cmd::ClearQsos);
         QCOMPARE(p.session.PreviewContact(), -1);
         QCOMPARE(p.Shown(), placeholders);
-        QVERIFY(!StateOf(p.view, cmd::PreviewContact).enabled);
+        QVERIFY(!StateOf(p.commands, cmd::PreviewContact).enabled);
     }
 };
 

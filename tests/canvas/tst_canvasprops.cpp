@@ -327,12 +327,11 @@ private slots:
         QTemporaryDir dir;
         Canvas canvas;
         if (!log.isEmpty()) {
-            canvas.prompts.fileToPick = dir.filePath(QStringLiteral("log.adi"));
-            QFile file(canvas.prompts.fileToPick);
+            QFile file(dir.filePath(QStringLiteral("log.adi")));
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(log);
             file.close();
-            canvas.view.OnCommand(cmd::LoadQsosAdif);
+            QVERIFY(canvas.session.LoadLog(file.fileName()).ok);
             QCOMPARE(canvas.session.Log().GetCount(), 1);
         }
         auto placeholder = [](CControlRect& e) { e._Properties.Text = QStringLiteral("<Field>"); };

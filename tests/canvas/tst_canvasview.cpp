@@ -1,22 +1,14 @@
-// The canvas: the card grid it paints at each zoom, the zoom commands, and opening the last
-// design at start-up, also when that file is broken.
+// The canvas: the card grid it paints at each zoom, and the zoom commands.
 
 #include "CommandStates.h"
-#include "FixtureFiles.h"
-#include "OwnSettings.h"
 #include "actions/CommandIds.h"
 #include "canvas/ChildView.h"
 #include "document/ElementFactory.h"
 #include "model/RectControl.h"
-#include "platform/Archive.h"
-#include "ui/files/DesignSettings.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
-#include <QSignalSpy>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 #include <set>
 
@@ -47,29 +39,12 @@ int GridPixelsInRow(const QImage& image, int y, int width)
         n += (image.pixel(x, y) & 0xFFFFFF) == (kGrid & 0xFFFFFF);
     return n;
 }
-
-QByteArray DesignWithOneRectangle()
-{
-    Design design;
-    design.SetZoom(1);
-    auto rect = design.Factory().Create(enumRect);
-    rect->m_rect = {10, 20, 110, 70};
-    design.AddWithoutHistory(std::move(rect));
-    return design.ToBytes();
-}
 }  // namespace
 
 class TestCanvasView : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        QVERIFY(m_settings.IsValid());
-    }
-    void init() { DesignSettings::SetLastFileOpened(QString()); }
-
     void gridLinesPerZoom_data()
     {
         QTest::addColumn<int>("zoom");
@@ -138,57 +113,6 @@ private slots:
         QVERIFY(CommandTable::Find(cmd::ZoomIn)->handler == CommandHandler::Canvas);
         QVERIFY(CommandTable::Find(cmd::AppAbout)->handler != CommandHandler::Canvas);
     }
-
-    void startUpOpensTheLastDesignAtZoomOne()
-    {
-        QTemporaryDir folder;
-        const QString path = WriteFixture(folder.filePath(QStringLiteral("card.mevqsl")), DesignWithOneRectangle());
-        DesignSettings::SetLastFileOpened(path);
-
-        Session session;
-        CChildView view(session);
-        const Design& design = view.GetDesign();
-        QCOMPARE(design.Zoom(), 2);
-        view.OpenLastDesign();
-        QCOMPARE(design.Zoom(), 1);
-        QCOMPARE(design.CardSize(), QSize(550, 350));
-        QCOMPARE(design.FileName(), path);
-        QCOMPARE(design.Elements().Count(), 1);
-        QCOMPARE(design.Elements().At(0)->m_rect, (Rect{10, 20, 110, 70}));
-    }
-
-    void startUpWithABrokenOrMissingDesign_data()
-    {
-        QTest::addColumn<bool>("exists");
-        QTest::newRow("broken") << true;
-        QTest::newRow("missing") << false;
-    }
-    void startUpWithABrokenOrMissingDesign()
-    {
-        QFETCH(bool, exists);
-        QTemporaryDir folder;
-        QString path = folder.path() + QStringLiteral("/gone.mevqsl");
-        if (exists)
-            path = WriteFixture(folder.filePath(QStringLiteral("card.mevqsl")), DesignWithOneRectangle().left(40));
-        DesignSettings::SetLastFileOpened(path);
-
-        Session session;
-        CChildView view(session);
-        QSignalSpy messages(&view, &CChildView::statusMessage);
-        view.OpenLastDesign();
-        QCOMPARE(messages.count(), 1);
-        const QString message = messages.at(0).at(0).toString();
-        QVERIFY2(message.contains(QStringLiteral(".mevqsl")), qPrintable(message));
-        if (exists)
-            QVERIFY2(message.contains(QStringLiteral("at byte")), qPrintable(message));
-        QCOMPARE(view.GetDesign().Elements().Count(), 0);
-        QVERIFY(view.GetDesign().FileName().isEmpty());  // a later Save must not overwrite that file
-        QCOMPARE(view.GetDesign().Zoom(), 2);
-        QCOMPARE(DesignSettings::LastFileOpened(), path);
-    }
-
-private:
-    OwnSettings m_settings;
 };
 
 QTEST_MAIN(TestCanvasView)

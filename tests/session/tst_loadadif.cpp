@@ -1,12 +1,13 @@
-// Load QSOs ADIF on the canvas: the dialog, the message the user sees, and the print command
-// that becomes available once contacts are loaded.
+// Load QSOs ADIF: the dialog, the message the user sees, and the print command that becomes
+// available once contacts are loaded.
 
 #include "AnsweredServices.h"
 #include "CommandStates.h"
 #include "FakePrompts.h"
 #include "FixtureFiles.h"
 #include "actions/CommandIds.h"
-#include "canvas/ChildView.h"
+#include "document/Session.h"
+#include "ui/session/SessionCommands.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -29,14 +30,15 @@ private slots:
         QTemporaryDir dir;
         FakePrompts prompts;
         Session session;
-        CChildView view(session, AnsweredServices(prompts, dir.path()));
+        QWidget window;
+        SessionCommands commands(session, window, AnsweredSessionServices(prompts, dir.path()));
 
-        QVERIFY(!StateOf(view, cmd::PrintQsos).enabled);
+        QVERIFY(!StateOf(commands, cmd::PrintQsos).enabled);
 
         prompts.fileToPick = WriteFixture(dir.filePath(QStringLiteral("log.adi")), kTwoContacts);
-        view.OnCommand(cmd::LoadQsosAdif);
-        prompts.nextChoices = {0};          // the same contacts again: Add Them Again
-        view.OnCommand(cmd::LoadQsosAdif);  // a second log adds to the first
+        commands.OnCommand(cmd::LoadQsosAdif);
+        prompts.nextChoices = {0};              // the same contacts again: Add Them Again
+        commands.OnCommand(cmd::LoadQsosAdif);  // a second log adds to the first
         QCOMPARE(prompts.lastDialogFolder, dir.path());
         QVERIFY(prompts.lastDialogFilters.contains(QStringLiteral("*.adi")));
         QCOMPARE(prompts.messages.size(), 3);
@@ -46,7 +48,7 @@ private slots:
         QCOMPARE(session.Log().GetCount(), 4);
         QCOMPARE(session.Log().GetAt(3).Call, QStringLiteral("K1XX"));
 
-        QVERIFY(StateOf(view, cmd::PrintQsos).enabled);
+        QVERIFY(StateOf(commands, cmd::PrintQsos).enabled);
     }
 
     void cancelAndUnreadableLogs()
@@ -54,20 +56,21 @@ private slots:
         QTemporaryDir dir;
         FakePrompts prompts;
         Session session;
-        CChildView view(session, AnsweredServices(prompts));
+        QWidget window;
+        SessionCommands commands(session, window, AnsweredSessionServices(prompts));
 
-        view.OnCommand(cmd::LoadQsosAdif);  // the user cancels the dialog
+        commands.OnCommand(cmd::LoadQsosAdif);  // the user cancels the dialog
         QVERIFY(prompts.messages.isEmpty());
 
         prompts.fileToPick = WriteFixture(dir.filePath(QStringLiteral("notes.adi")), "no tags in here at all");
-        view.OnCommand(cmd::LoadQsosAdif);
+        commands.OnCommand(cmd::LoadQsosAdif);
         QCOMPARE(prompts.messages.size(), 1);
         QCOMPARE(prompts.messages[0].text,
                  QStringLiteral("Error reading ADIF file\nnotes.adi: not an ADIF log (no <EOH> and no field)"));
         QCOMPARE(int(prompts.messages[0].icon), int(UserPrompts::Icon::Error));
         QCOMPARE(prompts.messages[0].caption, QStringLiteral("MevQSLPrint"));
         QCOMPARE(session.Log().GetCount(), 0);
-        QVERIFY(!StateOf(view, cmd::PrintQsos).enabled);
+        QVERIFY(!StateOf(commands, cmd::PrintQsos).enabled);
     }
 };
 

@@ -1,6 +1,6 @@
 // The design file commands as a user drives them: New, Open, Save and Save As with their
-// dialogs and questions, picture export, the recent designs, dropped files, and what a failed
-// open or save leaves behind.
+// dialogs and questions, picture export, the recent designs, dropped files, the last design
+// opened again at start-up, and what a failed open or save leaves behind.
 
 #include "AnsweredServices.h"
 #include "CommandStates.h"
@@ -10,9 +10,11 @@
 #include "actions/CommandIds.h"
 #include "canvas/ChildView.h"
 #include "document/ElementFactory.h"
+#include "document/Session.h"
 #include "document/commands/InsertElementsCommand.h"
 #include "model/ImageControl.h"
 #include "ui/files/DesignSettings.h"
+#include "ui/session/SessionCommands.h"
 
 #include <QImageReader>
 #include <QMimeData>
@@ -27,13 +29,27 @@
 namespace {
 using Answer = UserPrompts::Answer;
 
+QByteArray DesignWithOneRectangle()
+{
+    Design design;
+    design.SetZoom(1);
+    auto rect = design.Factory().Create(enumRect);
+    rect->m_rect = {10, 20, 110, 70};
+    design.AddWithoutHistory(std::move(rect));
+    return design.ToBytes();
+}
+
+// The session's commands over a window of their own, and the card a file is dropped on.
 struct Canvas {
     Session session;
     FakePrompts prompts;
     QTemporaryDir dir;
-    CChildView view{session, AnsweredServices(prompts, dir.path())};
+    QWidget window;
+    SessionCommands commands{session, window, AnsweredSessionServices(prompts, dir.path())};
+    CChildView view{session, AnsweredServices(prompts)};
 
-    Design& design() { return view.GetDesign(); }
+    Canvas() { QObject::connect(&view, &CChildView::fileDropped, &commands, &SessionCommands::Drop); }
+    Design& design() { return session.GetDesign(); }
     QString Path(const QString& name) const { return dir.filePath(name); }
     // An element added the way a user adds one: as a step of the history.
     const CControlRect* Insert(int type, const Rect& rect, const std::function<void(CControlRect&)>& setUp = {})
@@ -48,7 +64,7 @@ struct Canvas {
         design().UndoStack().push(new InsertElementsCommand(design(), std::move(made), QStringLiteral("Insert")));
         return added;
     }
-    void Run(int command) { view.OnCommand(command); }
+    void Run(int command) { QVERIFY(commands.OnCommand(command)); }
     QStringList Texts() const { return prompts.Texts(); }
 };
 }  // namespace
@@ -67,6 +83,52 @@ private slots:
         DesignSettings::SetLastFileOpened(QString());
         for (const QString& path : DesignSettings::RecentDesigns())
             DesignSettings::RemoveRecentDesign(path);
+    }
+
+    void startUpOpensTheLastDesignAtZoomOne()
+    {
+        QTemporaryDir folder;
+        const QString path = WriteFixture(folder.filePath(QStringLiteral("card.mevqsl")), DesignWithOneRectangle());
+        DesignSettings::SetLastFileOpened(path);
+
+        Canvas c;
+        const Design& design = c.design();
+        QCOMPARE(design.Zoom(), 2);
+        c.commands.OpenLastDesign();
+        QCOMPARE(design.Zoom(), 1);
+        QCOMPARE(design.CardSize(), QSize(550, 350));
+        QCOMPARE(design.FileName(), path);
+        QCOMPARE(design.Elements().Count(), 1);
+        QCOMPARE(design.Elements().At(0)->m_rect, (Rect{10, 20, 110, 70}));
+    }
+
+    void startUpWithABrokenOrMissingDesign_data()
+    {
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("broken") << true;
+        QTest::newRow("missing") << false;
+    }
+    void startUpWithABrokenOrMissingDesign()
+    {
+        QFETCH(bool, exists);
+        QTemporaryDir folder;
+        QString path = folder.path() + QStringLiteral("/gone.mevqsl");
+        if (exists)
+            path = WriteFixture(folder.filePath(QStringLiteral("card.mevqsl")), DesignWithOneRectangle().left(40));
+        DesignSettings::SetLastFileOpened(path);
+
+        Canvas c;
+        QSignalSpy messages(&c.commands, &SessionCommands::statusMessage);
+        c.commands.OpenLastDesign();
+        QCOMPARE(messages.count(), 1);
+        const QString message = messages.at(0).at(0).toString();
+        QVERIFY2(message.contains(QStringLiteral(".mevqsl")), qPrintable(message));
+        if (exists)
+            QVERIFY2(message.contains(QStringLiteral("at byte")), qPrintable(message));
+        QCOMPARE(c.design().Elements().Count(), 0);
+        QVERIFY(c.design().FileName().isEmpty());  // a later Save must not overwrite that file
+        QCOMPARE(c.design().Zoom(), 2);
+        QCOMPARE(DesignSettings::LastFileOpened(), path);
     }
 
     void saveAsksForANameOnce()
@@ -131,7 +193,7 @@ private slots:
 
         // The next start shows that design.
         Canvas next;
-        next.view.OpenLastDesign();
+        next.commands.OpenLastDesign();
         QCOMPARE(next.design().FileName(), expected);
         QCOMPARE(next.design().Elements().Count(), command == cmd::FileOpen ? 1 : 2);
     }
@@ -163,7 +225,7 @@ private slots:
         QCOMPARE(c.design().Elements().Count(), 0);
         QVERIFY(c.design().FileName().isEmpty());
         QVERIFY(!c.design().IsModified());
-        QCOMPARE(c.view.Title(), QStringLiteral("Untitled - %1").arg(QCoreApplication::applicationName()));
+        QCOMPARE(c.commands.Title(), QStringLiteral("Untitled - %1").arg(QCoreApplication::applicationName()));
     }
 
     void unsavedChangesAreNeverDroppedSilently_data()
@@ -225,12 +287,12 @@ private slots:
         QFETCH(int, answer);
         QFETCH(bool, mayClose);
         Canvas c;
-        QVERIFY(c.view.MaySaveChanges());  // nothing changed: nothing to ask
+        QVERIFY(c.commands.MaySaveChanges());  // nothing changed: nothing to ask
         QVERIFY(c.prompts.messages.isEmpty());
         c.Insert(enumRect, {10, 10, 50, 50});
         c.prompts.fileToPick = c.Path(QStringLiteral("closing.mevqsl"));
         c.prompts.answer = Answer(answer);
-        QCOMPARE(c.view.MaySaveChanges(), mayClose);
+        QCOMPARE(c.commands.MaySaveChanges(), mayClose);
         QCOMPARE(c.prompts.messages[0].text, QStringLiteral("Save changes to Untitled?"));
         QCOMPARE(QFile::exists(c.prompts.fileToPick), answer == int(Answer::Yes));
     }
@@ -279,28 +341,29 @@ private slots:
         QCOMPARE(c.design().Elements().Count(), 1);
         QCOMPARE(DesignSettings::LastFileOpened(), path);
         QCOMPARE(DesignSettings::RecentDesigns().value(0), path);
-        QCOMPARE(c.view.Title(), QStringLiteral("logbook card.mevqsl - %1").arg(QCoreApplication::applicationName()));
-        const CommandState first = StateOf(c.view, cmd::FileMruFirst);
+        QCOMPARE(c.commands.Title(),
+                 QStringLiteral("logbook card.mevqsl - %1").arg(QCoreApplication::applicationName()));
+        const CommandState first = StateOf(c.commands, cmd::FileMruFirst);
         QVERIFY(first.enabled);
         QCOMPARE(first.text, QStringLiteral("&1 logbook card.mevqsl"));
-        QVERIFY(!StateOf(c.view, cmd::FileMruFirst + 1).enabled);
+        QVERIFY(!StateOf(c.commands, cmd::FileMruFirst + 1).enabled);
     }
 
     void theTitleMarksUnsavedChanges()
     {
         Canvas c;
         const QString app = QCoreApplication::applicationName();
-        QCOMPARE(c.view.Title(), QStringLiteral("Untitled - %1").arg(app));
+        QCOMPARE(c.commands.Title(), QStringLiteral("Untitled - %1").arg(app));
         c.Insert(enumRect, {10, 10, 50, 50});
-        QCOMPARE(c.view.Title(), QStringLiteral("*Untitled - %1").arg(app));
+        QCOMPARE(c.commands.Title(), QStringLiteral("*Untitled - %1").arg(app));
         c.prompts.fileToPick = c.Path(QStringLiteral("card.mevqsl"));
-        QSignalSpy titles(&c.view, &CChildView::titleChanged);
+        QSignalSpy titles(&c.commands, &SessionCommands::titleChanged);
         c.Run(cmd::FileSave);
-        QCOMPARE(c.view.Title(), QStringLiteral("card.mevqsl - %1").arg(app));
+        QCOMPARE(c.commands.Title(), QStringLiteral("card.mevqsl - %1").arg(app));
         QCOMPARE(titles.count(), 1);
-        QCOMPARE(titles.at(0).at(0).toString(), c.view.Title());
+        QCOMPARE(titles.at(0).at(0).toString(), c.commands.Title());
         c.design().UndoStack().undo();
-        QCOMPARE(c.view.Title(), QStringLiteral("*card.mevqsl - %1").arg(app));
+        QCOMPARE(c.commands.Title(), QStringLiteral("*card.mevqsl - %1").arg(app));
     }
 
     void anInterruptedSaveLeavesTheOldFile()
@@ -430,7 +493,7 @@ private slots:
         QFile::remove(picturePath);
         Canvas reopened;
         QString error;
-        QVERIFY(reopened.view.OpenDesign(design, &error));
+        QVERIFY(reopened.commands.OpenDesign(design, &error));
         auto* kept = dynamic_cast<const ImageControl*>(reopened.design().Elements().At(0));
         QCOMPARE(kept->PictureBytes(), pictureBytes);
         QVERIFY(kept->PictureSize().isValid());

@@ -1,6 +1,7 @@
 #pragma once
 // Shared pieces of the shell's tests: a temporary settings store and Documents folder, a
-// stand-in canvas that says what state it is in and records the commands it receives, an opener that records what the
+// stand-in canvas that says what state it is in and records the commands it receives, a stand-in
+// for the session's commands that records what reaches it, an opener that records what the
 // desktop would have opened, and message boxes answered as a user would.
 
 #include "FakePrompts.h"
@@ -53,7 +54,11 @@ public:
         setFocusPolicy(Qt::StrongFocus);
         setMinimumSize(200, 150);
     }
-    void OnCommand(int id) override { received.push_back(id); }
+    bool OnCommand(int id) override
+    {
+        received.push_back(id);
+        return true;
+    }
     void Describe(CommandContext& context) const override
     {
         // The look is the frame's to say.
@@ -63,6 +68,19 @@ public:
     }
 
     CommandContext state;
+    std::vector<int> received;
+};
+
+// Stands in for the session's commands: records every command it runs. The stand-in canvas says
+// the whole state, the log's and the recent designs' included.
+class StandInSession : public CommandTarget {
+public:
+    bool OnCommand(int id) override
+    {
+        received.push_back(id);
+        return true;
+    }
+
     std::vector<int> received;
 };
 
@@ -93,6 +111,8 @@ struct StartedApp {
     TempEnvironment env;
     RecordingOpener opener;
     FakePrompts prompts;
+    // Outlives the frame, which routes to it.
+    StandInSession session;
     std::unique_ptr<CMevQSLPrintApp> app;
     StandInCanvas* canvas = nullptr;
 
@@ -104,7 +124,7 @@ struct StartedApp {
             return;
         const bool ok = app->InitInstance([this, canvasState](QWidget* parent) {
             canvas = new StandInCanvas(parent, canvasState);
-            return CanvasParts{canvas, canvas};
+            return CanvasParts{canvas, canvas, &session};
         });
         Q_ASSERT(ok);
         Q_UNUSED(ok);

@@ -1,6 +1,6 @@
-// The canvas's print commands driven as a user drives them, with every job printed into a PDF
-// file: what is printed, what the design looks like afterwards, the messages, and Cancel in the
-// progress of a long job.
+// The print commands driven as a user drives them, with every job printed into a PDF file: what
+// is printed, what the design looks like afterwards, the messages, and Cancel in the progress of a
+// long job.
 
 #include "AnsweredServices.h"
 #include "FakePrinters.h"
@@ -9,9 +9,9 @@
 #include "OwnSettings.h"
 #include "PdfText.h"
 #include "actions/CommandIds.h"
-#include "canvas/ChildView.h"
 #include "document/ElementFactory.h"
 #include "document/RenderCard.h"
+#include "document/Session.h"
 #include "fields/QsoFieldControl.h"
 #include "model/ControlRect.h"
 #include "platform/AppInfo.h"
@@ -19,6 +19,7 @@
 #include "ui/export/PictureExportDialog.h"
 #include "ui/printrun/ContactTableModel.h"
 #include "ui/printrun/PrintRunDialog.h"
+#include "ui/session/SessionCommands.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -84,6 +85,7 @@ void LoadContacts(Session& session, const QString& folder, int count)
     QVERIFY(session.LoadLog(file.fileName()).ok);
 }
 
+// The card and the session's commands that print it, over a window of their own.
 struct Canvas {
     QTemporaryDir dir;
     // The logs loaded, apart from what printing writes.
@@ -98,11 +100,12 @@ struct Canvas {
     QStringList openedFolders;
     bool printRunAccepted = true;
     Session session;
-    CChildView view{session, Services()};
+    QWidget window;
+    SessionCommands commands{session, window, Services()};
 
-    CanvasServices Services()
+    SessionServices Services()
     {
-        CanvasServices services = AnsweredServices(prompts);
+        SessionServices services = AnsweredSessionServices(prompts);
         services.printers = &printers;
         services.runPrintRun = [this](PrintRunDialog& dialog) {
             ++printRuns;
@@ -120,12 +123,12 @@ struct Canvas {
     }
     Canvas()
     {
-        Design& design = view.GetDesign();
+        Design& design = session.GetDesign();
         FillDesign(design);
         design.SetZoom(2);
         design.Select(design.Elements().At(0));
     }
-    Design& design() { return view.GetDesign(); }
+    Design& design() { return session.GetDesign(); }
 };
 }  // namespace
 
@@ -201,7 +204,7 @@ private slots:
                      QStringLiteral("300 dpi (1654 by 1063 pixels)"));
         };
         canvas.prompts.nextAnswers = answers;
-        canvas.view.OnCommand(cmd::PrintQsos);
+        canvas.commands.OnCommand(cmd::PrintQsos);
 
         QCOMPARE(canvas.printers.dialogs, 0);
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), files);
@@ -242,14 +245,14 @@ private slots:
             table->model()->setData(table->model()->index(1, 0), Qt::Checked, Qt::CheckStateRole);
             QVERIFY(exportPictures->isEnabled());
         };
-        canvas.view.OnCommand(cmd::PrintQsos);
+        canvas.commands.OnCommand(cmd::PrintQsos);
         QCOMPARE(canvas.printRuns, 1);
     }
 
     void printQsosNeedsContacts()
     {
         Canvas canvas;
-        canvas.view.OnCommand(cmd::PrintQsos);
+        canvas.commands.OnCommand(cmd::PrintQsos);
         QCOMPARE(canvas.prompts.messages.size(), 1);
         QCOMPARE(canvas.prompts.messages[0].text, QStringLiteral("No QSOs to Print!"));
         QCOMPARE(canvas.prompts.messages[0].caption, QStringLiteral("MevQSLPrint"));
@@ -264,7 +267,7 @@ private slots:
             QSKIP("pdftotext (poppler-utils) is not installed");
         Canvas canvas;
         LoadContacts(canvas.session, canvas.logs.path(), 5);
-        canvas.view.OnCommand(cmd::PrintQsos);
+        canvas.commands.OnCommand(cmd::PrintQsos);
         QCOMPARE(canvas.printRuns, 1);
         QCOMPARE(canvas.printers.dialogs, 1);
         // A print that ended well offers the log of sent cards; the user said no.
@@ -311,8 +314,8 @@ private slots:
         canvas.prompts.answer = UserPrompts::Answer::Yes;
         canvas.prompts.fileToPick = canvas.dir.filePath(QStringLiteral("sent.adi"));
         QStringList status;
-        connect(&canvas.view, &CChildView::statusMessage, [&](const QString& text) { status << text; });
-        canvas.view.OnCommand(cmd::PrintQsos);
+        connect(&canvas.commands, &SessionCommands::statusMessage, [&](const QString& text) { status << text; });
+        canvas.commands.OnCommand(cmd::PrintQsos);
 
         const PdfText pdf = ReadPdf(canvas.printers.pdfPath);
         QVERIFY(pdf.read);
@@ -352,7 +355,7 @@ private slots:
             dialog.findChild<QComboBox*>(QStringLiteral("layout"))->setCurrentIndex(1);
         };
         QSignalSpy chosen(&canvas.session, &Session::runOptionsChanged);
-        canvas.view.OnCommand(cmd::PrintQsos);
+        canvas.commands.OnCommand(cmd::PrintQsos);
         QCOMPARE(chosen.count(), 1);
         QCOMPARE(int(canvas.session.RunOptions().layout), int(SheetLayout::OneUp));
         QVERIFY(QFile::exists(canvas.printers.pdfPath));
@@ -400,7 +403,7 @@ private slots:
                     dialog.findChild<QPushButton*>(QStringLiteral("calibrate"))->click();
             };
             canvas.printRunAccepted = print;
-            canvas.view.OnCommand(cmd::PrintQsos);
+            canvas.commands.OnCommand(cmd::PrintQsos);
             QCOMPARE(QFile::exists(canvas.printers.pdfPath), calibrate || print);
         }
         {
@@ -414,7 +417,7 @@ private slots:
                 dialog.findChild<QComboBox*>(QStringLiteral("layout"))->setCurrentIndex(1);
             };
             canvas.printRunAccepted = print;
-            canvas.view.OnCommand(cmd::PrintQsos);
+            canvas.commands.OnCommand(cmd::PrintQsos);
         }
 
         Canvas canvas;
@@ -428,7 +431,7 @@ private slots:
             rows = dialog.findChild<QTableView*>(QStringLiteral("contacts"))->model()->rowCount();
         };
         canvas.printRunAccepted = false;
-        canvas.view.OnCommand(cmd::PrintQsos);
+        canvas.commands.OnCommand(cmd::PrintQsos);
         QCOMPARE(shown.offsetXMm, offsetsKept ? 1.5 : 0.0);
         QCOMPARE(shown.offsetYMm, offsetsKept ? -2.0 : 0.0);
         QCOMPARE(int(shown.layout), int(runKept ? SheetLayout::OneUp : SheetLayout::FourUp));
@@ -455,14 +458,14 @@ private slots:
                 dialog.findChild<QSpinBox*>(QStringLiteral("start"))->setValue(4);
                 dialog.findChild<QCheckBox*>(QStringLiteral("fillLastSheet"))->setChecked(false);
             };
-            canvas.view.OnCommand(cmd::PrintQsos);
+            canvas.commands.OnCommand(cmd::PrintQsos);
         }
         Canvas canvas;
         LoadContacts(canvas.session, canvas.logs.path(), 3);
         PrintRunOptions shown;
         canvas.inPrintRun = [&](PrintRunDialog& dialog) { shown = dialog.Options(); };
         canvas.printRunAccepted = false;
-        canvas.view.OnCommand(cmd::PrintQsos);
+        canvas.commands.OnCommand(cmd::PrintQsos);
         QCOMPARE(int(shown.layout), int(SheetLayout::FourUp));
         QCOMPARE(shown.startPosition, 4);
         QVERIFY(!shown.fillLastSheet);
@@ -473,7 +476,7 @@ private slots:
         Canvas canvas;
         LoadContacts(canvas.session, canvas.logs.path(), 5);
         canvas.printRunAccepted = false;
-        canvas.view.OnCommand(cmd::PrintQsos);
+        canvas.commands.OnCommand(cmd::PrintQsos);
         QCOMPARE(canvas.printRuns, 1);
         QCOMPARE(canvas.printers.dialogs, 0);
         QVERIFY(canvas.prompts.messages.isEmpty());
@@ -507,8 +510,8 @@ private slots:
         LoadContacts(canvas.session, canvas.logs.path(), 5);
         const QByteArray before = canvas.design().ToBytes();
         QStringList status;
-        connect(&canvas.view, &CChildView::statusMessage, [&](const QString& text) { status << text; });
-        canvas.view.OnCommand(command);
+        connect(&canvas.commands, &SessionCommands::statusMessage, [&](const QString& text) { status << text; });
+        canvas.commands.OnCommand(command);
         QCOMPARE(
             status,
             saysWhere
@@ -559,14 +562,14 @@ private slots:
             auto* stocks = dialog.findChild<QComboBox*>(QStringLiteral("layout"));
             stocks->setCurrentIndex(stocks->findText(stock));
         };
-        canvas.view.OnCommand(cmd::PrintQsos);
+        canvas.commands.OnCommand(cmd::PrintQsos);
         const QPageLayout paper = PdfFileOutput::ForStock(*CardStocks::Find(CardStocks::BuiltIn(), stock));
         QCOMPARE(canvas.printers.papers.size(), 1);
         QVERIFY(canvas.printers.papers[0].pageSize().isEquivalentTo(paper.pageSize()));
         QCOMPARE(canvas.printers.papers[0].orientation(), paper.orientation());
         QVERIFY(QFile::remove(canvas.printers.pdfPath));
 
-        canvas.view.OnCommand(command);
+        canvas.commands.OnCommand(command);
         QCOMPARE(canvas.printers.papers.size(), 2);
         QVERIFY(canvas.printers.papers[1].pageSize().isEquivalentTo(paper.pageSize()));
         const PdfText pdf = ReadPdf(canvas.printers.pdfPath);
@@ -596,7 +599,7 @@ private slots:
         Canvas canvas;
         LoadContacts(canvas.session, canvas.logs.path(), 2);
         canvas.printers.answer = answer;
-        canvas.view.OnCommand(command);
+        canvas.commands.OnCommand(command);
         QVERIFY(!QFile::exists(canvas.printers.pdfPath));
         QCOMPARE(canvas.prompts.messages.size(), message.isEmpty() ? 0 : 1);
         if (!message.isEmpty()) {
@@ -613,7 +616,7 @@ private slots:
         Canvas canvas;
         LoadContacts(canvas.session, canvas.logs.path(), 2);
         canvas.printers.pdfPath = canvas.dir.filePath(QStringLiteral("gone/cards.pdf"));
-        canvas.view.OnCommand(cmd::PrintQsos);
+        canvas.commands.OnCommand(cmd::PrintQsos);
         QCOMPARE(canvas.prompts.messages.size(), 1);
         QVERIFY(canvas.prompts.messages[0].text.startsWith(QStringLiteral("The print job could not be started.")));
         QCOMPARE(canvas.prompts.messages[0].caption, QStringLiteral("MevQSLPrint"));
@@ -629,7 +632,7 @@ private slots:
         QTimer watcher;
         watcher.setInterval(0);
         connect(&watcher, &QTimer::timeout, [&] {
-            auto* progress = canvas.view.findChild<QProgressDialog*>();
+            auto* progress = canvas.window.findChild<QProgressDialog*>();
             if (!progress || !progress->isVisible() || progress->labelText().isEmpty())
                 return;
             shown = progress->labelText();
@@ -637,13 +640,13 @@ private slots:
             QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
         });
         watcher.start();
-        canvas.view.OnCommand(cmd::PrintQsos);
+        canvas.commands.OnCommand(cmd::PrintQsos);
         QVERIFY(shown.startsWith(QStringLiteral("Printing card ")));
         QVERIFY(shown.endsWith(QStringLiteral(" of 40")));
         QVERIFY(!QFile::exists(canvas.printers.pdfPath));
         QCOMPARE(QDir(canvas.dir.path()).entryList(QDir::Files).size(), 0);
         QVERIFY(canvas.prompts.messages.isEmpty());
-        QVERIFY(!canvas.view.findChild<QProgressDialog*>());
+        QVERIFY(!canvas.window.findChild<QProgressDialog*>());
         QCOMPARE(FieldTexts(canvas.design()), (QStringList{"his call", "GMT", ""}));
     }
 

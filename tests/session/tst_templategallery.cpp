@@ -8,12 +8,13 @@
 #include "FakePrompts.h"
 #include "FixtureFiles.h"
 #include "actions/CommandIds.h"
-#include "canvas/ChildView.h"
 #include "document/Design.h"
 #include "document/ElementFactory.h"
+#include "document/Session.h"
 #include "document/TemplateCard.h"
 #include "model/ControlRect.h"
 #include "ui/files/DesignFileEvents.h"
+#include "ui/session/SessionCommands.h"
 #include "ui/templates/StationDialog.h"
 #include "ui/templates/TemplateGallery.h"
 #include "ui/templates/TemplateSettings.h"
@@ -95,20 +96,22 @@ struct HeardFiles : DesignFileEvents {
     bool MayOverwrite(const QString&) override { return true; }
 };
 
-// The canvas with its message boxes and file dialogs answered and its file events heard.
+// The session's commands over a window of their own, with their message boxes and file dialogs
+// answered and their file events heard.
 struct Canvas {
     Session session;
     FakePrompts prompts;
     HeardFiles heard;
-    CChildView view{session, Services()};
+    QWidget window;
+    SessionCommands commands{session, window, Services()};
 
-    CanvasServices Services()
+    SessionServices Services()
     {
-        CanvasServices services = AnsweredServices(prompts);
+        SessionServices services = AnsweredSessionServices(prompts);
         services.fileEvents = &heard;
         return services;
     }
-    Design& design() { return view.GetDesign(); }
+    Design& design() { return session.GetDesign(); }
 };
 }  // namespace
 
@@ -245,7 +248,7 @@ private slots:
         const QString before = dir.filePath(QStringLiteral("before.mevqsl"));
         SaveCard(before);
         QString error;
-        QVERIFY2(c.view.OpenDesign(before, &error), qPrintable(error));
+        QVERIFY2(c.commands.OpenDesign(before, &error), qPrintable(error));
 
         WhenShown<TemplateGallery>([](TemplateGallery& gallery) {
             auto* shipped = gallery.findChildren<QListWidget*>().at(0);
@@ -256,7 +259,7 @@ private slots:
             gallery.findChild<QCheckBox*>()->setChecked(false);  // the next start shows no gallery
             gallery.accept();
         });
-        c.view.OnCommand(cmd::FileNewFromTemplate);
+        c.commands.OnCommand(cmd::FileNewFromTemplate);
         QVERIFY(!TemplateSettings::OfferGalleryAtStart(false));
 
         QVERIFY(c.design().FileName().isEmpty());
@@ -269,7 +272,7 @@ private slots:
         QVERIFY(!texts.contains(QString::fromLatin1(kTemplateCallSign)));
 
         c.prompts.fileToPick.clear();  // the user cancels the file dialog
-        c.view.OnCommand(cmd::FileSave);
+        c.commands.OnCommand(cmd::FileSave);
         QCOMPARE(c.prompts.fileDialogs, 1);
         QVERIFY(c.design().FileName().isEmpty());
     }
@@ -292,7 +295,7 @@ private slots:
         c.design().AddWithoutHistory(std::move(box));
 
         AnswerName(QStringLiteral("Mine"));
-        c.view.OnCommand(cmd::FileSaveAsTemplate);
+        c.commands.OnCommand(cmd::FileSaveAsTemplate);
         QVERIFY(c.prompts.messages.isEmpty());  // a new name asks nothing
         const std::vector<TemplateEntry> saved = TemplateStore::Standard().Own();
         QVERIFY(!saved.empty());
@@ -304,7 +307,7 @@ private slots:
         c.design().AddWithoutHistory(std::move(more));
         c.prompts.answer = answer;
         AnswerName(QStringLiteral("Mine"));
-        c.view.OnCommand(cmd::FileSaveAsTemplate);
+        c.commands.OnCommand(cmd::FileSaveAsTemplate);
         QVERIFY(!c.prompts.messages.isEmpty());
         QCOMPARE(c.prompts.messages.front().text,
                  QStringLiteral("There is a template named Mine already. Replace it?"));
