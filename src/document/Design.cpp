@@ -2,12 +2,11 @@
 
 #include "ElementFactory.h"
 #include "model/ControlRect.h"
-#include "platform/Archive.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
 
-Design::Design(QObject* parent) : QObject(parent), m_factory(ElementFactory::Instance()), m_Tracker(m_factory)
+Design::Design(QObject* parent) : QObject(parent), m_factory(ElementFactory::Instance())
 {
     SetZoom(m_nZoom);
     connect(&m_undo, &QUndoStack::indexChanged, this, &Design::changed);
@@ -126,20 +125,25 @@ Result<DesignFileHeader> Design::LoadOwnBytes(const QByteArray& bytes) { return 
 
 Result<DesignFileHeader> Design::Read(const QByteArray& bytes, bool headerZoom)
 {
-    DesignFileHeader header;
-    try {
-        Archive ar(bytes);
-        // The header's zoom is that of the canvas the file was written from; this program
-        // writes designs at zoom 1 and shows a design just read at zoom 1 too.
-        header = m_Tracker.Load(ar, m_nNextID);
-    } catch (const ArchiveError& e) {
-        return e.Error();
+    Result<DesignFileContents> read = ReadDesignFile(bytes, m_factory, m_nNextID);
+    if (!read.Ok())
+        return read.Error();
+    // The header's zoom is that of the canvas the file was written from; this program writes
+    // designs at zoom 1 and shows a design just read at zoom 1 too.
+    DesignFileContents& contents = *read;
+    const int zoom = contents.header.zoom;
+    if (headerZoom && (zoom == 1 || zoom == 2)) {
+        // Reading laid the elements out at zoom 1; text art measured at another zoom takes
+        // another rectangle.
+        for (auto& element : contents.elements) {
+            element->_nZoom = zoom;
+            element->Layout();
+        }
     }
-    if (headerZoom && (header.zoom == 1 || header.zoom == 2))
-        m_Tracker.AssumeZoom(header.zoom);
+    m_Tracker.Replace(std::move(contents.elements));
     ReplaceHistory();
     SetZoom(1);
-    return header;
+    return contents.header;
 }
 
 QString Design::LoadFailure(const QString& path, const IoError& error)
@@ -154,12 +158,7 @@ QString Design::LoadFailure(const QString& path, const IoError& error)
     return tr("The design %1 is damaged: %2.").arg(name, error.Describe());
 }
 
-QByteArray Design::ToBytes() const
-{
-    Archive ar;
-    m_Tracker.Store(ar, m_nZoom);
-    return ar.Data();
-}
+QByteArray Design::ToBytes() const { return DesignFileBytes(m_Tracker, m_nZoom); }
 
 std::optional<QString> Design::Save(const QString& path)
 {

@@ -9,6 +9,7 @@
 // of how the design is shown and loading replaces the document, so neither is a command. After
 // each change the design emits changed().
 
+#include "DesignFile.h"
 #include "model/ControlTracker.h"
 #include "platform/Result.h"
 

@@ -1,13 +1,11 @@
 #include "ControlTracker.h"
 
-#include "ControlFactory.h"
 #include "ControlRect.h"
-#include "platform/Archive.h"
 #include "platform/Dc.h"
 
 #include <algorithm>
 
-CControlTracker::CControlTracker(const ControlFactory& factory) : m_factory(factory) {}
+CControlTracker::CControlTracker() = default;
 
 CControlTracker::~CControlTracker() = default;
 
@@ -53,11 +51,13 @@ void CControlTracker::Move(const CControlRect* element, int index)
         std::rotate(first + to, first + from, first + from + 1);
 }
 
-void CControlTracker::DeleteAll()
+void CControlTracker::DeleteAll() { Replace({}); }
+
+void CControlTracker::Replace(std::vector<std::unique_ptr<CControlRect>> elements)
 {
     CancelDrag();
     m_arrRectanglesSelected.clear();
-    m_arrRectangles.clear();
+    m_arrRectangles = std::move(elements);
 }
 
 bool CControlTracker::IsSelected(const CControlRect* element) const
@@ -111,17 +111,6 @@ const CControlRect* CControlTracker::GetFirstSelected(int* index) const
     if (index)
         *index = int(m_arrRectangles.size());
     return nullptr;
-}
-
-Rect CControlTracker::ScaledRect(const Rect& r, int fromZoom, int toZoom)
-{
-    // Choosing the zoom the canvas already has changes nothing, odd coordinates included.
-    if (fromZoom == toZoom)
-        return r;
-    const int from = fromZoom != 0 ? fromZoom : 1;
-    // Coordinates from a damaged file may be near the integer limits; they saturate there.
-    auto scale = [from, toZoom](std::int32_t v) { return Saturate(std::int64_t(v) / from * toZoom); };
-    return {scale(r.left), scale(r.top), scale(r.right), scale(r.bottom)};
 }
 
 const CControlRect* CControlTracker::HitElement(QPoint point, int* hit) const
@@ -268,26 +257,10 @@ void CControlTracker::CancelDrag()
     m_dragged = nullptr;
 }
 
-void CControlTracker::ScaleToZoom(CControlRect& element, int zoom)
-{
-    element.m_rect = ScaledRect(element.m_rect, element._nZoom, zoom);
-    element._nZoom = zoom;
-}
-
 void CControlTracker::SetZoomFactor(int zoom)
 {
     for (auto& element : m_arrRectangles)
-        ScaleToZoom(*element, zoom);
-}
-
-void CControlTracker::AssumeZoom(int zoom)
-{
-    // Reading laid the elements out at zoom 1; text art measured at another zoom takes another
-    // rectangle.
-    for (auto& element : m_arrRectangles) {
-        element->_nZoom = zoom;
-        element->Layout();
-    }
+        element->ScaleToZoom(zoom);
 }
 
 void CControlTracker::Draw(Dc& dc, const PaintContext& paint, int from, int to) const
@@ -298,45 +271,4 @@ void CControlTracker::Draw(Dc& dc, const PaintContext& paint, int from, int to) 
         Rect inner;
         element.Draw(&inner, &dc, element._bSelected != 0, paint);
     }
-}
-
-void CControlTracker::Store(Archive& ar, std::int32_t zoom) const
-{
-    ar.WriteInt32(kFileVersion);
-    ar.WriteInt32(zoom);
-    ar.WriteInt32(std::int32_t(m_arrRectangles.size()));
-    for (const auto& element : m_arrRectangles)
-        element->Store(ar);
-}
-
-DesignFileHeader CControlTracker::Load(Archive& ar, std::int32_t& nextSerial)
-{
-    DesignFileHeader header;
-    header.version = ar.ReadInt32();  // not checked: every version so far has the same layout
-    header.zoom = ar.ReadInt32();
-    const qint64 countAt = ar.Position();
-    const std::int32_t count = ar.ReadInt32();
-    header.count = count;
-    // Every record takes at least its 4-byte type code.
-    if (count > 0 && count > ar.BytesLeft() / 4)
-        throw ArchiveError(QStringLiteral("Element count %1 is more than the file can hold").arg(count), countAt);
-
-    std::vector<std::unique_ptr<CControlRect>> elements;
-    elements.reserve(std::size_t(std::max(count, 0)));  // bounded by the file's size, checked above
-    for (std::int32_t i = 0; i < count; ++i) {
-        const std::int32_t type = ar.ReadInt32();
-        std::unique_ptr<CControlRect> element = m_factory.Create(type);
-        if (!element)
-            continue;  // an unknown code is consumed alone and still counts as a record
-        if (type == enumGrid || type == enumRect || type == enumOutlinedText || type == enumQSOGRID)
-            element->_nID = nextSerial++;
-        element->Load(ar);
-        elements.push_back(std::move(element));
-    }
-
-    for (auto& element : elements)
-        element->Layout();
-    m_arrRectanglesSelected.clear();
-    m_arrRectangles = std::move(elements);
-    return header;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The design's elements in drawing order (index 0 is drawn first, the last one is on top) and
-// the selection. It draws them, rescales them for the zoom, and reads and writes design files.
+// the selection. It draws them and rescales them for the zoom.
 
 #include "MevTracker.h"
 #include "PaintContext.h"
@@ -10,17 +10,8 @@
 #include <memory>
 #include <vector>
 
-class Archive;
 class CControlRect;
-class ControlFactory;
 class Dc;
-
-// The three numbers a design file starts with, as the file holds them.
-struct DesignFileHeader {
-    std::int32_t version = 0;
-    std::int32_t zoom = 0;   // that of the canvas the file was written from
-    std::int32_t count = 0;  // records, unknown ones included
-};
 
 // One element's rectangle before and after a change.
 struct RectChange {
@@ -31,14 +22,13 @@ struct RectChange {
 
 class CControlTracker : public MEVTRACKER {
 public:
-    static constexpr std::int32_t kFileVersion = 12;
     // The mouse flags of a click.
     static constexpr unsigned MK_SHIFT = 4;
     static constexpr unsigned MK_CONTROL = 8;
     // The selected group is dragged by a frame this much larger than the group.
     static constexpr int kGroupFrame = 5;
 
-    explicit CControlTracker(const ControlFactory& factory);
+    CControlTracker();
     ~CControlTracker() override;
 
     // The elements in drawing order, read-only: a range of const pointers over the list.
@@ -96,6 +86,8 @@ public:
     // Moves the element to another list index (the others keep their order).
     void Move(const CControlRect* element, int index);
     void DeleteAll();
+    // The list becomes these elements, none of them selected.
+    void Replace(std::vector<std::unique_ptr<CControlRect>> elements);
 
     // The selection, in the order the elements were selected.
     const std::vector<const CControlRect*>& Selection() const { return m_arrRectanglesSelected; }
@@ -136,23 +128,10 @@ public:
     // Ends the drag with every rectangle as it was.
     void CancelDrag();
 
+    // Every element brought to the zoom (CControlRect::ScaleToZoom).
     void SetZoomFactor(int zoom);
-    // Brings one element's rectangle from its own zoom to the given one, as SetZoomFactor does
-    // for all: each coordinate divided by the old zoom (truncating) and multiplied by the new.
-    static void ScaleToZoom(CControlRect& element, int zoom);
-    static Rect ScaledRect(const Rect& rect, int fromZoom, int toZoom);
     // Draws the elements in list order, those whose index lies from `from` up to, not including, `to`.
     void Draw(Dc& dc, const PaintContext& paint, int from = 0, int to = INT_MAX) const;
-
-    // Writes the header (version, the zoom given, count) and every record.
-    void Store(Archive& ar, std::int32_t zoom) const;
-    // Reads a whole design file into a new list and replaces this one only when every record was
-    // read, so a broken file leaves the design as it was. Grid, rectangle, text-art and QSO grid
-    // elements take serial numbers from nextSerial. Returns the header.
-    DesignFileHeader Load(Archive& ar, std::int32_t& nextSerial);
-    // The rectangles read are taken as drawn at zoom (a file written at that zoom), so that the
-    // next SetZoomFactor scales them from there.
-    void AssumeZoom(int zoom);
 
 private:
     void MarkSelected(const CControlRect* element, bool selected);
@@ -164,7 +143,6 @@ private:
     const CControlRect* m_dragged = nullptr;
     CRectTracker m_resize;
 
-    const ControlFactory& m_factory;
     std::vector<const CControlRect*> m_arrRectanglesSelected;
     std::vector<std::unique_ptr<CControlRect>> m_arrRectangles;
 };

@@ -2,6 +2,7 @@
 // elsewhere, including broken and hostile ones.
 
 #include "DistinctProperties.h"
+#include "document/DesignFile.h"
 #include "model/ControlFactory.h"
 #include "model/ControlTracker.h"
 #include "model/ImageControl.h"
@@ -71,21 +72,21 @@ QByteArray TextRecord(const Rect& r)
 // The element list with the zoom and serial counter a document keeps for it.
 struct Design {
     BasicControlFactory factory;
-    CControlTracker list{factory};
+    CControlTracker list;
     std::int32_t zoom = 1;
     std::int32_t nextSerial = 100;
 
-    void Read(const QByteArray& bytes)
+    // The list and the zoom become the file's, unless it could not be read.
+    Result<DesignFileHeader> Read(const QByteArray& bytes)
     {
-        Archive ar(bytes);
-        zoom = list.Load(ar, nextSerial).zoom;
+        Result<DesignFileContents> read = ReadDesignFile(bytes, factory, nextSerial);
+        if (!read.Ok())
+            return read.Error();
+        zoom = read->header.zoom;
+        list.Replace(std::move((*read).elements));
+        return read->header;
     }
-    QByteArray Write()
-    {
-        Archive ar;
-        list.Store(ar, zoom);
-        return ar.Data();
-    }
+    QByteArray Write() const { return DesignFileBytes(list, zoom); }
 };
 }  // namespace
 
@@ -99,7 +100,7 @@ private slots:
         QCOMPARE(design.Write().toHex(), QByteArray("0c000000"
                                                     "01000000"
                                                     "00000000"));
-        design.Read(design.Write());
+        QVERIFY(design.Read(design.Write()).Ok());
         QVERIFY(design.list.Elements().empty());
         QCOMPARE(design.zoom, 1);
     }
@@ -116,7 +117,7 @@ private slots:
 
         // Read back, every stored field is equal.
         Design copy;
-        copy.Read(bytes);
+        QVERIFY(copy.Read(bytes).Ok());
         QCOMPARE(copy.list.Elements().size(), size_t(1));
         const CControlRect& read = *copy.list.Elements()[0];
         QCOMPARE(read.ClassName(), "TextControl");
@@ -220,7 +221,7 @@ private slots:
         bytes += codes.Data() + TextRecord({1, 2, 3, 4});
 
         Design design;
-        design.Read(bytes);
+        QVERIFY(design.Read(bytes).Ok());
         QCOMPARE(design.list.Elements().size(), size_t(2));
         QCOMPARE(design.zoom, 2);
         const CControlRect& first = *design.list.Elements()[0];
@@ -241,7 +242,7 @@ private slots:
         const QByteArray empty = design.Write();
 
         Design read;
-        read.Read(empty);
+        QVERIFY(read.Read(empty).Ok());
         std::unique_ptr<CControlRect> taken = read.list.Remove(read.list.At(0));
         auto* image = dynamic_cast<ImageControl*>(taken.get());
         QVERIFY(image);
@@ -254,7 +255,7 @@ private slots:
         const QByteArray withBytes = read.Write();
         QCOMPARE(withBytes.size(), empty.size() + 28);
         Design again;
-        again.Read(withBytes);
+        QVERIFY(again.Read(withBytes).Ok());
         QCOMPARE(again.Write(), withBytes);
     }
 
@@ -301,16 +302,15 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(qint64, offset);
         Design design;
-        design.Read(Header(12, 1, 1) + TextRecord({7, 7, 70, 23}));
+        QVERIFY(design.Read(Header(12, 1, 1) + TextRecord({7, 7, 70, 23})).Ok());
         const QByteArray before = design.Write();
-        try {
-            design.Read(bytes);
-            QFAIL("the broken file was accepted");
-        } catch (const ArchiveError& e) {
-            if (offset >= 0)
-                QCOMPARE(e.Offset(), offset);
-            QVERIFY(e.Offset() <= bytes.size());
-        }
+        const Result<DesignFileHeader> read = design.Read(bytes);
+        QVERIFY2(!read.Ok(), "the broken file was accepted");
+        QCOMPARE(read.Error().stage, IoError::Stage::Content);
+        QVERIFY(read.Error().offset);
+        if (offset >= 0)
+            QCOMPARE(*read.Error().offset, offset);
+        QVERIFY(*read.Error().offset <= bytes.size());
         QCOMPARE(design.Write(), before);
         QCOMPARE(design.zoom, 1);
     }
