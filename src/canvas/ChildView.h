@@ -6,6 +6,7 @@
 
 #include "CanvasServices.h"
 #include "GridWidgets.h"
+#include "SelectTool.h"
 #include "actions/CommandTarget.h"
 #include "document/RenderCard.h"
 #include "document/Session.h"
@@ -45,6 +46,8 @@ public:
     Session& GetSession() { return m_session; }
     Design& GetDesign() { return m_design; }
     const Design& GetDesign() const { return m_design; }
+    // What a click does while no insert tool is chosen, and the drag that follows it.
+    const SelectTool& GetSelectTool() const { return m_select; }
 
     // Opens the design the settings name as the last one opened, if any. Called once the window
     // exists; a design that cannot be read leaves an empty card and a message.
@@ -107,13 +110,15 @@ private:
     // A click with an insert tool: the new element goes on the card, selected, at its creation
     // size. A drag before the button is released draws it in the dragged rectangle instead (a
     // line from the press to the release point); a QSO grid, made with its fields, is moved.
-    void InsertAt(QPoint point, unsigned flags);
+    void InsertAt(QPoint point, Qt::KeyboardModifiers modifiers);
     // The button is released (or Escape pressed) while a new element is being drawn.
     void FinishDrawing(bool cancelled);
     // The dotted frame of a drag, black on white so that it shows on any card.
     static void DrawDragFrame(QPainter& painter, const Rect& outline);
     void BeginDragFeedback();
-    void DrawMovingLayer();
+    void DrawMovingLayer(const DragStrategy& drag);
+    // The drag's frame and layers go; the canvas shows the card as it is.
+    void DropDragFeedback();
     void EndDrag(bool cancelled);
     // Does a command made with m_insertStep as its parent: as part of the insert step while one
     // is open, else as a step of its own on the history.
@@ -149,6 +154,7 @@ private:
     // keeps the name beside it.
     const struct InsertTool* m_tool = nullptr;
     QString m_logField;
+    SelectTool m_select{m_design};
     QPoint m_mousePosition;
     // While a drag runs: the card as it was when the drag began (without the elements a move
     // carries along), painted under the moving elements and the drag's frame.

@@ -45,59 +45,50 @@ CControlRect& Design::Writable(const CControlRect& element, Edit)
     return const_cast<CControlRect&>(element);
 }
 
-void Design::SelectionMayHaveChanged(const std::vector<const CControlRect*>& before)
+template <class Change>
+void Design::ChangeSelection(Change change)
 {
+    const std::vector<const CControlRect*> before = m_Tracker.Selection();
+    change(m_Tracker);
     if (m_Tracker.Selection() != before)
         emit changed();
 }
 
 void Design::Select(const CControlRect* element)
 {
-    const auto before = m_Tracker.Selection();
-    m_Tracker.Select(element);
-    SelectionMayHaveChanged(before);
+    ChangeSelection([element](CControlTracker& list) { list.Select(element); });
+}
+
+void Design::Select(const std::vector<const CControlRect*>& elements)
+{
+    ChangeSelection([&elements](CControlTracker& list) {
+        for (const CControlRect* element : elements)
+            list.Select(element);
+    });
+}
+
+void Design::ToggleSelection(const CControlRect* element)
+{
+    ChangeSelection([element](CControlTracker& list) { list.ToggleSelection(element); });
 }
 
 void Design::SelectOnly(const CControlRect* element)
 {
-    const auto before = m_Tracker.Selection();
-    m_Tracker.ClearSelection();
-    m_Tracker.Select(element);
-    SelectionMayHaveChanged(before);
+    ChangeSelection([element](CControlTracker& list) {
+        list.ClearSelection();
+        list.Select(element);
+    });
 }
 
 void Design::SelectAll()
 {
-    const auto before = m_Tracker.Selection();
-    for (const CControlRect* element : m_Tracker.Elements())
-        m_Tracker.Select(element);
-    SelectionMayHaveChanged(before);
+    ChangeSelection([](CControlTracker& list) { list.SelectAll(); });
 }
 
 void Design::ClearSelection()
 {
     if (m_Tracker.ClearSelection() > 0)
         emit changed();
-}
-
-void Design::Press(QPoint point, unsigned flags)
-{
-    m_Tracker.HandleLButtonDown(point, flags, true);
-    // A press starts a drag or changes the selection; either shows.
-    emit changed();
-}
-
-std::vector<RectChange> Design::FinishDrag()
-{
-    std::vector<RectChange> changes = m_Tracker.FinishDrag();
-    emit changed();
-    return changes;
-}
-
-void Design::CancelDrag()
-{
-    m_Tracker.CancelDrag();
-    emit changed();
 }
 
 void Design::SetFileName(const QString& path)

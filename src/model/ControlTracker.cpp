@@ -30,7 +30,6 @@ std::unique_ptr<CControlRect> CControlTracker::Remove(const CControlRect* elemen
     const int index = IndexOf(element);
     if (index < 0)
         return nullptr;
-    CancelDrag();
     if (IsSelected(element))
         ToggleSelection(element);
     std::unique_ptr<CControlRect> taken = std::move(m_arrRectangles[size_t(index)]);
@@ -55,7 +54,6 @@ void CControlTracker::DeleteAll() { Replace({}); }
 
 void CControlTracker::Replace(std::vector<std::unique_ptr<CControlRect>> elements)
 {
-    CancelDrag();
     m_arrRectanglesSelected.clear();
     m_arrRectangles = std::move(elements);
 }
@@ -91,6 +89,12 @@ void CControlTracker::Select(const CControlRect* element)
         MarkSelected(element, true);
 }
 
+void CControlTracker::SelectAll()
+{
+    for (const auto& element : m_arrRectangles)
+        Select(element.get());
+}
+
 int CControlTracker::ClearSelection()
 {
     const int count = int(m_arrRectanglesSelected.size());
@@ -117,144 +121,13 @@ const CControlRect* CControlTracker::HitElement(QPoint point, int* hit) const
 {
     for (auto it = m_arrRectangles.rbegin(); it != m_arrRectangles.rend(); ++it) {
         const int code = (*it)->HitTest(point);
-        if (code != hitNothing) {
+        if (code != CRectTracker::hitNothing) {
             if (hit)
                 *hit = code;
             return it->get();
         }
     }
     return nullptr;
-}
-
-Rect CControlTracker::SelectionUnion() const
-{
-    Rect u = m_arrRectanglesSelected.front()->m_rect;
-    for (const CControlRect* element : m_arrRectanglesSelected)
-        u = u.United(element->m_rect);
-    return u;
-}
-
-int CControlTracker::HandleLButtonDown(QPoint point, unsigned nFlags, bool bRubberBand)
-{
-    CancelDrag();
-    int hit = hitNothing;
-    const CControlRect* element = HitElement(point, &hit);
-    if (!element) {
-        if (nFlags & (MK_SHIFT | MK_CONTROL))
-            return 0;
-        ClearSelection();
-        if (bRubberBand) {
-            BeginRubberBand(point);
-            m_drag = DragKind::RubberBand;
-        }
-        return 0;
-    }
-
-    if (nFlags & MK_CONTROL) {
-        ToggleSelection(element);
-        return 1;
-    }
-    if (nFlags & MK_SHIFT) {
-        Select(element);
-        return 1;
-    }
-    if (!IsSelected(element)) {
-        ClearSelection();
-        Select(element);
-    }
-    if (hit == hitMiddle || hit == hitBorder) {
-        m_dragUnion = SelectionUnion();
-        m_rect = m_dragUnion;
-        m_rect.Inflate(kGroupFrame);
-        BeginTrack(point, hitMiddle);
-        m_drag = DragKind::MoveGroup;
-    } else {
-        m_resize.m_rect = element->m_rect;
-        m_resize.m_sizeMin = element->m_sizeMin;
-        m_resize.BeginTrack(point, hit);
-        m_dragged = element;
-        m_drag = DragKind::Resize;
-    }
-    return 1;
-}
-
-int CControlTracker::DragHit() const
-{
-    switch (m_drag) {
-    case DragKind::MoveGroup: return hitBorder;
-    case DragKind::Resize: return m_resize.TrackHit();
-    case DragKind::RubberBand:
-    case DragKind::None: break;
-    }
-    return hitNothing;
-}
-
-Rect CControlTracker::DragOutline() const { return m_drag == DragKind::Resize ? m_resize.m_rect : m_rect; }
-
-QPoint CControlTracker::DragOffset() const
-{
-    if (m_drag != DragKind::MoveGroup)
-        return {};
-    // The frame was the union grown on every side; shrunk again, its corner says how far the
-    // group went.
-    return {Saturate(std::int64_t(m_rect.left) + kGroupFrame - m_dragUnion.left),
-            Saturate(std::int64_t(m_rect.top) + kGroupFrame - m_dragUnion.top)};
-}
-
-void CControlTracker::DragTo(QPoint point)
-{
-    if (m_drag == DragKind::Resize)
-        m_resize.TrackTo(point);
-    else if (m_drag != DragKind::None)
-        TrackTo(point);
-}
-
-std::vector<RectChange> CControlTracker::FinishDrag()
-{
-    std::vector<RectChange> changes;
-    switch (m_drag) {
-    case DragKind::None: break;
-    case DragKind::MoveGroup: {
-        const QPoint offset = DragOffset();
-        if (offset.isNull())
-            break;
-        for (const CControlRect* element : m_arrRectanglesSelected) {
-            const Rect& r = element->m_rect;
-            changes.push_back({element,
-                               r,
-                               {SaturatedAdd(r.left, offset.x()), SaturatedAdd(r.top, offset.y()),
-                                SaturatedAdd(r.right, offset.x()), SaturatedAdd(r.bottom, offset.y())}});
-        }
-        break;
-    }
-    case DragKind::Resize:
-        if (m_resize.m_rect != m_dragged->m_rect)
-            changes.push_back({m_dragged, m_dragged->m_rect, m_resize.m_rect});
-        break;
-    case DragKind::RubberBand: {
-        Rect band = m_rect;
-        band.Normalize();
-        for (const auto& element : m_arrRectangles) {
-            const Rect& r = element->m_rect;
-            if (r.left >= band.left && r.top >= band.top && r.right <= band.right && r.bottom <= band.bottom)
-                Select(element.get());
-        }
-        break;
-    }
-    }
-    EndTrack();
-    m_resize.EndTrack();
-    m_drag = DragKind::None;
-    m_dragged = nullptr;
-    return changes;
-}
-
-void CControlTracker::CancelDrag()
-{
-    CancelTrack();
-    m_resize.CancelTrack();
-    m_drag = DragKind::None;
-    m_dragged = nullptr;
 }
 
 void CControlTracker::SetZoomFactor(int zoom)

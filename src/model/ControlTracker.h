@@ -1,10 +1,12 @@
 #pragma once
 // The design's elements in drawing order (index 0 is drawn first, the last one is on top) and
-// the selection. It draws them and rescales them for the zoom.
+// their selection: one side of a card. It finds the element a point hits, draws them and
+// rescales them for the zoom; the mouse's drags are the canvas's.
 
-#include "MevTracker.h"
 #include "PaintContext.h"
+#include "platform/Rect.h"
 
+#include <QPoint>
 #include <climits>
 #include <iterator>
 #include <memory>
@@ -20,16 +22,12 @@ struct RectChange {
     Rect after;
 };
 
-class CControlTracker : public MEVTRACKER {
+class CControlTracker {
 public:
-    // The mouse flags of a click.
-    static constexpr unsigned MK_SHIFT = 4;
-    static constexpr unsigned MK_CONTROL = 8;
-    // The selected group is dragged by a frame this much larger than the group.
-    static constexpr int kGroupFrame = 5;
-
     CControlTracker();
-    ~CControlTracker() override;
+    ~CControlTracker();
+    CControlTracker(const CControlTracker&) = delete;
+    CControlTracker& operator=(const CControlTracker&) = delete;
 
     // The elements in drawing order, read-only: a range of const pointers over the list.
     class ElementRange {
@@ -96,37 +94,15 @@ public:
     int ToggleSelection(const CControlRect* element);
     // Appends the element to the selection unless it is selected already.
     void Select(const CControlRect* element);
+    // Every element, in list order after those selected already.
+    void SelectAll();
     // Returns how many elements were selected.
     int ClearSelection();
     // The selected element that comes first in the list; null and the list size when none.
     const CControlRect* GetFirstSelected(int* index = nullptr) const;
 
-    // A left click at a point in canvas pixels. Ctrl toggles the element hit, Shift adds it; a
-    // plain click selects it alone unless it is selected already (so a group is dragged by any
-    // member) and starts a drag: of the selected group from an element's middle, of the element's
-    // handle from a handle. A click on empty canvas clears the selection and, with bRubberBand,
-    // starts a rubber band; with Shift or Ctrl it changes nothing. Returns 1 when an element was
-    // hit, else 0.
-    int HandleLButtonDown(QPoint point, unsigned nFlags, bool bRubberBand) override;
     // The element a point hits: the last one in the list whose hit code is not -1.
     const CControlRect* HitElement(QPoint point, int* hit = nullptr) const;
-
-    enum class DragKind { None, MoveGroup, Resize, RubberBand };
-    DragKind Dragging() const { return m_drag; }
-    // The element a resize drag changes.
-    const CControlRect* DraggedElement() const { return m_dragged; }
-    // The hit code the drag started from: the cursor shows what it does.
-    int DragHit() const;
-    // The frame the drag shows: the group's frame, the resized rectangle, or the band.
-    Rect DragOutline() const;
-    // How far the group has been moved so far.
-    QPoint DragOffset() const;
-    void DragTo(QPoint point);
-    // Ends the drag where the mouse left it. A move or a resize returns the rectangles it changes
-    // (none when nothing moved); a rubber band selects the elements lying wholly inside it.
-    std::vector<RectChange> FinishDrag();
-    // Ends the drag with every rectangle as it was.
-    void CancelDrag();
 
     // Every element brought to the zoom (CControlRect::ScaleToZoom).
     void SetZoomFactor(int zoom);
@@ -135,13 +111,6 @@ public:
 
 private:
     void MarkSelected(const CControlRect* element, bool selected);
-    // The smallest rectangle holding every selected element.
-    Rect SelectionUnion() const;
-
-    DragKind m_drag = DragKind::None;
-    Rect m_dragUnion;
-    const CControlRect* m_dragged = nullptr;
-    CRectTracker m_resize;
 
     std::vector<const CControlRect*> m_arrRectanglesSelected;
     std::vector<std::unique_ptr<CControlRect>> m_arrRectangles;
