@@ -122,12 +122,11 @@ Result<DesignFileHeader> Design::Read(const QByteArray& bytes, bool headerZoom)
     // The header's zoom is that of the canvas the file was written from; this program writes
     // designs at zoom 1 and shows a design just read at zoom 1 too.
     DesignFileContents& contents = *read;
-    const int zoom = contents.header.zoom;
-    if (headerZoom && (zoom == 1 || zoom == 2)) {
+    if (headerZoom) {
         // Reading laid the elements out at zoom 1; text art measured at another zoom takes
         // another rectangle.
         for (auto& element : contents.elements) {
-            element->_nZoom = zoom;
+            element->_nZoom = contents.header.zoom;
             element->Layout();
         }
     }

@@ -30,12 +30,12 @@ QByteArray ElementsAsRecords(const std::vector<const CControlRect*>& elements, i
     return DesignFileBytes(copies, 1);
 }
 
-std::optional<std::vector<std::unique_ptr<CControlRect>>> ElementsFromRecords(const QByteArray& records,
-                                                                              const ControlFactory& factory)
+Result<std::vector<std::unique_ptr<CControlRect>>> ElementsFromRecords(const QByteArray& records,
+                                                                       const ControlFactory& factory)
 {
     std::int32_t serial = 0;
     Result<DesignFileContents> read = ReadDesignFile(records, factory, serial);
     if (!read.Ok())
-        return std::nullopt;
+        return read.Error();
     return std::move((*read).elements);
 }
