@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Design design;
     auto elements =
         ElementsFromRecords(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)), design.Factory());
-    if (!elements || elements->empty())
+    if (!elements.Ok() || elements->empty())
         return 0;
     design.SetZoom(2);
     auto* paste = new InsertElementsCommand(design, std::move(*elements), QStringLiteral("Paste"));

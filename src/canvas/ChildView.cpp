@@ -33,30 +33,6 @@ bool OpensSheetWhenCreated(int tool)
     return (tool >= enmText && tool <= enumComputed) || tool == enumOutlinedText || IsQsoFieldType(tool);
 }
 
-unsigned MouseFlags(Qt::KeyboardModifiers modifiers)
-{
-    unsigned flags = 0;
-    if (modifiers & Qt::ShiftModifier)
-        flags |= CControlTracker::MK_SHIFT;
-    if (modifiers & Qt::ControlModifier)
-        flags |= CControlTracker::MK_CONTROL;
-    return flags;
-}
-
-Qt::CursorShape SizingCursor(int hit)
-{
-    switch (hit) {
-    case CRectTracker::hitTopLeft:
-    case CRectTracker::hitBottomRight: return Qt::SizeFDiagCursor;
-    case CRectTracker::hitTopRight:
-    case CRectTracker::hitBottomLeft: return Qt::SizeBDiagCursor;
-    case CRectTracker::hitTop:
-    case CRectTracker::hitBottom: return Qt::SizeVerCursor;
-    case CRectTracker::hitLeft:
-    case CRectTracker::hitRight: return Qt::SizeHorCursor;
-    default: return Qt::PointingHandCursor;
-    }
-}
 }  // namespace
 
 CChildView::CChildView(Session& session, CanvasServices services, QWidget* parent)
@@ -89,6 +65,12 @@ CChildView::~CChildView() = default;
 
 void CChildView::OnDesignChanged()
 {
+    // The design changed under a drag (an undo by its key, another zoom): what the drag holds
+    // may be gone, so the drag ends as an Escape ends it.
+    if (m_select.Drag()) {
+        DropDragFeedback();
+        m_select.Cancel();
+    }
     // The card never shrinks out of reach: a window smaller than the card scrolls.
     setMinimumSize(sizeHint());
     update();
@@ -100,7 +82,6 @@ QSize CChildView::sizeHint() const { return m_design.CardSize() + QSize(kMargin,
 void CChildView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    const CControlTracker& list = m_design.Elements();
     if (m_drawing) {
         OnDraw(painter, event->rect());
         if (!m_drawing->started)
@@ -118,15 +99,16 @@ void CChildView::paintEvent(QPaintEvent* event)
         }
         return;
     }
-    if (list.Dragging() == CControlTracker::DragKind::None || m_dragBackground.isNull()) {
+    const DragStrategy* drag = m_select.Drag();
+    if (!drag || m_dragBackground.isNull()) {
         OnDraw(painter, event->rect());
         return;
     }
     painter.drawImage(QPoint(0, 0), m_dragBackground);
-    if (list.Dragging() == CControlTracker::DragKind::MoveGroup)
-        painter.drawImage(m_dragLayerAt + list.DragOffset(), m_dragLayer);
+    if (const std::optional<QPoint> by = drag->MovedBy())
+        painter.drawImage(m_dragLayerAt + *by, m_dragLayer);
     // The frame the drag leaves when the button is released.
-    DrawDragFrame(painter, list.DragOutline());
+    DrawDragFrame(painter, drag->Outline());
 }
 
 void CChildView::DrawDragFrame(QPainter& painter, const Rect& outline)
@@ -214,20 +196,19 @@ void CChildView::mousePressEvent(QMouseEvent* event)
         return;
     m_mousePosition = event->position().toPoint();
     setFocus(Qt::MouseFocusReason);
-    const unsigned flags = MouseFlags(event->modifiers());
     if (m_tool) {
-        InsertAt(m_mousePosition, flags);
+        InsertAt(m_mousePosition, event->modifiers());
         if (m_drawing)
             return;
     } else {
-        m_design.Press(m_mousePosition, flags);
+        m_select.Press(m_mousePosition, event->modifiers());
     }
     BeginDragFeedback();
-    if (m_design.Elements().Dragging() == CControlTracker::DragKind::None)
+    if (!m_select.Drag())
         EndDrag(false);
 }
 
-void CChildView::InsertAt(QPoint point, unsigned flags)
+void CChildView::InsertAt(QPoint point, Qt::KeyboardModifiers modifiers)
 {
     const InsertTool& insert = std::exchange(m_tool, nullptr)->insert;
     // The field the user chose belongs to the tool that asked for it, not to a tool chosen later.
@@ -247,7 +228,7 @@ void CChildView::InsertAt(QPoint point, unsigned flags)
     if (m_insertStep->Inserted().size() == 1)
         m_drawing = Drawing{m_insertStep->Inserted().front(), point, point};
     else
-        m_design.Press(point, flags);
+        m_select.Press(point, modifiers);
 }
 
 void CChildView::FinishDrawing(bool cancelled)
@@ -268,13 +249,13 @@ void CChildView::FinishDrawing(bool cancelled)
 
 void CChildView::BeginDragFeedback()
 {
-    const CControlTracker& list = m_design.Elements();
-    switch (list.Dragging()) {
-    case CControlTracker::DragKind::None: return;
-    case CControlTracker::DragKind::MoveGroup: setCursor(Qt::PointingHandCursor); break;
-    case CControlTracker::DragKind::Resize: setCursor(SizingCursor(list.DragHit())); break;
-    case CControlTracker::DragKind::RubberBand: unsetCursor(); break;
-    }
+    const DragStrategy* drag = m_select.Drag();
+    if (!drag)
+        return;
+    if (const std::optional<Qt::CursorShape> cursor = drag->Cursor())
+        setCursor(*cursor);
+    else
+        unsetCursor();
     // The card without what the drag carries along, painted once; every step of the drag only
     // adds the moving elements and the frame on top.
     const qreal ratio = devicePixelRatioF();
@@ -289,21 +270,22 @@ void CChildView::BeginDragFeedback()
     }
     std::vector<const QSO*> group;
     RenderOptions still = CanvasRendering(group);
-    if (list.Dragging() == CControlTracker::DragKind::MoveGroup) {
-        m_carried = CarriedBySelection(list);
+    if (drag->MovedBy()) {
+        m_carried = CarriedBySelection(m_design.Elements());
         still.elements = RenderOptions::Elements::Unselected;
         still.carried = m_carried;
-        DrawMovingLayer();
+        DrawMovingLayer(*drag);
     }
     RenderCard(m_design, buffer.Painter(), still);
+    update();  // the drag's frame shows from the press on
 }
 
-void CChildView::DrawMovingLayer()
+void CChildView::DrawMovingLayer(const DragStrategy& drag)
 {
     // The moving elements, with their selection marks, drawn once on a clear layer that every
     // step of the drag only shifts: a group of hundreds of elements follows the mouse at once.
     // The layer holds the window and a good way around it, where the group may come from.
-    const Rect frame = m_design.Elements().DragOutline();
+    const Rect frame = drag.Outline();
     QRect area = QRect(QPoint(frame.left, frame.top), QSize(frame.Width(), frame.Height())).normalized();
     area = area.intersected(rect().adjusted(-kDragReach, -kDragReach, kDragReach, kDragReach));
     const qreal ratio = devicePixelRatioF();
@@ -330,8 +312,8 @@ void CChildView::mouseMoveEvent(QMouseEvent* event)
         update();
         return;
     }
-    if (m_design.Elements().Dragging() != CControlTracker::DragKind::None) {
-        m_design.DragTo(m_mousePosition);
+    if (m_select.Drag()) {
+        m_select.DragTo(m_mousePosition);
         update();
         return;
     }
@@ -357,8 +339,7 @@ void CChildView::mouseReleaseEvent(QMouseEvent* event)
         FinishDrawing(false);
         return;
     }
-    if (m_design.Elements().Dragging() != CControlTracker::DragKind::None)
-        m_design.DragTo(m_mousePosition);
+    m_select.DragTo(m_mousePosition);
     EndDrag(false);
 }
 
@@ -371,7 +352,7 @@ void CChildView::keyPressEvent(QKeyEvent* event)
             FinishDrawing(true);
         return;
     }
-    if (list.Dragging() != CControlTracker::DragKind::None) {
+    if (m_select.Drag()) {
         if (event->key() == Qt::Key_Escape)
             EndDrag(true);
         return;
@@ -401,7 +382,7 @@ void CChildView::focusOutEvent(QFocusEvent* event)
     // Another window took the mouse and keyboard: the drag is lost, as a lost capture is.
     if (m_drawing)
         FinishDrawing(true);
-    else if (m_design.Elements().Dragging() != CControlTracker::DragKind::None)
+    else if (m_select.Drag())
         EndDrag(true);
     QWidget::focusOutEvent(event);
 }
@@ -422,22 +403,24 @@ void CChildView::dropEvent(QDropEvent* event)
     emit fileDropped(urls.front().toLocalFile(), event->position().toPoint());
 }
 
-void CChildView::EndDrag(bool cancelled)
+void CChildView::DropDragFeedback()
 {
-    const CControlTracker& list = m_design.Elements();
-    const CControlTracker::DragKind drag = list.Dragging();
-    // The drag's frame and layers go before the design says it changed, so the repaint shows the
-    // card as it now is.
     m_dragBackground = QImage();
     m_dragLayer = QImage();
     m_carried.clear();
+    update();
+}
+
+void CChildView::EndDrag(bool cancelled)
+{
+    // The drag's frame and layers go before the design says it changed, so the repaint shows the
+    // card as it now is.
+    DropDragFeedback();
     if (cancelled) {
-        m_design.CancelDrag();
-    } else if (drag != CControlTracker::DragKind::None) {
-        if (drag == CControlTracker::DragKind::MoveGroup)
-            PushRectChanges(WithGridContents(list, SettledInGrids(list, m_design.FinishDrag())), tr("Move"));
-        else
-            PushRectChanges(m_design.FinishDrag(), tr("Resize"));
+        m_select.Cancel();
+    } else {
+        DragStep step = m_select.Finish();
+        PushRectChanges(std::move(step.changes), step.text);
     }
     UpdateHoverCursor();
     if (const CControlRect* created = std::exchange(m_propertiesAfterDrag, nullptr))

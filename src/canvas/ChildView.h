@@ -7,6 +7,7 @@
 
 #include "CanvasServices.h"
 #include "GridWidgets.h"
+#include "SelectTool.h"
 #include "actions/CommandTable.h"
 #include "document/RenderCard.h"
 #include "document/Session.h"
@@ -46,6 +47,8 @@ public:
     Session& GetSession() { return m_session; }
     Design& GetDesign() { return m_design; }
     const Design& GetDesign() const { return m_design; }
+    // What a click does while no insert tool is chosen, and the drag that follows it.
+    const SelectTool& GetSelectTool() const { return m_select; }
 
     // Paints the area `clip` of the canvas (background, grid, elements) onto `target`.
     void OnDraw(QPainter& target, const QRect& clip);
@@ -92,13 +95,15 @@ private:
     // A click with an insert tool: the new element goes on the card, selected, at its creation
     // size. A drag before the button is released draws it in the dragged rectangle instead (a
     // line from the press to the release point); a QSO grid, made with its fields, is moved.
-    void InsertAt(QPoint point, unsigned flags);
+    void InsertAt(QPoint point, Qt::KeyboardModifiers modifiers);
     // The button is released (or Escape pressed) while a new element is being drawn.
     void FinishDrawing(bool cancelled);
     // The dotted frame of a drag, black on white so that it shows on any card.
     static void DrawDragFrame(QPainter& painter, const Rect& outline);
     void BeginDragFeedback();
-    void DrawMovingLayer();
+    void DrawMovingLayer(const DragStrategy& drag);
+    // The drag's frame and layers go; the canvas shows the card as it is.
+    void DropDragFeedback();
     void EndDrag(bool cancelled);
     // Does a command made with m_insertStep as its parent: as part of the insert step while one
     // is open, else as a step of its own on the history.
@@ -129,6 +134,7 @@ private:
     // user chose keeps the name beside it.
     const CommandRow* m_tool = nullptr;
     QString m_logField;
+    SelectTool m_select{m_design};
     QPoint m_mousePosition;
     // While a drag runs: the card as it was when the drag began (without the elements a move
     // carries along), painted under the moving elements and the drag's frame.

@@ -19,7 +19,7 @@ QString Failure(const IoError& error)
     case IoError::Stage::Write:
     case IoError::Stage::Content: break;
     }
-    return QStringLiteral("not a readable design: ") + error.Describe();
+    return error.Describe();
 }
 
 bool Reported(const QString& path, const Result<DesignFileHeader>& read, QTextStream& err)

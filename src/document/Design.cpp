@@ -2,12 +2,11 @@
 
 #include "ElementFactory.h"
 #include "model/ControlRect.h"
-#include "platform/Archive.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
 
-Design::Design(QObject* parent) : QObject(parent), m_factory(ElementFactory::Instance()), m_Tracker(m_factory)
+Design::Design(QObject* parent) : QObject(parent), m_factory(ElementFactory::Instance())
 {
     SetZoom(m_nZoom);
     connect(&m_undo, &QUndoStack::indexChanged, this, &Design::changed);
@@ -46,59 +45,50 @@ CControlRect& Design::Writable(const CControlRect& element, Edit)
     return const_cast<CControlRect&>(element);
 }
 
-void Design::SelectionMayHaveChanged(const std::vector<const CControlRect*>& before)
+template <class Change>
+void Design::ChangeSelection(Change change)
 {
+    const std::vector<const CControlRect*> before = m_Tracker.Selection();
+    change(m_Tracker);
     if (m_Tracker.Selection() != before)
         emit changed();
 }
 
 void Design::Select(const CControlRect* element)
 {
-    const auto before = m_Tracker.Selection();
-    m_Tracker.Select(element);
-    SelectionMayHaveChanged(before);
+    ChangeSelection([element](CControlTracker& list) { list.Select(element); });
+}
+
+void Design::Select(const std::vector<const CControlRect*>& elements)
+{
+    ChangeSelection([&elements](CControlTracker& list) {
+        for (const CControlRect* element : elements)
+            list.Select(element);
+    });
+}
+
+void Design::ToggleSelection(const CControlRect* element)
+{
+    ChangeSelection([element](CControlTracker& list) { list.ToggleSelection(element); });
 }
 
 void Design::SelectOnly(const CControlRect* element)
 {
-    const auto before = m_Tracker.Selection();
-    m_Tracker.ClearSelection();
-    m_Tracker.Select(element);
-    SelectionMayHaveChanged(before);
+    ChangeSelection([element](CControlTracker& list) {
+        list.ClearSelection();
+        list.Select(element);
+    });
 }
 
 void Design::SelectAll()
 {
-    const auto before = m_Tracker.Selection();
-    for (const CControlRect* element : m_Tracker.Elements())
-        m_Tracker.Select(element);
-    SelectionMayHaveChanged(before);
+    ChangeSelection([](CControlTracker& list) { list.SelectAll(); });
 }
 
 void Design::ClearSelection()
 {
     if (m_Tracker.ClearSelection() > 0)
         emit changed();
-}
-
-void Design::Press(QPoint point, unsigned flags)
-{
-    m_Tracker.HandleLButtonDown(point, flags, true);
-    // A press starts a drag or changes the selection; either shows.
-    emit changed();
-}
-
-std::vector<RectChange> Design::FinishDrag()
-{
-    std::vector<RectChange> changes = m_Tracker.FinishDrag();
-    emit changed();
-    return changes;
-}
-
-void Design::CancelDrag()
-{
-    m_Tracker.CancelDrag();
-    emit changed();
 }
 
 void Design::SetFileName(const QString& path)
@@ -126,20 +116,24 @@ Result<DesignFileHeader> Design::LoadOwnBytes(const QByteArray& bytes) { return 
 
 Result<DesignFileHeader> Design::Read(const QByteArray& bytes, bool headerZoom)
 {
-    DesignFileHeader header;
-    try {
-        Archive ar(bytes);
-        // The header's zoom is that of the canvas the file was written from; this program
-        // writes designs at zoom 1 and shows a design just read at zoom 1 too.
-        header = m_Tracker.Load(ar, m_nNextID);
-    } catch (const ArchiveError& e) {
-        return e.Error();
+    Result<DesignFileContents> read = ReadDesignFile(bytes, m_factory, m_nNextID);
+    if (!read.Ok())
+        return read.Error();
+    // The header's zoom is that of the canvas the file was written from; this program writes
+    // designs at zoom 1 and shows a design just read at zoom 1 too.
+    DesignFileContents& contents = *read;
+    if (headerZoom) {
+        // Reading laid the elements out at zoom 1; text art measured at another zoom takes
+        // another rectangle.
+        for (auto& element : contents.elements) {
+            element->_nZoom = contents.header.zoom;
+            element->Layout();
+        }
     }
-    if (headerZoom && (header.zoom == 1 || header.zoom == 2))
-        m_Tracker.AssumeZoom(header.zoom);
+    m_Tracker.Replace(std::move(contents.elements));
     ReplaceHistory();
     SetZoom(1);
-    return header;
+    return contents.header;
 }
 
 QString Design::LoadFailure(const QString& path, const IoError& error)
@@ -154,12 +148,7 @@ QString Design::LoadFailure(const QString& path, const IoError& error)
     return tr("The design %1 is damaged: %2.").arg(name, error.Describe());
 }
 
-QByteArray Design::ToBytes() const
-{
-    Archive ar;
-    m_Tracker.Store(ar, m_nZoom);
-    return ar.Data();
-}
+QByteArray Design::ToBytes() const { return DesignFileBytes(m_Tracker, m_nZoom); }
 
 std::optional<QString> Design::Save(const QString& path)
 {

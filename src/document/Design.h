@@ -5,10 +5,11 @@
 //
 // The design hands its elements out read-only. Every change of them goes through a command on
 // UndoStack() (one per change, a drag is one), and only commands (DesignCommand) write them; the
-// selection and the mouse's drag change through the design's own methods. The zoom is a setting
-// of how the design is shown and loading replaces the document, so neither is a command. After
-// each change the design emits changed().
+// selection changes through the design's own methods. The zoom is a setting of how the design is
+// shown and loading replaces the document, so neither is a command. After each change the design
+// emits changed().
 
+#include "DesignFile.h"
 #include "model/ControlTracker.h"
 #include "platform/Result.h"
 
@@ -83,19 +84,13 @@ public:
 
     // The selection. Each emits changed() when the selection changed.
     void Select(const CControlRect* element);
+    // Those not selected yet are added, in the order given.
+    void Select(const std::vector<const CControlRect*>& elements);
+    void ToggleSelection(const CControlRect* element);
     // The element becomes the whole selection.
     void SelectOnly(const CControlRect* element);
     void SelectAll();
     void ClearSelection();
-
-    // The mouse on the card: a left click at a point in canvas pixels selects as
-    // CControlTracker::HandleLButtonDown says and may start a drag, which follows the mouse and
-    // ends finished (the rectangles it changes are returned for a command; a rubber band selects)
-    // or cancelled. A drag changes no element.
-    void Press(QPoint point, unsigned flags);
-    void DragTo(QPoint point) { m_Tracker.DragTo(point); }
-    std::vector<RectChange> FinishDrag();
-    void CancelDrag();
 
     // What commands, and only they, may do to the design.
     class Edit {
@@ -115,8 +110,9 @@ private:
     void ReplaceHistory();
     // headerZoom: whether the rectangles are at the zoom the header names, or at zoom 1.
     Result<DesignFileHeader> Read(const QByteArray& bytes, bool headerZoom);
-    // Emits changed() when the selection is not what it was.
-    void SelectionMayHaveChanged(const std::vector<const CControlRect*>& before);
+    // Changes the selection of the list and emits changed() when it is not what it was.
+    template <class Change>
+    void ChangeSelection(Change change);
 
     const ElementFactory& m_factory;
     CControlTracker m_Tracker;

@@ -1,5 +1,6 @@
 #include "ElementRecords.h"
 
+#include "DesignFile.h"
 #include "model/ControlFactory.h"
 #include "model/ControlTracker.h"
 #include "platform/Archive.h"
@@ -18,33 +19,23 @@ std::unique_ptr<CControlRect> CopyOfElement(const CControlRect& element, const C
 
 QByteArray ElementsAsRecords(const std::vector<const CControlRect*>& elements, int zoom, const ControlFactory& factory)
 {
-    Archive ar;
-    ar.WriteInt32(CControlTracker::kFileVersion);
-    ar.WriteInt32(1);
-    ar.WriteInt32(std::int32_t(elements.size()));
+    // Copies brought to zoom 1 are written; the elements themselves stay as they are.
+    CControlTracker copies;
     for (const CControlRect* element : elements) {
-        // A copy brought to zoom 1 is written; the element itself stays as it is.
         std::unique_ptr<CControlRect> copy = CopyOfElement(*element, factory);
         copy->_nZoom = zoom;
-        CControlTracker::ScaleToZoom(*copy, 1);
-        copy->Store(ar);
+        copy->ScaleToZoom(1);
+        copies.Add(std::move(copy));
     }
-    return ar.Data();
+    return DesignFileBytes(copies, 1);
 }
 
-std::optional<std::vector<std::unique_ptr<CControlRect>>> ElementsFromRecords(const QByteArray& records,
-                                                                              const ControlFactory& factory)
+Result<std::vector<std::unique_ptr<CControlRect>>> ElementsFromRecords(const QByteArray& records,
+                                                                       const ControlFactory& factory)
 {
-    CControlTracker list(factory);
     std::int32_t serial = 0;
-    try {
-        Archive ar(records);
-        list.Load(ar, serial);
-    } catch (const ArchiveError&) {
-        return std::nullopt;
-    }
-    std::vector<std::unique_ptr<CControlRect>> elements;
-    while (list.Count() > 0)
-        elements.push_back(list.Remove(list.At(0)));
-    return elements;
+    Result<DesignFileContents> read = ReadDesignFile(records, factory, serial);
+    if (!read.Ok())
+        return read.Error();
+    return std::move((*read).elements);
 }

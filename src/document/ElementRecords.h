@@ -3,9 +3,10 @@
 // one running) or to be duplicated: the bytes of a design file holding just these elements, at
 // zoom 1 as design files are, pictures included.
 
+#include "platform/Result.h"
+
 #include <QByteArray>
 #include <memory>
-#include <optional>
 #include <vector>
 
 class CControlRect;
@@ -18,7 +19,7 @@ std::unique_ptr<CControlRect> CopyOfElement(const CControlRect& element, const C
 // The elements as a design file, in the order given; `zoom` is the one their rectangles are at.
 QByteArray ElementsAsRecords(const std::vector<const CControlRect*>& elements, int zoom, const ControlFactory& factory);
 
-// The elements the records hold, at zoom 1, or nothing when the bytes are no design records (data
-// from another program, or cut short): never half of them.
-std::optional<std::vector<std::unique_ptr<CControlRect>>> ElementsFromRecords(const QByteArray& records,
-                                                                              const ControlFactory& factory);
+// The elements the records hold, at zoom 1, or what is wrong with bytes that are no design records
+// (data from another program, or cut short): never half of them.
+Result<std::vector<std::unique_ptr<CControlRect>>> ElementsFromRecords(const QByteArray& records,
+                                                                       const ControlFactory& factory);

@@ -9,7 +9,7 @@
 // sample contact when no log is loaded, and the station's details, or sample ones while the
 // station has none, so that no template is shown with empty lines.
 
-#include "model/ControlTracker.h"
+#include "DesignFile.h"
 #include "platform/Result.h"
 #include "qso/Qso.h"
 #include "qso/StationDetails.h"

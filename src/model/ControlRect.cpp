@@ -17,6 +17,23 @@ CControlRect::CControlRect()
 
 CControlRect::~CControlRect() = default;
 
+Rect ScaledRect(const Rect& r, int fromZoom, int toZoom)
+{
+    // Choosing the zoom the canvas already has changes nothing, odd coordinates included.
+    if (fromZoom == toZoom)
+        return r;
+    const int from = fromZoom != 0 ? fromZoom : 1;
+    // Coordinates from a damaged file may be near the integer limits; they saturate there.
+    auto scale = [from, toZoom](std::int32_t v) { return Saturate(std::int64_t(v) / from * toZoom); };
+    return {scale(r.left), scale(r.top), scale(r.right), scale(r.bottom)};
+}
+
+void CControlRect::ScaleToZoom(int zoom)
+{
+    m_rect = ScaledRect(m_rect, _nZoom, zoom);
+    _nZoom = zoom;
+}
+
 Rect* CControlRect::Draw(Rect* pInner, Dc* pDC, bool bSelected, const PaintContext& paint) const
 {
     const bool bPrinting = paint.printing;

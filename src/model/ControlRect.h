@@ -15,6 +15,10 @@
 class Archive;
 class Dc;
 
+// A rectangle drawn at one zoom as it is drawn at another: each coordinate divided by the old
+// zoom (truncating toward zero) and multiplied by the new one.
+Rect ScaledRect(const Rect& rect, int fromZoom, int toZoom);
+
 class CControlRect : public MEVTRACKER {
 public:
     CControlRect();
@@ -30,6 +34,9 @@ public:
     virtual Rect* Draw(Rect* pInner, Dc* pDC, bool bSelected, const PaintContext& paint) const;
     virtual void SetControlRect(const Rect& rect) { m_rect = rect; }
     void SetControlRect(int left, int top, int right, int bottom) { SetControlRect(Rect{left, top, right, bottom}); }
+    // The rectangle brought from the element's own zoom to the given one (ScaledRect), which
+    // becomes the element's zoom.
+    void ScaleToZoom(int zoom);
 
     // Sizes the element to its content, for the kinds that do (text art). Runs after the
     // element was read, created or had its properties changed, never while painting.

@@ -1,13 +1,11 @@
 #include "ControlTracker.h"
 
-#include "ControlFactory.h"
 #include "ControlRect.h"
-#include "platform/Archive.h"
 #include "platform/Dc.h"
 
 #include <algorithm>
 
-CControlTracker::CControlTracker(const ControlFactory& factory) : m_factory(factory) {}
+CControlTracker::CControlTracker() = default;
 
 CControlTracker::~CControlTracker() = default;
 
@@ -32,7 +30,6 @@ std::unique_ptr<CControlRect> CControlTracker::Remove(const CControlRect* elemen
     const int index = IndexOf(element);
     if (index < 0)
         return nullptr;
-    CancelDrag();
     if (IsSelected(element))
         ToggleSelection(element);
     std::unique_ptr<CControlRect> taken = std::move(m_arrRectangles[size_t(index)]);
@@ -53,11 +50,12 @@ void CControlTracker::Move(const CControlRect* element, int index)
         std::rotate(first + to, first + from, first + from + 1);
 }
 
-void CControlTracker::DeleteAll()
+void CControlTracker::DeleteAll() { Replace({}); }
+
+void CControlTracker::Replace(std::vector<std::unique_ptr<CControlRect>> elements)
 {
-    CancelDrag();
     m_arrRectanglesSelected.clear();
-    m_arrRectangles.clear();
+    m_arrRectangles = std::move(elements);
 }
 
 bool CControlTracker::IsSelected(const CControlRect* element) const
@@ -91,6 +89,12 @@ void CControlTracker::Select(const CControlRect* element)
         MarkSelected(element, true);
 }
 
+void CControlTracker::SelectAll()
+{
+    for (const auto& element : m_arrRectangles)
+        Select(element.get());
+}
+
 int CControlTracker::ClearSelection()
 {
     const int count = int(m_arrRectanglesSelected.size());
@@ -113,22 +117,11 @@ const CControlRect* CControlTracker::GetFirstSelected(int* index) const
     return nullptr;
 }
 
-Rect CControlTracker::ScaledRect(const Rect& r, int fromZoom, int toZoom)
-{
-    // Choosing the zoom the canvas already has changes nothing, odd coordinates included.
-    if (fromZoom == toZoom)
-        return r;
-    const int from = fromZoom != 0 ? fromZoom : 1;
-    // Coordinates from a damaged file may be near the integer limits; they saturate there.
-    auto scale = [from, toZoom](std::int32_t v) { return Saturate(std::int64_t(v) / from * toZoom); };
-    return {scale(r.left), scale(r.top), scale(r.right), scale(r.bottom)};
-}
-
 const CControlRect* CControlTracker::HitElement(QPoint point, int* hit) const
 {
     for (auto it = m_arrRectangles.rbegin(); it != m_arrRectangles.rend(); ++it) {
         const int code = (*it)->HitTest(point);
-        if (code != hitNothing) {
+        if (code != CRectTracker::hitNothing) {
             if (hit)
                 *hit = code;
             return it->get();
@@ -137,157 +130,10 @@ const CControlRect* CControlTracker::HitElement(QPoint point, int* hit) const
     return nullptr;
 }
 
-Rect CControlTracker::SelectionUnion() const
-{
-    Rect u = m_arrRectanglesSelected.front()->m_rect;
-    for (const CControlRect* element : m_arrRectanglesSelected)
-        u = u.United(element->m_rect);
-    return u;
-}
-
-int CControlTracker::HandleLButtonDown(QPoint point, unsigned nFlags, bool bRubberBand)
-{
-    CancelDrag();
-    int hit = hitNothing;
-    const CControlRect* element = HitElement(point, &hit);
-    if (!element) {
-        if (nFlags & (MK_SHIFT | MK_CONTROL))
-            return 0;
-        ClearSelection();
-        if (bRubberBand) {
-            BeginRubberBand(point);
-            m_drag = DragKind::RubberBand;
-        }
-        return 0;
-    }
-
-    if (nFlags & MK_CONTROL) {
-        ToggleSelection(element);
-        return 1;
-    }
-    if (nFlags & MK_SHIFT) {
-        Select(element);
-        return 1;
-    }
-    if (!IsSelected(element)) {
-        ClearSelection();
-        Select(element);
-    }
-    if (hit == hitMiddle || hit == hitBorder) {
-        m_dragUnion = SelectionUnion();
-        m_rect = m_dragUnion;
-        m_rect.Inflate(kGroupFrame);
-        BeginTrack(point, hitMiddle);
-        m_drag = DragKind::MoveGroup;
-    } else {
-        m_resize.m_rect = element->m_rect;
-        m_resize.m_sizeMin = element->m_sizeMin;
-        m_resize.BeginTrack(point, hit);
-        m_dragged = element;
-        m_drag = DragKind::Resize;
-    }
-    return 1;
-}
-
-int CControlTracker::DragHit() const
-{
-    switch (m_drag) {
-    case DragKind::MoveGroup: return hitBorder;
-    case DragKind::Resize: return m_resize.TrackHit();
-    case DragKind::RubberBand:
-    case DragKind::None: break;
-    }
-    return hitNothing;
-}
-
-Rect CControlTracker::DragOutline() const { return m_drag == DragKind::Resize ? m_resize.m_rect : m_rect; }
-
-QPoint CControlTracker::DragOffset() const
-{
-    if (m_drag != DragKind::MoveGroup)
-        return {};
-    // The frame was the union grown on every side; shrunk again, its corner says how far the
-    // group went.
-    return {Saturate(std::int64_t(m_rect.left) + kGroupFrame - m_dragUnion.left),
-            Saturate(std::int64_t(m_rect.top) + kGroupFrame - m_dragUnion.top)};
-}
-
-void CControlTracker::DragTo(QPoint point)
-{
-    if (m_drag == DragKind::Resize)
-        m_resize.TrackTo(point);
-    else if (m_drag != DragKind::None)
-        TrackTo(point);
-}
-
-std::vector<RectChange> CControlTracker::FinishDrag()
-{
-    std::vector<RectChange> changes;
-    switch (m_drag) {
-    case DragKind::None: break;
-    case DragKind::MoveGroup: {
-        const QPoint offset = DragOffset();
-        if (offset.isNull())
-            break;
-        for (const CControlRect* element : m_arrRectanglesSelected) {
-            const Rect& r = element->m_rect;
-            changes.push_back({element,
-                               r,
-                               {SaturatedAdd(r.left, offset.x()), SaturatedAdd(r.top, offset.y()),
-                                SaturatedAdd(r.right, offset.x()), SaturatedAdd(r.bottom, offset.y())}});
-        }
-        break;
-    }
-    case DragKind::Resize:
-        if (m_resize.m_rect != m_dragged->m_rect)
-            changes.push_back({m_dragged, m_dragged->m_rect, m_resize.m_rect});
-        break;
-    case DragKind::RubberBand: {
-        Rect band = m_rect;
-        band.Normalize();
-        for (const auto& element : m_arrRectangles) {
-            const Rect& r = element->m_rect;
-            if (r.left >= band.left && r.top >= band.top && r.right <= band.right && r.bottom <= band.bottom)
-                Select(element.get());
-        }
-        break;
-    }
-    }
-    EndTrack();
-    m_resize.EndTrack();
-    m_drag = DragKind::None;
-    m_dragged = nullptr;
-    return changes;
-}
-
-void CControlTracker::CancelDrag()
-{
-    CancelTrack();
-    m_resize.CancelTrack();
-    m_drag = DragKind::None;
-    m_dragged = nullptr;
-}
-
-void CControlTracker::ScaleToZoom(CControlRect& element, int zoom)
-{
-    element.m_rect = ScaledRect(element.m_rect, element._nZoom, zoom);
-    element._nZoom = zoom;
-}
-
 void CControlTracker::SetZoomFactor(int zoom)
 {
     for (auto& element : m_arrRectangles)
-        ScaleToZoom(*element, zoom);
-}
-
-void CControlTracker::AssumeZoom(int zoom)
-{
-    // Reading laid the elements out at zoom 1; text art measured at another zoom takes another
-    // rectangle.
-    for (auto& element : m_arrRectangles) {
-        element->_nZoom = zoom;
-        element->Layout();
-    }
+        element->ScaleToZoom(zoom);
 }
 
 void CControlTracker::Draw(Dc& dc, const PaintContext& paint, int from, int to) const
@@ -298,45 +144,4 @@ void CControlTracker::Draw(Dc& dc, const PaintContext& paint, int from, int to) 
         Rect inner;
         element.Draw(&inner, &dc, element._bSelected != 0, paint);
     }
-}
-
-void CControlTracker::Store(Archive& ar, std::int32_t zoom) const
-{
-    ar.WriteInt32(kFileVersion);
-    ar.WriteInt32(zoom);
-    ar.WriteInt32(std::int32_t(m_arrRectangles.size()));
-    for (const auto& element : m_arrRectangles)
-        element->Store(ar);
-}
-
-DesignFileHeader CControlTracker::Load(Archive& ar, std::int32_t& nextSerial)
-{
-    DesignFileHeader header;
-    header.version = ar.ReadInt32();  // not checked: every version so far has the same layout
-    header.zoom = ar.ReadInt32();
-    const qint64 countAt = ar.Position();
-    const std::int32_t count = ar.ReadInt32();
-    header.count = count;
-    // Every record takes at least its 4-byte type code.
-    if (count > 0 && count > ar.BytesLeft() / 4)
-        throw ArchiveError(QStringLiteral("Element count %1 is more than the file can hold").arg(count), countAt);
-
-    std::vector<std::unique_ptr<CControlRect>> elements;
-    elements.reserve(std::size_t(std::max(count, 0)));  // bounded by the file's size, checked above
-    for (std::int32_t i = 0; i < count; ++i) {
-        const std::int32_t type = ar.ReadInt32();
-        std::unique_ptr<CControlRect> element = m_factory.Create(type);
-        if (!element)
-            continue;  // an unknown code is consumed alone and still counts as a record
-        if (type == enumGrid || type == enumRect || type == enumOutlinedText || type == enumQSOGRID)
-            element->_nID = nextSerial++;
-        element->Load(ar);
-        elements.push_back(std::move(element));
-    }
-
-    for (auto& element : elements)
-        element->Layout();
-    m_arrRectanglesSelected.clear();
-    m_arrRectangles = std::move(elements);
-    return header;
 }

@@ -1,26 +1,19 @@
 #pragma once
 // The design's elements in drawing order (index 0 is drawn first, the last one is on top) and
-// the selection. It draws them, rescales them for the zoom, and reads and writes design files.
+// their selection: one side of a card. It finds the element a point hits, draws them and
+// rescales them for the zoom; the mouse's drags are the canvas's.
 
-#include "MevTracker.h"
 #include "PaintContext.h"
+#include "platform/Rect.h"
 
+#include <QPoint>
 #include <climits>
 #include <iterator>
 #include <memory>
 #include <vector>
 
-class Archive;
 class CControlRect;
-class ControlFactory;
 class Dc;
-
-// The three numbers a design file starts with, as the file holds them.
-struct DesignFileHeader {
-    std::int32_t version = 0;
-    std::int32_t zoom = 0;   // that of the canvas the file was written from
-    std::int32_t count = 0;  // records, unknown ones included
-};
 
 // One element's rectangle before and after a change.
 struct RectChange {
@@ -29,17 +22,12 @@ struct RectChange {
     Rect after;
 };
 
-class CControlTracker : public MEVTRACKER {
+class CControlTracker {
 public:
-    static constexpr std::int32_t kFileVersion = 12;
-    // The mouse flags of a click.
-    static constexpr unsigned MK_SHIFT = 4;
-    static constexpr unsigned MK_CONTROL = 8;
-    // The selected group is dragged by a frame this much larger than the group.
-    static constexpr int kGroupFrame = 5;
-
-    explicit CControlTracker(const ControlFactory& factory);
-    ~CControlTracker() override;
+    CControlTracker();
+    ~CControlTracker();
+    CControlTracker(const CControlTracker&) = delete;
+    CControlTracker& operator=(const CControlTracker&) = delete;
 
     // The elements in drawing order, read-only: a range of const pointers over the list.
     class ElementRange {
@@ -96,6 +84,8 @@ public:
     // Moves the element to another list index (the others keep their order).
     void Move(const CControlRect* element, int index);
     void DeleteAll();
+    // The list becomes these elements, none of them selected.
+    void Replace(std::vector<std::unique_ptr<CControlRect>> elements);
 
     // The selection, in the order the elements were selected.
     const std::vector<const CControlRect*>& Selection() const { return m_arrRectanglesSelected; }
@@ -104,67 +94,24 @@ public:
     int ToggleSelection(const CControlRect* element);
     // Appends the element to the selection unless it is selected already.
     void Select(const CControlRect* element);
+    // Every element, in list order after those selected already.
+    void SelectAll();
     // Returns how many elements were selected.
     int ClearSelection();
     // The selected element that comes first in the list; null and the list size when none.
     const CControlRect* GetFirstSelected(int* index = nullptr) const;
 
-    // A left click at a point in canvas pixels. Ctrl toggles the element hit, Shift adds it; a
-    // plain click selects it alone unless it is selected already (so a group is dragged by any
-    // member) and starts a drag: of the selected group from an element's middle, of the element's
-    // handle from a handle. A click on empty canvas clears the selection and, with bRubberBand,
-    // starts a rubber band; with Shift or Ctrl it changes nothing. Returns 1 when an element was
-    // hit, else 0.
-    int HandleLButtonDown(QPoint point, unsigned nFlags, bool bRubberBand) override;
     // The element a point hits: the last one in the list whose hit code is not -1.
     const CControlRect* HitElement(QPoint point, int* hit = nullptr) const;
 
-    enum class DragKind { None, MoveGroup, Resize, RubberBand };
-    DragKind Dragging() const { return m_drag; }
-    // The element a resize drag changes.
-    const CControlRect* DraggedElement() const { return m_dragged; }
-    // The hit code the drag started from: the cursor shows what it does.
-    int DragHit() const;
-    // The frame the drag shows: the group's frame, the resized rectangle, or the band.
-    Rect DragOutline() const;
-    // How far the group has been moved so far.
-    QPoint DragOffset() const;
-    void DragTo(QPoint point);
-    // Ends the drag where the mouse left it. A move or a resize returns the rectangles it changes
-    // (none when nothing moved); a rubber band selects the elements lying wholly inside it.
-    std::vector<RectChange> FinishDrag();
-    // Ends the drag with every rectangle as it was.
-    void CancelDrag();
-
+    // Every element brought to the zoom (CControlRect::ScaleToZoom).
     void SetZoomFactor(int zoom);
-    // Brings one element's rectangle from its own zoom to the given one, as SetZoomFactor does
-    // for all: each coordinate divided by the old zoom (truncating) and multiplied by the new.
-    static void ScaleToZoom(CControlRect& element, int zoom);
-    static Rect ScaledRect(const Rect& rect, int fromZoom, int toZoom);
     // Draws the elements in list order, those whose index lies from `from` up to, not including, `to`.
     void Draw(Dc& dc, const PaintContext& paint, int from = 0, int to = INT_MAX) const;
 
-    // Writes the header (version, the zoom given, count) and every record.
-    void Store(Archive& ar, std::int32_t zoom) const;
-    // Reads a whole design file into a new list and replaces this one only when every record was
-    // read, so a broken file leaves the design as it was. Grid, rectangle, text-art and QSO grid
-    // elements take serial numbers from nextSerial. Returns the header.
-    DesignFileHeader Load(Archive& ar, std::int32_t& nextSerial);
-    // The rectangles read are taken as drawn at zoom (a file written at that zoom), so that the
-    // next SetZoomFactor scales them from there.
-    void AssumeZoom(int zoom);
-
 private:
     void MarkSelected(const CControlRect* element, bool selected);
-    // The smallest rectangle holding every selected element.
-    Rect SelectionUnion() const;
 
-    DragKind m_drag = DragKind::None;
-    Rect m_dragUnion;
-    const CControlRect* m_dragged = nullptr;
-    CRectTracker m_resize;
-
-    const ControlFactory& m_factory;
     std::vector<const CControlRect*> m_arrRectanglesSelected;
     std::vector<std::unique_ptr<CControlRect>> m_arrRectangles;
 };

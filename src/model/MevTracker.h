@@ -1,6 +1,5 @@
 #pragma once
-// The tracker every element and the element list are built on: the platform tracker plus an
-// edge-band cursor rule and a mouse-down hook that only the element list uses.
+// The tracker every element is built on: the platform tracker plus an edge-band cursor rule.
 
 #include "platform/RectTracker.h"
 
@@ -24,6 +23,4 @@ public:
     // Returns 1 when the mouse is in the 5-pixel band around this rectangle's edges (the
     // cursor then shows what a drag from there would do), else 0.
     int SetHitCursor(CursorHost* view, int hit) const;
-
-    virtual int HandleLButtonDown(QPoint /*point*/, unsigned /*nFlags*/, bool /*bRubberBand*/) { return 0; }
 };

@@ -187,17 +187,24 @@ private slots:
     {
         QTest::addColumn<QString>("format");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("records cut short") << QString::fromLatin1(DesignClipboard::kMimeType)
-                                           << QByteArray::fromHex("0c000000010000000300000001000000ff");
+        QTest::addColumn<QString>("says");
+        const QString records = QString::fromLatin1(DesignClipboard::kMimeType);
+        QTest::newRow("records cut short")
+            << records << QByteArray::fromHex("0c000000010000000300000001000000ff") << "at byte 8";
         QTest::newRow("records that are text")
-            << QString::fromLatin1(DesignClipboard::kMimeType) << QByteArray("hello from another program");
-        QTest::newRow("a picture that is none") << QStringLiteral("image/png") << QByteArray("not a png at all");
-        QTest::newRow("plain text") << QStringLiteral("text/plain") << QByteArray("CQ CQ DE ZZ1AA");
+            << records << QByteArray("hello from another program") << "not a design file at byte 4";
+        QTest::newRow("records with bytes after them")
+            << records << QByteArray::fromHex("0c0000000100000000000000") + "and more"
+            << "not a design file at byte 12";
+        QTest::newRow("a picture that is none")
+            << QStringLiteral("image/png") << QByteArray("not a png at all") << "picture";
+        QTest::newRow("plain text") << QStringLiteral("text/plain") << QByteArray("CQ CQ DE ZZ1AA") << "nothing";
     }
     void clipboardGarbagePastesNothing()
     {
         QFETCH(QString, format);
         QFETCH(QByteArray, bytes);
+        QFETCH(QString, says);
         Canvas c;
         c.Add(enmText, {10, 10, 80, 26});
         auto* data = new QMimeData;
@@ -210,6 +217,8 @@ private slots:
         QVERIFY(!c.design().UndoStack().canUndo());
         QVERIFY(c.prompts.messages.isEmpty());  // a note on the status bar, no box
         QCOMPARE(notes.count(), 1);
+        const QString note = notes.at(0).at(0).toString();
+        QVERIFY2(note.contains(says), qPrintable(note));
     }
 
     void sameSize_data()

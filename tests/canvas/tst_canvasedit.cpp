@@ -196,7 +196,39 @@ private slots:
         QTest::mouseRelease(&c.view, Qt::LeftButton, {}, from + QPoint(60, 40));
         QCOMPARE(c.design().ToBytes(), before);
         QVERIFY(!c.design().UndoStack().canUndo());
-        QCOMPARE(c.list().Dragging(), CControlTracker::DragKind::None);
+        QVERIFY(!c.view.GetSelectTool().Drag());
+    }
+
+    // A key can change the design while the button is held: the drag then ends as Escape ends it,
+    // and the release changes nothing more.
+    void aChangeUnderADragEndsIt_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("count");  // elements afterwards
+        QTest::addColumn<Rect>("rect");  // the dragged one's afterwards, when it is still there
+        QTest::newRow("undo takes the dragged element away") << int(cmd::EditUndo) << 0 << Rect{};
+        QTest::newRow("zoom in") << int(cmd::ZoomIn) << 1 << Rect{200, 100, 340, 132};
+    }
+    void aChangeUnderADragEndsIt()
+    {
+        QFETCH(int, command);
+        QFETCH(int, count);
+        QFETCH(Rect, rect);
+        Canvas c;
+        c.view.OnCommand(cmd::InsertRect);
+        QTest::mouseClick(&c.view, Qt::LeftButton, {}, QPoint(100, 50));
+        QCOMPARE(c.list().Count(), 1);
+        QTest::mousePress(&c.view, Qt::LeftButton, {}, QPoint(120, 60));
+        QTest::mouseMove(&c.view, QPoint(160, 90));
+        QVERIFY(c.view.GetSelectTool().Drag());
+        c.view.OnCommand(command);
+        QVERIFY(!c.view.GetSelectTool().Drag());
+        QTest::mouseMove(&c.view, QPoint(200, 120));
+        QTest::mouseRelease(&c.view, Qt::LeftButton, {}, QPoint(200, 120));
+        QCOMPARE(c.list().Count(), count);
+        if (count > 0)
+            QCOMPARE(c.list().At(0)->m_rect, rect);
+        QCOMPARE(c.design().UndoStack().count(), 1);  // the insert alone
     }
 
     void aToolDrawsByDraggingInOneStep_data()

@@ -307,6 +307,55 @@ private slots:
         QCOMPARE(card.pixel(int(100 * across), int(100 * down)) & 0xFFFFFF, 0x000000u);  // black border
     }
 
+    // Bytes that only start like a design file are none, for every command that reads one: the
+    // file is named with the byte where it stops being a design, and nothing is listed or written.
+    void aFileThatIsNoDesignIsRefused_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("damageAt");
+        Archive zoom;
+        zoom.WriteInt32(69329950);
+        zoom.WriteInt32(-1142634917);
+        zoom.WriteInt32(-1288145203);
+        Archive count;
+        WriteHeader(count, -1);
+        const QByteArray trailer = QsoFieldsDesign("CALL", "TnxQSL") + "junk";
+        const QByteArray area = QsoFieldsDesign("CALL", "TnxQSL") + QByteArray("MEVXZZZZ\x10\0\0\0abc", 15);
+        const qsizetype end = QsoFieldsDesign("CALL", "TnxQSL").size();
+        const QStringList dump{QStringLiteral("dump"), QStringLiteral("@bad")};
+        QTest::newRow("dump, a zoom from random bytes") << dump << zoom.Data() << 4;
+        QTest::newRow("dump, a negative count") << dump << count.Data() << 8;
+        QTest::newRow("dump, bytes after the last record") << dump << trailer << int(end);
+        QTest::newRow("dump, a block past the end") << dump << area << int(end + 8);
+        QTest::newRow("render") << QStringList{QStringLiteral("render"), QStringLiteral("@bad"), QStringLiteral("@out")}
+                                << trailer << int(end);
+        QTest::newRow("resave") << QStringList{QStringLiteral("resave"), QStringLiteral("@bad"), QStringLiteral("@out")}
+                                << trailer << int(end);
+        QTest::newRow("print") << QStringList{QStringLiteral("print"), QStringLiteral("@bad"), QStringLiteral("@out")}
+                               << trailer << int(end);
+        QTest::newRow("export") << QStringList{QStringLiteral("export"), QStringLiteral("@bad"),
+                                               QStringLiteral(MEV_TEST_DATA "/adif/lotw-report.adi"),
+                                               QStringLiteral("@out")}
+                                << trailer << int(end);
+    }
+    void aFileThatIsNoDesignIsRefused()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, damageAt);
+        QTemporaryDir dir;
+        const QString bad = WriteFixture(dir.filePath(QStringLiteral("bad.mevqsl")), bytes);
+        const QString out = dir.filePath(QStringLiteral("out"));
+        args.replaceInStrings(QStringLiteral("@bad"), bad);
+        args.replaceInStrings(QStringLiteral("@out"), out);
+        const CliRun r = Run(args);
+        QCOMPARE(r.status, 1);
+        QVERIFY(r.out.isEmpty());
+        QCOMPARE(r.err, QStringLiteral("%1: not a design file at byte %2\n").arg(bad).arg(damageAt));
+        QVERIFY(!QFile::exists(out));
+    }
+
     void resaveWritesTheSameBytes()
     {
         QTemporaryDir dir;
@@ -870,7 +919,7 @@ private slots:
                                       << 1 << QStringLiteral("cannot open");
         // The file first, then what went wrong with it.
         QTest::newRow("cut file, worded") << QStringList{QStringLiteral("dump"), QStringLiteral("@cut")} << 1
-                                          << QStringLiteral("cut.mevqsl: not a readable design: ");
+                                          << QStringLiteral("cut.mevqsl: Unexpected end of file");
         QTest::newRow("missing file, worded")
             << QStringList{QStringLiteral("dump"), QStringLiteral("/nonexistent/x.mevqsl")} << 1
             << QStringLiteral("/nonexistent/x.mevqsl: cannot open: ");

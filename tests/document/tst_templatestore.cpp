@@ -166,7 +166,7 @@ private slots:
         design.SetFileName(dir.filePath(QStringLiteral("open.mevqsl")));
         const QByteArray before = design.ToBytes();
         const QString damaged =
-            WriteFixture(dir.filePath(QStringLiteral("bad.mevqsl")), QByteArray("\x0c\0\0\0junk", 8));
+            WriteFixture(dir.filePath(QStringLiteral("bad.mevqsl")), QByteArray("\x0c\0\0\0\x01\0\0\0", 8));
         if (size > 0)
             QVERIFY(QFile::resize(damaged, size));  // sparse: no disk is filled
         const Result<DesignFileHeader> read = LoadTemplate(design, damaged, QStringLiteral("ZZ9ZZZ"));

@@ -3,7 +3,6 @@
 
 #include "Ink.h"
 #include "PaintElement.h"
-#include "model/ControlFactory.h"
 #include "model/ControlTracker.h"
 #include "model/LineControl.h"
 #include "model/RectControl.h"
@@ -185,8 +184,7 @@ private slots:
 
     void zoomRescalesEveryRectangle()
     {
-        BasicControlFactory factory;
-        CControlTracker list(factory);
+        CControlTracker list;
         auto element = std::make_unique<RectControl>();
         element->_nZoom = 2;
         element->m_rect = {11, 21, 151, 53};

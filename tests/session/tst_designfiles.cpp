@@ -297,8 +297,31 @@ private slots:
         QCOMPARE(QFile::exists(c.prompts.fileToPick), answer == int(Answer::Yes));
     }
 
+    // A file that is no design (cut short, or bytes that only start like one) is found out
+    // before the unsaved changes are asked about, and leaves everything as it was.
+    void aFailedOpenChangesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("dropped");  // on the window, or chosen with Open
+        QTest::addColumn<QString>("says");
+        const QByteArray empty = QByteArray::fromHex("0c00000001000000"
+                                                     "00000000");
+        QTest::newRow("five bytes") << QByteArray("\x0c\0\0\0\x01", 5) << false << "at byte 4";
+        QTest::newRow("zoom 7") << QByteArray::fromHex("0c00000007000000"
+                                                       "00000000")
+                                << false << "not a design file at byte 4";
+        QTest::newRow("a negative count") << QByteArray::fromHex("0c00000001000000"
+                                                                 "ffffffff")
+                                          << false << "not a design file at byte 8";
+        QTest::newRow("bytes after the last record") << empty + "junk" << false << "not a design file at byte 12";
+        QTest::newRow("dropped, bytes after the last record")
+            << empty + "junk" << true << "not a design file at byte 12";
+    }
     void aFailedOpenChangesNothing()
     {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, dropped);
+        QFETCH(QString, says);
         Canvas c;
         const QString good = c.Path(QStringLiteral("good.mevqsl"));
         c.prompts.fileToPick = good;
@@ -308,22 +331,32 @@ private slots:
         c.Insert(enmText, {60, 60, 130, 76});
         c.design().SetZoom(2);
         DesignSettings::SetLastFileOpened(good);
+        const QStringList recent = DesignSettings::RecentDesigns();
+        QCOMPARE(recent, QStringList{good});
         const QByteArray before = c.design().ToBytes();
 
-        const QString bad = c.Path(QStringLiteral("five.mevqsl"));
-        WriteFixture(bad, QByteArray("\x0c\0\0\0\x01", 5));
-        c.prompts.fileToPick = bad;
-        c.Run(cmd::FileOpen);
+        const QString bad = WriteFixture(c.Path(QStringLiteral("bad.mevqsl")), bytes);
+        if (dropped) {
+            QMimeData data;
+            data.setUrls({QUrl::fromLocalFile(bad)});
+            QDragEnterEvent enter(QPoint(30, 40), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(&c.view, &enter);
+            QDropEvent drop(QPointF(30, 40), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(&c.view, &drop);
+        } else {
+            c.prompts.fileToPick = bad;
+            c.Run(cmd::FileOpen);
+        }
         QCOMPARE(c.prompts.messages.size(), 1);
         QCOMPARE(c.prompts.messages[0].caption, QCoreApplication::applicationName());
-        QVERIFY2(c.prompts.messages[0].text.contains(QStringLiteral("five.mevqsl")) &&
-                     c.prompts.messages[0].text.contains(QStringLiteral("at byte 4")),
+        QVERIFY2(c.prompts.messages[0].text.contains(QStringLiteral("bad.mevqsl")) &&
+                     c.prompts.messages[0].text.contains(says),
                  qPrintable(c.prompts.messages[0].text));
         QCOMPARE(c.design().ToBytes(), before);
         QCOMPARE(c.design().FileName(), good);
         QCOMPARE(c.design().Zoom(), 2);
         QCOMPARE(DesignSettings::LastFileOpened(), good);
-        QVERIFY(!DesignSettings::RecentDesigns().contains(bad));
+        QCOMPARE(DesignSettings::RecentDesigns(), recent);
         QVERIFY(c.design().IsModified());
     }
 

@@ -35,7 +35,7 @@ void ChangePropertiesCommand::Apply(const State& state)
 {
     CControlRect& element = Writable(*m_element);
     element._Properties = state.record;
-    element.SetControlRect(CControlTracker::ScaledRect(state.rect, state.zoom, GetDesign().Zoom()));
+    element.SetControlRect(ScaledRect(state.rect, state.zoom, GetDesign().Zoom()));
     if (state.picture)
         if (auto* image = dynamic_cast<ImageControl*>(&element))
             image->SetPictureState(*state.picture);

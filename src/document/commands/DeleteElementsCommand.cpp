@@ -33,7 +33,7 @@ void DeleteElementsCommand::undo()
     CControlTracker& list = List();
     list.ClearSelection();
     for (Removed& removed : m_removed) {
-        CControlTracker::ScaleToZoom(*removed.element, GetDesign().Zoom());
+        removed.element->ScaleToZoom(GetDesign().Zoom());
         const CControlRect* element = removed.element.get();
         list.Insert(removed.index, std::move(removed.element));
         list.Select(element);

@@ -18,7 +18,7 @@ void InsertElementsCommand::redo()
     list.ClearSelection();
     for (auto& element : m_held) {
         // The zoom may have changed while the elements were off the card.
-        CControlTracker::ScaleToZoom(*element, GetDesign().Zoom());
+        element->ScaleToZoom(GetDesign().Zoom());
         const CControlRect* added = element.get();
         list.Add(std::move(element));
         list.Select(added);

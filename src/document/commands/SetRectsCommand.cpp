@@ -15,7 +15,7 @@ void SetRectsCommand::Apply(bool after)
 {
     for (const Change& change : m_changes) {
         const Rect& rect = after ? change.after : change.before;
-        Writable(*change.element).SetControlRect(CControlTracker::ScaledRect(rect, m_zoom, GetDesign().Zoom()));
+        Writable(*change.element).SetControlRect(ScaledRect(rect, m_zoom, GetDesign().Zoom()));
     }
     Changed();
 }

@@ -83,18 +83,21 @@ bool DesignClipboard::CanPaste(const QClipboard& clipboard)
                     data->hasFormat(QStringLiteral("image/jpeg")));
 }
 
-bool DesignClipboard::PasteRecords(const QByteArray& records, int offsets, const QString& step)
+std::optional<QString> DesignClipboard::PasteRecords(const QByteArray& records, int offsets, const QString& step)
 {
-    auto elements = ElementsFromRecords(records, m_design.Factory());
-    if (!elements || elements->empty())
-        return false;
+    auto read = ElementsFromRecords(records, m_design.Factory());
+    if (!read.Ok())
+        return read.Error().Describe();
+    auto& elements = *read;
+    if (elements.empty())
+        return tr("no elements");
     const std::int64_t by = std::int64_t(kPasteOffset) * offsets;
-    for (auto& element : *elements) {
+    for (auto& element : elements) {
         Rect& r = element->m_rect;
         r = {SaturatedAdd(r.left, by), SaturatedAdd(r.top, by), SaturatedAdd(r.right, by), SaturatedAdd(r.bottom, by)};
     }
-    m_design.UndoStack().push(new InsertElementsCommand(m_design, std::move(*elements), step));
-    return true;
+    m_design.UndoStack().push(new InsertElementsCommand(m_design, std::move(elements), step));
+    return std::nullopt;
 }
 
 std::optional<QString> DesignClipboard::Paste()
@@ -104,8 +107,8 @@ std::optional<QString> DesignClipboard::Paste()
         const QByteArray records = data->data(kMime);
         if (records != m_trail.records)
             m_trail = {records, 0};
-        if (!PasteRecords(records, m_trail.count + 1, tr("Paste")))
-            return tr("The clipboard's card elements could not be read; nothing was pasted.");
+        if (const std::optional<QString> problem = PasteRecords(records, m_trail.count + 1, tr("Paste")))
+            return tr("The clipboard's card elements could not be read (%1); nothing was pasted.").arg(*problem);
         ++m_trail.count;
         return std::nullopt;
     }

@@ -41,7 +41,9 @@ public:
     static bool CanPaste(const QClipboard& clipboard);
 
 private:
-    bool PasteRecords(const QByteArray& records, int offsets, const QString& step);
+    // The records' elements as one step, each moved on by `offsets` pastes; what is wrong with
+    // records that hold none.
+    std::optional<QString> PasteRecords(const QByteArray& records, int offsets, const QString& step);
 
     Design& m_design;
     QClipboard& m_clipboard;

@@ -1,7 +1,10 @@
-// Design files: the exact bytes the writer produces, and how the reader copes with files from
-// elsewhere, including broken and hostile ones.
+// Design files: the exact bytes the writer produces, how the reader copes with files from
+// elsewhere, including broken and hostile ones, and the program's own area of tagged blocks after
+// the last record.
 
 #include "DistinctProperties.h"
+#include "document/DesignBlocks.h"
+#include "document/DesignFile.h"
 #include "model/ControlFactory.h"
 #include "model/ControlTracker.h"
 #include "model/ImageControl.h"
@@ -68,24 +71,41 @@ QByteArray TextRecord(const Rect& r)
     return record;
 }
 
+// A block as the area holds it: tag, length, payload.
+QByteArray Block(const char (&tag)[5], std::int32_t length, const QByteArray& payload)
+{
+    Archive ar;
+    ar.WriteRaw(tag, 4);
+    ar.WriteInt32(length);
+    ar.WriteRaw(payload.constData(), payload.size());
+    return ar.Data();
+}
+
+QByteArray Block(const char (&tag)[5], const QByteArray& payload)
+{
+    return Block(tag, std::int32_t(payload.size()), payload);
+}
+
+BlockTag Tag(const char (&tag)[5]) { return {tag[0], tag[1], tag[2], tag[3]}; }
+
 // The element list with the zoom and serial counter a document keeps for it.
 struct Design {
     BasicControlFactory factory;
-    CControlTracker list{factory};
+    CControlTracker list;
     std::int32_t zoom = 1;
     std::int32_t nextSerial = 100;
 
-    void Read(const QByteArray& bytes)
+    // The list and the zoom become the file's, unless it could not be read.
+    Result<DesignFileHeader> Read(const QByteArray& bytes)
     {
-        Archive ar(bytes);
-        zoom = list.Load(ar, nextSerial).zoom;
+        Result<DesignFileContents> read = ReadDesignFile(bytes, factory, nextSerial);
+        if (!read.Ok())
+            return read.Error();
+        zoom = read->header.zoom;
+        list.Replace(std::move((*read).elements));
+        return read->header;
     }
-    QByteArray Write()
-    {
-        Archive ar;
-        list.Store(ar, zoom);
-        return ar.Data();
-    }
+    QByteArray Write() const { return DesignFileBytes(list, zoom); }
 };
 }  // namespace
 
@@ -99,7 +119,7 @@ private slots:
         QCOMPARE(design.Write().toHex(), QByteArray("0c000000"
                                                     "01000000"
                                                     "00000000"));
-        design.Read(design.Write());
+        QVERIFY(design.Read(design.Write()).Ok());
         QVERIFY(design.list.Elements().empty());
         QCOMPARE(design.zoom, 1);
     }
@@ -116,7 +136,7 @@ private slots:
 
         // Read back, every stored field is equal.
         Design copy;
-        copy.Read(bytes);
+        QVERIFY(copy.Read(bytes).Ok());
         QCOMPARE(copy.list.Elements().size(), size_t(1));
         const CControlRect& read = *copy.list.Elements()[0];
         QCOMPARE(read.ClassName(), "TextControl");
@@ -220,7 +240,7 @@ private slots:
         bytes += codes.Data() + TextRecord({1, 2, 3, 4});
 
         Design design;
-        design.Read(bytes);
+        QVERIFY(design.Read(bytes).Ok());
         QCOMPARE(design.list.Elements().size(), size_t(2));
         QCOMPARE(design.zoom, 2);
         const CControlRect& first = *design.list.Elements()[0];
@@ -241,7 +261,7 @@ private slots:
         const QByteArray empty = design.Write();
 
         Design read;
-        read.Read(empty);
+        QVERIFY(read.Read(empty).Ok());
         std::unique_ptr<CControlRect> taken = read.list.Remove(read.list.At(0));
         auto* image = dynamic_cast<ImageControl*>(taken.get());
         QVERIFY(image);
@@ -254,8 +274,104 @@ private slots:
         const QByteArray withBytes = read.Write();
         QCOMPARE(withBytes.size(), empty.size() + 28);
         Design again;
-        again.Read(withBytes);
+        QVERIFY(again.Read(withBytes).Ok());
         QCOMPARE(again.Write(), withBytes);
+    }
+
+    // What the header and the bytes after the last record may hold. The version is anything; a
+    // zoom other than 1 or 2, a negative count and bytes after the records that are not the
+    // program's own area are no design file.
+    void headersAndTrailers_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<qint64>("damageAt");  // -1: a design
+        QTest::addColumn<int>("elements");
+        const QByteArray one = Header(12, 1, 1) + TextRecord({1, 2, 3, 4});
+        const qint64 end = one.size();
+        const QByteArray area = one + "MEVX";
+        QTest::newRow("this program's") << one << qint64(-1) << 1;
+        QTest::newRow("version 13") << Header(13, 1, 0) << qint64(-1) << 0;
+        QTest::newRow("version -1") << Header(-1, 1, 1) + TextRecord({}) << qint64(-1) << 1;
+        QTest::newRow("zoom 2") << Header(12, 2, 1) + TextRecord({}) << qint64(-1) << 1;
+        QTest::newRow("zoom 0") << Header(12, 0, 0) << qint64(4) << 0;
+        QTest::newRow("zoom 3") << Header(12, 3, 1) + TextRecord({}) << qint64(4) << 0;
+        QTest::newRow("zoom from random bytes") << Header(69329950, -1142634917, -1288145203) << qint64(4) << 0;
+        QTest::newRow("count -1") << Header(12, 1, -1) << qint64(8) << 0;
+        QTest::newRow("count INT_MIN") << Header(12, 1, INT32_MIN) + TextRecord({}) << qint64(8) << 0;
+        QTest::newRow("a byte after the last record") << one + QByteArray(1, '\0') << end << 0;
+        QTest::newRow("a record more than the count") << one + TextRecord({}) << end << 0;
+        QTest::newRow("an empty area") << area << qint64(-1) << 1;
+        QTest::newRow("an empty design with an empty area") << Header(12, 1, 0) + "MEVX" << qint64(-1) << 0;
+        QTest::newRow("a block of a newer program") << area + Block("ZZ 9", "newer") << qint64(-1) << 1;
+        QTest::newRow("an empty block and another")
+            << area + Block("FACE", {}) + Block("BACK", "xy") << qint64(-1) << 1;
+        QTest::newRow("the magic cut short") << one + "MEV" << end << 0;
+        QTest::newRow("other magic") << one + "MEVY" + Block("ZZZZ", {}) << end << 0;
+        QTest::newRow("a block's head cut short") << area + QByteArray("ZZZZ\x01", 5) << end + 4 << 0;
+        QTest::newRow("a block past the end") << area + Block("ZZZZ", 10, "abc") << end + 8 << 0;
+        QTest::newRow("a negative length") << area + Block("ZZZZ", -1, {}) << end + 8 << 0;
+        QTest::newRow("a tag that is no text") << area + Block("\x01ZZZ", {}) << end + 4 << 0;
+        QTest::newRow("bytes after the last block") << area + Block("ZZZZ", "abc") + "x" << end + 4 + 11 << 0;
+    }
+    void headersAndTrailers()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(qint64, damageAt);
+        QFETCH(int, elements);
+        BasicControlFactory factory;
+        std::int32_t serial = 100;
+        const Result<DesignFileContents> read = ReadDesignFile(bytes, factory, serial);
+        if (damageAt < 0) {
+            QVERIFY2(read.Ok(), qPrintable(read.Ok() ? QString() : read.Error().Describe()));
+            QCOMPARE(read->elements.size(), size_t(elements));
+            return;
+        }
+        QVERIFY2(!read.Ok(), "no design file was read as one");
+        QCOMPARE(read.Error().stage, IoError::Stage::Content);
+        QCOMPARE(read.Error().Describe(), QStringLiteral("not a design file at byte %1").arg(damageAt));
+    }
+
+    void blocksAreWrittenAsTheAreaHoldsThem()
+    {
+        Archive none;
+        WriteDesignBlocks(none, {});
+        QVERIFY(none.Data().isEmpty());  // a design that needs no block has no area
+
+        Archive written;
+        WriteDesignBlocks(written, {{Tag("FACE"), QByteArray("\x01\x02", 2)}, {Tag("BACK"), {}}});
+        QCOMPARE(written.Data().toHex(), QByteArray("4d455658"     // MEVX
+                                                    "46414345"     // FACE
+                                                    "02000000"     // length 2
+                                                    "0102"         // payload
+                                                    "4241434b"     // BACK
+                                                    "00000000"));  // length 0
+    }
+
+    void blocksAreReadBackAndUnknownOnesSkipped()
+    {
+        const std::vector<DesignBlock> blocks{
+            {Tag("FACE"), "first"}, {Tag("ZZ 9"), "a newer one's"}, {Tag("BACK"), {}}, {Tag("FACE"), "second"}};
+        Archive written;
+        written.WriteInt32(7);  // the area starts wherever the records end
+        WriteDesignBlocks(written, blocks);
+        Archive reader(written.Data());
+        QCOMPARE(reader.ReadInt32(), 7);
+        const BlockTag known[] = {Tag("FACE"), Tag("BACK")};
+        const std::vector<DesignBlock> read = ReadDesignBlocks(reader, known);
+        QCOMPARE(read.size(), size_t(3));
+        QVERIFY(read[0] == blocks[0]);
+        QVERIFY(read[1] == blocks[2]);
+        QVERIFY(read[2] == blocks[3]);
+        QCOMPARE(reader.BytesLeft(), qint64(0));
+
+        // A design with blocks is the design without them, to this version.
+        Design plain;
+        QVERIFY(plain.Read(Header(12, 1, 1) + TextRecord({5, 6, 70, 22})).Ok());
+        Archive area;
+        WriteDesignBlocks(area, blocks);
+        Design extended;
+        QVERIFY(extended.Read(plain.Write() + area.Data()).Ok());
+        QCOMPARE(extended.Write(), plain.Write());
     }
 
     void brokenFilesRaiseAnErrorAndKeepTheDesign_data()
@@ -301,16 +417,15 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(qint64, offset);
         Design design;
-        design.Read(Header(12, 1, 1) + TextRecord({7, 7, 70, 23}));
+        QVERIFY(design.Read(Header(12, 1, 1) + TextRecord({7, 7, 70, 23})).Ok());
         const QByteArray before = design.Write();
-        try {
-            design.Read(bytes);
-            QFAIL("the broken file was accepted");
-        } catch (const ArchiveError& e) {
-            if (offset >= 0)
-                QCOMPARE(e.Offset(), offset);
-            QVERIFY(e.Offset() <= bytes.size());
-        }
+        const Result<DesignFileHeader> read = design.Read(bytes);
+        QVERIFY2(!read.Ok(), "the broken file was accepted");
+        QCOMPARE(read.Error().stage, IoError::Stage::Content);
+        QVERIFY(read.Error().offset);
+        if (offset >= 0)
+            QCOMPARE(*read.Error().offset, offset);
+        QVERIFY(*read.Error().offset <= bytes.size());
         QCOMPARE(design.Write(), before);
         QCOMPARE(design.zoom, 1);
     }
