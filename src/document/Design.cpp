@@ -3,9 +3,10 @@
 #include "ElementFactory.h"
 #include "model/ControlRect.h"
 #include "platform/Archive.h"
+#include "platform/WholeFileWriter.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QLocale>
 
 Design::Design(QObject* parent) : QObject(parent), m_factory(ElementFactory::Instance()), m_Tracker(m_factory)
 {
@@ -111,7 +112,7 @@ void Design::SetFileName(const QString& path)
 
 Result<DesignFileHeader> Design::Load(const QString& path)
 {
-    const Result<QByteArray> bytes = ReadWholeFile(path);
+    const Result<QByteArray> bytes = ReadWholeFile(path, kMaxFileBytes);
     if (!bytes.Ok())
         return bytes.Error();
     Result<DesignFileHeader> header = LoadBytes(*bytes);
@@ -161,17 +162,18 @@ QByteArray Design::ToBytes() const
     return ar.Data();
 }
 
-std::optional<QString> Design::Save(const QString& path)
+Result<> Design::Save(const QString& path)
 {
     SetZoom(1);
     const QByteArray bytes = ToBytes();
-    // Unbuffered, so that a disk that fills up half way shows as a short write here instead of
-    // going unnoticed in a buffer; the file then never replaces the old one.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return tr("The design could not be saved as %1: %2.").arg(path, file.errorString());
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return tr("The design could not be saved as %1: %2.").arg(path, file.errorString());
+    if (bytes.size() > kMaxFileBytes)
+        return IoError{
+            IoError::Stage::Content,
+            tr("the design would take %1, more than the %2 a design can be opened at")
+                .arg(QLocale::c().formattedDataSize(bytes.size(), 1), QLocale::c().formattedDataSize(kMaxFileBytes, 1)),
+            std::nullopt};
+    if (Result<> written = WriteWholeFile(path, bytes); !written.Ok())
+        return written;
     // The design is now the file's, saved: one change for whoever shows its name and state.
     const bool renamed = path != m_strFileName;
     const bool wasClean = m_undo.isClean();
@@ -179,7 +181,12 @@ std::optional<QString> Design::Save(const QString& path)
     m_undo.setClean();
     if (wasClean && renamed)
         emit changed();
-    return std::nullopt;
+    return {};
+}
+
+QString Design::SaveFailure(const QString& path, const IoError& error)
+{
+    return tr("The design could not be saved as %1: %2.").arg(path, error.Describe());
 }
 
 void Design::Clear()

@@ -3,11 +3,11 @@
 #include "Design.h"
 #include "ElementFactory.h"
 #include "ElementRecords.h"
+#include "platform/WholeFileWriter.h"
 
 #include <QCollator>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -64,19 +64,24 @@ QString TemplateStore::OwnPath(const QString& name) const
     return QDir(m_own).filePath(SafeName(name) + QString::fromLatin1(kSuffix));
 }
 
-TemplateStore::Saved TemplateStore::SaveOwn(const Design& design, const QString& name) const
+Result<TemplateEntry> TemplateStore::SaveOwn(const Design& design, const QString& name) const
 {
     if (!QDir().mkpath(m_own))
-        return {std::nullopt, tr("The folder %1 could not be made.").arg(QDir::toNativeSeparators(m_own))};
+        return IoError{IoError::Stage::Open, tr("the folder %1 could not be made").arg(QDir::toNativeSeparators(m_own)),
+                       std::nullopt};
     std::vector<const CControlRect*> elements;
     for (const auto& element : design.Elements().Elements())
         elements.push_back(element);
     const QString path = OwnPath(name);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(ElementsAsRecords(elements, design.Zoom(), design.Factory())) < 0 || !file.commit())
-        return {std::nullopt, tr("The template %1 could not be written: %2.").arg(SafeName(name), file.errorString())};
-    return {TemplateEntry{SafeName(name), QFileInfo(path).absoluteFilePath(), true}, {}};
+    if (Result<> written = WriteWholeFile(path, ElementsAsRecords(elements, design.Zoom(), design.Factory()));
+        !written.Ok())
+        return written.Error();
+    return TemplateEntry{SafeName(name), QFileInfo(path).absoluteFilePath(), true};
+}
+
+QString TemplateStore::SaveFailure(const QString& name, const IoError& error)
+{
+    return tr("The template %1 could not be written: %2.").arg(SafeName(name), error.Describe());
 }
 
 bool TemplateStore::HasOwn(const QString& name) const { return QFileInfo::exists(OwnPath(name)); }

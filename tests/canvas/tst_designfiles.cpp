@@ -7,6 +7,7 @@
 #include "FakePrompts.h"
 #include "FixtureFiles.h"
 #include "OwnSettings.h"
+#include "Said.h"
 #include "actions/CommandIds.h"
 #include "canvas/ChildView.h"
 #include "document/ElementFactory.h"
@@ -115,7 +116,7 @@ private slots:
         {
             Design saved;
             saved.AddWithoutHistory(saved.Factory().Create(enumRect));
-            QVERIFY(!saved.Save(c.Path(QStringLiteral("saved.mevqsl"))));
+            QCOMPARE(Said(saved.Save(c.Path(QStringLiteral("saved.mevqsl")))), kOk);
         }
         const QString earlier = c.Path(QStringLiteral("earlier.mevqsl"));
         DesignSettings::SetLastFileOpened(earlier);
@@ -190,7 +191,7 @@ private slots:
         const QString other = c.Path(QStringLiteral("other.mevqsl"));
         {
             Design blank;
-            blank.Save(other);
+            QCOMPARE(Said(blank.Save(other)), kOk);
         }
         DesignSettings::AddRecentDesign(other);
         // The open design, saved once and changed since.
@@ -272,7 +273,7 @@ private slots:
         {
             Design saved;
             saved.AddWithoutHistory(saved.Factory().Create(enumRect));
-            saved.Save(path);
+            QCOMPARE(Said(saved.Save(path)), kOk);
         }
         c.prompts.fileToPick = path;
         c.Run(cmd::FileOpen);

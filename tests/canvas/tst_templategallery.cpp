@@ -41,7 +41,7 @@ void SaveCard(const QString& path)
     box->m_rect = {20, 20, 300, 200};
     design.AddWithoutHistory(std::move(box));
     QDir().mkpath(QFileInfo(path).absolutePath());
-    if (design.Save(path))
+    if (!design.Save(path).Ok())
         qFatal("cannot write the fixture %s", qPrintable(path));
 }
 

@@ -70,7 +70,7 @@ private slots:
             QCOMPARE(file.write(bytes), bytes.size());
         }
 
-        const Result<QByteArray> read = ReadWholeFile(path);
+        const Result<QByteArray> read = ReadWholeFile(path, 1024);
         QCOMPARE(read.Ok(), ok);
         if (ok) {
             QCOMPARE(*read, bytes);

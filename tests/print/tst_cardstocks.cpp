@@ -3,6 +3,7 @@
 
 #include "ContactPointers.h"
 #include "ImagePages.h"
+#include "Said.h"
 #include "document/Design.h"
 #include "document/ElementFactory.h"
 #include "model/ControlRect.h"
@@ -334,8 +335,7 @@ private slots:
 
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("deeper/stocks.txt"));
-        QString error;
-        QVERIFY(CardStockFile::Write(path, stocks, &error));
+        QCOMPARE(Said(CardStockFile::Write(path, stocks)), kOk);
         const Result<std::vector<CardStock>> read = CardStockFile::Read(path);
         QVERIFY2(read.Ok(), qPrintable(read.Ok() ? QString() : read.Error().Describe()));
         QCOMPARE(read->size(), stocks.size());
@@ -454,8 +454,7 @@ private slots:
         file.write(QByteArray("[Mine]\npage = A4\ncell = 140 x 90\n") + QByteArray(1024 * 1024, '#'));
         file.close();
         const CardStockList tooLarge = CardStockList::Load(huge);
-        QVERIFY2(tooLarge.FileProblem().startsWith(huge + QStringLiteral(": the file is larger than the 1024 KiB")),
-                 qPrintable(tooLarge.FileProblem()));
+        QCOMPARE(tooLarge.FileProblem(), huge + QStringLiteral(": too large (more than 1 MiB)"));
         QVERIFY(tooLarge.Own().empty());
 
         const QString folder = dir.filePath(QStringLiteral("folder.txt"));
@@ -481,8 +480,7 @@ private slots:
 
         CardStock mended = Valid();
         mended.name = QStringLiteral("Mine");
-        QString error;
-        QVERIFY2(list.SaveOwn(path, {mended}, &error), qPrintable(error));
+        QCOMPARE(Said(list.SaveOwn(path, {mended})), kOk);
         QVERIFY(list.FileProblem().isEmpty());
         QFile kept(CardStockList::KeptCopy(path));
         QVERIFY(kept.open(QIODevice::ReadOnly));
@@ -494,7 +492,7 @@ private slots:
         // A file read well is simply written anew.
         QVERIFY(QFile::remove(CardStockList::KeptCopy(path)));
         CardStockList fine = CardStockList::Load(path);
-        QVERIFY(fine.SaveOwn(path, {}, &error));
+        QCOMPARE(Said(fine.SaveOwn(path, {})), kOk);
         QVERIFY(!QFile::exists(CardStockList::KeptCopy(path)));
         QVERIFY(CardStockList::Load(path).Own().empty());
     }

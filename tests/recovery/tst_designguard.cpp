@@ -139,7 +139,7 @@ private slots:
         QVERIFY(g.design().IsModified());
         // The recovered copy is this program's now: no other start offers it while it runs.
         g.guard->WaitForWrites();
-        QVERIFY(RecoveryStore(g.Folder()).Orphans().empty());
+        QVERIFY(g.Orphans().empty());
 
         g.prompts.fileToPick = g.Path(QStringLiteral("saved.mevqsl"));
         g.prompts.answer = UserPrompts::Answer::Yes;
@@ -212,7 +212,7 @@ private slots:
         QCOMPARE(g.design().Elements().Count(), 3);
         QVERIFY(g.design().IsModified());
         g.guard->WaitForWrites();
-        QCOMPARE(RecoveryStore(g.Folder()).Orphans().size(), size_t(1));
+        QCOMPARE(g.Orphans().size(), size_t(1));
     }
 
     void changesByAnotherProgramAreAskedAbout_data()

@@ -100,7 +100,7 @@ void DesignFiles::OpenAsking(const QString& path)
     // changes nothing and asks nothing.
     const Result<QByteArray> bytes = [&] {
         const WaitCursor wait;
-        return ReadWholeFile(path);
+        return ReadWholeFile(path, Design::kMaxFileBytes);
     }();
     std::optional<IoError> problem;
     if (!bytes.Ok()) {
@@ -125,7 +125,7 @@ bool DesignFiles::OpenDesign(const QString& path, QString* error)
 {
     const Result<QByteArray> bytes = [&] {
         const WaitCursor wait;
-        return ReadWholeFile(path);
+        return ReadWholeFile(path, Design::kMaxFileBytes);
     }();
     if (!bytes.Ok()) {
         *error = Design::LoadFailure(path, bytes.Error());
@@ -148,7 +148,27 @@ bool DesignFiles::Adopt(const QString& path, const QByteArray& bytes, QString* e
     DesignSettings::SetLastFileOpened(path);
     DesignSettings::AddRecentDesign(path);
     Replaced(path);
+    ReportPicturesNotShown(path);
     return true;
+}
+
+void DesignFiles::ReportPicturesNotShown(const QString& path)
+{
+    QStringList reasons;
+    for (const CControlRect* element : m_design.Elements().Elements())
+        if (const auto* picture = dynamic_cast<const ImageControl*>(element))
+            if (const QSize size = picture->TooLargePictureSize(); size.isValid())
+                reasons << ImageControl::TooLargeText(size);
+    if (reasons.isEmpty())
+        return;
+    const QString name = QFileInfo(path).fileName();
+    const QString text = reasons.size() == 1
+                             ? tr("The design %1 is open, but 1 picture in it is not shown: %2.").arg(name, reasons[0])
+                             : tr("The design %1 is open, but %2 pictures in it are not shown:\n%3.")
+                                   .arg(name)
+                                   .arg(reasons.size())
+                                   .arg(reasons.join(QStringLiteral(";\n")));
+    m_prompts.Message(text, AppName(), UserPrompts::Buttons::Ok, UserPrompts::Icon::Warning);
 }
 
 bool DesignFiles::WriteDesign(const QString& path)
@@ -156,13 +176,12 @@ bool DesignFiles::WriteDesign(const QString& path)
     const bool newName = m_design.FileName() != path;
     if (m_events && !m_events->MayOverwrite(path))
         return false;
-    std::optional<QString> failure;
-    {
+    const Result<> saved = [&] {
         const WaitCursor wait;
-        failure = m_design.Save(path);
-    }
-    if (failure) {
-        Report(*failure);
+        return m_design.Save(path);
+    }();
+    if (!saved.Ok()) {
+        Report(Design::SaveFailure(path, saved.Error()));
         return false;
     }
     if (m_events)
@@ -194,13 +213,12 @@ void DesignFiles::SaveAs()
         WriteDesign(path);
         return;
     }
-    std::optional<QString> failure;
-    {
+    const Result<> exported = [&] {
         const WaitCursor wait;
-        failure = ExportCardPicture(m_design, path);
-    }
-    if (failure)
-        Report(*failure);
+        return ExportCardPicture(m_design, path);
+    }();
+    if (!exported.Ok())
+        Report(CardPictureFailure(path, exported.Error()));
     else
         m_prompts.Message(tr("Image Saved."), AppName(), UserPrompts::Buttons::Ok, UserPrompts::Icon::Information);
 }

@@ -54,6 +54,8 @@ private:
     void OpenAsking(const QString& path);
     // Makes the bytes read from path the design and remembers path; on failure nothing changes.
     bool Adopt(const QString& path, const QByteArray& bytes, QString* error);
+    // Tells the user once of the pictures the design just opened holds but does not show.
+    void ReportPicturesNotShown(const QString& path);
     void Report(const QString& message);
     bool WriteDesign(const QString& path);
     // The design is empty now, or the file at path.

@@ -206,10 +206,12 @@ void PrintCommands::OfferSentLog(const std::vector<const QSO*>& printed)
                               AppName(), UserPrompts::Buttons::Ok, UserPrompts::Icon::Warning);
             continue;
         }
-        QString error;
-        if (!WriteSentAdif(path, printed, now, &error)) {
-            m_prompts.Message(tr("%1 could not be written.\n%2").arg(QFileInfo(path).fileName(), error), AppName(),
-                              UserPrompts::Buttons::Ok, UserPrompts::Icon::Error);
+        // Written short, the file would leave the user believing contacts were marked that were
+        // not: none of them is marked in the list unless the whole file is on the disk.
+        if (const Result<> written = WriteSentAdif(path, printed, now); !written.Ok()) {
+            m_prompts.Message(tr("%1 could not be written, and no contact was marked as sent.\n%2")
+                                  .arg(QFileInfo(path).fileName(), written.Error().Describe()),
+                              AppName(), UserPrompts::Buttons::Ok, UserPrompts::Icon::Error);
             return;
         }
         m_session.MarkSent(printed, now.toLocalTime().date());

@@ -65,14 +65,14 @@ void TemplateCommands::SaveAsTemplate()
                           QCoreApplication::applicationName(), UserPrompts::Buttons::YesNo,
                           UserPrompts::Icon::Question) != UserPrompts::Answer::Yes)
         return;
-    const TemplateStore::Saved saved = store.SaveOwn(design, name);
-    if (!saved.entry) {
-        m_prompts.Message(saved.failure, QCoreApplication::applicationName(), UserPrompts::Buttons::Ok,
-                          UserPrompts::Icon::Warning);
+    const Result<TemplateEntry> saved = store.SaveOwn(design, name);
+    if (!saved.Ok()) {
+        m_prompts.Message(TemplateStore::SaveFailure(name, saved.Error()), QCoreApplication::applicationName(),
+                          UserPrompts::Buttons::Ok, UserPrompts::Icon::Warning);
         return;
     }
     if (m_hooks.status)
-        m_hooks.status(tr("Saved as the template %1").arg(saved.entry->name));
+        m_hooks.status(tr("Saved as the template %1").arg(saved->name));
 }
 
 void TemplateCommands::MyStation()
