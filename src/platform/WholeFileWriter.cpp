@@ -3,17 +3,31 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QRandomGenerator>
 
-#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-// The room of a simulated full disk; negative while there is none.
-std::atomic<qint64> g_simulatedRoom{-1};
+// The simulated full disk: its folder and its room; no folder while there is none.
+struct SimulatedDisk {
+    QMutex mutex;
+    QString folder;
+    qint64 room = 0;
+
+    // The room a new file at path has; negative for no limit.
+    qint64 RoomFor(const QString& path)
+    {
+        const QMutexLocker lock(&mutex);
+        if (folder.isEmpty() || !QFileInfo(path).absoluteFilePath().startsWith(folder))
+            return -1;
+        return room;
+    }
+};
+SimulatedDisk g_simulated;
 
 // Names longer than this are cut for the new file's name, which must stay within the system's
 // 255 bytes for a name.
@@ -73,7 +87,7 @@ Result<> WholeFileWriter::Open()
     // The file a save replaces keeps who may read it: a design the user made private stays so.
     if (struct stat old; ::lstat(target.constData(), &old) == 0 && S_ISREG(old.st_mode))
         ::fchmod(m_fd, old.st_mode & 07777);
-    m_room = g_simulatedRoom.load();
+    m_room = g_simulated.RoomFor(m_path);
     QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     return {};
 }
@@ -176,6 +190,15 @@ Result<> CheckWritable(const QString& path)
     return probe.Open();
 }
 
-SimulatedFullDisk::SimulatedFullDisk(qint64 room) { g_simulatedRoom = std::max<qint64>(0, room); }
+SimulatedFullDisk::SimulatedFullDisk(const QString& folder, qint64 room)
+{
+    const QMutexLocker lock(&g_simulated.mutex);
+    g_simulated.folder = QDir(folder).absolutePath() + QLatin1Char('/');
+    g_simulated.room = std::max<qint64>(0, room);
+}
 
-SimulatedFullDisk::~SimulatedFullDisk() { g_simulatedRoom = -1; }
+SimulatedFullDisk::~SimulatedFullDisk()
+{
+    const QMutexLocker lock(&g_simulated.mutex);
+    g_simulated.folder.clear();
+}

@@ -64,12 +64,13 @@ Result<> WriteWholeFile(const QString& path, QByteArrayView bytes);
 // Nothing is written at path.
 Result<> CheckWritable(const QString& path);
 
-// For tests: while one lives, every file the program writes is written as onto a disk that is
-// full once the file holds `room` bytes: the write that would pass it is short, and fails with
-// "No space left on device". Files opened before it was made are not affected.
+// For tests: while one lives, every file the program writes in the folder (or a folder within it)
+// is written as onto a disk that is full once the file holds `room` bytes: the write that would
+// pass it is short, and fails with "No space left on device". Files opened before it was made,
+// and files elsewhere, are not affected.
 class SimulatedFullDisk {
 public:
-    explicit SimulatedFullDisk(qint64 room = 0);
+    explicit SimulatedFullDisk(const QString& folder, qint64 room = 0);
     ~SimulatedFullDisk();
     SimulatedFullDisk(const SimulatedFullDisk&) = delete;
     SimulatedFullDisk& operator=(const SimulatedFullDisk&) = delete;
