@@ -46,7 +46,9 @@ std::vector<TemplateEntry> TemplateStore::List(const QString& folder, bool own)
     std::vector<TemplateEntry> entries;
     const QDir dir(folder);
     const QString suffix = QString::fromLatin1(kSuffix);
-    for (const QFileInfo& file : dir.entryInfoList({u'*' + suffix}, QDir::Files | QDir::Readable)) {
+    // Pipes, devices and links to them too: the reader refuses them, and the gallery names them,
+    // so that a file the user put there is never left out without a word.
+    for (const QFileInfo& file : dir.entryInfoList({u'*' + suffix}, QDir::Files | QDir::System | QDir::Readable)) {
         const QString name = file.fileName().chopped(suffix.size());
         entries.push_back({name, file.absoluteFilePath(), own});
     }

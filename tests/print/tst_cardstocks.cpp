@@ -2,6 +2,7 @@
 // the stocks that cannot print, runs on the stocks, and the file of the user's own stocks.
 
 #include "ContactPointers.h"
+#include "HostileFiles.h"
 #include "ImagePages.h"
 #include "Said.h"
 #include "document/Design.h"
@@ -462,6 +463,32 @@ private slots:
         const CardStockList notAFile = CardStockList::Load(folder);
         QVERIFY2(notAFile.FileProblem().startsWith(folder + QStringLiteral(": ")), qPrintable(notAFile.FileProblem()));
         QCOMPARE(notAFile.All().size(), CardStocks::BuiltIn().size());
+    }
+
+    // A stocks file that is no file of stocks (a pipe, a link to /dev/zero, a huge file) is named
+    // with what it is, without waiting for it or reading it; saving one's stocks then keeps it
+    // beside the new file, as it is, without reading it either.
+    void whatIsNoStocksFileIsNamedAndKept_data() { AddHostileRows(QStringLiteral("too large (more than 1 MiB)")); }
+    void whatIsNoStocksFileIsNamedAndKept()
+    {
+        QFETCH(Hostile, hostile);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("stocks.txt"));
+        QVERIFY(PutHostile(hostile, path, CardStockFile::kMaxFileBytes));
+        const bool link = QFileInfo(path).isSymLink();
+        const qint64 size = QFileInfo(path).size();
+        CardStockList list = CardStockList::Load(path);
+        QCOMPARE(list.FileProblem(), path + QStringLiteral(": ") + reason);
+        QCOMPARE(list.All().size(), CardStocks::BuiltIn().size());
+
+        CardStock mine = Valid();
+        mine.name = QStringLiteral("Mine");
+        QCOMPARE(Said(list.SaveOwn(path, {mine})), kOk);
+        const QFileInfo kept(CardStockList::KeptCopy(path));
+        QCOMPARE(kept.isSymLink(), link);
+        QCOMPARE(kept.size(), size);
+        QCOMPARE(CardStockList::Load(path).Own().size(), size_t(1));
     }
 
     // Saving one's stocks over a file that could not be read keeps that file beside the new one:

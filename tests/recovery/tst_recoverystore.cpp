@@ -164,12 +164,14 @@ private slots:
         QCOMPARE(Said(mine.Claim(QStringLiteral("lost.mevqsl"))), QStringLiteral("the copy is no longer there"));
     }
 
-    void anIndexEntryCannotNameAFileOutsideTheFolder()
+    void anIndexEntryNamesOnlyACopyInTheFolder()
     {
         QTemporaryDir dir;
         QFile index(dir.filePath(QStringLiteral("index.json")));
         QVERIFY(index.open(QIODevice::WriteOnly));
-        index.write(R"({"copies":[{"copy":"../secret.mevqsl"},{"copy":".."},{"copy":""},{"copy":"card.mevqsl"}]})");
+        // The folder's own files are no copies: discarding them would remove the index and its lock.
+        index.write(R"({"copies":[{"copy":"../secret.mevqsl"},{"copy":".."},{"copy":""},{"copy":"card.mevqsl"},)"
+                    R"({"copy":"index.json"},{"copy":"index.lock"},{"copy":"notes.txt"}]})");
         index.close();
         QCOMPARE(Copies(RecoveryIndex::Read(dir.path())), QStringList{QStringLiteral("card.mevqsl")});
     }
