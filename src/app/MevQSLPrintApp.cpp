@@ -136,7 +136,7 @@ bool CMevQSLPrintApp::InitInstance(const CanvasFactory& makeCanvas)
     m_frame->show();
     if (!help.Ok())
         m_frame->ShowStatusMessage(
-            QCoreApplication::translate("CMevQSLPrintApp", "The help page could not be written: %1")
+            QCoreApplication::translate("CMevQSLPrintApp", "The help page could not be written: %1.")
                 .arg(help.Error().Message(QDir::toNativeSeparators(m_documents.HelpPagePath()))));
     return true;
 }
