@@ -4,6 +4,7 @@
 #include "CommandStates.h"
 #include "FixtureFiles.h"
 #include "OwnSettings.h"
+#include "Said.h"
 #include "actions/CommandIds.h"
 #include "canvas/ChildView.h"
 #include "document/ElementFactory.h"
@@ -68,7 +69,7 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         QVERIFY(m_settings.IsValid());
     }
-    void init() { DesignSettings::SetLastFileOpened(QString()); }
+    void init() { QCOMPARE(Said(DesignSettings::SetLastFileOpened(QString())), kOk); }
 
     void gridLinesPerZoom_data()
     {
@@ -143,7 +144,7 @@ private slots:
     {
         QTemporaryDir folder;
         const QString path = WriteFixture(folder.filePath(QStringLiteral("card.mevqsl")), DesignWithOneRectangle());
-        DesignSettings::SetLastFileOpened(path);
+        QCOMPARE(Said(DesignSettings::SetLastFileOpened(path)), kOk);
 
         Session session;
         CChildView view(session);
@@ -170,7 +171,7 @@ private slots:
         QString path = folder.path() + QStringLiteral("/gone.mevqsl");
         if (exists)
             path = WriteFixture(folder.filePath(QStringLiteral("card.mevqsl")), DesignWithOneRectangle().left(40));
-        DesignSettings::SetLastFileOpened(path);
+        QCOMPARE(Said(DesignSettings::SetLastFileOpened(path)), kOk);
 
         Session session;
         CChildView view(session);

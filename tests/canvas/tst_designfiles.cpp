@@ -17,6 +17,7 @@
 
 #include <QImageReader>
 #include <QMimeData>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -65,9 +66,9 @@ private slots:
     }
     void init()
     {
-        DesignSettings::SetLastFileOpened(QString());
+        QCOMPARE(Said(DesignSettings::SetLastFileOpened(QString())), kOk);
         for (const QString& path : DesignSettings::RecentDesigns())
-            DesignSettings::RemoveRecentDesign(path);
+            QCOMPARE(Said(DesignSettings::RemoveRecentDesign(path)), kOk);
     }
 
     void saveAsksForANameOnce()
@@ -119,7 +120,7 @@ private slots:
             QCOMPARE(Said(saved.Save(c.Path(QStringLiteral("saved.mevqsl")))), kOk);
         }
         const QString earlier = c.Path(QStringLiteral("earlier.mevqsl"));
-        DesignSettings::SetLastFileOpened(earlier);
+        QCOMPARE(Said(DesignSettings::SetLastFileOpened(earlier)), kOk);
         c.Insert(enumRect, {21, 41, 221, 101});
         c.Insert(enmText, {1, 1, 71, 17});
         c.prompts.fileToPick = picked.isEmpty() ? QString() : c.Path(picked);
@@ -193,7 +194,7 @@ private slots:
             Design blank;
             QCOMPARE(Said(blank.Save(other)), kOk);
         }
-        DesignSettings::AddRecentDesign(other);
+        QCOMPARE(Said(DesignSettings::AddRecentDesign(other)), kOk);
         // The open design, saved once and changed since.
         const QString mine = c.Path(QStringLiteral("mine.mevqsl"));
         c.prompts.fileToPick = mine;
@@ -246,7 +247,7 @@ private slots:
         // Unsaved changes: a file that cannot be opened is found out before they are asked about.
         c.Insert(enmText, {60, 60, 130, 76});
         c.design().SetZoom(2);
-        DesignSettings::SetLastFileOpened(good);
+        QCOMPARE(Said(DesignSettings::SetLastFileOpened(good)), kOk);
         const QByteArray before = c.design().ToBytes();
 
         const QString bad = c.Path(QStringLiteral("five.mevqsl"));
@@ -285,6 +286,55 @@ private slots:
         QVERIFY(first.enabled);
         QCOMPARE(first.text, QStringLiteral("&1 logbook card.mevqsl"));
         QVERIFY(!StateOf(c.view, cmd::FileMruFirst + 1).enabled);
+    }
+
+    // A design holding pictures too large to show opens all the same: those elements show no
+    // picture, keep its bytes, and the user is told once, with each picture's size.
+    void aDesignWithPicturesTooLargeOpensAndSaysSo()
+    {
+        Canvas c;
+        const QString path = c.Path(QStringLiteral("scans.mevqsl"));
+        {
+            Design saved;
+            for (const QByteArray size : {"10000 9000", "9000 8000"}) {
+                auto picture = saved.Factory().Create(enumImage);
+                static_cast<ImageControl&>(*picture).SetPictureBytes("P6\n" + size + "\n255\n");
+                saved.AddWithoutHistory(std::move(picture));
+            }
+            QCOMPARE(Said(saved.Save(path)), kOk);
+        }
+        c.prompts.fileToPick = path;
+        c.Run(cmd::FileOpen);
+        QCOMPARE(c.design().FileName(), path);
+        QCOMPARE(c.design().Elements().Count(), 2);
+        QVERIFY(!static_cast<const ImageControl&>(*c.design().Elements().At(0)).PictureSize().isValid());
+        QCOMPARE(c.prompts.Texts(),
+                 QStringList{QStringLiteral("The design scans.mevqsl is open, but 2 pictures in it are not shown:\n"
+                                            "picture too large (10000 x 9000 pixels, more than 64 megapixels);\n"
+                                            "picture too large (9000 x 8000 pixels, more than 64 megapixels).")});
+    }
+
+    // Settings that cannot be written (a full disk, or here a folder where their file goes) do
+    // not keep a design from opening; the user hears that the next start will not know it.
+    void aDesignOpensWhenTheSettingsCannotKeepIt()
+    {
+        Canvas c;
+        const QString path = c.Path(QStringLiteral("card.mevqsl"));
+        {
+            Design saved;
+            saved.AddWithoutHistory(saved.Factory().Create(enumRect));
+            QCOMPARE(Said(saved.Save(path)), kOk);
+        }
+        const QString settings = QSettings(QStringLiteral("MevSoft"), QStringLiteral("MevQSLPrint")).fileName();
+        QVERIFY(QFile::remove(settings));
+        QVERIFY(QDir().mkpath(settings));
+        c.prompts.fileToPick = path;
+        c.Run(cmd::FileOpen);
+        QVERIFY(QDir(settings).removeRecursively());
+        QCOMPARE(c.design().FileName(), path);
+        QCOMPARE(c.prompts.Texts(),
+                 QStringList{QStringLiteral("Your settings could not be kept: the settings file %1 cannot be written.")
+                                 .arg(settings)});
     }
 
     void theTitleMarksUnsavedChanges()

@@ -8,6 +8,7 @@
 #include "FakePrompts.h"
 #include "FixtureFiles.h"
 #include "HostileFiles.h"
+#include "Said.h"
 #include "actions/CommandIds.h"
 #include "canvas/ChildView.h"
 #include "document/Design.h"
@@ -147,7 +148,7 @@ private slots:
         QFETCH(bool, designShown);
         QFETCH(bool, offered);
         if (setting >= 0)
-            TemplateSettings::SetShowAtStartup(setting == 1);
+            QCOMPARE(Said(TemplateSettings::SetShowAtStartup(setting == 1)), kOk);
         QCOMPARE(TemplateSettings::OfferGalleryAtStart(designShown), offered);
     }
 
@@ -157,7 +158,7 @@ private slots:
         StationDetails station;
         for (const StationDetails::Item& item : StationDetails::Items())
             station.*item.value = QString::fromLatin1(item.key) + QStringLiteral(" value");
-        TemplateSettings::SetStation(station);
+        QCOMPARE(Said(TemplateSettings::SetStation(station)), kOk);
         QCOMPARE(TemplateSettings::Station(), station);
     }
 

@@ -113,7 +113,7 @@ private slots:
         QFETCH(int, chosen);
         QFETCH(bool, ok);
         QFETCH(int, kept);
-        RecoverySettings::SetInterval(30s);
+        QCOMPARE(Said(RecoverySettings::SetInterval(30s)), kOk);
         Guarded g;
         g.Start(30s);
         Insert(g.design(), {10, 10, 40, 40});

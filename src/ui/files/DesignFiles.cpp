@@ -7,6 +7,7 @@
 #include "document/ElementFactory.h"
 #include "document/commands/InsertElementsCommand.h"
 #include "model/ImageControl.h"
+#include "platform/SettingsFile.h"
 #include "platform/UserPrompts.h"
 #include "platform/WaitCursor.h"
 
@@ -111,9 +112,9 @@ void DesignFiles::OpenAsking(const QString& path)
             problem = read.Error();
     }
     if (problem) {
-        // A design that is gone or damaged is no use in the list of recent ones.
-        DesignSettings::RemoveRecentDesign(path);
         Report(Design::LoadFailure(path, *problem));
+        // A design that is gone or damaged is no use in the list of recent ones.
+        ReportUnkept(DesignSettings::RemoveRecentDesign(path));
         return;
     }
     QString error;
@@ -145,8 +146,7 @@ bool DesignFiles::Adopt(const QString& path, const QByteArray& bytes, QString* e
         return false;
     }
     m_design.SetFileName(path);
-    DesignSettings::SetLastFileOpened(path);
-    DesignSettings::AddRecentDesign(path);
+    Remember(path, true);
     Replaced(path);
     ReportPicturesNotShown(path);
     return true;
@@ -187,10 +187,23 @@ bool DesignFiles::WriteDesign(const QString& path)
     if (m_events)
         m_events->Saved(path);
     // The next start opens the design last opened or saved under a name.
-    DesignSettings::SetLastFileOpened(path);
-    if (newName)
-        DesignSettings::AddRecentDesign(path);
+    Remember(path, newName);
     return true;
+}
+
+void DesignFiles::Remember(const QString& path, bool recent)
+{
+    Result<> kept = DesignSettings::SetLastFileOpened(path);
+    if (kept.Ok() && recent)
+        kept = DesignSettings::AddRecentDesign(path);
+    ReportUnkept(kept);
+}
+
+void DesignFiles::ReportUnkept(const Result<>& kept)
+{
+    if (!kept.Ok())
+        m_prompts.Message(SettingsFile::Failure(kept.Error()), AppName(), UserPrompts::Buttons::Ok,
+                          UserPrompts::Icon::Warning);
 }
 
 bool DesignFiles::Save()

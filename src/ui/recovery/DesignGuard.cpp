@@ -2,6 +2,7 @@
 
 #include "RecoverySettings.h"
 #include "document/Session.h"
+#include "platform/SettingsFile.h"
 #include "platform/UserPrompts.h"
 #include "ui/files/DesignFiles.h"
 
@@ -178,6 +179,8 @@ void DesignGuard::Discard(const Waiting& copy) { m_writer.Discard(copy.entry.cop
 
 void DesignGuard::SetInterval(std::chrono::milliseconds interval)
 {
-    RecoverySettings::SetInterval(interval);
+    // The interval holds for this run all the same; only a later start would not know it.
+    if (const Result<> kept = RecoverySettings::SetInterval(interval); !kept.Ok())
+        emit statusMessage(SettingsFile::Failure(kept.Error()));
     m_keeper.SetInterval(interval);
 }
