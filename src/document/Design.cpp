@@ -167,11 +167,10 @@ Result<> Design::Save(const QString& path)
     SetZoom(1);
     const QByteArray bytes = ToBytes();
     if (bytes.size() > kMaxFileBytes)
-        return IoError{
-            IoError::Stage::Content,
-            tr("the design would take %1, more than the %2 a design can be opened at")
-                .arg(QLocale::c().formattedDataSize(bytes.size(), 1), QLocale::c().formattedDataSize(kMaxFileBytes, 1)),
-            std::nullopt};
+        return IoError{IoError::Stage::Content,
+                       tr("the design would be larger than the %1 a design can be opened at")
+                           .arg(QLocale::c().formattedDataSize(kMaxFileBytes, 0)),
+                       std::nullopt};
     if (Result<> written = WriteWholeFile(path, bytes); !written.Ok())
         return written;
     // The design is now the file's, saved: one change for whoever shows its name and state.

@@ -52,6 +52,16 @@ struct Canvas {
     }
     void Run(int command) { view.OnCommand(command); }
     QStringList Texts() const { return prompts.Texts(); }
+    // A design of one rectangle saved as the file name in the folder, for Open to open.
+    QString SavedBox(const QString& name) const
+    {
+        Design saved;
+        saved.AddWithoutHistory(saved.Factory().Create(enumRect));
+        const QString path = Path(name);
+        if (!saved.Save(path).Ok())
+            qFatal("cannot write the fixture %s", qPrintable(path));
+        return path;
+    }
 };
 }  // namespace
 
@@ -270,12 +280,7 @@ private slots:
     void openRemembersTheDesign()
     {
         Canvas c;
-        const QString path = c.Path(QStringLiteral("logbook card.mevqsl"));
-        {
-            Design saved;
-            saved.AddWithoutHistory(saved.Factory().Create(enumRect));
-            QCOMPARE(Said(saved.Save(path)), kOk);
-        }
+        const QString path = c.SavedBox(QStringLiteral("logbook card.mevqsl"));
         c.prompts.fileToPick = path;
         c.Run(cmd::FileOpen);
         QCOMPARE(c.design().Elements().Count(), 1);
@@ -319,12 +324,7 @@ private slots:
     void aDesignOpensWhenTheSettingsCannotKeepIt()
     {
         Canvas c;
-        const QString path = c.Path(QStringLiteral("card.mevqsl"));
-        {
-            Design saved;
-            saved.AddWithoutHistory(saved.Factory().Create(enumRect));
-            QCOMPARE(Said(saved.Save(path)), kOk);
-        }
+        const QString path = c.SavedBox(QStringLiteral("card.mevqsl"));
         const QString settings = QSettings(QStringLiteral("MevSoft"), QStringLiteral("MevQSLPrint")).fileName();
         QVERIFY(QFile::remove(settings));
         QVERIFY(QDir().mkpath(settings));

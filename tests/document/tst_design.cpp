@@ -7,6 +7,7 @@
 #include "document/ElementFactory.h"
 #include "document/commands/InsertElementsCommand.h"
 #include "model/ControlRect.h"
+#include "model/ImageControl.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -127,6 +128,23 @@ private slots:
         QCOMPARE(saved.Error().stage, IoError::Stage::Open);
         const QString told = Design::SaveFailure(path, saved.Error());
         QVERIFY2(told.contains(QStringLiteral("card.mevqsl: No such file or directory")), qPrintable(told));
+        QVERIFY(design.IsModified());
+    }
+
+    // A design larger than a design may be read at could never be opened again: it is not
+    // written, and the file it would replace stays.
+    void aDesignTooLargeToOpenAgainIsNotWritten()
+    {
+        QTemporaryDir dir;
+        const QString path = WriteFixture(dir.filePath(QStringLiteral("card.mevqsl")), "the card saved before");
+        Design design;
+        auto picture = design.Factory().Create(enumImage);
+        static_cast<ImageControl&>(*picture).SetPictureBytes(QByteArray(Design::kMaxFileBytes, 'p'));
+        design.AddWithoutHistory(std::move(picture));
+        AddRect(design, {10, 10, 50, 50});
+        QCOMPARE(Said(design.Save(path)),
+                 QStringLiteral("the design would be larger than the 64 MiB a design can be opened at"));
+        QCOMPARE(ReadFixture(path), QByteArray("the card saved before"));
         QVERIFY(design.IsModified());
     }
 
