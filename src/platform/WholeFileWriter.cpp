@@ -46,16 +46,6 @@ QByteArray TemporaryName(const QString& path)
     return QFile::encodeName(QDir(target.path()).filePath(name));
 }
 
-// Flushes a folder's entries, so that the rename survives a power cut. A folder that cannot be
-// opened or flushed keeps the rename all the same, only less surely.
-void SyncFolder(const QString& folder)
-{
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
-}
 }  // namespace
 
 WholeFileWriter::WholeFileWriter(QString path) : m_path(std::move(path)) {}
@@ -136,8 +126,8 @@ Result<> WholeFileWriter::Commit()
         Discard();
         return failure;
     }
-    // A file system that cannot flush (a pipe-like mount) says so with EINVAL; its writes were
-    // checked one by one already.
+    // A file system that keeps nothing to flush says so with EINVAL; its writes were checked one
+    // by one already.
     if (!m_failure && ::fsync(m_fd) != 0 && errno != EINVAL && errno != EROFS)
         Fail(IoError::Stage::Write, errno);
     // Network file systems report a write that failed only here.
@@ -151,9 +141,11 @@ Result<> WholeFileWriter::Commit()
         Discard();
         return failure;
     }
+    // The folder is not flushed as well: after a power cut the rename may be lost, which leaves
+    // the earlier file, whole, and an export of a thousand pictures would wait for the disk a
+    // thousand times more.
     m_temporary.clear();
     QIODevice::close();
-    SyncFolder(QFileInfo(m_path).path());
     return {};
 }
 
