@@ -10,6 +10,7 @@
 #include "SupportLinks.h"
 #include "actions/CommandIds.h"
 #include "platform/AppInfo.h"
+#include "platform/SettingsFile.h"
 #include "platform/WaitCursor.h"
 
 #include <QAction>
@@ -167,7 +168,9 @@ void CMainFrame::closeEvent(QCloseEvent* event)
     }
     if (m_keyTips)
         m_keyTips->Hide();
-    m_app.Settings().WriteWindowGeometry(saveGeometry());
+    // Closing, there is no window left to say it in.
+    if (const Result<> kept = m_app.Settings().WriteWindowGeometry(saveGeometry()); !kept.Ok())
+        qWarning("%s", qPrintable(SettingsFile::Failure(kept.Error())));
     QMainWindow::closeEvent(event);
 }
 
@@ -211,7 +214,8 @@ void CMainFrame::OnApplicationLook(int look)
     for (QWidget* child : findChildren<QWidget*>())
         child->update();
 
-    m_app.Settings().WriteApplicationLook(look);
+    if (const Result<> kept = m_app.Settings().WriteApplicationLook(look); !kept.Ok())
+        ShowStatusMessage(SettingsFile::Failure(kept.Error()));
     // The Style menu's mark follows the look, however it was chosen.
     UpdateCommandUI();
 }

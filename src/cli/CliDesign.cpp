@@ -6,8 +6,10 @@
 #include "model/ControlRect.h"
 #include "model/PropertyFields.h"
 #include "platform/Dc.h"
+#include "platform/WholeFileWriter.h"
 #include "qso/StationDetails.h"
 
+#include <QBuffer>
 #include <QImage>
 
 namespace {
@@ -133,8 +135,15 @@ int RunRenderCommand(const QString& designPath, const QString& pngPath, int zoom
     options.station = station;
     const QImage card =
         dpi ? RenderPrintedCard(design, *dpi, options) : RenderCardImage(design, Dc::kCardPixelsPerInch, options);
-    if (!card.save(pngPath, "PNG")) {
-        err << pngPath << ": cannot write the picture" << Qt::endl;
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!card.save(&buffer, "PNG")) {
+        err << pngPath << ": cannot make the picture" << Qt::endl;
+        return 1;
+    }
+    if (const Result<> written = WriteWholeFile(pngPath, png); !written.Ok()) {
+        err << pngPath << ": cannot write: " << written.Error().Describe() << Qt::endl;
         return 1;
     }
     return 0;
@@ -146,8 +155,8 @@ int RunResaveCommand(const QString& designPath, const QString& outPath, QTextStr
     if (!loaded)
         return 1;
     // Written next to the target and moved into place, so a failed write leaves any old file whole.
-    if (auto error = loaded->design.Save(outPath)) {
-        err << outPath << ": " << *error << Qt::endl;
+    if (const Result<> saved = loaded->design.Save(outPath); !saved.Ok()) {
+        err << outPath << ": cannot write: " << saved.Error().Describe() << Qt::endl;
         return 1;
     }
     return 0;

@@ -4,6 +4,7 @@
 #include "CliDesign.h"
 #include "document/Design.h"
 #include "model/ContactRow.h"
+#include "platform/WholeFileWriter.h"
 #include "print/CardLayout.h"
 #include "print/CardStockFile.h"
 #include "print/CardStockList.h"
@@ -96,11 +97,10 @@ std::vector<const QSO*> ContactsToPrint(const Qsos& qsos, const PrintRunRequest&
 
 bool CanWrite(const QString& path, QTextStream& err)
 {
-    QString error;
-    if (PdfFileOutput::CanWrite(path, &error))
-        return true;
-    err << "mevqslprint-cli: " << path << ": cannot be written: " << error << Qt::endl;
-    return false;
+    const Result<> writable = CheckWritable(path);
+    if (!writable.Ok())
+        err << "mevqslprint-cli: " << path << ": cannot be written: " << writable.Error().Describe() << Qt::endl;
+    return writable.Ok();
 }
 }  // namespace
 
@@ -237,9 +237,10 @@ bool WriteMarkedSent(const PrintRunRequest& request, const std::vector<const QSO
 {
     if (request.markSentPath.isEmpty())
         return true;
-    QString error;
-    if (!WriteSentAdif(request.markSentPath, contacts, QDateTime::currentDateTime(), &error)) {
-        err << "mevqslprint-cli: " << request.markSentPath << ": cannot be written: " << error << Qt::endl;
+    if (const Result<> written = WriteSentAdif(request.markSentPath, contacts, QDateTime::currentDateTime());
+        !written.Ok()) {
+        err << "mevqslprint-cli: " << request.markSentPath
+            << ": cannot be written, no contact was marked as sent: " << written.Error().Describe() << Qt::endl;
         return false;
     }
     out << "Marked " << contacts.size() << " contacts as sent in " << request.markSentPath << Qt::endl;

@@ -2,9 +2,10 @@
 
 #include "ElementFactory.h"
 #include "model/ControlRect.h"
+#include "platform/WholeFileWriter.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QLocale>
 
 Design::Design(QObject* parent) : QObject(parent), m_factory(ElementFactory::Instance())
 {
@@ -101,7 +102,7 @@ void Design::SetFileName(const QString& path)
 
 Result<DesignFileHeader> Design::Load(const QString& path)
 {
-    const Result<QByteArray> bytes = ReadWholeFile(path);
+    const Result<QByteArray> bytes = ReadWholeFile(path, kMaxFileBytes);
     if (!bytes.Ok())
         return bytes.Error();
     Result<DesignFileHeader> header = LoadBytes(*bytes);
@@ -150,17 +151,17 @@ QString Design::LoadFailure(const QString& path, const IoError& error)
 
 QByteArray Design::ToBytes() const { return DesignFileBytes(m_Tracker, m_nZoom); }
 
-std::optional<QString> Design::Save(const QString& path)
+Result<> Design::Save(const QString& path)
 {
     SetZoom(1);
     const QByteArray bytes = ToBytes();
-    // Unbuffered, so that a disk that fills up half way shows as a short write here instead of
-    // going unnoticed in a buffer; the file then never replaces the old one.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return tr("The design could not be saved as %1: %2.").arg(path, file.errorString());
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return tr("The design could not be saved as %1: %2.").arg(path, file.errorString());
+    if (bytes.size() > kMaxFileBytes)
+        return IoError{IoError::Stage::Content,
+                       tr("the design would be larger than the %1 a design can be opened at")
+                           .arg(QLocale::c().formattedDataSize(kMaxFileBytes, 0)),
+                       std::nullopt};
+    if (Result<> written = WriteWholeFile(path, bytes); !written.Ok())
+        return written;
     // The design is now the file's, saved: one change for whoever shows its name and state.
     const bool renamed = path != m_strFileName;
     const bool wasClean = m_undo.isClean();
@@ -168,7 +169,12 @@ std::optional<QString> Design::Save(const QString& path)
     m_undo.setClean();
     if (wasClean && renamed)
         emit changed();
-    return std::nullopt;
+    return {};
+}
+
+QString Design::SaveFailure(const QString& path, const IoError& error)
+{
+    return tr("The design could not be saved as %1: %2.").arg(path, error.Describe());
 }
 
 void Design::Clear()

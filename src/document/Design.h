@@ -28,6 +28,10 @@ class Design : public QObject {
 public:
     static constexpr int kCardWidth = 550;
     static constexpr int kCardHeight = 350;
+    // A design file larger than this holds more than any card does (a card with a large photo
+    // on it takes a few megabytes) and is not read into memory; a design that would be larger is
+    // not written, since it could not be opened again.
+    static constexpr qint64 kMaxFileBytes = 64LL * 1024 * 1024;
 
     explicit Design(QObject* parent = nullptr);
     ~Design() override;
@@ -65,7 +69,9 @@ public:
     // Writes the design file at path at zoom 1 (the design is shown at zoom 1 afterwards). The
     // old file is replaced only when the whole design was written; on failure the result names
     // the reason. On success the design is named by path and its current state counts as saved.
-    std::optional<QString> Save(const QString& path);
+    Result<> Save(const QString& path);
+    // What the user is told when Save failed: "The design could not be saved as PATH: REASON."
+    static QString SaveFailure(const QString& path, const IoError& error);
     // An empty design without a name, as New makes it. The zoom stays.
     void Clear();
 

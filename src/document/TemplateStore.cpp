@@ -3,11 +3,11 @@
 #include "Design.h"
 #include "ElementFactory.h"
 #include "ElementRecords.h"
+#include "platform/WholeFileWriter.h"
 
 #include <QCollator>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -46,7 +46,9 @@ std::vector<TemplateEntry> TemplateStore::List(const QString& folder, bool own)
     std::vector<TemplateEntry> entries;
     const QDir dir(folder);
     const QString suffix = QString::fromLatin1(kSuffix);
-    for (const QFileInfo& file : dir.entryInfoList({u'*' + suffix}, QDir::Files | QDir::Readable)) {
+    // Pipes, devices and links to them too: the reader refuses them, and the gallery names them,
+    // so that a file the user put there is never left out without a word.
+    for (const QFileInfo& file : dir.entryInfoList({u'*' + suffix}, QDir::Files | QDir::System | QDir::Readable)) {
         const QString name = file.fileName().chopped(suffix.size());
         entries.push_back({name, file.absoluteFilePath(), own});
     }
@@ -64,19 +66,24 @@ QString TemplateStore::OwnPath(const QString& name) const
     return QDir(m_own).filePath(SafeName(name) + QString::fromLatin1(kSuffix));
 }
 
-TemplateStore::Saved TemplateStore::SaveOwn(const Design& design, const QString& name) const
+Result<TemplateEntry> TemplateStore::SaveOwn(const Design& design, const QString& name) const
 {
     if (!QDir().mkpath(m_own))
-        return {std::nullopt, tr("The folder %1 could not be made.").arg(QDir::toNativeSeparators(m_own))};
+        return IoError{IoError::Stage::Open, tr("the folder %1 could not be made").arg(QDir::toNativeSeparators(m_own)),
+                       std::nullopt};
     std::vector<const CControlRect*> elements;
     for (const auto& element : design.Elements().Elements())
         elements.push_back(element);
     const QString path = OwnPath(name);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(ElementsAsRecords(elements, design.Zoom(), design.Factory())) < 0 || !file.commit())
-        return {std::nullopt, tr("The template %1 could not be written: %2.").arg(SafeName(name), file.errorString())};
-    return {TemplateEntry{SafeName(name), QFileInfo(path).absoluteFilePath(), true}, {}};
+    if (Result<> written = WriteWholeFile(path, ElementsAsRecords(elements, design.Zoom(), design.Factory()));
+        !written.Ok())
+        return written.Error();
+    return TemplateEntry{SafeName(name), QFileInfo(path).absoluteFilePath(), true};
+}
+
+QString TemplateStore::SaveFailure(const QString& name, const IoError& error)
+{
+    return tr("The template %1 could not be written: %2.").arg(SafeName(name), error.Describe());
 }
 
 bool TemplateStore::HasOwn(const QString& name) const { return QFileInfo::exists(OwnPath(name)); }

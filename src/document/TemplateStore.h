@@ -7,6 +7,8 @@
 // user gives is made safe for a file name first, so that no name reaches another folder or
 // makes a file the desktop cannot show.
 
+#include "platform/Result.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -36,13 +38,11 @@ public:
     std::vector<TemplateEntry> Own() const;
 
     // The design's elements written as a template of that name (made safe), replacing an own
-    // template of the same name; the design itself, its name and its saved state stay as they
-    // are. The result is the new template, or the reason it could not be written.
-    struct Saved {
-        std::optional<TemplateEntry> entry;
-        QString failure;
-    };
-    Saved SaveOwn(const Design& design, const QString& name) const;
+    // template of the same name, whole or not at all; the design itself, its name and its saved
+    // state stay as they are. The result is the new template, or why it could not be written.
+    Result<TemplateEntry> SaveOwn(const Design& design, const QString& name) const;
+    // What the user is told when SaveOwn failed.
+    static QString SaveFailure(const QString& name, const IoError& error);
     // Whether SaveOwn under that name would replace an own template.
     bool HasOwn(const QString& name) const;
     // Nothing when done, else why not. An own template is never renamed over another one.

@@ -4,9 +4,10 @@
 // fields, drawn on every core, each carrying its contacts in the file's text (PNG text chunks, a
 // JPEG comment) so that a script can tell the cards apart.
 //
-// Every picture is written next to its name and moved into place whole (QSaveFile): a cancelled
-// or failed run leaves the pictures it finished and no part of any other. The batch replaces
-// files of the same name; whoever starts it asks about them first (ExistingCount).
+// Every picture is written next to its name and moved into place whole (WholeFileWriter): a
+// cancelled or failed run leaves the pictures it finished and no part of any other. The batch
+// replaces files of the same name, and a symbolic link of the same name is itself replaced, never
+// the file it points at; whoever starts the batch asks about them first (ExistingCount).
 
 #include "qso/StationDetails.h"
 

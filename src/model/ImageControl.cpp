@@ -14,9 +14,9 @@ namespace {
 // stretched by the painter: only a damaged design's rectangle gets there.
 constexpr int kMaxScaledSide = 8192;
 
-// The size of the picture the bytes hold, read from their header; invalid when they hold none,
-// or one that would take more memory than a card picture may.
-QSize SizeOf(const QByteArray& bytes)
+// The picture the bytes hold, its size read from their header: invalid when they hold none,
+// tooLarge when it would take more memory than a card picture may.
+ImageControl::Picture PictureOf(QByteArray bytes)
 {
     // No bytes are no picture; asking the image plugins costs more than reading the whole record.
     if (bytes.isEmpty())
@@ -26,10 +26,14 @@ QSize SizeOf(const QByteArray& bytes)
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     const QSize size = reader.size();
-    if (!reader.canRead() || !size.isValid() || size.isEmpty() ||
-        qint64(size.width()) * size.height() * 4 > ImageControl::kMaxDecodedBytes)
-        return {};
-    return size;
+    ImageControl::Picture picture{std::move(bytes), {}, {}};
+    if (!reader.canRead() || !size.isValid() || size.isEmpty())
+        return picture;
+    if (qint64(size.width()) * size.height() > ImageControl::kMaxPixels)
+        picture.tooLarge = size;
+    else
+        picture.size = size;
+    return picture;
 }
 
 // The picture decoded straight to the size it is drawn at: JPEG decoders skip the detail the
@@ -67,11 +71,7 @@ QImage MonochromePicture(const QImage& picture)
     return grey.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-void ImageControl::SetPictureBytes(QByteArray bytes)
-{
-    const QSize size = SizeOf(bytes);
-    SetPictureState({std::move(bytes), size});
-}
+void ImageControl::SetPictureBytes(QByteArray bytes) { SetPictureState(PictureOf(std::move(bytes))); }
 
 void ImageControl::SetPictureState(Picture picture)
 {
@@ -84,16 +84,25 @@ Result<> ImageControl::LoadImageFile(const QString& path)
 {
     if (path.isEmpty())
         return {};
-    m_picture.size = QSize();
+    m_picture.size = m_picture.tooLarge = QSize();
     ++m_generation;
-    Result<QByteArray> bytes = ReadWholeFile(path);
+    Result<QByteArray> bytes = ReadWholeFile(path, kMaxFileBytes);
     if (!bytes.Ok())
         return bytes.Error();
     SetPictureBytes(std::move(*bytes));
+    if (m_picture.tooLarge.isValid())
+        return IoError{IoError::Stage::Content, TooLargeText(m_picture.tooLarge), std::nullopt};
     if (!m_picture.size.isValid())
-        return IoError{IoError::Stage::Content, QObject::tr("no picture this program can show, or it is too large"),
-                       std::nullopt};
+        return IoError{IoError::Stage::Content, QObject::tr("no picture this program can show"), std::nullopt};
     return {};
+}
+
+QString ImageControl::TooLargeText(QSize size)
+{
+    return QObject::tr("picture too large (%1 x %2 pixels, more than %3 megapixels)")
+        .arg(size.width())
+        .arg(size.height())
+        .arg(kMaxPixels / (1024 * 1024));
 }
 
 QString ImageControl::LoadFailure(const QString& path, const IoError& error)
@@ -105,7 +114,7 @@ QString ImageControl::LoadFailure(const QString& path, const IoError& error)
     case IoError::Stage::Write:
     case IoError::Stage::Content: break;
     }
-    return QObject::tr("%1 is %2.").arg(name, error.Describe());
+    return QObject::tr("%1: %2.").arg(name, error.Describe());
 }
 
 std::optional<QString> ImageControl::PropertiesConfirmed(QSize card)

@@ -19,6 +19,8 @@ public:
     struct Picture {
         QByteArray bytes;
         QSize size;
+        // The size of a picture too large to show (more than kMaxPixels); invalid otherwise.
+        QSize tooLarge;
     };
 
     Rect* Draw(Rect* pInner, Dc* pDC, bool bSelected, const PaintContext& paint) const override;
@@ -36,12 +38,16 @@ public:
     Result<> LoadImageFile(const QString& path);
     // What the user is told when LoadImageFile failed.
     static QString LoadFailure(const QString& path, const IoError& error);
+    // "picture too large (W x H pixels, more than 64 megapixels)".
+    static QString TooLargeText(QSize size);
 
     const QByteArray& PictureBytes() const { return m_picture.bytes; }
     // Keeps the bytes and reads the size of the picture they hold.
     void SetPictureBytes(QByteArray bytes);
     // The picture's own size in pixels; invalid when the element shows no picture.
     QSize PictureSize() const { return m_picture.size; }
+    // The picture's own size when it is too large to show; invalid otherwise.
+    QSize TooLargePictureSize() const { return m_picture.tooLarge; }
 
     const Picture& PictureState() const { return m_picture; }
     void SetPictureState(Picture picture);
@@ -49,6 +55,10 @@ public:
     // Pictures are decoded only when they would take at most this much memory: a file that
     // claims 100,000 by 100,000 pixels is no picture anybody can put on a card.
     static constexpr qint64 kMaxDecodedBytes = 256LL * 1024 * 1024;
+    static constexpr qint64 kMaxPixels = kMaxDecodedBytes / 4;
+    // A picture's bytes are stored in the design whole, so a picture file larger than a design
+    // may be could never be saved and opened again; it is not read.
+    static constexpr qint64 kMaxFileBytes = 64LL * 1024 * 1024;
 
 private:
     // The picture (grey when bMonochrome) at exactly the device size it is drawn at.

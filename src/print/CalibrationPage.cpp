@@ -49,11 +49,12 @@ QString StockWords(const CardStock& stock)
 QslPrintJob::Outcome CalibrationPage::Run(PageOutput& output)
 {
     m_failure.clear();
-    QPainter* painter = output.Begin(QString::fromLatin1(QslPrintJob::kDocumentName));
-    if (!painter) {
-        m_failure = QStringLiteral("The print job could not be started.\n") + output.ErrorString();
+    const Result<QPainter*> begun = output.Begin(QString::fromLatin1(QslPrintJob::kDocumentName));
+    if (!begun.Ok()) {
+        m_failure = QStringLiteral("The print job could not be started.\n") + begun.Error().Describe();
         return QslPrintJob::Outcome::NotStarted;
     }
+    QPainter* painter = *begun;
     const PageMetrics metrics = MetricsOf(*painter->device(), output.PrintableCornerMm(), output.PaperMm());
     std::vector<CardPlace> places;
     if (const std::optional<QString> wrong = StockPlaces(metrics, m_options, StockFit::CardFaceMm(), places)) {
@@ -96,8 +97,9 @@ QslPrintJob::Outcome CalibrationPage::Run(PageOutput& output)
                           .arg(m_options.offsetXMm, 0, 'f', 1)
                           .arg(m_options.offsetYMm, 0, 'f', 1));
     painter->restore();
-    if (!output.Finish()) {
-        m_failure = QStringLiteral("Printing failed: the document could not be completed.\n") + output.ErrorString();
+    if (const Result<> finished = output.Finish(); !finished.Ok()) {
+        m_failure =
+            QStringLiteral("Printing failed: the document could not be completed.\n") + finished.Error().Describe();
         return QslPrintJob::Outcome::Failed;
     }
     return QslPrintJob::Outcome::Printed;

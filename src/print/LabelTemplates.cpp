@@ -474,19 +474,9 @@ LabelCatalog Resolve(const std::vector<FileTemplates>& files)
 FileTemplates ReadFile(const QString& path)
 {
     const QString name = QDir::toNativeSeparators(path);
-    const auto tooLarge = [&name] {
-        return FileTemplates{name,
-                             {},
-                             QStringLiteral("it is larger than the %1 KiB a label database file may be")
-                                 .arg(LabelTemplates::kMaxFileBytes / 1024)};
-    };
-    if (QFileInfo(path).size() > LabelTemplates::kMaxFileBytes)
-        return tooLarge();
-    const Result<QByteArray> bytes = ReadWholeFile(path);
+    const Result<QByteArray> bytes = ReadWholeFile(path, LabelTemplates::kMaxFileBytes);
     if (!bytes.Ok())
         return {name, {}, bytes.Error().reason};
-    if (bytes->size() > LabelTemplates::kMaxFileBytes)
-        return tooLarge();
     return ParseFile(*bytes, name);
 }
 

@@ -115,9 +115,11 @@ QslPrintJob::Outcome QslPrintJob::Fail(Outcome outcome, const QString& text, con
 QslPrintJob::Outcome QslPrintJob::Run(PageOutput& output, const Progress& progress)
 {
     m_failure.clear();
-    QPainter* painter = output.Begin(QString::fromLatin1(kDocumentName));
-    if (!painter)
-        return Fail(Outcome::NotStarted, QStringLiteral("The print job could not be started."), output.ErrorString());
+    const Result<QPainter*> begun = output.Begin(QString::fromLatin1(kDocumentName));
+    if (!begun.Ok())
+        return Fail(Outcome::NotStarted, QStringLiteral("The print job could not be started."),
+                    begun.Error().Describe());
+    QPainter* painter = *begun;
 
     const PageMetrics metrics = MetricsOf(*painter->device(), output.PrintableCornerMm(), output.PaperMm());
     std::vector<CardPlace> places;
@@ -135,11 +137,12 @@ QslPrintJob::Outcome QslPrintJob::Run(PageOutput& output, const Progress& progre
     const int pages = PageCount();
     const int cards = CardCount();
     for (int page = 0; page < pages; ++page) {
-        if (page > 0 && !output.NewPage()) {
-            const QString reason = output.ErrorString();
-            output.Abort();
-            return Fail(Outcome::Failed, QStringLiteral("Printing failed at page %1 of %2.").arg(page).arg(pages),
-                        reason);
+        if (page > 0) {
+            if (const Result<> next = output.NewPage(); !next.Ok()) {
+                output.Abort();
+                return Fail(Outcome::Failed, QStringLiteral("Printing failed at page %1 of %2.").arg(page).arg(pages),
+                            next.Error().Describe());
+            }
         }
         for (int position = 0; position < perSheet; ++position) {
             const int card = page * perSheet + position - skipped;
@@ -157,9 +160,9 @@ QslPrintJob::Outcome QslPrintJob::Run(PageOutput& output, const Progress& progre
             painter->restore();
         }
     }
-    if (!output.Finish())
+    if (const Result<> finished = output.Finish(); !finished.Ok())
         return Fail(Outcome::Failed, QStringLiteral("Printing failed: the document could not be completed."),
-                    output.ErrorString());
+                    finished.Error().Describe());
     return Outcome::Printed;
 }
 

@@ -2,9 +2,9 @@
 
 #include "Qso.h"
 #include "platform/AppInfo.h"
+#include "platform/WholeFileWriter.h"
 
 #include <QByteArray>
-#include <QSaveFile>
 
 void AppendAdifField(QByteArray& out, QByteArrayView name, QByteArrayView value)
 {
@@ -39,15 +39,13 @@ QByteArray Header(const QDateTime& now)
 
 }  // namespace
 
-bool WriteSentAdif(const QString& path, const std::vector<const QSO*>& contacts, const QDateTime& now, QString* error)
+Result<> WriteSentAdif(const QString& path, const std::vector<const QSO*>& contacts, const QDateTime& now)
 {
     // The day the user printed on, as the user's calendar has it.
     const QByteArray sentDate = SentMark::DateOf(now.toLocalTime().date());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = file.errorString();
-        return false;
-    }
+    WholeFileWriter file(path);
+    if (Result<> opened = file.Open(); !opened.Ok())
+        return opened;
     QByteArray block = Header(now);
     for (const QSO* contact : contacts) {
         const AdifFieldNames* names = contact->Fields.Names();
@@ -61,15 +59,12 @@ bool WriteSentAdif(const QString& path, const std::vector<const QSO*>& contacts,
         AppendAdifField(block, SentMark::kVia, SentMark::kBureau);
         block += "<EOR>\n";
         if (block.size() > (1 << 20)) {
-            file.write(block);
+            if (file.write(block) != block.size())
+                break;
             block.resize(0);
         }
     }
+    // A write that failed on the way fails the commit, with its reason, and the old file stays.
     file.write(block);
-    // A write that failed on the way (a full disk) fails the commit, and the old file stays.
-    if (!file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
+    return file.Commit();
 }

@@ -7,6 +7,8 @@
 // The file is ADIF 3 in its tagged form: a header of free text with ADIF_VER, PROGRAMID,
 // PROGRAMVERSION and CREATED_TIMESTAMP, then one line per record ending in <EOR>.
 
+#include "platform/Result.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QDateTime>
@@ -32,6 +34,7 @@ QByteArray DateOf(const QDate& day);
 void AppendAdifField(QByteArray& out, QByteArrayView name, QByteArrayView value);
 
 // Writes the file at path in one go: an existing file there is replaced only when the whole log
-// was written. False with the reason in *error. `now` is the moment of printing: its local date
-// is the QSL_SENT_DATE, the time in UTC the file's CREATED_TIMESTAMP.
-bool WriteSentAdif(const QString& path, const std::vector<const QSO*>& contacts, const QDateTime& now, QString* error);
+// reached the disk, and a log written short (a full disk) fails with the system's reason, so no
+// contact counts as sent that the file does not hold. `now` is the moment of printing: its local
+// date is the QSL_SENT_DATE, the time in UTC the file's CREATED_TIMESTAMP.
+Result<> WriteSentAdif(const QString& path, const std::vector<const QSO*>& contacts, const QDateTime& now);

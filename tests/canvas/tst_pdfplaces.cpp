@@ -2,6 +2,7 @@
 // from the command line: every card lies at the same place on the paper and has the same size.
 // Both PDFs are drawn into pictures by poppler's pdftoppm and each card found by its ink.
 
+#include "Said.h"
 #include "cli/CliPrint.h"
 #include "document/Design.h"
 #include "document/ElementFactory.h"
@@ -125,7 +126,7 @@ private slots:
         Design design;
         BlackCard(design);
         const QString designPath = dir.filePath(QStringLiteral("card.mevqsl"));
-        QVERIFY(!design.Save(designPath));
+        QCOMPARE(Said(design.Save(designPath)), kOk);
         const QString logPath = dir.filePath(QStringLiteral("log.adi"));
         {
             QFile log(logPath);

@@ -3,6 +3,7 @@
 
 #include "FixtureFiles.h"
 #include "OwnSettings.h"
+#include "Said.h"
 #include "print/CardStockFile.h"
 #include "print/CardStocks.h"
 #include "print/StockFit.h"
@@ -437,7 +438,7 @@ private slots:
         last.stock = *own.Find(QStringLiteral("Two across"));
         last.startPosition = 2;
         last.fitPrintable = false;
-        PrintSettings::SetLastRunOptions(last);
+        QCOMPARE(Said(PrintSettings::SetLastRunOptions(last)), kOk);
 
         const PrintRunOptions kept = PrintSettings::LastRunOptions(own);
         QVERIFY(kept.stock);

@@ -3,7 +3,9 @@
 
 #include "DistinctProperties.h"
 #include "FixtureFiles.h"
+#include "HostileFiles.h"
 #include "PdfText.h"
+#include "SmallDisk.h"
 #include "platform/Archive.h"
 
 #include <QDate>
@@ -905,6 +907,92 @@ private slots:
                  qPrintable(r.err));
         QVERIFY(IsWholeJpeg(QDir(folder).filePath(QStringLiteral("ZZ9ABC.jpg"))));
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("ZZ9ABC.jpg")});
+    }
+
+    // A link in the export folder, pointing at a file outside it: --replace replaces the link
+    // with the picture, and the file outside stays as it was.
+    void exportReplacesALinkNotTheFileItPointsAt()
+    {
+        QTemporaryDir dir;
+        QTemporaryDir outside;
+        const QString kept = WriteFixture(outside.filePath(QStringLiteral("notes.txt")), "the user's own notes");
+        const QString folder = dir.filePath(QStringLiteral("pictures"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString name = QDir(folder).filePath(QStringLiteral("ZZ8XY.jpg"));
+        QVERIFY(QFile::link(kept, name));
+        const QStringList args{
+            QStringLiteral("export"),
+            WriteFixture(dir.filePath(QStringLiteral("d.mevqsl")), QsoFieldsDesign("CALL", "TnxQSL")),
+            QStringLiteral(MEV_TEST_DATA "/adif/lotw-report.adi"),
+            folder,
+            QStringLiteral("--name"),
+            QStringLiteral("{CALL}"),
+            QStringLiteral("--quiet")};
+
+        const CliRun asked = Run(args);
+        QCOMPARE(asked.status, 1);
+        QVERIFY2(asked.err.contains(QStringLiteral("1 of the pictures exist already")), qPrintable(asked.err));
+        const CliRun replaced = Run(args + QStringList{QStringLiteral("--replace")});
+        QCOMPARE(replaced.status, 0);
+        QCOMPARE(ReadFixture(kept), QByteArray("the user's own notes"));
+        QVERIFY(!QFileInfo(name).isSymLink());
+        QVERIFY(IsWholeJpeg(name));
+    }
+
+    // Printing onto a disk that is full: no "Printed" and no "Marked", status 1 and the system's
+    // reason, and no file that only looks written.
+    void aFullDiskIsAFailure_data()
+    {
+        QTest::addColumn<bool>("sentLogOnTheDisk");  // else the PDF
+        QTest::newRow("the PDF") << false;
+        QTest::newRow("the log of sent cards") << true;
+    }
+    void aFullDiskIsAFailure()
+    {
+        QFETCH(bool, sentLogOnTheDisk);
+        SmallDisk disk(256 * 1024);
+        MEV_REQUIRE_SMALL_DISK(disk);
+        QTemporaryDir dir;
+        const QString pdf =
+            (sentLogOnTheDisk ? dir.filePath(QStringLiteral("cards.pdf")) : disk.FilePath(QStringLiteral("cards.pdf")));
+        const QString sent =
+            (sentLogOnTheDisk ? disk.FilePath(QStringLiteral("sent.adi")) : dir.filePath(QStringLiteral("sent.adi")));
+        QVERIFY(disk.FillLeaving(0));
+        const CliRun r =
+            Run({QStringLiteral("print"), WriteFixture(dir.filePath(QStringLiteral("cards.mevqsl")), CardDesign()),
+                 WriteFixture(dir.filePath(QStringLiteral("log.adi")), kFiveContacts), pdf,
+                 QStringLiteral("--mark-sent"), sent});
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.err.contains(QStringLiteral("No space left on device")), qPrintable(r.err));
+        QVERIFY(!r.out.contains(QStringLiteral("Marked")));
+        QCOMPARE(r.out.contains(QStringLiteral("Printed 5 cards")), sentLogOnTheDisk);
+        QCOMPARE(QFile::exists(pdf), sentLogOnTheDisk);
+        QVERIFY(!QFile::exists(sent));
+    }
+
+    // A stocks file that is no file (a pipe, a link to /dev/zero) or far too large is not read:
+    // neither stocks nor print --stock waits or runs out of memory, and both name the file.
+    void stocksSkipWhatIsNoStocksFile_data() { AddHostileRows(QStringLiteral("too large (more than 1 MiB)")); }
+    void stocksSkipWhatIsNoStocksFile()
+    {
+        QFETCH(Hostile, hostile);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString path = WriteStocks(dir, {});
+        QVERIFY(QFile::remove(path));
+        QVERIFY(PutHostile(hostile, path, 1024 * 1024));
+
+        const CliRun listed = Run({QStringLiteral("stocks")}, dir.path());
+        QCOMPARE(listed.status, 2);
+        QCOMPARE(listed.err, QStringLiteral("mevqslprint-cli: %1: %2\n").arg(path, reason));
+        QVERIFY(listed.out.startsWith(QStringLiteral("A4, 4 cards")));
+
+        const CliRun printed =
+            Run({QStringLiteral("print"), WriteFixture(dir.filePath(QStringLiteral("cards.mevqsl")), CardDesign()),
+                 dir.filePath(QStringLiteral("cards.pdf")), QStringLiteral("--stock"), QStringLiteral("Two across")},
+                dir.path());
+        QCOMPARE(printed.status, 2);
+        QVERIFY2(printed.err.contains(path + QStringLiteral(": ") + reason), qPrintable(printed.err));
     }
 
     void errorsAndUsage_data()

@@ -2,10 +2,12 @@
 // zoom they are shown and stored at, what a failed open leaves, and the saved state.
 
 #include "FixtureFiles.h"
+#include "Said.h"
 #include "document/Design.h"
 #include "document/ElementFactory.h"
 #include "document/commands/InsertElementsCommand.h"
 #include "model/ControlRect.h"
+#include "model/ImageControl.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -49,7 +51,7 @@ private slots:
         AddRect(design, {21, 41, 221, 101});
         QVERIFY(design.IsModified());
         const QString path = dir.filePath(QStringLiteral("card.mevqsl"));
-        QVERIFY(!design.Save(path));
+        QCOMPARE(Said(design.Save(path)), kOk);
         QVERIFY(!design.IsModified());
         QCOMPARE(design.Zoom(), 1);
         QCOMPARE(design.Elements().At(0)->m_rect, (Rect{10, 20, 110, 50}));
@@ -120,9 +122,29 @@ private slots:
     {
         Design design;
         AddRect(design, {10, 10, 50, 50});
-        const std::optional<QString> error = design.Save(QStringLiteral("/nonexistent/folder/card.mevqsl"));
-        QVERIFY(error);
-        QVERIFY2(error->contains(QStringLiteral("card.mevqsl")), qPrintable(*error));
+        const QString path = QStringLiteral("/nonexistent/folder/card.mevqsl");
+        const Result<> saved = design.Save(path);
+        QVERIFY(!saved.Ok());
+        QCOMPARE(saved.Error().stage, IoError::Stage::Open);
+        const QString told = Design::SaveFailure(path, saved.Error());
+        QVERIFY2(told.contains(QStringLiteral("card.mevqsl: No such file or directory")), qPrintable(told));
+        QVERIFY(design.IsModified());
+    }
+
+    // A design larger than a design may be read at could never be opened again: it is not
+    // written, and the file it would replace stays.
+    void aDesignTooLargeToOpenAgainIsNotWritten()
+    {
+        QTemporaryDir dir;
+        const QString path = WriteFixture(dir.filePath(QStringLiteral("card.mevqsl")), "the card saved before");
+        Design design;
+        auto picture = design.Factory().Create(enumImage);
+        static_cast<ImageControl&>(*picture).SetPictureBytes(QByteArray(Design::kMaxFileBytes, 'p'));
+        design.AddWithoutHistory(std::move(picture));
+        AddRect(design, {10, 10, 50, 50});
+        QCOMPARE(Said(design.Save(path)),
+                 QStringLiteral("the design would be larger than the 64 MiB a design can be opened at"));
+        QCOMPARE(ReadFixture(path), QByteArray("the card saved before"));
         QVERIFY(design.IsModified());
     }
 

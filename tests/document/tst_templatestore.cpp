@@ -3,6 +3,7 @@
 // and a damaged one leaves the open design as it was.
 
 #include "FixtureFiles.h"
+#include "Said.h"
 #include "document/Design.h"
 #include "document/ElementFactory.h"
 #include "document/TemplateCard.h"
@@ -76,9 +77,9 @@ private slots:
         design.SetFileName(dir.filePath(QStringLiteral("card.mevqsl")));
         design.SetZoom(2);
 
-        const TemplateStore::Saved saved = store.SaveOwn(design, QStringLiteral("My: card"));
-        QVERIFY2(saved.entry, qPrintable(saved.failure));
-        QCOMPARE(saved.entry->name, QStringLiteral("My- card"));
+        const Result<TemplateEntry> saved = store.SaveOwn(design, QStringLiteral("My: card"));
+        QCOMPARE(Said(saved), kOk);
+        QCOMPARE(saved->name, QStringLiteral("My- card"));
         // The design is as it was: its name, its zoom, its saved state.
         QCOMPARE(design.FileName(), dir.filePath(QStringLiteral("card.mevqsl")));
         QCOMPARE(design.Zoom(), 2);
@@ -86,12 +87,12 @@ private slots:
         // The template is the design at zoom 1.
         design.SetZoom(1);
         Design read;
-        QVERIFY(read.Load(saved.entry->path).Ok());
+        QVERIFY(read.Load(saved->path).Ok());
         QCOMPARE(read.Elements().Count(), 2);
         QCOMPARE(read.Elements().At(1)->m_rect, design.Elements().At(1)->m_rect);
         QCOMPARE(Names(store.Own()), QStringList{QStringLiteral("My- card")});
 
-        QVERIFY(store.SaveOwn(design, QStringLiteral("Second")).entry);
+        QCOMPARE(Said(store.SaveOwn(design, QStringLiteral("Second"))), kOk);
         QCOMPARE(Names(store.Own()), (QStringList{QStringLiteral("My- card"), QStringLiteral("Second")}));
         // No rename over another template; both stay.
         QVERIFY(store.Rename(store.Own().front(), QStringLiteral("Second")));
@@ -132,7 +133,7 @@ private slots:
         Design source;
         MakeCard(source);
         const QString path = dir.filePath(QStringLiteral("t.mevqsl"));
-        QVERIFY(!source.Save(path));
+        QCOMPARE(Said(source.Save(path)), kOk);
 
         Design design;
         MakeCard(design);
@@ -154,7 +155,7 @@ private slots:
         QTest::addColumn<qint64>("size");  // 0: the bytes as written
         QTest::addColumn<QString>("reason");
         QTest::newRow("cut short") << qint64(0) << "end of file";
-        QTest::newRow("far too large") << qint64(64 * 1024 * 1024 + 1) << "larger than 64 MB";
+        QTest::newRow("far too large") << qint64(64 * 1024 * 1024 + 1) << "too large (more than 64 MiB)";
     }
     void aDamagedTemplateChangesNothing()
     {
@@ -202,7 +203,7 @@ private slots:
         const int height = art->_Properties.lf.lfHeight;
         source.AddWithoutHistory(std::move(art));
         const QString path = dir.filePath(QStringLiteral("t.mevqsl"));
-        QVERIFY(!source.Save(path));
+        QCOMPARE(Said(source.Save(path)), kOk);
 
         Design design;
         QVERIFY(LoadTemplate(design, path, call).Ok());

@@ -320,10 +320,8 @@ private slots:
         const LabelCatalog catalog = LabelTemplates::ReadFolders({own.path(), system.path()});
         QCOMPARE(Named(catalog, QStringLiteral("Test MM-1"))->cellMm, QSizeF(69, 42.3));
         QCOMPARE(catalog.stocks.size(), size_t(6));
-        QCOMPARE(
-            catalog.problems,
-            QStringList{QDir::toNativeSeparators(system.filePath(QStringLiteral("huge.xml"))) +
-                        QStringLiteral(": not read: it is larger than the 1024 KiB a label database file may be")});
+        QCOMPARE(catalog.problems, QStringList{QDir::toNativeSeparators(system.filePath(QStringLiteral("huge.xml"))) +
+                                               QStringLiteral(": not read: too large (more than 1 MiB)")});
     }
 
     // The installed database: well over a thousand products, each a stock that prints, its

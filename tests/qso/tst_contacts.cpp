@@ -2,6 +2,7 @@
 // prefix) and the log of printed contacts written back for the logger, read by our own reader.
 
 #include "FixtureFiles.h"
+#include "Said.h"
 #include "qso/AdifSentLog.h"
 #include "qso/ContactSelection.h"
 #include "qso/Qsos.h"
@@ -156,8 +157,7 @@ private slots:
         const std::vector<const QSO*> printed{&log.GetAt(0), &log.GetAt(1)};
         const QString path = m_dir.filePath(QStringLiteral("sent.adi"));
         const QDateTime now(QDate(2026, 12, 15), QTime(9, 30), Qt::LocalTime);
-        QString error;
-        QVERIFY2(WriteSentAdif(path, printed, now, &error), qPrintable(error));
+        QCOMPARE(Said(WriteSentAdif(path, printed, now)), kOk);
 
         QFile written(path);
         QVERIFY(written.open(QIODevice::ReadOnly));
@@ -192,9 +192,8 @@ private slots:
     void aSentLogThatCannotBeWrittenLeavesTheOldFile()
     {
         const QString inMissingFolder = m_dir.filePath(QStringLiteral("no such folder/sent.adi"));
-        QString error;
-        QVERIFY(!WriteSentAdif(inMissingFolder, {}, QDateTime::currentDateTime(), &error));
-        QVERIFY(!error.isEmpty());
+        QCOMPARE(Said(WriteSentAdif(inMissingFolder, {}, QDateTime::currentDateTime())),
+                 QStringLiteral("No such file or directory"));
         QVERIFY(!QFile::exists(inMissingFolder));
     }
 };

@@ -85,7 +85,7 @@ private slots:
 
         // The newest waits for this dialog or the next start.
         g.guard->WaitForWrites();
-        const std::vector<RecoveryEntry> waiting = RecoveryStore(g.Folder()).Orphans();
+        const std::vector<RecoveryEntry> waiting = g.Orphans();
         QCOMPARE(waiting.size(), size_t(1));
         QCOMPARE(waiting.front().copy, QStringLiteral("Untitled 1.mevqsl"));
         Shown again(*g.guard);
@@ -113,7 +113,7 @@ private slots:
         QFETCH(int, chosen);
         QFETCH(bool, ok);
         QFETCH(int, kept);
-        RecoverySettings::SetInterval(30s);
+        QCOMPARE(Said(RecoverySettings::SetInterval(30s)), kOk);
         Guarded g;
         g.Start(30s);
         Insert(g.design(), {10, 10, 40, 40});

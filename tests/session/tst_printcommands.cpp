@@ -15,6 +15,7 @@
 #include "fields/QsoFieldControl.h"
 #include "model/ControlRect.h"
 #include "platform/AppInfo.h"
+#include "platform/WholeFileWriter.h"
 #include "print/CardStocks.h"
 #include "ui/export/PictureExportDialog.h"
 #include "ui/printrun/ContactTableModel.h"
@@ -345,6 +346,35 @@ private slots:
             QCOMPARE(contact.Field(u"MODE"), QStringLiteral("CW"));
         }
         QVERIFY(log.FieldNames().contains(QStringLiteral("QSL_SENT")));
+    }
+
+    // A log of sent cards that the disk cannot take whole: the user is told so, and no contact
+    // of the list counts as sent, so that the next "not yet sent" run prints them all again.
+    void aSentLogWrittenShortMarksNoContact()
+    {
+        Canvas canvas;
+        LoadContacts(canvas.session, canvas.logs.path(), 5);
+        const QString full = canvas.dir.filePath(QStringLiteral("full"));
+        QVERIFY(QDir().mkpath(full));
+        canvas.prompts.answer = UserPrompts::Answer::Yes;
+        canvas.prompts.fileToPick = QDir(full).filePath(QStringLiteral("sent.adi"));
+        QStringList status;
+        connect(&canvas.commands, &SessionCommands::statusMessage, [&](const QString& text) { status << text; });
+        const SimulatedFullDisk disk(full, 100);
+        QVERIFY(canvas.commands.OnCommand(cmd::PrintQsos));
+        status.removeIf([](const QString& line) { return line.startsWith(QStringLiteral("The label database: ")); });
+
+        QVERIFY(QFile::exists(canvas.printers.pdfPath));
+        QCOMPARE(canvas.prompts.messages.size(), 2);
+        QCOMPARE(canvas.prompts.messages[1].text,
+                 QStringLiteral("sent.adi could not be written, and no contact was marked as sent.\n"
+                                "No space left on device"));
+        QCOMPARE(int(canvas.prompts.messages[1].icon), int(UserPrompts::Icon::Error));
+        QVERIFY(status.isEmpty());
+        QVERIFY(!QFile::exists(canvas.prompts.fileToPick));
+        const Qsos& log = canvas.session.Log();
+        for (int i = 0; i < log.GetCount(); ++i)
+            QCOMPARE(log.GetAt(i).Field(u"QSL_SENT"), QString());
     }
 
     void theChosenRunStaysWithTheSession()

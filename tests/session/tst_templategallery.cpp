@@ -7,6 +7,8 @@
 #include "AnsweredServices.h"
 #include "FakePrompts.h"
 #include "FixtureFiles.h"
+#include "HostileFiles.h"
+#include "Said.h"
 #include "actions/CommandIds.h"
 #include "document/Design.h"
 #include "document/ElementFactory.h"
@@ -42,7 +44,7 @@ void SaveCard(const QString& path)
     box->m_rect = {20, 20, 300, 200};
     design.AddWithoutHistory(std::move(box));
     QDir().mkpath(QFileInfo(path).absolutePath());
-    if (design.Save(path))
+    if (!design.Save(path).Ok())
         qFatal("cannot write the fixture %s", qPrintable(path));
 }
 
@@ -149,7 +151,7 @@ private slots:
         QFETCH(bool, designShown);
         QFETCH(bool, offered);
         if (setting >= 0)
-            TemplateSettings::SetShowAtStartup(setting == 1);
+            QCOMPARE(Said(TemplateSettings::SetShowAtStartup(setting == 1)), kOk);
         QCOMPARE(TemplateSettings::OfferGalleryAtStart(designShown), offered);
     }
 
@@ -159,7 +161,7 @@ private slots:
         StationDetails station;
         for (const StationDetails::Item& item : StationDetails::Items())
             station.*item.value = QString::fromLatin1(item.key) + QStringLiteral(" value");
-        TemplateSettings::SetStation(station);
+        QCOMPARE(Said(TemplateSettings::SetStation(station)), kOk);
         QCOMPARE(TemplateSettings::Station(), station);
     }
 
@@ -196,6 +198,26 @@ private slots:
         QVERIFY(rename->isEnabled());
         QVERIFY(lists[0]->selectedItems().isEmpty());  // one choice across both groups
         QCOMPARE(gallery.ChosenPath(), dir.filePath(QStringLiteral("own/Mine.mevqsl")));
+    }
+
+    // What lies in the user's template folder under a template's name but is no file of one
+    // (a pipe, a link to /dev/zero, a huge file) is named as left out: the gallery, shown at
+    // start, neither waits for it nor reads it into memory.
+    void whatIsNoTemplateFileIsNamed_data() { AddHostileRows(QStringLiteral("too large (more than 64 MiB)")); }
+    void whatIsNoTemplateFileIsNamed()
+    {
+        QFETCH(Hostile, hostile);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        SaveCard(dir.filePath(QStringLiteral("own/Mine.mevqsl")));
+        QVERIFY(PutHostile(hostile, dir.filePath(QStringLiteral("own/Odd.mevqsl")), Design::kMaxFileBytes));
+        const TemplateStore store(QString(), dir.filePath(QStringLiteral("own")));
+        const QSO contact = SampleContact();
+        const StationDetails station = SampleStation();
+        FakePrompts prompts;
+        const TemplateGallery gallery(store, contact, station, QString(), prompts);
+        QCOMPARE(Texts(*gallery.findChildren<QListWidget*>()[1]), QStringList{QStringLiteral("Mine")});
+        QCOMPARE(gallery.Damaged(), QStringList{QStringLiteral("Odd (%1)").arg(reason)});
     }
 
     // The user's own templates: a renamed one stays the one chosen under its safe new name, and

@@ -154,8 +154,8 @@ void CardBuilder::Picture(Rect rect, const QImage& picture)
 
 bool CardBuilder::Save(const QString& path)
 {
-    if (const auto error = m_design.Save(path)) {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(*error));
+    if (const Result<> saved = m_design.Save(path); !saved.Ok()) {
+        std::fprintf(stderr, "%s\n", qPrintable(Design::SaveFailure(path, saved.Error())));
         return false;
     }
     return true;

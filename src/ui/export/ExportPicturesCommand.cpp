@@ -3,6 +3,7 @@
 #include "PictureExportDialog.h"
 #include "document/Design.h"
 #include "export/PictureBatch.h"
+#include "platform/SettingsFile.h"
 #include "platform/UserPrompts.h"
 
 #include <QDesktopServices>
@@ -30,7 +31,9 @@ void ExportPicturesCommand::Run(const Design& design, const std::vector<const QS
     if (!chosen)
         return;
     PictureExportSettings settings = dialog.Settings();
-    PictureExportDialog::SetLastSettings(settings);
+    if (const Result<> kept = PictureExportDialog::SetLastSettings(settings); !kept.Ok())
+        m_prompts.Message(SettingsFile::Failure(kept.Error()), AppName(), UserPrompts::Buttons::Ok,
+                          UserPrompts::Icon::Warning);
     settings.station = station;
     const QString folder = QDir::toNativeSeparators(settings.folder);
 

@@ -2,6 +2,7 @@
 
 #include "document/RenderCard.h"
 #include "export/PictureNames.h"
+#include "platform/SettingsFile.h"
 #include "platform/UserPrompts.h"
 
 #include <QCheckBox>
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -147,7 +147,7 @@ void PictureExportDialog::ShowChoices()
 
 PictureExportSettings PictureExportDialog::LastSettings(const QString& documentsFolder)
 {
-    const QSettings store(QStringLiteral("MevSoft"), QStringLiteral("MevQSLPrint"));
+    const QSettings store = SettingsFile::Open();
     PictureExportSettings settings;
     settings.folder =
         store.value(Key("folder"), QDir(documentsFolder).filePath(QStringLiteral("QSL pictures"))).toString();
@@ -161,9 +161,9 @@ PictureExportSettings PictureExportDialog::LastSettings(const QString& documents
     return settings;
 }
 
-void PictureExportDialog::SetLastSettings(const PictureExportSettings& settings)
+Result<> PictureExportDialog::SetLastSettings(const PictureExportSettings& settings)
 {
-    QSettings store(QStringLiteral("MevSoft"), QStringLiteral("MevQSLPrint"));
+    QSettings store = SettingsFile::Open();
     store.setValue(Key("folder"), settings.folder);
     store.setValue(Key("format"),
                    settings.Extension() == QLatin1String("png") ? QStringLiteral("png") : QStringLiteral("jpeg"));
@@ -171,4 +171,5 @@ void PictureExportDialog::SetLastSettings(const PictureExportSettings& settings)
     store.setValue(Key("quality"), settings.quality);
     store.setValue(Key("transparent"), settings.transparent);
     store.setValue(Key("pattern"), settings.pattern);
+    return SettingsFile::Write(store);
 }

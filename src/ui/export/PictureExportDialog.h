@@ -5,6 +5,7 @@
 // of the last export.
 
 #include "export/PictureBatch.h"
+#include "platform/Result.h"
 
 #include <QDialog>
 
@@ -32,7 +33,7 @@ public:
     // The choices the dialog starts with: the last export's, or the defaults (the Documents
     // folder given, JPEG, 300 dpi, quality 90, the default pattern).
     static PictureExportSettings LastSettings(const QString& documentsFolder);
-    static void SetLastSettings(const PictureExportSettings& settings);
+    static Result<> SetLastSettings(const PictureExportSettings& settings);
 
 private:
     void Browse();

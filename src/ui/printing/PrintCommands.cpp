@@ -4,6 +4,7 @@
 #include "PrinterAccess.h"
 #include "document/Design.h"
 #include "document/Session.h"
+#include "platform/SettingsFile.h"
 #include "platform/UserPrompts.h"
 #include "print/CalibrationPage.h"
 #include "print/CardGroups.h"
@@ -63,8 +64,10 @@ void PrintCommands::PrintQsos()
         return;
     m_session.SetRunOptions(dialog.Options());
     const PrintRunOptions& options = m_session.RunOptions();
-    PrintSettings::SetLastRunOptions(options);
-    PrintSettings::SetLastContactChoice(dialog.Choice());
+    Result<> kept = PrintSettings::SetLastRunOptions(options);
+    if (kept.Ok())
+        kept = PrintSettings::SetLastContactChoice(dialog.Choice());
+    ReportUnkept(kept);
     std::vector<const QSO*> contacts = dialog.Contacts();
     if (contacts.empty()) {
         m_prompts.Message(tr("No QSOs are checked to print."), AppName(), UserPrompts::Buttons::Ok,
@@ -183,7 +186,14 @@ void PrintCommands::PrintCalibrationPage(const PrintRunOptions& options)
     Report(outcome, page.FailureText());
     // Offsets found by trying are kept the moment a page shows them, whatever becomes of the run.
     if (outcome == QslPrintJob::Outcome::Printed)
-        PrintSettings::SetPrinterOffsetsMm({options.offsetXMm, options.offsetYMm});
+        ReportUnkept(PrintSettings::SetPrinterOffsetsMm({options.offsetXMm, options.offsetYMm}));
+}
+
+void PrintCommands::ReportUnkept(const Result<>& kept)
+{
+    // The run goes on as chosen; only the next one would not start from it.
+    if (!kept.Ok() && m_hooks.status)
+        m_hooks.status(SettingsFile::Failure(kept.Error()));
 }
 
 void PrintCommands::OfferSentLog(const std::vector<const QSO*>& printed)
@@ -212,10 +222,12 @@ void PrintCommands::OfferSentLog(const std::vector<const QSO*>& printed)
                               AppName(), UserPrompts::Buttons::Ok, UserPrompts::Icon::Warning);
             continue;
         }
-        QString error;
-        if (!WriteSentAdif(path, printed, now, &error)) {
-            m_prompts.Message(tr("%1 could not be written.\n%2").arg(QFileInfo(path).fileName(), error), AppName(),
-                              UserPrompts::Buttons::Ok, UserPrompts::Icon::Error);
+        // Written short, the file would leave the user believing contacts were marked that were
+        // not: none of them is marked in the list unless the whole file is on the disk.
+        if (const Result<> written = WriteSentAdif(path, printed, now); !written.Ok()) {
+            m_prompts.Message(tr("%1 could not be written, and no contact was marked as sent.\n%2")
+                                  .arg(QFileInfo(path).fileName(), written.Error().Describe()),
+                              AppName(), UserPrompts::Buttons::Ok, UserPrompts::Icon::Error);
             return;
         }
         m_session.MarkSent(printed, now.toLocalTime().date());

@@ -67,6 +67,8 @@ private:
     PrintRunOptions BlankCards();
     void PrintCalibrationPage(const PrintRunOptions& options);
     void OfferSentLog(const std::vector<const QSO*>& printed);
+    // Says on the status bar when the settings could not keep what the run left for the next.
+    void ReportUnkept(const Result<>& kept);
 
     Session& m_session;
     UserPrompts& m_prompts;

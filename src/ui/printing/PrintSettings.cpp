@@ -1,10 +1,8 @@
 #include "PrintSettings.h"
 
 #include "model/ContactRow.h"
-#include "platform/AppInfo.h"
+#include "platform/SettingsFile.h"
 #include "ui/printrun/ContactTableModel.h"
-
-#include <QSettings>
 
 #include <algorithm>
 
@@ -31,7 +29,13 @@ const QString kLandscapeKey = QStringLiteral("Printer/Landscape");
 // Paper larger than this is no paper a printer takes (a setting edited by hand).
 constexpr double kMaxPaperMm = 2000.0;
 
-QSettings Store() { return QSettings(QString::fromLatin1(AppInfo::kCompany), QString::fromLatin1(AppInfo::kAppName)); }
+QSettings Store() { return SettingsFile::Open(); }
+
+void SetOffsets(QSettings& store, const QPointF& offsets)
+{
+    store.setValue(kOffsetXKey, offsets.x());
+    store.setValue(kOffsetYKey, offsets.y());
+}
 
 // A setting edited by hand may hold anything: what is not a number within the range reads as
 // the default.
@@ -60,11 +64,11 @@ QPointF PrinterOffsetsMm()
     return {Millimetres(store.value(kOffsetXKey)), Millimetres(store.value(kOffsetYKey))};
 }
 
-void SetPrinterOffsetsMm(const QPointF& offsets)
+Result<> SetPrinterOffsetsMm(const QPointF& offsets)
 {
     QSettings store = Store();
-    store.setValue(kOffsetXKey, offsets.x());
-    store.setValue(kOffsetYKey, offsets.y());
+    SetOffsets(store, offsets);
+    return SettingsFile::Write(store);
 }
 
 PrintRunOptions LastRunOptions(const CardStockList& stocks)
@@ -85,16 +89,17 @@ PrintRunOptions LastRunOptions(const CardStockList& stocks)
     return options;
 }
 
-void SetLastRunOptions(const PrintRunOptions& options)
+Result<> SetLastRunOptions(const PrintRunOptions& options)
 {
-    SetPrinterOffsetsMm({options.offsetXMm, options.offsetYMm});
     QSettings store = Store();
+    SetOffsets(store, {options.offsetXMm, options.offsetYMm});
     store.setValue(kLayoutKey, int(options.layout));
     store.setValue(kStartKey, options.startPosition);
     store.setValue(kGroupKey, options.contactsPerCard);
     store.setValue(kFillKey, options.fillLastSheet);
     store.setValue(kStockKey, options.stock ? options.stock->name : QString());
     store.setValue(kFitKey, options.fitPrintable);
+    return SettingsFile::Write(store);
 }
 
 std::optional<PrinterSetup> SavedPrinterSetup()
@@ -113,7 +118,7 @@ std::optional<PrinterSetup> SavedPrinterSetup()
     return setup;
 }
 
-void SetPrinterSetup(const PrinterSetup& setup)
+Result<> SetPrinterSetup(const PrinterSetup& setup)
 {
     QSettings store = Store();
     const QSizeF paper = setup.paper.size(QPageSize::Millimeter);
@@ -121,6 +126,7 @@ void SetPrinterSetup(const PrinterSetup& setup)
     store.setValue(kPaperWidthKey, paper.width());
     store.setValue(kPaperHeightKey, paper.height());
     store.setValue(kLandscapeKey, setup.orientation == QPageLayout::Landscape);
+    return SettingsFile::Write(store);
 }
 
 ContactChoice LastContactChoice()
@@ -138,7 +144,7 @@ ContactChoice LastContactChoice()
     return choice;
 }
 
-void SetLastContactChoice(const ContactChoice& choice)
+Result<> SetLastContactChoice(const ContactChoice& choice)
 {
     QSettings store = Store();
     store.setValue(kUnsentKey, choice.filter.onlyUnsent);
@@ -148,6 +154,7 @@ void SetLastContactChoice(const ContactChoice& choice)
     store.setValue(kOrderKey, int(choice.order));
     store.setValue(kSortColumnKey, choice.sortColumn);
     store.setValue(kSortDescendingKey, choice.sortDescending);
+    return SettingsFile::Write(store);
 }
 
 }  // namespace PrintSettings

@@ -1,14 +1,17 @@
 #include "PrintSetupDialog.h"
 
 #include "PrintSettings.h"
+#include "platform/SettingsFile.h"
 #include "print/PdfFileOutput.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRadioButton>
@@ -108,7 +111,8 @@ void RunPrintSetup(QPrinter& printer, QWidget* parent)
     }
     printer.setPageSize(chosen.paper);
     printer.setPageOrientation(chosen.orientation);
-    PrintSettings::SetPrinterSetup(chosen);
+    if (const Result<> kept = PrintSettings::SetPrinterSetup(chosen); !kept.Ok())
+        QMessageBox::warning(parent, QCoreApplication::applicationName(), SettingsFile::Failure(kept.Error()));
 }
 
 void RestorePrinterSetup(QPrinter& printer)

@@ -458,8 +458,8 @@ void PrintRunDialog::EditStocks()
     StockEditorDialog editor(m_stocks, m_chosenStock, m_faceMm, this);
     const bool accepted = editor.exec() == QDialog::Accepted;
     const bool unread = !m_stocks.FileProblem().isEmpty();
-    QString error;
-    const bool saved = accepted && m_stocks.SaveOwn(m_stocksPath, editor.OwnStocks(), &error);
+    const Result<> result = accepted ? m_stocks.SaveOwn(m_stocksPath, editor.OwnStocks()) : Result<>();
+    const bool saved = accepted && result.Ok();
     if (saved && !editor.CurrentName().isEmpty())
         m_chosenStock = editor.CurrentName();
     // The list shows the stock chosen again before any message covers it.
@@ -473,7 +473,8 @@ void PrintRunDialog::EditStocks()
                                  tr("Your stocks are saved in %1.\nThe file that could not be read is kept as %2.")
                                      .arg(path, QDir::toNativeSeparators(CardStockList::KeptCopy(m_stocksPath))));
     else if (accepted && !saved)
-        QMessageBox::warning(this, windowTitle(), tr("The stocks could not be saved in %1.\n%2").arg(path, error));
+        QMessageBox::warning(this, windowTitle(),
+                             tr("The stocks could not be saved in %1.\n%2").arg(path, result.Error().Describe()));
 }
 
 QString PrintRunDialog::StockNote(bool* printable) const
