@@ -151,6 +151,8 @@ private slots:
         QTest::newRow("names upper-cased, values as read")
             << QByteArray("<call:6>ZZ9ABC<Gridsquare:6>JO31aa<my_rig:9>IC-7300 x<qso_date:8>20240315")
             << QStringList{"CALL=ZZ9ABC", "GRIDSQUARE=JO31aa", "MY_RIG=IC-7300 x", "QSO_DATE=20240315"};
+        QTest::newRow("empty value twice, nothing else")
+            << QByteArray("<MODE:0> <MODE:0> ") << QStringList{"MODE="};
         QTest::newRow("empty value kept")
             << QByteArray("<CALL:3>AAA<COMMENT:0><NAME:3>Bob") << QStringList{"CALL=AAA", "COMMENT=", "NAME=Bob"};
         QTest::newRow("the last of the same field wins, in its first place")
