@@ -79,10 +79,6 @@ public:
     // day and the bureau from now on, as the log written for the logger has them.
     void MarkSent(const std::vector<const QSO*>& printed, const QDate& day);
 
-    // Loading appends: a second log is appended to the first, duplicates included.
-    std::vector<std::unique_ptr<QSO>> m_arrQsos;
-    std::array<QString, 13> m_arrMonths;
-
 private:
     // Reads the open log into the list; false when it holds neither a header end nor a field.
     // Throws AdifError where the log cannot be loaded on.
@@ -95,6 +91,9 @@ private:
     void NoteField(int id);
     bool IsNoted(int id) const { return size_t(id) < m_nameInRecords.size() && m_nameInRecords[size_t(id)]; }
 
+    // Loading appends: a second log is appended to the first, duplicates included.
+    std::vector<std::unique_ptr<QSO>> m_arrQsos;
+    std::array<QString, 13> m_arrMonths;
     // Records completed so far in the file being read, to name a faulty one.
     int m_nRecordsInFile = 0;
     // Shared with every record read, which keeps its names alive after Clear.

@@ -616,7 +616,7 @@ private slots:
         const bool read = result.Ok() || result.Error().reason.contains("QSO_DATE");
         QCOMPARE(read, ok);
         if (fill < 0)
-            QVERIFY(!qsos.m_arrQsos.empty() && qsos.GetAt(0).Call == calls.first());
+            QVERIFY(qsos.GetCount() > 0 && qsos.GetAt(0).Call == calls.first());
         else
             QCOMPARE(Calls(qsos), calls);
         QVERIFY2(PeakMegabytes() - before < 32, "memory grew with a declared length or an open tag");
