@@ -1,5 +1,7 @@
 #include "AdifScanner.h"
 
+#include "platform/CodePage.h"
+
 namespace {
 
 using MEV_CLASS::MevFile;
@@ -18,6 +20,8 @@ QByteArrayView Trimmed(QByteArrayView text)
         --end;
     return text.sliced(begin, end - begin);
 }
+
+bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 }  // namespace
 
@@ -90,21 +94,52 @@ bool AdifScanner::SkipHeader()
         if (AdifNameIs(tag.name, "EOH"))
             return true;
         if (tag.lengthValid)
-            Skip(tag.length);
+            SkipValue(tag.length);
     }
     return false;
 }
 
-QByteArrayView AdifScanner::TakeLongValue(qint64 length, qsizetype keep)
+QByteArrayView AdifScanner::TakeAnyValue(qint64 length, qsizetype keep)
 {
-    qint64 wanted = qMin<qint64>(length, keep);
+    const qint64 bytes = ValueBytes(length);
+    qint64 wanted = qMin<qint64>(bytes, keep);
     if (wanted > m_len - m_pos)
         Slide();
     wanted = qMin<qint64>(wanted, m_len - m_pos);
+    // A value counted in characters is valid UTF-8: cut short, it keeps whole characters, so that
+    // it still reads as UTF-8.
+    if (bytes != length && wanted < bytes)
+        while (wanted > 0 && IsContinuationByte(m_block[m_pos + wanted]))
+            --wanted;
     const QByteArrayView value(m_block.get() + m_pos, wanted);
     m_pos += wanted;
-    Skip(length - wanted);
+    Skip(bytes - wanted);
     return value;
+}
+
+qint64 AdifScanner::ValueBytes(qint64 length)
+{
+    // Longer values are far past any a logger writes in characters; they are counted in bytes,
+    // which keeps the look ahead within the block.
+    if (length > kMaxCharacterCount)
+        return length;
+    // The bytes of `length` characters of up to four bytes each, and the one after them.
+    if (m_len - m_pos <= 4 * length)
+        Slide();
+    const qsizetype held = m_len - m_pos;
+    // At the file's end, or running past it: the value is what the file has.
+    if (length >= held)
+        return length;
+    const char* const value = m_block.get() + m_pos;
+    if (AdifScan::kAfterValueBytes[static_cast<unsigned char>(value[length])])
+        return length;
+    const qsizetype characters = Utf8CharactersSpan(QByteArrayView(value, held), length);
+    if (characters <= length)
+        return length;  // not UTF-8, or no character of more than a byte
+    // Slide left the whole block to look at unless the file ended inside it.
+    const bool endsCleanly =
+        characters == held ? m_atEnd : AdifScan::kAfterValueBytes[static_cast<unsigned char>(value[characters])];
+    return endsCleanly ? characters : length;
 }
 
 void AdifScanner::Skip(qint64 length)

@@ -3,13 +3,19 @@
 // knows nothing of contacts; the reader (Qsos) decides what a tag means.
 //
 // A field is <NAME:LENGTH[:TYPE]>, its value the LENGTH bytes right after the ">", and whatever
-// lies between fields is ignored. Most tags are read in one pass over their bytes, without
-// looking at the name's letters: the reader tells the scanner which name it expects
-// (AdifTagNames), and a log spells its names the same way in the same order record after
-// record.
+// lies between fields is ignored. Loggers that write UTF-8 do not agree on what LENGTH counts:
+// most count bytes, as ADIF says, some count characters. A value is taken in bytes unless the
+// byte after them could not follow a value (it is no "<", no white space and not the file's
+// end; a count of bytes ending inside a UTF-8 character is such a case), and the same number of
+// characters of valid UTF-8 does end cleanly: then it is taken in characters. Either way the
+// value is the file's own bytes, so a log written back with byte counts reads the same in any
+// reader.
+//
+// Most tags are read in one pass over their bytes, without looking at the name's letters: the
+// reader tells the scanner which name it expects (AdifTagNames), and a log spells its names the
+// same way in the same order record after record.
 
 #include "AdifFieldNames.h"
-#include "AdifRecord.h"
 #include "MevFile.h"
 
 #include <QByteArray>
@@ -98,6 +104,14 @@ inline constexpr std::array<bool, 256> kPlainNameBytes = [] {
     return plain;
 }();
 
+// The bytes that may follow a value: the next tag's "<", or white space before it.
+inline constexpr std::array<bool, 256> kAfterValueBytes = [] {
+    std::array<bool, 256> after{};
+    for (char c : {'<', ' ', '\t', '\r', '\n', '\v', '\f'})
+        after[static_cast<unsigned char>(c)] = true;
+    return after;
+}();
+
 // A tag's body (between "<" and ">") in any shape.
 AdifTag ParseTag(QByteArrayView body);
 
@@ -153,7 +167,7 @@ public:
     int Peek();
     void SkipByteOrderMark();
     void Rewind(qint64 position);
-    // Runs up to and over the header's <EOH>; header fields are skipped by their lengths, so a
+    // Runs up to and over the header's <EOH>; header fields are skipped by their values, so a
     // value that happens to read "<EOH>" does not end the header. False when no <EOH> came.
     bool SkipHeader();
 
@@ -178,29 +192,43 @@ public:
         return FindTag(tag, expected);
     }
 
-    // The first `keep` bytes of a value of `length` bytes; the rest is skipped. A value running
-    // past the end of the file is what the file has. The view is valid until the next call.
+    // The first `keep` bytes of the value of a tag of `length`, in bytes or characters (see
+    // above); the rest is skipped. A value running past the end of the file is what the file
+    // has. The view is valid until the next call, and may slide the block: a tag's name read
+    // before is gone.
     Q_ALWAYS_INLINE QByteArrayView TakeValue(qint64 length, qsizetype keep)
     {
-        if (length <= keep && length <= m_len - m_pos) {
+        // Almost every value is counted in bytes, lies whole in the block and is followed by
+        // the next tag or a line break.
+        if (length <= keep && length < m_len - m_pos &&
+            AdifScan::kAfterValueBytes[static_cast<unsigned char>(m_block[m_pos + length])]) {
             const QByteArrayView value(m_block.get() + m_pos, length);
             m_pos += length;
             return value;
         }
-        return TakeLongValue(length, keep);
+        return TakeAnyValue(length, keep);
     }
 
-    void Skip(qint64 length);
+    // Passes over the value of a tag of `length`, in bytes or characters.
+    void SkipValue(qint64 length) { Skip(ValueBytes(length)); }
+
+    // The longest value counted in characters, in characters: such a value spans at most four
+    // bytes a character, all of which must fit the block with the byte after them.
+    static constexpr qint64 kMaxCharacterCount = 0xFFFF;
 
 private:
     // NextTag for every tag, in any shape, wherever it lies.
     bool FindTag(AdifTag& tag, const AdifSpelling& expected);
-    QByteArrayView TakeLongValue(qint64 length, qsizetype keep);
+    QByteArrayView TakeAnyValue(qint64 length, qsizetype keep);
+    // The bytes the value of a tag of `length` takes from the scanner's position, whether the
+    // length counts bytes or characters. May slide the block.
+    qint64 ValueBytes(qint64 length);
+    void Skip(qint64 length);
     // Moves what is left of the block to its front and fills the rest from the file.
     void Slide();
 
     static constexpr qsizetype kBlock = 256 * 1024;
-    static_assert(kBlock > 2 * AdifRecord::kMaxValueBytes);
+    static_assert(kBlock > 4 * kMaxCharacterCount + 1);
     // The block's padding past its end is zeros: ReadPlainTag may look a few bytes past a tag.
     static constexpr qsizetype kPadding = AdifSpelling::kHeadBytes;
     // The "<", the longest tag and its ">".

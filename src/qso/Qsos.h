@@ -1,13 +1,14 @@
 #pragma once
 // The contacts of the loaded logs, as QSL cards need them, and the ADIF reader that fills them.
 //
-// The reader takes ADIF's tagged text form the way the format defines it: a field is
-// <NAME:LENGTH[:TYPE]>, its value is the LENGTH bytes right after the ">", and whatever lies
-// between fields is ignored. Loggers disagree on everything else (letter case, line breaks,
-// header or none, code page), so the reader accepts all of it. Every field of a record is kept
-// (a card may show any of them, and a log written back must not lose any); the values the QSO
-// field elements show are made from theirs. Names match exactly, in any letter case: FREQ_RX or
-// QSO_DATE_OFF are other fields and never overwrite FREQ or QSO_DATE.
+// The reader takes ADIF's tagged text form the way the format defines it, through AdifScanner:
+// a field is <NAME:LENGTH[:TYPE]>, its value the LENGTH bytes (or, from loggers that count so,
+// characters of UTF-8) right after the ">", and whatever lies between fields is ignored.
+// Loggers disagree on everything else (letter case, line breaks, header or none, code page), so
+// the reader accepts all of it. Every field of a record is kept (a card may show any of them,
+// and a log written back must not lose any); the values the QSO field elements show are made
+// from theirs. Names match exactly, in any letter case: FREQ_RX or QSO_DATE_OFF are other
+// fields and never overwrite FREQ or QSO_DATE.
 
 #include "AdifFieldNames.h"
 #include "Qso.h"
