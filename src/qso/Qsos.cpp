@@ -2,6 +2,7 @@
 
 #include "AdifScanner.h"
 #include "AdifSentLog.h"
+#include "CallSign.h"
 #include "MevFile.h"
 #include "platform/CodePage.h"
 
@@ -145,6 +146,8 @@ private:
         switch (shown) {
         case Shown::Date: return WithText(value, [this](QStringView text) { return m_qsos.FormatDate(text); });
         case Shown::Time: return WithText(value, &Qsos::FormatTime);
+        // A damaged log's call of thousands of letters would be laid out whole on every card.
+        case Shown::Call: return BoundedCallSign(DecodeAnsiText(value));
         default: return DecodeAnsiText(value);
         }
     }

@@ -1,5 +1,6 @@
 #include "StationDetails.h"
 
+#include "CallSign.h"
 #include "Qso.h"
 
 #include <QFile>
@@ -83,7 +84,7 @@ QString LogFieldValue(const QSO* contact, QStringView field, const StationDetail
     QString value = contact ? contact->Field(field) : QString();
     if (value.isEmpty() && station)
         value = station->ValueOfField(field);
-    return value;
+    return IsCallSignField(field) ? BoundedCallSign(std::move(value)) : value;
 }
 
 StationDetails ReadStation(QSettings& settings)
@@ -91,6 +92,7 @@ StationDetails ReadStation(QSettings& settings)
     settings.beginGroup(kGroup);
     StationDetails station = DetailsOf(settings);
     settings.endGroup();
+    station.call = BoundedCallSign(std::move(station.call));
     return station;
 }
 
@@ -140,5 +142,10 @@ Result<StationDetails> ReadStationFile(const QString& path)
     // without the station.
     if (!known)
         return NoStationFile(QStringLiteral("its [%1] group holds none of the keys %2").arg(kGroup, keys.join(u", ")));
+    // Cut short, the call would be printed wrong on every card; the user is told instead.
+    if (station.call.size() > kMaxCallSignLength)
+        return NoStationFile(QStringLiteral("its call sign has %1 characters, and a call sign has at most %2")
+                                 .arg(station.call.size())
+                                 .arg(kMaxCallSignLength));
     return station;
 }

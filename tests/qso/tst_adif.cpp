@@ -153,11 +153,16 @@ private slots:
         // Fillers of tags: a skip that lands anywhere but right after the value reads them.
         const QByteArray filler = QByteArray("<CALL:3>BAD<EOR>").repeated(20000);
         QTest::newRow("value cut at 1000 bytes, the rest skipped")
-            << QByteArray("<CALL:5000>") + filler.left(5000) + "<MODE:2>CW"
-            << QString::fromLatin1(filler.left(1000)) + "||||CW||N";
+            << QByteArray("<MODE:5000>") + filler.left(5000) + "<CALL:6>ZZ9ABC"
+            << "ZZ9ABC||||" + QString::fromLatin1(filler.left(1000)) + "||N";
         QTest::newRow("unknown field of 320 KB skipped")
             << QByteArray("<CALL:6>ZZ9ABC<NOTES:") + QByteArray::number(filler.size()) + ">" + filler + "<MODE:2>CW"
             << "ZZ9ABC||||CW||N";
+        // A damaged log's call is no headline for a card: the shown call is as long as a call can be.
+        QTest::newRow("call longer than any call sign")
+            << QByteArray("<CALL:31>VP2V/W1ABC/QRP/ABCDEFGHIJKLMNOP") << "VP2V/W1ABC/QRP/ABCDE||||||N";
+        QTest::newRow("call of 60,000 letters")
+            << "<CALL:60000>" + QByteArray(60000, 'W') + "<MODE:2>CW" << QString(20, 'W') + "||||CW||N";
         QTest::newRow("QSL_RCVD N") << QByteArray("<QSL_RCVD:1>N") << "||||||N";
         QTest::newRow("QSL_RCVD R") << QByteArray("<QSL_RCVD:1>R") << "||||||N";
         QTest::newRow("QSL_RCVD Y then N") << QByteArray("<QSL_RCVD:1>Y<QSL_RCVD:1>N") << "||||||N";
@@ -191,6 +196,8 @@ private slots:
             << QByteArray("<call:6>ZZ9ABC<Gridsquare:6>JO31aa<my_rig:9>IC-7300 x<qso_date:8>20240315")
             << QStringList{"CALL=ZZ9ABC", "GRIDSQUARE=JO31aa", "MY_RIG=IC-7300 x", "QSO_DATE=20240315"};
         QTest::newRow("empty value twice, nothing else") << QByteArray("<MODE:0> <MODE:0> ") << QStringList{"MODE="};
+        QTest::newRow("long call kept whole") << QByteArray("<CALL:31>VP2V/W1ABC/QRP/ABCDEFGHIJKLMNOP")
+                                              << QStringList{"CALL=VP2V/W1ABC/QRP/ABCDEFGHIJKLMNOP"};
         QTest::newRow("empty value kept")
             << QByteArray("<CALL:3>AAA<COMMENT:0><NAME:3>Bob") << QStringList{"CALL=AAA", "COMMENT=", "NAME=Bob"};
         QTest::newRow("the last of the same field wins, in its first place")

@@ -1,7 +1,10 @@
-// The station's details from a station file and from the settings: a file that gives no details
-// is said to be no station file.
+// The station's details from a station file, from the settings and as a card's log fields show
+// them: a file that gives no details is said to be no station file, and no call is longer than a
+// call sign can be.
 
 #include "FixtureFiles.h"
+#include "qso/CallSign.h"
+#include "qso/Qsos.h"
 #include "qso/StationDetails.h"
 
 #include <QSettings>
@@ -27,6 +30,7 @@ private slots:
         QTest::addColumn<QString>("call");
         QTest::addColumn<QString>("city");
 
+        const QByteArray longest(kMaxCallSignLength, 'W');
         const char picture[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR[Station]\nCall=ZZ2ST\n";
         const char utf16[] = "[\0S\0t\0a\0t\0i\0o\0n\0]\0";
         const QString noGroup = QStringLiteral("no [Station] group");
@@ -41,6 +45,16 @@ private slots:
             << QByteArray("[Station]\nCity=Springfield, IL\n") << "" << "" << "Springfield, IL";
         QTest::newRow("one detail")
             << QByteArray("; mine\n[Station]\nName=Station Name\n") << "" << "" << "";
+        QTest::newRow("the longest real calls")
+            << QByteArray("[Station]\nCall=VP2V/W1ABC/QRP\n") << "" << "VP2V/W1ABC/QRP" << "";
+        QTest::newRow("a call as long as a call may be")
+            << "[Station]\nCall=" + longest << "" << QString::fromLatin1(longest) << "";
+        QTest::newRow("a call one letter longer")
+            << "[Station]\nCall=W" + longest << "its call sign has 21 characters, and a call sign has at most 20"
+            << "" << "";
+        QTest::newRow("a call of 60,000 letters")
+            << "[Station]\nCall=" + QByteArray(60000, 'W')
+            << "its call sign has 60000 characters, and a call sign has at most 20" << "" << "";
         QTest::newRow("a picture")
             << QByteArray(picture, sizeof picture - 1) << noText + " at byte 6" << "" << "";
         QTest::newRow("text of UTF-16")
@@ -92,7 +106,7 @@ private slots:
         }
     }
 
-    // The window reads the settings as they are, whatever they hold.
+    // The window reads the settings as they are, whatever they hold; only the call is kept short.
     void settings()
     {
         const QString path = m_dir.filePath(QStringLiteral("settings.ini"));
@@ -100,11 +114,38 @@ private slots:
             QSettings settings(path, QSettings::IniFormat);
             QCOMPARE(ReadStation(settings), StationDetails{});
             StationDetails station;
+            station.call = QString(60000, u'W');
             station.city = QStringLiteral("Springfield, IL");
             WriteStation(settings, station);
         }
         QSettings settings(path, QSettings::IniFormat);
-        QCOMPARE(ReadStation(settings).city, QStringLiteral("Springfield, IL"));
+        const StationDetails station = ReadStation(settings);
+        QCOMPARE(station.call, QString(kMaxCallSignLength, u'W'));
+        QCOMPARE(station.city, QStringLiteral("Springfield, IL"));
+    }
+
+    // Call sign fields show no more than a call; other fields show what the log has.
+    void logFieldsOfCalls_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("bounded");
+        QTest::newRow("the contact's") << "CALL" << true;
+        QTest::newRow("the station's") << "station_callsign" << true;
+        QTest::newRow("the operator's") << "OPERATOR" << true;
+        QTest::newRow("the owner's") << "OWNER_CALLSIGN" << true;
+        QTest::newRow("no call") << "COMMENT" << false;
+    }
+
+    void logFieldsOfCalls()
+    {
+        QFETCH(QString, field);
+        QFETCH(bool, bounded);
+        const QByteArray value(60, 'W');
+        const QByteArray record = "<" + field.toLatin1() + ":60>" + value + "<EOR>";
+        Qsos log;
+        QVERIFY(log.ReadAdif(Write(record)).Ok());
+        const QString shown = LogFieldValue(&log.GetAt(0), field, nullptr);
+        QCOMPARE(shown, QString::fromLatin1(bounded ? value.left(kMaxCallSignLength) : value));
     }
 };
 
