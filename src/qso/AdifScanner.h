@@ -7,9 +7,10 @@
 // most count bytes, as ADIF says, some count characters. A value is taken in bytes unless the
 // byte after them could not follow a value (it is no "<", no white space and not the file's
 // end; a count of bytes ending inside a UTF-8 character is such a case), and the same number of
-// characters of valid UTF-8 does end cleanly: then it is taken in characters. Either way the
-// value is the file's own bytes, so a log written back with byte counts reads the same in any
-// reader.
+// characters of valid UTF-8 does end cleanly: then it is taken in characters. A count in
+// characters whose count in bytes happens to end before white space cannot be told from a count
+// in bytes, and is taken as one. Either way the value is the file's own bytes, so a log written
+// back with byte counts reads the same in any reader.
 //
 // Most tags are read in one pass over their bytes, without looking at the name's letters: the
 // reader tells the scanner which name it expects (AdifTagNames), and a log spells its names the
@@ -27,7 +28,10 @@
 #include <memory>
 
 // The white space C's isspace knows in the "C" locale.
-inline bool IsAsciiSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+constexpr bool IsAsciiSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
 
 // ADIF names are ASCII; letter case carries no meaning. `expected` is upper case.
 template <qsizetype N>
@@ -107,8 +111,8 @@ inline constexpr std::array<bool, 256> kPlainNameBytes = [] {
 // The bytes that may follow a value: the next tag's "<", or white space before it.
 inline constexpr std::array<bool, 256> kAfterValueBytes = [] {
     std::array<bool, 256> after{};
-    for (char c : {'<', ' ', '\t', '\r', '\n', '\v', '\f'})
-        after[static_cast<unsigned char>(c)] = true;
+    for (int c = 0; c < 256; ++c)
+        after[size_t(c)] = c == '<' || IsAsciiSpace(static_cast<char>(c));
     return after;
 }();
 
