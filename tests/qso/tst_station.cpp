@@ -40,6 +40,8 @@ private slots:
             << QByteArray("[Station]\nCall=ZZ2ST\nCity=Springfield\n") << "" << "ZZ2ST" << "Springfield";
         QTest::newRow("line ends of Windows, blanks around values")
             << QByteArray("[Station]\r\nCall = ZZ2ST \r\nCity=Springfield\r\n") << "" << "ZZ2ST" << "Springfield";
+        QTest::newRow("a byte-order mark, as Notepad writes")
+            << QByteArray("\xEF\xBB\xBF[Station]\r\nCall=ZZ2ST\r\n") << "" << "ZZ2ST" << "";
         // To QSettings a comma makes a list; the user wrote one text.
         QTest::newRow("a comma in a value")
             << QByteArray("[Station]\nCity=Springfield, IL\n") << "" << "" << "Springfield, IL";
