@@ -14,9 +14,10 @@ int RunTemplatesCommand(QTextStream& out)
 
 std::optional<StationDetails> ReadStationOption(const QString& path, QTextStream& err)
 {
-    QString error;
-    std::optional<StationDetails> station = ReadStationFile(path, &error);
-    if (!station)
-        err << "mevqslprint-cli: " << path << ": " << error << Qt::endl;
-    return station;
+    Result<StationDetails> station = ReadStationFile(path);
+    if (!station.Ok()) {
+        err << "mevqslprint-cli: " << station.Error().Message(path) << Qt::endl;
+        return std::nullopt;
+    }
+    return std::move(*station);
 }

@@ -1175,11 +1175,19 @@ private slots:
         QTest::newRow("station file missing")
             << QStringList{QStringLiteral("render"), QStringLiteral("@design"), QStringLiteral("@png"),
                            QStringLiteral("--station"), QStringLiteral("/nonexistent/station.ini")}
-            << 1 << QStringLiteral("/nonexistent/station.ini: cannot be read");
+            << 1 << QStringLiteral("/nonexistent/station.ini: no such file");
         QTest::newRow("station file far too large")
             << QStringList{QStringLiteral("render"), QStringLiteral("@design"), QStringLiteral("@png"),
                            QStringLiteral("--station"), QStringLiteral("@hugestation")}
             << 1 << QStringLiteral("station.ini: is larger than 64 KB");
+        QTest::newRow("station file that is a picture")
+            << QStringList{QStringLiteral("export"),  QStringLiteral("@design"),   QStringLiteral("@log"),
+                           QStringLiteral("@folder"), QStringLiteral("--station"), QStringLiteral("@picturestation")}
+            << 1 << QStringLiteral("station.png: not a station file (not text) at byte 6");
+        QTest::newRow("station file without its group")
+            << QStringList{QStringLiteral("print"), QStringLiteral("@design"), QStringLiteral("@out"),
+                           QStringLiteral("--station"), QStringLiteral("@passwdstation")}
+            << 1 << QStringLiteral("passwd: no [Station] group");
         QTest::newRow("station for another command")
             << QStringList{QStringLiteral("dump"), QStringLiteral("a"), QStringLiteral("--station"),
                            QStringLiteral("s.ini")}
@@ -1216,7 +1224,11 @@ private slots:
             else if (arg == QLatin1String("@hugestation")) {
                 arg = WriteFixture(dir.filePath(QStringLiteral("station.ini")), "[Station]\nCall=ZZ2ST\n");
                 QFile::resize(arg, 1 << 20);
-            } else if (arg == QLatin1String("@folder"))
+            } else if (arg == QLatin1String("@picturestation"))
+                arg = WriteFixture(dir.filePath(QStringLiteral("station.png")), QByteArray("\x89PNG\r\n\x1a\n", 8));
+            else if (arg == QLatin1String("@passwdstation"))
+                arg = WriteFixture(dir.filePath(QStringLiteral("passwd")), "root:x:0:0:root:/root:/bin/bash\n");
+            else if (arg == QLatin1String("@folder"))
                 arg = dir.filePath(QStringLiteral("pictures"));
             else if (arg == QLatin1String("@design/cards"))
                 arg = WriteFixture(dir.filePath(QStringLiteral("d.mevqsl")), QsoFieldsDesign("CALL", "TnxQSL")) +

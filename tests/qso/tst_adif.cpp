@@ -2,8 +2,10 @@
 #include "cli/CliAdif.h"
 #include "platform/CodePage.h"
 #include "qso/AdifLoad.h"
+#include "qso/AdifSentLog.h"
 #include "qso/Qsos.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -60,6 +62,43 @@ QStringList Fields(const Qsos& qsos)
 
 const QByteArray kHeader = "Exported by a logger\r\n<ADIF_VER:5>3.1.4\r\n<EOH>\r\n";
 
+// What a logger's length of a UTF-8 value counts: its bytes, as ADIF says, or its characters.
+enum class Count { Bytes, Characters };
+
+QByteArray Field(QByteArrayView name, const QString& value, Count count)
+{
+    const QByteArray bytes = value.toUtf8();
+    const qsizetype length = count == Count::Bytes ? bytes.size() : value.toUcs4().size();
+    return '<' + name.toByteArray() + ':' + QByteArray::number(length) + '>' + bytes;
+}
+
+// Names in four scripts, of letters of two and three bytes.
+const QStringList kNames{QString::fromUtf8("José Müller"), QString::fromUtf8("Дмитрий"), QString::fromUtf8("Γιώργος"),
+                         QString::fromUtf8("山田太郎")};
+
+// Every field of every record as a reader that takes a value's LENGTH bytes and nothing else,
+// as ADIF defines it, reads them: NAME=value, the value as UTF-8.
+QList<QStringList> FieldsReadInBytes(const QByteArray& log)
+{
+    QList<QStringList> records;
+    QStringList record;
+    qsizetype at = log.indexOf("<EOH>");
+    while ((at = log.indexOf('<', at)) >= 0) {
+        const qsizetype close = log.indexOf('>', at);
+        const QList<QByteArray> tag = log.mid(at + 1, close - at - 1).split(':');
+        at = close + 1;
+        if (tag.size() == 1 && tag[0].toUpper() == "EOR") {
+            records << record;
+            record.clear();
+        } else if (tag.size() > 1) {
+            const qsizetype length = tag[1].toLongLong();
+            record << QString::fromLatin1(tag[0]) + '=' + QString::fromUtf8(log.mid(at, length));
+            at += length;
+        }
+    }
+    return records;
+}
+
 }  // namespace
 
 class TestAdif : public QObject {
@@ -114,11 +153,16 @@ private slots:
         // Fillers of tags: a skip that lands anywhere but right after the value reads them.
         const QByteArray filler = QByteArray("<CALL:3>BAD<EOR>").repeated(20000);
         QTest::newRow("value cut at 1000 bytes, the rest skipped")
-            << QByteArray("<CALL:5000>") + filler.left(5000) + "<MODE:2>CW"
-            << QString::fromLatin1(filler.left(1000)) + "||||CW||N";
+            << QByteArray("<MODE:5000>") + filler.left(5000) + "<CALL:6>ZZ9ABC"
+            << "ZZ9ABC||||" + QString::fromLatin1(filler.left(1000)) + "||N";
         QTest::newRow("unknown field of 320 KB skipped")
             << QByteArray("<CALL:6>ZZ9ABC<NOTES:") + QByteArray::number(filler.size()) + ">" + filler + "<MODE:2>CW"
             << "ZZ9ABC||||CW||N";
+        // A damaged log's call is no headline for a card: the shown call is as long as a call can be.
+        QTest::newRow("call longer than any call sign")
+            << QByteArray("<CALL:31>VP2V/W1ABC/QRP/ABCDEFGHIJKLMNOP") << "VP2V/W1ABC/QRP/ABCDE||||||N";
+        QTest::newRow("call of 60,000 letters")
+            << "<CALL:60000>" + QByteArray(60000, 'W') + "<MODE:2>CW" << QString(20, 'W') + "||||CW||N";
         QTest::newRow("QSL_RCVD N") << QByteArray("<QSL_RCVD:1>N") << "||||||N";
         QTest::newRow("QSL_RCVD R") << QByteArray("<QSL_RCVD:1>R") << "||||||N";
         QTest::newRow("QSL_RCVD Y then N") << QByteArray("<QSL_RCVD:1>Y<QSL_RCVD:1>N") << "||||||N";
@@ -151,6 +195,9 @@ private slots:
         QTest::newRow("names upper-cased, values as read")
             << QByteArray("<call:6>ZZ9ABC<Gridsquare:6>JO31aa<my_rig:9>IC-7300 x<qso_date:8>20240315")
             << QStringList{"CALL=ZZ9ABC", "GRIDSQUARE=JO31aa", "MY_RIG=IC-7300 x", "QSO_DATE=20240315"};
+        QTest::newRow("empty value twice, nothing else") << QByteArray("<MODE:0> <MODE:0> ") << QStringList{"MODE="};
+        QTest::newRow("long call kept whole") << QByteArray("<CALL:31>VP2V/W1ABC/QRP/ABCDEFGHIJKLMNOP")
+                                              << QStringList{"CALL=VP2V/W1ABC/QRP/ABCDEFGHIJKLMNOP"};
         QTest::newRow("empty value kept")
             << QByteArray("<CALL:3>AAA<COMMENT:0><NAME:3>Bob") << QStringList{"CALL=AAA", "COMMENT=", "NAME=Bob"};
         QTest::newRow("the last of the same field wins, in its first place")
@@ -264,6 +311,124 @@ private slots:
         Qsos qsos;
         QCOMPARE(qsos.ReadAdif(WriteLog(bytes)).Ok(), ok);
         QCOMPARE(Calls(qsos), calls);
+    }
+
+    // Loggers writing UTF-8 count a value's length in bytes or in characters. Both read as the
+    // logger meant; the count is taken in characters only where in bytes it cannot be meant.
+    void lengthsInBytesOrCharacters_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<QStringList>("fields");  // NAME=value in the record's order
+
+        const QByteArray call = "<CALL:5>ZZ1AA";
+        for (const QString& name : kNames) {
+            const QStringList fields{"NAME=" + name, "CALL=ZZ1AA"};
+            QTest::newRow(qPrintable(name + " in bytes")) << Field("NAME", name, Count::Bytes) + call << fields;
+            QTest::newRow(qPrintable(name + " in characters"))
+                << Field("NAME", name, Count::Characters) + call << fields;
+        }
+        const QString jose = QString::fromUtf8("José");
+        QTest::newRow("in characters, before a comment")
+            << Field("NAME", jose, Count::Characters) + " // the name\r\n" + call
+            << QStringList{"NAME=" + jose, "CALL=ZZ1AA"};
+        QTest::newRow("in characters, before a line break")
+            << Field("NAME", jose, Count::Characters) + "\r\n" + call << QStringList{"NAME=" + jose, "CALL=ZZ1AA"};
+        QTest::newRow("in characters, past the Basic Multilingual Plane")
+            << Field("NAME", QString::fromUtf8("a😀b"), Count::Characters) + call
+            << QStringList{QString::fromUtf8("NAME=a😀b"), "CALL=ZZ1AA"};
+        // Counted in bytes, the value would end inside the tag it holds.
+        QTest::newRow("in characters, holding a tag")
+            << Field("COMMENT", QString::fromUtf8("Ж<CALL:3>BAD"), Count::Characters) + call
+            << QStringList{QString::fromUtf8("COMMENT=Ж<CALL:3>BAD"), "CALL=ZZ1AA"};
+        // Where both counts end before a tag or white space, ADIF's count of bytes wins.
+        QTest::newRow("both counts end cleanly")
+            << QByteArray("<NAME:2>\xC3\xA9 ") + call << QStringList{QString::fromUtf8("NAME=é"), "CALL=ZZ1AA"};
+        // Nor can a count in characters whose count in bytes ends at white space be told from one.
+        QTest::newRow("in characters, the count in bytes ending at a space")
+            << QByteArray("<NAME:4>\xC3\xA9\xC3\xA9 x") + call
+            << QStringList{QString::fromUtf8("NAME=éé"), "CALL=ZZ1AA"};
+        // Where neither does, the value is the bytes the length says.
+        QTest::newRow("neither count ends cleanly")
+            << QByteArray("<NAME:4>Jos\xC3\xA9p") + call << QStringList{QString::fromUtf8("NAME=JosÃ"), "CALL=ZZ1AA"};
+        QTest::newRow("Windows-1252 is counted in bytes")
+            << QByteArray("<NAME:3>J\xF6rg") + call << QStringList{QString::fromUtf8("NAME=Jör"), "CALL=ZZ1AA"};
+        // 80,000 bytes, more than a record keeps of a value: it keeps whole letters, still UTF-8.
+        const QChar zhe(0x0416);
+        QTest::newRow("in characters, longer than a value is kept")
+            << Field("COMMENT", QString(40000, zhe), Count::Characters) + call
+            << QStringList{"COMMENT=" + QString(AdifRecord::kMaxValueBytes / 2, zhe), "CALL=ZZ1AA"};
+    }
+
+    void lengthsInBytesOrCharacters()
+    {
+        QFETCH(QByteArray, record);
+        QFETCH(QStringList, fields);
+        Qsos qsos;
+        QVERIFY(qsos.ReadAdif(WriteLog(kHeader + record + "<EOR>\r\n")).Ok());
+        QCOMPARE(Fields(qsos), QStringList{fields.join(' ')});
+    }
+
+    // Both counts in one log, field after field and record after record, in the header too, with
+    // values of up to some kilobytes falling across the reader's blocks.
+    void bothCountsInOneLog()
+    {
+        QByteArray log =
+            "Exported " + Field("PROGRAMID", QString::fromUtf8("Журнал"), Count::Characters) + " <EOH>\r\n";
+        QStringList fields;
+        QStringList calls;
+        for (int i = 0; i < 4000; ++i) {
+            const QString& name = kNames[i % kNames.size()];
+            const Count one = i / 4 % 2 ? Count::Characters : Count::Bytes;
+            const Count other = one == Count::Bytes ? Count::Characters : Count::Bytes;
+            // Without white space, where a count in bytes could end as cleanly (see above).
+            const QString comment = QString(name).remove(u' ').repeated(i * 7 % 400);
+            const QString call = "ZZ" + QString::number(i);
+            log += Field("NAME", name, one) + Field("COMMENT", comment, other) + ' ' + Field("CALL", call, one) +
+                   "<EOR>\r\n";
+            fields << "NAME=" + name + " COMMENT=" + comment + " CALL=" + call;
+            calls << call;
+        }
+        Qsos qsos;
+        QVERIFY(qsos.ReadAdif(WriteLog(log)).Ok());
+        QCOMPARE(Fields(qsos), fields);
+        QCOMPARE(Calls(qsos), calls);
+    }
+
+    // The sent log gives every value the count of its bytes: this reader and one that counts
+    // bytes and nothing else read the values of a log counted in characters as it was meant.
+    void sentLogOfALogCountedInCharacters()
+    {
+        QByteArray log = kHeader;
+        QList<QStringList> records;
+        for (int i = 0; i < kNames.size(); ++i) {
+            const QString call = "ZZ" + QString::number(i);
+            const QString& qth = kNames[(i + 1) % kNames.size()];
+            log += Field("CALL", call, Count::Characters) + Field("NAME", kNames[i], Count::Characters) +
+                   Field("QTH", qth, Count::Bytes) + "<EOR>\r\n";
+            records << QStringList{"CALL=" + call, "NAME=" + kNames[i], "QTH=" + qth};
+        }
+        Qsos qsos;
+        QVERIFY(qsos.ReadAdif(WriteLog(log)).Ok());
+        std::vector<const QSO*> printed;
+        for (int i = 0; i < qsos.GetCount(); ++i)
+            printed.push_back(&qsos.GetAt(i));
+        const QString path = m_dir.filePath("sent.adi");
+        const Result<> written = WriteSentAdif(path, printed, QDateTime(QDate(2026, 12, 15), QTime(9, 30)));
+        QVERIFY2(written.Ok(), written.Ok() ? "" : qPrintable(written.Error().Describe()));
+
+        const QByteArray sent = ReadFixture(path);
+        QVERIFY(sent.contains("<NAME:14>" + kNames[1].toUtf8() + ' '));
+        // Only the fields read are compared: the sent marks after them are the sent log's own.
+        QList<QStringList> inBytes = FieldsReadInBytes(sent);
+        for (QStringList& record : inBytes)
+            record = record.mid(0, 3);
+        QCOMPARE(inBytes, records);
+        Qsos back;
+        QVERIFY(back.ReadAdif(path).Ok());
+        const QStringList ours = Fields(back);
+        QCOMPARE(ours.size(), records.size());
+        for (int i = 0; i < ours.size(); ++i)
+            QVERIFY2(ours[i].startsWith(records[i].join(' ') + ' '), qPrintable(ours[i]));
     }
 
     void lotwReport()
@@ -614,7 +779,7 @@ private slots:
         const bool read = result.Ok() || result.Error().reason.contains("QSO_DATE");
         QCOMPARE(read, ok);
         if (fill < 0)
-            QVERIFY(!qsos.m_arrQsos.empty() && qsos.GetAt(0).Call == calls.first());
+            QVERIFY(qsos.GetCount() > 0 && qsos.GetAt(0).Call == calls.first());
         else
             QCOMPARE(Calls(qsos), calls);
         QVERIFY2(PeakMegabytes() - before < 32, "memory grew with a declared length or an open tag");

@@ -15,6 +15,7 @@
 #include "document/Session.h"
 #include "document/TemplateCard.h"
 #include "model/ControlRect.h"
+#include "qso/CallSign.h"
 #include "ui/files/DesignFileEvents.h"
 #include "ui/session/SessionCommands.h"
 #include "ui/templates/StationDialog.h"
@@ -346,6 +347,19 @@ private slots:
         const StationDetails station = dialog.Station();
         QCOMPARE(station.call, QStringLiteral("ZZ2ST/P"));
         QCOMPARE(station.name, QStringLiteral("Station Name"));
+    }
+
+    // A call sign is no longer than a call can be, typed or kept in the settings before.
+    void myStationTakesACallSignsLength()
+    {
+        StationDetails station;
+        station.call = QString(60000, u'W');
+        StationDialog dialog(station);
+        QCOMPARE(dialog.Station().call, QString(kMaxCallSignLength, u'W'));
+        auto* call = dialog.findChild<QLineEdit*>(QStringLiteral("Call"));
+        call->clear();
+        QTest::keyClicks(call, QStringLiteral("vp2v/w1abc/qrp/abcdefghij"));
+        QCOMPARE(dialog.Station().call, QStringLiteral("VP2V/W1ABC/QRP/ABCDE"));
     }
 
 private:

@@ -1,5 +1,7 @@
 #include "StationDialog.h"
 
+#include "qso/CallSign.h"
+
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -20,6 +22,8 @@ StationDialog::StationDialog(const StationDetails& station, QWidget* parent) : Q
         auto* line = new QLineEdit(station.*item.value, this);
         line->setObjectName(QString::fromLatin1(item.key));
         line->setToolTip(tr("The log field %1").arg(QString::fromLatin1(item.field)));
+        if (item.value == &StationDetails::call)
+            line->setMaxLength(int(kMaxCallSignLength));
         form->addRow(tr(item.label) + u':', line);
         m_lines.push_back(line);
     }
