@@ -2,6 +2,7 @@
 // from the command line: every card lies at the same place on the paper and has the same size.
 // Both PDFs are drawn into pictures by poppler's pdftoppm and each card found by its ink.
 
+#include "NeededTool.h"
 #include "cli/CliPrint.h"
 #include "document/Design.h"
 #include "document/ElementFactory.h"
@@ -16,7 +17,6 @@
 #include <QImage>
 #include <QPrinter>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -119,8 +119,7 @@ private slots:
         QFETCH(int, start);
         QFETCH(QPointF, offsetMm);
         QFETCH(int, cards);
-        if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
-            QSKIP("pdftoppm (poppler-utils) is not installed");
+        REQUIRE_TOOL(QStringLiteral("pdftoppm"), "poppler-utils");
         QTemporaryDir dir;
         Design design;
         BlackCard(design);

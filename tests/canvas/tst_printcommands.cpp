@@ -260,8 +260,7 @@ private slots:
 
     void printQsosPrintsEveryContactThenShowsThePlaceholders()
     {
-        if (!HavePdfToText())
-            QSKIP("pdftotext (poppler-utils) is not installed");
+        REQUIRE_PDFTOTEXT();
         Canvas canvas;
         LoadContacts(canvas.session, canvas.logs.path(), 5);
         canvas.view.OnCommand(cmd::PrintQsos);
@@ -299,8 +298,7 @@ private slots:
 
     void theCheckedContactsArePrintedAndMarkedSent()
     {
-        if (!HavePdfToText())
-            QSKIP("pdftotext (poppler-utils) is not installed");
+        REQUIRE_PDFTOTEXT();
         Canvas canvas;
         LoadContacts(canvas.session, canvas.logs.path(), 5);
         canvas.inPrintRun = [](PrintRunDialog& dialog) {
@@ -499,8 +497,7 @@ private slots:
         QFETCH(int, withoutDialog);
         QFETCH(int, previews);
         QFETCH(bool, saysWhere);
-        if (!HavePdfToText())
-            QSKIP("pdftotext (poppler-utils) is not installed");
+        REQUIRE_PDFTOTEXT();
         Canvas canvas;
         LoadContacts(canvas.session, canvas.logs.path(), 5);
         const QByteArray before = canvas.design().ToBytes();
@@ -549,8 +546,7 @@ private slots:
         QFETCH(int, command);
         QFETCH(QString, stock);
         QFETCH(int, cards);
-        if (!HavePdfToText())
-            QSKIP("pdftotext (poppler-utils) is not installed");
+        REQUIRE_PDFTOTEXT();
         Canvas canvas;
         LoadContacts(canvas.session, canvas.logs.path(), 2);
         canvas.inPrintRun = [stock](PrintRunDialog& dialog) {

@@ -183,8 +183,7 @@ private slots:
     void contactsStartAtTheStartPosition()
     {
         QFETCH(int, start);
-        if (!HavePdfToText())
-            QSKIP("pdftotext (poppler-utils) is not installed");
+        REQUIRE_PDFTOTEXT();
         QTemporaryDir dir;
         Design design;
         AddField(design, enumQSOFieldCall, QStringLiteral("CALL"), {150, 150, 400, 200});
@@ -384,8 +383,7 @@ private slots:
 
     void aGroupedCardListsItsContacts()
     {
-        if (!HavePdfToText())
-            QSKIP("pdftotext (poppler-utils) is not installed");
+        REQUIRE_PDFTOTEXT();
         QTemporaryDir dir;
         const QString logPath = dir.filePath(QStringLiteral("log.adi"));
         {
