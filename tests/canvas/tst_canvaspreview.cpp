@@ -11,6 +11,7 @@
 #include "platform/Color.h"
 
 #include <QFile>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 
