@@ -168,6 +168,7 @@ private slots:
         Qsos qsos;
         QVERIFY(qsos.ReadAdif(logPath).Ok());
         std::vector<const QSO*> contacts;
+        contacts.reserve(size_t(qsos.GetCount()));
         for (int i = 0; i < qsos.GetCount(); ++i)
             contacts.push_back(&qsos.GetAt(i));
         design.SetZoom(1);

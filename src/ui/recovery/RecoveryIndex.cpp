@@ -51,7 +51,7 @@ std::vector<RecoveryEntry> RecoveryIndex::Read(const QString& folder)
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxIndexBytes)
         return {};
     std::vector<RecoveryEntry> entries;
-    for (const QJsonValue& value :
+    for (const QJsonValue value :
          QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("copies")).toArray()) {
         RecoveryEntry entry = FromJson(value.toObject());
         // A copy's name is all that ties an entry to its file; one without is of no use, and one
