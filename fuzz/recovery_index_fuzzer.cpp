@@ -4,30 +4,17 @@
 // each time a program rewrites the index.
 
 #include "FuzzTarget.h"
+#include "InputFiles.h"
 #include "ui/recovery/RecoveryIndex.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 
 namespace {
-QTemporaryDir& Folder()
-{
-    static QTemporaryDir folder;
-    return folder;
-}
-
-void Put(const QString& folder, const char* bytes, qint64 size)
-{
-    QFile file(QDir(folder).filePath(QStringLiteral("index.json")));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes, size) != size || !file.flush())
-        qFatal("cannot write the index: %s", qPrintable(file.errorString()));
-}
-
 QByteArray Kept(const QString& folder, const std::vector<RecoveryEntry>& entries)
 {
     if (const std::optional<QString> error = RecoveryIndex::Write(folder, entries))
@@ -42,19 +29,17 @@ QByteArray Kept(const QString& folder, const std::vector<RecoveryEntry>& entries
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     static std::unique_ptr<QCoreApplication> app = std::make_unique<QCoreApplication>(*argc, *argv);
-    if (!Folder().isValid() || !QDir(Folder().path()).mkpath(QStringLiteral("read")) ||
-        !QDir(Folder().path()).mkpath(QStringLiteral("kept")))
-        qFatal("no temporary folders for the index: %s", qPrintable(Folder().errorString()));
+    if (!QDir().mkpath(InputPath(QStringLiteral("kept"))))
+        qFatal("no folder for the kept index");
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const QString read = Folder().filePath(QStringLiteral("read"));
-    Put(read, reinterpret_cast<const char*>(data), qint64(size));
-    const std::vector<RecoveryEntry> entries = RecoveryIndex::Read(read);
+    WriteInput(QStringLiteral("read/index.json"), data, size);
+    const std::vector<RecoveryEntry> entries = RecoveryIndex::Read(InputPath(QStringLiteral("read")));
 
-    const QString kept = Folder().filePath(QStringLiteral("kept"));
+    const QString kept = InputPath(QStringLiteral("kept"));
     const QByteArray written = Kept(kept, entries);
     const std::vector<RecoveryEntry> again = RecoveryIndex::Read(kept);
     if (again.size() != entries.size() || Kept(kept, again) != written) {
