@@ -15,7 +15,7 @@ QString InputPath(const QString& name)
 
 QString WriteInput(const QString& name, const std::uint8_t* data, std::size_t size)
 {
-    const QString path = InputPath(name);
+    QString path = InputPath(name);
     QFile file(path);
     if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         file.write(reinterpret_cast<const char*>(data), qint64(size)) != qint64(size) || !file.flush())
