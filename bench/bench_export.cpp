@@ -32,6 +32,7 @@ int main(int argc, char** argv)
     bench::MakeCard(design);
     const std::vector<QSO> log = bench::Log(count);
     std::vector<const QSO*> contacts;
+    contacts.reserve(log.size());
     for (const QSO& qso : log)
         contacts.push_back(&qso);
     QTemporaryDir dir;

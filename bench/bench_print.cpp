@@ -32,6 +32,7 @@ struct PrintFigures {
 PrintFigures PrintInto(const QString& path, Design& design, const std::vector<QSO>& log, int dpi)
 {
     std::vector<const QSO*> contacts;
+    contacts.reserve(log.size());
     for (const QSO& qso : log)
         contacts.push_back(&qso);
     const Stopwatch watch;

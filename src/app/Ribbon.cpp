@@ -141,7 +141,7 @@ RibbonCategory* Ribbon::AddCategory(const RibbonCategoryDef& def)
     auto* row = static_cast<QHBoxLayout*>(m_tabRow->layout());
     row->insertWidget(index, tab);
     m_tabs.push_back(tab);
-    m_tabKeyTips.push_back(QString());
+    m_tabKeyTips.emplace_back();
     if (m_tabs.size() == 1)
         SetActiveCategory(0);
     return category;
@@ -193,7 +193,7 @@ QToolButton* Ribbon::AddTabRowMenu(const QString& text, QMenu* menu, const QStri
     menu->setLayoutDirection(Qt::LeftToRight);
     m_tabRow->layout()->addWidget(button);
     m_tabRowButtons.push_back(button);
-    m_tabRowKeyTips.push_back(QString());
+    m_tabRowKeyTips.emplace_back();
     return button;
 }
 

@@ -521,7 +521,7 @@ QString ProblemSummary(const LabelCatalog& catalog)
 {
     if (catalog.problems.isEmpty())
         return {};
-    const QString first =
+    QString first =
         QCoreApplication::translate("LabelTemplates", "the label database: %1").arg(catalog.problems.front());
     if (catalog.problems.size() == 1)
         return first;

@@ -1,5 +1,6 @@
 #include "LogFieldDialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QLabel>

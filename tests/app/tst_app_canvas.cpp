@@ -34,15 +34,13 @@ private slots:
         RealApp a;
         CControlRect* first = a.Insert(enmText, {10, 10, 80, 26});
         CControlRect* second = a.Insert(enmText, {100, 10, 170, 26});
-        QTest::qWait(0);
         // Inserting selects the new element: one selected.
-        QVERIFY(a.Enabled(cmd::Delete));
+        QTRY_VERIFY(a.Enabled(cmd::Delete));
         QVERIFY(!a.Enabled(cmd::AlignLeft));
         QVERIFY(a.Enabled(cmd::EditUndo));
         QCOMPARE(a.Frame()->Actions()->Action(cmd::EditUndo)->text(), QStringLiteral("Undo Insert"));
         QTest::mouseClick(a.view, Qt::LeftButton, Qt::ControlModifier, QPoint(30, 15));
-        QTest::qWait(0);
-        QVERIFY(a.Enabled(cmd::AlignLeft));
+        QTRY_VERIFY(a.Enabled(cmd::AlignLeft));
         QCOMPARE(a.view->GetDesign().Elements().Selection(), (std::vector<const CControlRect*>{second, first}));
     }
 
@@ -51,12 +49,10 @@ private slots:
         RealApp a;
         QAction* textBox = a.Frame()->Actions()->Action(cmd::InsertTextBox);
         textBox->trigger();
-        QTest::qWait(0);
-        QVERIFY(textBox->isChecked());
+        QTRY_VERIFY(textBox->isChecked());
         QVERIFY(!a.Frame()->Actions()->Action(cmd::Select)->isChecked());
         QTest::mouseClick(a.view, Qt::LeftButton, {}, QPoint(100, 100));
-        QTest::qWait(0);
-        QVERIFY(!textBox->isChecked());
+        QTRY_VERIFY(!textBox->isChecked());
         QVERIFY(a.Frame()->Actions()->Action(cmd::Select)->isChecked());
         QCOMPARE(a.view->GetDesign().Elements().Count(), 1);
     }
@@ -66,7 +62,7 @@ private slots:
         RealApp a;
         a.Insert(enmText, {10, 10, 80, 26});
         a.Insert(enmText, {100, 10, 170, 26});
-        QTest::qWait(0);
+        QTRY_VERIFY(a.Enabled(cmd::Delete));
         a.prompts.answer = UserPrompts::Answer::Yes;
         a.view->setFocus();
         QTest::keyClick(a.view, Qt::Key_Delete);
@@ -96,12 +92,11 @@ private slots:
         log.write("<EOH><CALL:4>ZZ1A<EOR><CALL:4>ZZ2B<EOR>");
         log.close();
         a.Frame()->Actions()->Action(cmd::LoadQsosAdif)->trigger();
-        QTest::qWait(0);
+        QTRY_VERIFY(a.Enabled(cmd::ClearQsos));
         QCOMPARE(count(), QStringLiteral("2 QSOs loaded"));
         // Loading the same contacts again asks first; Cancel takes the load back.
         a.prompts.nextChoices = {2};
         a.Frame()->Actions()->Action(cmd::LoadQsosAdif)->trigger();
-        QTest::qWait(0);
         QCOMPARE(a.prompts.messages.last().text, QStringLiteral("2 of these contacts are already loaded."));
         QCOMPARE(
             a.prompts.messages.last().choices,
@@ -109,18 +104,16 @@ private slots:
         QCOMPARE(count(), QStringLiteral("2 QSOs loaded"));
         a.prompts.nextChoices = {0};
         a.Frame()->Actions()->Action(cmd::LoadQsosAdif)->trigger();  // Load still appends
-        QTest::qWait(0);
         QCOMPARE(count(), QStringLiteral("4 QSOs loaded"));
         QVERIFY(a.Enabled(cmd::ClearQsos));
         QVERIFY(a.Enabled(cmd::PrintQsos));
 
         a.Frame()->Actions()->Action(cmd::ClearQsos)->trigger();
-        QTest::qWait(0);
+        QTRY_VERIFY(!a.Enabled(cmd::ClearQsos));
         QCOMPARE(a.session.Log().GetCount(), 0);
         QCOMPARE(count(), QStringLiteral("No QSOs loaded"));
         QCOMPARE(a.Frame()->findChild<QLabel*>(QStringLiteral("StatusMessage"))->text(),
                  QStringLiteral("QSOs cleared."));
-        QVERIFY(!a.Enabled(cmd::ClearQsos));
         QVERIFY(!a.Enabled(cmd::PrintQsos));
         QVERIFY(log.exists());
     }
@@ -136,16 +129,13 @@ private slots:
         log.write("<EOH><CALL:4>ZZ1A<EOR><CALL:4>ZZ2B<EOR><CALL:4>ZZ3C<EOR>");
         log.close();
         a.Frame()->Actions()->Action(cmd::LoadQsosAdif)->trigger();
-        QTest::qWait(0);
-        QVERIFY(button->isEnabled());
+        QTRY_VERIFY(button->isEnabled());
         QCOMPARE(button->text(), QStringLiteral("Preview"));
         a.Frame()->Actions()->Action(cmd::PreviewNext)->trigger();
         a.Frame()->Actions()->Action(cmd::PreviewNext)->trigger();
-        QTest::qWait(0);
-        QCOMPARE(button->text(), QStringLiteral("Preview: 2 of 3"));
+        QTRY_COMPARE(button->text(), QStringLiteral("Preview: 2 of 3"));
         a.Frame()->Actions()->Action(cmd::PreviewDesign)->trigger();
-        QTest::qWait(0);
-        QCOMPARE(button->text(), QStringLiteral("Preview"));
+        QTRY_COMPARE(button->text(), QStringLiteral("Preview"));
     }
 
     void closingAChangedDesignAsks()

@@ -272,7 +272,9 @@ void TestFrame::buttonsFollowTheCanvasState()
     RibbonButton* rect = ribbon->FindButton(cmd::InsertRect);
     int paints = 0;
     EventCounter counter(rect, QEvent::Paint, paints);
-    QTest::qWait(50);
+    // The paints the window still owes come first: one asked for now is done with them.
+    rect->update();
+    QTRY_VERIFY(paints > 0);
     paints = 0;
     s.canvas->state.toolCommand = cmd::Select;
     s.Frame()->UpdateCommandUI();

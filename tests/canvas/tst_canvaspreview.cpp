@@ -14,6 +14,7 @@
 #include "ui/session/SessionCommands.h"
 
 #include <QFile>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 

@@ -121,7 +121,7 @@ QString PngOf(const QTemporaryDir& dir, QSize size, QColor color)
 {
     QImage picture(size, QImage::Format_RGB32);
     picture.fill(color);
-    const QString path = dir.filePath(QStringLiteral("picture.png"));
+    QString path = dir.filePath(QStringLiteral("picture.png"));
     picture.save(path);
     return path;
 }

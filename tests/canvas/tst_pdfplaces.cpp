@@ -2,6 +2,7 @@
 // from the command line: every card lies at the same place on the paper and has the same size.
 // Both PDFs are drawn into pictures by poppler's pdftoppm and each card found by its ink.
 
+#include "NeededTool.h"
 #include "Said.h"
 #include "cli/CliPrint.h"
 #include "document/Design.h"
@@ -17,7 +18,6 @@
 #include <QImage>
 #include <QPrinter>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -120,8 +120,7 @@ private slots:
         QFETCH(int, start);
         QFETCH(QPointF, offsetMm);
         QFETCH(int, cards);
-        if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
-            QSKIP("pdftoppm (poppler-utils) is not installed");
+        REQUIRE_TOOL(QStringLiteral("pdftoppm"), "poppler-utils");
         QTemporaryDir dir;
         Design design;
         BlackCard(design);
@@ -170,6 +169,7 @@ private slots:
         Qsos qsos;
         QVERIFY(qsos.ReadAdif(logPath).Ok());
         std::vector<const QSO*> contacts;
+        contacts.reserve(size_t(qsos.GetCount()));
         for (int i = 0; i < qsos.GetCount(); ++i)
             contacts.push_back(&qsos.GetAt(i));
         design.SetZoom(1);

@@ -469,8 +469,7 @@ private slots:
                         withStation +
                             QStringList{QStringLiteral("--qso"), log, QStringLiteral("--dpi"), QStringLiteral("96")}));
 
-        if (!HavePdfToText())
-            QSKIP("pdftotext (poppler-utils) is not installed");
+        REQUIRE_PDFTOTEXT();
         const QString pdf = dir.filePath(QStringLiteral("cards.pdf"));
         QCOMPARE(Run(QStringList{QStringLiteral("print"), standIn, log, pdf} + withStation).status, 0);
         const PdfText text = ReadPdf(pdf);
@@ -546,8 +545,7 @@ private slots:
         QFETCH(QStringList, extraArgs);
         QFETCH(int, pages);
         QFETCH(int, cardsDrawn);
-        if (!HavePdfToText())
-            QSKIP("pdftotext (poppler-utils) is not installed");
+        REQUIRE_PDFTOTEXT();
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("cards.pdf"));
         QStringList args{QStringLiteral("print"),
@@ -598,8 +596,7 @@ private slots:
         QFETCH(QStringList, options);
         QFETCH(int, pages);
         QFETCH(QStringList, cards);
-        if (!HavePdfToText())
-            QSKIP("pdftotext (poppler-utils) is not installed");
+        REQUIRE_PDFTOTEXT();
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("cards.pdf"));
         const QString log = WriteFixture(dir.filePath(QStringLiteral("log.adi")),
@@ -659,8 +656,7 @@ private slots:
         QFETCH(int, columns);
         QFETCH(int, rows);
         QFETCH(QStringList, cards);
-        if (!HavePdfToText())
-            QSKIP("pdftotext (poppler-utils) is not installed");
+        REQUIRE_PDFTOTEXT();
         QTemporaryDir dir;
         WriteStocks(dir, kOwnStock);
         const QString pdf = dir.filePath(QStringLiteral("cards.pdf"));

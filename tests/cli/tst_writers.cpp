@@ -106,7 +106,7 @@ class TestWriters : public QObject {
     {
         Design design;
         MakeCard(design, version);
-        const QString path = m_inputs.filePath(QStringLiteral("card %1.mevqsl").arg(version));
+        QString path = m_inputs.filePath(QStringLiteral("card %1.mevqsl").arg(version));
         if (!design.Save(path).Ok())
             qFatal("the test design cannot be written");
         return path;
@@ -186,6 +186,7 @@ private slots:
         });
         QTest::newRow("recovery index") << "index.json" << Writer([](const QString& path, int version) {
             std::vector<RecoveryEntry> entries;
+            entries.reserve(300);
             for (int i = 0; i < 300; ++i)
                 entries.push_back({QStringLiteral("card %1.mevqsl").arg(i),
                                    QStringLiteral("/cards/version %1/card %2.mevqsl").arg(version).arg(i),

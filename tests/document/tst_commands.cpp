@@ -13,6 +13,7 @@
 #include "document/commands/SetTextsCommand.h"
 #include "model/ControlRect.h"
 
+#include <QSignalSpy>
 #include <QTest>
 #include <functional>
 
@@ -253,18 +254,51 @@ private slots:
         QCOMPARE(design.ToBytes(), before);
     }
 
+    // Whoever repaints or asks the commands' states again on changed() sees the design as the
+    // step left it. A command says so itself, exactly once, also where it runs outside the
+    // history (the drag and the sheet that follow an insert click); on the history, the design
+    // also passes on the history's own changes, which the title and the Undo button follow.
+    void changedIsSignalledForEveryStep_data() { doUndoRedoRestoresTheBytes_data(); }
     void changedIsSignalledForEveryStep()
     {
+        QFETCH(MakeCommand, make);
         Design design;
         Fill(design);
-        int changes = 0;
-        connect(&design, &Design::changed, this, [&changes] { ++changes; });
-        design.UndoStack().push(
-            new ReorderCommand(design, design.Elements().At(0), 2, QStringLiteral("Bring To Front")));
-        QVERIFY(changes > 0);
-        changes = 0;
-        design.UndoStack().undo();
-        QVERIFY(changes > 0);
+        const QByteArray before = design.ToBytes();
+        QList<QByteArray> seen;
+        connect(&design, &Design::changed, this, [&] { seen << design.ToBytes(); });
+
+        std::unique_ptr<QUndoCommand> alone(make(design));
+        alone->redo();
+        const QByteArray after = design.ToBytes();
+        QCOMPARE(seen, QList<QByteArray>{after});
+        seen.clear();
+        alone->undo();
+        QCOMPARE(seen, QList<QByteArray>{before});
+
+        QSignalSpy index(&design.UndoStack(), &QUndoStack::indexChanged);
+        QSignalSpy clean(&design.UndoStack(), &QUndoStack::cleanChanged);
+        struct Step {
+            std::function<void()> act;
+            QByteArray result;
+            int index;
+            bool clean;
+        };
+        QUndoStack& history = design.UndoStack();
+        const Step steps[] = {{[&] { history.push(make(design)); }, after, 1, false},
+                              {[&] { history.undo(); }, before, 0, true},
+                              {[&] { history.redo(); }, after, 1, false}};
+        for (const Step& step : steps) {
+            seen.clear();
+            index.clear();
+            clean.clear();
+            step.act();
+            QVERIFY(!seen.isEmpty());
+            for (const QByteArray& bytes : std::as_const(seen))
+                QCOMPARE(bytes, step.result);
+            QCOMPARE(index, QList<QVariantList>{{step.index}});
+            QCOMPARE(clean, QList<QVariantList>{{step.clean}});
+        }
     }
 };
 

@@ -338,8 +338,9 @@ private slots:
         MakeCard(design, true);
         std::vector<QSO> many(40);
         std::vector<const QSO*> contacts;
-        for (int i = 0; i < int(many.size()); ++i)
-            contacts.push_back(&many[size_t(i)]);
+        contacts.reserve(many.size());
+        for (const QSO& qso : many)
+            contacts.push_back(&qso);
         QTemporaryDir out;
         PictureExportSettings settings = Settings(out.path(), PictureExportSettings::Format::Jpeg);
         settings.pattern = QStringLiteral("{CALL}");

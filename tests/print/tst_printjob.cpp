@@ -187,8 +187,7 @@ private slots:
     {
         QFETCH(int, contacts);
         QFETCH(int, pages);
-        if (!HavePdfToText())
-            QSKIP("pdftotext (poppler-utils) is not installed");
+        REQUIRE_PDFTOTEXT();
         QTemporaryDir dir;
         Design design;
         AddText(design, enmText, QStringLiteral("QSL"), {20, 300, 150, 340});

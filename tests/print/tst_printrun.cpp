@@ -183,8 +183,7 @@ private slots:
     void contactsStartAtTheStartPosition()
     {
         QFETCH(int, start);
-        if (!HavePdfToText())
-            QSKIP("pdftotext (poppler-utils) is not installed");
+        REQUIRE_PDFTOTEXT();
         QTemporaryDir dir;
         Design design;
         AddField(design, enumQSOFieldCall, QStringLiteral("CALL"), {150, 150, 400, 200});
@@ -390,8 +389,7 @@ private slots:
 
     void aGroupedCardListsItsContacts()
     {
-        if (!HavePdfToText())
-            QSKIP("pdftotext (poppler-utils) is not installed");
+        REQUIRE_PDFTOTEXT();
         QTemporaryDir dir;
         const QString logPath = dir.filePath(QStringLiteral("log.adi"));
         {
@@ -403,6 +401,7 @@ private slots:
         Qsos qsos;
         QVERIFY(qsos.ReadAdif(logPath).Ok());
         std::vector<const QSO*> contacts;
+        contacts.reserve(size_t(qsos.GetCount()));
         for (int i = 0; i < qsos.GetCount(); ++i)
             contacts.push_back(&qsos.GetAt(i));
 

@@ -1,8 +1,10 @@
-// The templates shipped with the program: each one reads, draws at both zooms, prints into a PDF
-// and is written back byte for byte; it shows the station's details and call sign; the copy
-// built into the programs is the one in the data folder.
+// The templates shipped with the program: each one reads, draws at both zooms and is written back
+// byte for byte; printed into a PDF it shows the station's call sign in its text art, the
+// contacts in its QSO fields and the station's details in its log fields; the copy built into
+// the programs is the one in the data folder.
 
 #include "FixtureFiles.h"
+#include "PdfText.h"
 #include "document/Design.h"
 #include "document/RenderCard.h"
 #include "document/TemplateCard.h"
@@ -35,6 +37,13 @@ StationDetails Station()
     return station;
 }
 
+// Two contacts with one station, each value a word of its own that nothing else on a card shows.
+constexpr const char* kLog = "<EOH>\n"
+                             "<CALL:4>ZZ1A<QSO_DATE:8>20260315<TIME_ON:4>1430<FREQ:6>14.205<MODE:3>SSB<RST_SENT:2>57"
+                             "<QSL_RCVD:1>Y<EOR>\n"
+                             "<CALL:4>ZZ1A<QSO_DATE:8>20260316<TIME_ON:4>0812<FREQ:5>7.031<MODE:2>CW<RST_SENT:3>449"
+                             "<EOR>\n";
+
 // A picture that is not one colour all over.
 bool HasInk(const QImage& image)
 {
@@ -44,6 +53,30 @@ bool HasInk(const QImage& image)
             if (image.pixel(x, y) != first)
                 return true;
     return false;
+}
+
+// The template's call-sign text art once it reads call, or null.
+const CControlRect* CallSignArt(const Design& design, const QString& call)
+{
+    for (const CControlRect* element : design.Elements().Elements())
+        if (element->_nType == enumOutlinedText && element->_Properties.Text == call)
+            return element;
+    return nullptr;
+}
+
+// The pixels where two pictures of one size differ, inside and outside area.
+struct Difference {
+    int inside = 0;
+    int outside = 0;
+};
+Difference DifferentPixels(const QImage& a, const QImage& b, const QRect& area)
+{
+    Difference d;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                ++(area.contains(x, y) ? d.inside : d.outside);
+    return d;
 }
 }  // namespace
 
@@ -72,17 +105,48 @@ private slots:
             QCOMPARE(card.size(), QSize(550, 350) * zoom);
             QVERIFY(HasInk(card));
         }
-        design.SetZoom(1);
-        // The station's lines are log fields: the details show on the card.
-        QVERIFY(TemplatePicture(design, contact, station, 96) != TemplatePicture(design, contact, {}, 96));
+    }
 
+    // The call sign is the card's headline: its text art draws the station's call where the
+    // template put it, and changes nothing else on the card.
+    void shippedTemplateDrawsTheCallSign_data() { shippedTemplate_data(); }
+    void shippedTemplateDrawsTheCallSign()
+    {
+        QFETCH(QString, path);
+        const QSO contact = SampleContact();
+        const StationDetails station = Station();
+        Design ours;
+        Design theirs;
+        QVERIFY(LoadTemplate(ours, path, QStringLiteral("ZZ2ST")).Ok());
+        QVERIFY(LoadTemplate(theirs, path, QStringLiteral("W9XYZ")).Ok());
+        const CControlRect* art = CallSignArt(ours, QStringLiteral("ZZ2ST"));
+        const CControlRect* other = CallSignArt(theirs, QStringLiteral("W9XYZ"));
+        QVERIFY(art && other);
+        // Text art spans its text, and its edges are smoothed a pixel or two beyond.
+        const QRect place = (art->m_rect.ToQRect() | other->m_rect.ToQRect()).adjusted(-4, -4, 4, 4);
+
+        const Difference d = DifferentPixels(TemplatePicture(ours, contact, station, 96),
+                                             TemplatePicture(theirs, contact, station, 96), place);
+        // Glyphs of other letters cover much of a call sign's place; a text art that lost its
+        // glyphs, or drew them elsewhere, does not.
+        QVERIFY2(d.inside > place.width() * place.height() / 10, qPrintable(QString::number(d.inside)));
+        QCOMPARE(d.outside, 0);
+    }
+
+    // Printed for a log, every card shows its contacts' values in the QSO fields (a grid's cells
+    // among them) and the station's details in the station lines, read from the PDF's words.
+    void shippedTemplatePrintsTheContactsAndTheStation_data() { shippedTemplate_data(); }
+    void shippedTemplatePrintsTheContactsAndTheStation()
+    {
+        QFETCH(QString, path);
+        REQUIRE_PDFTOTEXT();
+        Design design;
+        QVERIFY(LoadTemplate(design, path, QStringLiteral("ZZ2ST")).Ok());
+        const QByteArray before = design.ToBytes();
         QTemporaryDir dir;
         Qsos log;
-        const QString adif = WriteFixture(dir.filePath(QStringLiteral("log.adi")),
-                                          "<EOH>\n<CALL:4>ZZ1A<QSO_DATE:8>20260315<TIME_ON:4>1430<FREQ:6>14.205"
-                                          "<MODE:3>SSB<RST_SENT:2>59<EOR>\n<CALL:4>ZZ1A<QSO_DATE:8>20260316"
-                                          "<TIME_ON:4>0812<FREQ:5>7.031<MODE:2>CW<RST_SENT:3>599<EOR>\n");
-        QVERIFY(log.ReadAdif(adif).Ok());
+        QVERIFY(log.ReadAdif(WriteFixture(dir.filePath(QStringLiteral("log.adi")), kLog)).Ok());
+        const StationDetails station = Station();
         PrintRunOptions options;
         options.contactsPerCard = 3;
         QslPrintJob job(design, {&log.GetAt(0), &log.GetAt(1)}, options);
@@ -90,8 +154,22 @@ private slots:
         const QString pdf = dir.filePath(QStringLiteral("cards.pdf"));
         PdfFileOutput output(pdf, PdfFileOutput::A4(), 150);
         QCOMPARE(job.Run(output), QslPrintJob::Outcome::Printed);
-        QVERIFY(ReadFixture(pdf).startsWith("%PDF"));
-        QVERIFY(design.ToBytes() == ReadFixture(path));  // printing changed nothing
+        QCOMPARE(design.ToBytes(), before);  // printing changed nothing
+
+        const PdfText text = ReadPdf(pdf);
+        QVERIFY(text.read);
+        QCOMPARE(text.pages, 1);
+        const QStringList shown{
+            // the contacts: call, date, time, frequency, mode, report sent, the first one's QSL received
+            QStringLiteral("ZZ1A"), QStringLiteral("15Mar2026"), QStringLiteral("16Mar2026"), QStringLiteral("14:30"),
+            QStringLiteral("08:12"), QStringLiteral("14.205"), QStringLiteral("7.031"), QStringLiteral("SSB"),
+            QStringLiteral("CW"), QStringLiteral("57"), QStringLiteral("449"), QStringLiteral("TNX"),
+            // the station
+            QStringLiteral("Station"), QStringLiteral("Name"), QStringLiteral("Springfield"), QStringLiteral("JO31aa"),
+            QStringLiteral("14"), QStringLiteral("28"), QStringLiteral("Freedonia")};
+        for (const QString& word : shown)
+            QVERIFY2(text.Count(word) > 0, qPrintable(word));
+        QCOMPARE(text.Count(QLatin1String(kTemplateCallSign)), 0);
     }
 
     // Opened as a card, a template reads the station's call sign where it reads MYCALL.

@@ -410,6 +410,7 @@ private slots:
         Qsos qsos;
         QVERIFY(qsos.ReadAdif(WriteLog(log)).Ok());
         std::vector<const QSO*> printed;
+        printed.reserve(size_t(qsos.GetCount()));
         for (int i = 0; i < qsos.GetCount(); ++i)
             printed.push_back(&qsos.GetAt(i));
         const QString path = m_dir.filePath("sent.adi");

@@ -121,7 +121,6 @@ private slots:
         edited.SetZoom(zoom);
         g.LeaveOrphan(original, edited.ToBytes());
         if (since == QLatin1String("changed")) {
-            QTest::qWait(20);
             WriteFile(original, CardOf(2));
         } else if (since == QLatin1String("deleted")) {
             QFile::remove(original);
@@ -292,7 +291,6 @@ private slots:
         g.OpenCard(card, 1);
         if (unsaved)
             Insert(g.design(), {100, 100, 140, 140});
-        QTest::qWait(20);
         if (change == QLatin1String("write"))
             WriteFile(card, CardOf(5));
         else if (change == QLatin1String("remove"))
@@ -329,7 +327,6 @@ private slots:
         const QString card = g.Path(QStringLiteral("card.mevqsl"));
         g.OpenCard(card, 1);
         g.prompts.answer = UserPrompts::Answer::Yes;
-        QTest::qWait(20);
         WriteFile(card, CardOf(4));
         QTRY_COMPARE(g.design().Elements().Count(), 4);
         QCOMPARE(g.prompts.messages.size(), 1);
@@ -360,7 +357,6 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         if (!dialog)
             QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(10, 10));
-        QTest::qWait(20);
         WriteFile(card, CardOf(4));
 
         g.guard->CheckDisk();

@@ -73,7 +73,7 @@ struct Canvas {
     {
         Design saved;
         saved.AddWithoutHistory(saved.Factory().Create(enumRect));
-        const QString path = Path(name);
+        QString path = Path(name);
         if (!saved.Save(path).Ok())
             qFatal("cannot write the fixture %s", qPrintable(path));
         return path;

@@ -264,8 +264,7 @@ private slots:
 
     void printQsosPrintsEveryContactThenShowsThePlaceholders()
     {
-        if (!HavePdfToText())
-            QSKIP("pdftotext (poppler-utils) is not installed");
+        REQUIRE_PDFTOTEXT();
         Canvas canvas;
         LoadContacts(canvas.session, canvas.logs.path(), 5);
         canvas.commands.OnCommand(cmd::PrintQsos);
@@ -303,8 +302,7 @@ private slots:
 
     void theCheckedContactsArePrintedAndMarkedSent()
     {
-        if (!HavePdfToText())
-            QSKIP("pdftotext (poppler-utils) is not installed");
+        REQUIRE_PDFTOTEXT();
         Canvas canvas;
         LoadContacts(canvas.session, canvas.logs.path(), 5);
         canvas.inPrintRun = [](PrintRunDialog& dialog) {
@@ -534,8 +532,7 @@ private slots:
         QFETCH(int, withoutDialog);
         QFETCH(int, previews);
         QFETCH(bool, saysWhere);
-        if (!HavePdfToText())
-            QSKIP("pdftotext (poppler-utils) is not installed");
+        REQUIRE_PDFTOTEXT();
         Canvas canvas;
         LoadContacts(canvas.session, canvas.logs.path(), 5);
         const QByteArray before = canvas.design().ToBytes();
@@ -584,8 +581,7 @@ private slots:
         QFETCH(int, command);
         QFETCH(QString, stock);
         QFETCH(int, cards);
-        if (!HavePdfToText())
-            QSKIP("pdftotext (poppler-utils) is not installed");
+        REQUIRE_PDFTOTEXT();
         Canvas canvas;
         LoadContacts(canvas.session, canvas.logs.path(), 2);
         canvas.inPrintRun = [stock](PrintRunDialog& dialog) {

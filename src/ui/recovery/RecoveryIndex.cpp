@@ -71,7 +71,7 @@ Result<std::vector<RecoveryEntry>> RecoveryIndex::Read(const QString& folder)
     if (!document.isObject())
         return IoError{IoError::Stage::Content, QStringLiteral("no index of recovery copies"), std::nullopt};
     std::vector<RecoveryEntry> entries;
-    for (const QJsonValue& value : document.object().value(QStringLiteral("copies")).toArray()) {
+    for (const QJsonValue value : document.object().value(QStringLiteral("copies")).toArray()) {
         RecoveryEntry entry = FromJson(value.toObject());
         if (IsCopyName(entry.copy))
             entries.push_back(std::move(entry));

@@ -17,7 +17,7 @@ QString StateRoot()
 #if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
     return QStandardPaths::writableLocation(QStandardPaths::GenericStateLocation);
 #elif defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-    if (const QString set = qEnvironmentVariable("XDG_STATE_HOME"); QDir::isAbsolutePath(set))
+    if (QString set = qEnvironmentVariable("XDG_STATE_HOME"); QDir::isAbsolutePath(set))
         return set;
     return QDir::homePath() + QStringLiteral("/.local/state");
 #else

@@ -57,7 +57,7 @@ QString RecoveryStore::NewName(const std::vector<RecoveryEntry>& entries, const 
 {
     const QString base = design.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(design).completeBaseName();
     for (int number = design.isEmpty() ? 1 : 0;; ++number) {
-        const QString name = (number == 0 ? base : QStringLiteral("%1 %2").arg(base).arg(number)) + kSuffix;
+        QString name = (number == 0 ? base : QStringLiteral("%1 %2").arg(base).arg(number)) + kSuffix;
         if (std::none_of(entries.begin(), entries.end(), Named(name)) && !QFileInfo::exists(PathOf(name)))
             return name;
     }

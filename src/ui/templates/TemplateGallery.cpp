@@ -110,7 +110,7 @@ QStringList TemplateGallery::Fill(QListWidget* list, const std::vector<TemplateE
 
 QStringList TemplateGallery::FillOwn(const QString& chosen)
 {
-    const QStringList damaged = Fill(m_own, m_store.Own());
+    QStringList damaged = Fill(m_own, m_store.Own());
     // Until the user saves one, the group is its heading, which says how.
     m_own->setVisible(m_own->count() > 0);
     for (int row = 0; row < m_own->count(); ++row)
