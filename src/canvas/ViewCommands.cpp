@@ -216,9 +216,10 @@ void CChildView::OnLoadQsosAdif()
     std::optional<WaitCursor> wait(std::in_place);
     const auto ask = [&](int repeated) {
         wait.reset();
+        // Enter skips them: a log loaded twice by mistake must not print every card twice.
         const int answer =
             prompts.Choose(tr("%1 of these contacts are already loaded.").arg(repeated), AppName(),
-                           {tr("&Add Them Again"), tr("&Skip Them"), tr("Cancel")}, UserPrompts::Icon::Question);
+                           {tr("&Add Them Again"), tr("&Skip Them"), tr("Cancel")}, UserPrompts::Icon::Question, 1);
         return std::array{RepeatedContacts::AddAgain, RepeatedContacts::Skip, RepeatedContacts::Cancel}.at(
             size_t(std::clamp(answer, 0, 2)));
     };

@@ -40,7 +40,10 @@ private slots:
         QCOMPARE(prompts.lastDialogFolder, dir.path());
         QVERIFY(prompts.lastDialogFilters.contains(QStringLiteral("*.adi")));
         QCOMPARE(prompts.messages.size(), 3);
-        QCOMPARE(prompts.messages[2].text, QStringLiteral("Loaded 4 QSOs.\r\nReady to Print QSLs."));
+        QCOMPARE(prompts.messages[1].text, QStringLiteral("2 of these contacts are already loaded."));
+        QCOMPARE(prompts.enterButtons, QList<int>{1});  // Enter skips them
+        QCOMPARE(prompts.messages[2].text,
+                 QStringLiteral("Loaded 2 QSOs from log.adi (4 in the list).\r\nReady to Print QSLs."));
         QCOMPARE(prompts.messages[2].caption, QStringLiteral("MevQSLPrint"));
         QCOMPARE(int(prompts.messages[2].icon), int(UserPrompts::Icon::Information));
         QCOMPARE(session.Log().GetCount(), 4);

@@ -50,7 +50,8 @@ private slots:
                  answer);
     }
 
-    // A question of buttons of its own: Enter chooses the button it is given, Escape the last.
+    // A question of buttons of its own: Enter chooses the button it is given, which also has the
+    // first focus (a focused button is the one Enter presses), and Escape the last.
     void chooseAnswersEnterAndEscape_data()
     {
         QTest::addColumn<int>("key");
@@ -65,21 +66,24 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, enterButton);
         QFETCH(int, chosen);
+        const QStringList buttons = {QStringLiteral("&Reload"), QStringLiteral("&Keep Mine"), QStringLiteral("Cancel")};
+        QString focused;
         QTimer act;
         act.setInterval(10);
         connect(&act, &QTimer::timeout, this, [&] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 act.stop();
-                QTest::keyClick(box, Qt::Key(key));
+                if (const auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget()))
+                    focused = button->text();
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, Qt::Key(key));
             }
         });
         act.start();
         DialogPrompts prompts(nullptr);
         QCOMPARE(prompts.Choose(QStringLiteral("card.mevqsl was changed by another program."),
-                                QStringLiteral("MevQSLPrint"),
-                                {QStringLiteral("&Reload"), QStringLiteral("&Keep Mine"), QStringLiteral("Cancel")},
-                                UserPrompts::Icon::Warning, enterButton),
+                                QStringLiteral("MevQSLPrint"), buttons, UserPrompts::Icon::Warning, enterButton),
                  chosen);
+        QCOMPARE(focused, buttons[enterButton]);
     }
 };
 
