@@ -207,8 +207,11 @@ void CChildView::OnCenter(int command)
 void CChildView::OnLoadQsosAdif()
 {
     UserPrompts& prompts = *m_services.prompts;
-    const QString path = prompts.OpenFileName(tr("Open"), m_services.documentsFolder,
-                                              QStringLiteral("ADIF (*.ADI *.adi);;All Files (*)"));
+    // Loggers write .adi and .adif, Windows ones often in capitals; some file dialogs match
+    // patterns in their letter case only.
+    const QString path =
+        prompts.OpenFileName(tr("Open"), m_services.documentsFolder,
+                             QStringLiteral("ADIF (*.adi *.adif *.ADI *.ADIF *.Adi *.Adif);;All Files (*)"));
     if (path.isEmpty())
         return;
     // The status bar counts what was loaded while the message says so.
