@@ -66,6 +66,8 @@ QString TemplateStore::OwnPath(const QString& name) const
 
 TemplateStore::Saved TemplateStore::SaveOwn(const Design& design, const QString& name) const
 {
+    if (const std::optional<QString> problem = NameProblem(name))
+        return {std::nullopt, *problem};
     if (!QDir().mkpath(m_own))
         return {std::nullopt, tr("The folder %1 could not be made.").arg(QDir::toNativeSeparators(m_own))};
     std::vector<const CControlRect*> elements;
@@ -83,6 +85,8 @@ bool TemplateStore::HasOwn(const QString& name) const { return QFileInfo::exists
 
 std::optional<QString> TemplateStore::Rename(const TemplateEntry& entry, const QString& newName) const
 {
+    if (const std::optional<QString> problem = NameProblem(newName))
+        return problem;
     const QString target = OwnPath(newName);
     if (QFileInfo(target) == QFileInfo(entry.path))
         return std::nullopt;
@@ -98,6 +102,18 @@ std::optional<QString> TemplateStore::Remove(const TemplateEntry& entry) const
     if (!entry.own || !QFile::remove(entry.path))
         return tr("The template %1 could not be deleted.").arg(entry.name);
     return std::nullopt;
+}
+
+std::optional<QString> TemplateStore::NameProblem(const QString& name)
+{
+    const bool breaksLines = std::ranges::any_of(name, [](QChar c) {
+        const QChar::Category category = c.category();
+        return category == QChar::Other_Control || category == QChar::Separator_Line ||
+               category == QChar::Separator_Paragraph;
+    });
+    if (!breaksLines)
+        return std::nullopt;
+    return tr("A template's name cannot hold tabs, line breaks or other control characters.");
 }
 
 QString TemplateStore::SafeName(const QString& name)

@@ -313,6 +313,19 @@ private slots:
         QCOMPARE(read.ToBytes() == first, !replaced);
     }
 
+    void saveAsTemplateRefusesAControlCharacter()
+    {
+        Canvas c;
+        auto box = c.design().Factory().Create(enumRect);
+        box->m_rect = {10, 10, 100, 80};
+        c.design().AddWithoutHistory(std::move(box));
+        AnswerName(QStringLiteral("Field\tDay"));
+        c.view.OnCommand(cmd::FileSaveAsTemplate);
+        QCOMPARE(c.prompts.Texts(), QStringList{*TemplateStore::NameProblem(QStringLiteral("\t"))});
+        QCOMPARE(int(c.prompts.messages.front().icon), int(UserPrompts::Icon::Warning));
+        QVERIFY(TemplateStore::Standard().Own().empty());
+    }
+
     void myStationWritesTheCallSignInCapitals()
     {
         StationDialog dialog(StationDetails{});

@@ -58,6 +58,11 @@ void TemplateCommands::SaveAsTemplate()
                                                QLineEdit::Normal, QFileInfo(design.FileName()).completeBaseName(), &ok);
     if (!ok || name.trimmed().isEmpty())
         return;
+    if (const std::optional<QString> problem = TemplateStore::NameProblem(name)) {
+        m_prompts.Message(*problem, QCoreApplication::applicationName(), UserPrompts::Buttons::Ok,
+                          UserPrompts::Icon::Warning);
+        return;
+    }
     const TemplateStore store = TemplateStore::Standard();
     // A template of one's own is work kept: it is replaced only when the user says so.
     if (store.HasOwn(name) &&
