@@ -443,17 +443,36 @@ private slots:
         QCOMPARE(rows, runKept ? 0 : 6);
     }
 
-    // The four-up choices, kept whole from one run to the next.
+    // The four-up choices, kept from one run to the next; the start position moves on to the
+    // first card a run without blank cards left on its last sheet, and is 1 after a full sheet.
+    void theSheetChoicesAreKept_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<bool>("fill");
+        QTest::addColumn<int>("contacts");
+        QTest::addColumn<int>("nextStart");
+        QTest::newRow("three cards from 4 end at 2 of the next sheet") << 4 << false << 3 << 3;
+        QTest::newRow("three cards from 1") << 1 << false << 3 << 4;
+        QTest::newRow("one card") << 3 << false << 1 << 4;
+        QTest::newRow("the sheet used up") << 2 << false << 3 << 1;
+        QTest::newRow("two sheets used up") << 1 << false << 8 << 1;
+        QTest::newRow("the rest filled with blank cards") << 2 << true << 1 << 1;
+    }
     void theSheetChoicesAreKept()
     {
+        QFETCH(int, start);
+        QFETCH(bool, fill);
+        QFETCH(int, contacts);
+        QFETCH(int, nextStart);
         {
             Canvas canvas;
-            LoadContacts(canvas.session, canvas.logs.path(), 3);
-            canvas.inPrintRun = [](PrintRunDialog& dialog) {
-                dialog.findChild<QSpinBox*>(QStringLiteral("start"))->setValue(4);
-                dialog.findChild<QCheckBox*>(QStringLiteral("fillLastSheet"))->setChecked(false);
+            LoadContacts(canvas.session, canvas.logs.path(), contacts);
+            canvas.inPrintRun = [&](PrintRunDialog& dialog) {
+                dialog.findChild<QSpinBox*>(QStringLiteral("start"))->setValue(start);
+                dialog.findChild<QCheckBox*>(QStringLiteral("fillLastSheet"))->setChecked(fill);
             };
             canvas.view.OnCommand(cmd::PrintQsos);
+            QVERIFY(QFile::exists(canvas.printers.pdfPath));
         }
         Canvas canvas;
         LoadContacts(canvas.session, canvas.logs.path(), 3);
@@ -462,8 +481,8 @@ private slots:
         canvas.printRunAccepted = false;
         canvas.view.OnCommand(cmd::PrintQsos);
         QCOMPARE(int(shown.layout), int(SheetLayout::FourUp));
-        QCOMPARE(shown.startPosition, 4);
-        QVERIFY(!shown.fillLastSheet);
+        QCOMPARE(shown.startPosition, nextStart);
+        QCOMPARE(shown.fillLastSheet, fill);
     }
 
     void aCancelledPrintRunPrintsNothing()

@@ -77,8 +77,14 @@ void PrintCommands::PrintQsos()
     // The cards show their contacts while they are drawn; the design itself never changes.
     const QslPrintJob::Outcome outcome = Run(job, *output);
     Report(outcome, job.FailureText());
-    if (outcome == QslPrintJob::Outcome::Printed)
-        OfferSentLog(contacts);
+    if (outcome != QslPrintJob::Outcome::Printed)
+        return;
+    // The sheet goes back into the printer with the cards this run left on it: the next run
+    // starts at the first of them, not again where this one did.
+    PrintRunOptions next = options;
+    next.startPosition = NextStartPosition(job.CardCount(), options);
+    PrintSettings::SetLastRunOptions(next);
+    OfferSentLog(contacts);
 }
 
 PrintRunOptions PrintCommands::BlankCards()
