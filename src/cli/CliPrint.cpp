@@ -26,8 +26,9 @@ QList<QCommandLineOption> MakeOptions()
     return {
         {QStringLiteral("only-unsent"), QStringLiteral("print, export: only contacts whose QSL_SENT is not Y.")},
         {QStringLiteral("sort"),
-         QStringLiteral("print, export: the contacts' order: log (as in the log, the default), call (by call sign) or "
-                        "bureau (by the call's prefix, then call, then date)."),
+         QStringLiteral(
+             "print, export: the contacts' order: log (as in the log, the default), call (by call sign) or "
+             "bureau (by the call's prefix, then call, then date; by the QSL manager's call where QSL_VIA names one)."),
          QStringLiteral("log|call|bureau")},
         {QStringLiteral("start"),
          QStringLiteral("print: the first card's position on the first page, from 1 to the stock's cards a page "

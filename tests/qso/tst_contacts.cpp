@@ -143,6 +143,54 @@ private slots:
         QCOMPARE(CallPrefix(call), prefix);
     }
 
+    void managerCallIn_data()
+    {
+        QTest::addColumn<QString>("via");
+        QTest::addColumn<QString>("call");
+        QTest::newRow("a call") << "EA5XX"
+                                << "EA5XX";
+        QTest::newRow("via, in small letters") << "via ea5xx"
+                                               << "EA5XX";
+        QTest::newRow("with a note") << "EA5XX (direct only)"
+                                     << "EA5XX";
+        QTest::newRow("with a service") << "M0OXO OQRS"
+                                        << "M0OXO";
+        QTest::newRow("with a stroke") << "W3HNK/P"
+                                       << "W3HNK/P";
+        QTest::newRow("the bureau") << "BURO"
+                                    << "";
+        QTest::newRow("a web site") << "QRZ.COM"
+                                    << "";
+        QTest::newRow("LoTW") << "LoTW"
+                              << "";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+    void managerCallIn()
+    {
+        QFETCH(QString, via);
+        QFETCH(QString, call);
+        QCOMPARE(ManagerCallIn(via), call);
+    }
+
+    // A card for a station with a QSL manager is bundled with the manager's cards: by the
+    // manager's prefix and call, then the call worked; a route naming no call changes nothing.
+    void bureauOrderFollowsTheManager()
+    {
+        const QByteArray log = "<EOH>\n"
+                               "<CALL:5>I2ABC<QSL_VIA:5>EA5XX<EOR>\n"        // 0: EA5, EA5XX
+                               "<CALL:6>DL1AAA<EOR>\n"                       // 1: DL1
+                               "<CALL:5>I2ABC<EOR>\n"                        // 2: I2
+                               "<CALL:4>K1ZZ<QSL_VIA:9>via ea5xx<EOR>\n"     // 3: EA5, EA5XX, after I2ABC
+                               "<CALL:6>JA1XYZ<QSL_VIA:4>BURO<EOR>\n"        // 4: JA1
+                               "<CALL:5>9A2AA<QSL_VIA:10>M0OXO OQRS<EOR>\n"  // 5: M0
+                               "<CALL:5>EA5AA<EOR>\n";                       // 6: EA5, EA5AA
+        Qsos qsos;
+        QVERIFY(qsos.ReadAdif(Write(log)).Ok());
+        const std::vector<int> chosen = SelectContacts(qsos, ContactFilter{}, ContactOrder::Bureau);
+        QCOMPARE(QList<int>(chosen.begin(), chosen.end()), (QList<int>{1, 6, 0, 3, 2, 4, 5}));
+    }
+
     void sentLogReadsBackWithTheThreeFields()
     {
         // Fields go out as read, in the record's order, bytes and all (here Windows-1252); the

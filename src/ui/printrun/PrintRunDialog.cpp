@@ -155,7 +155,8 @@ QWidget* PrintRunDialog::MakeContactsPart(const Qsos& qsos)
     m_order->addItem(tr("As in the log"), int(ContactOrder::Log));
     m_order->addItem(tr("By call sign"), int(ContactOrder::Call));
     m_order->addItem(tr("Bureau order"), int(ContactOrder::Bureau));
-    m_order->setToolTip(tr("Bureau order: by the call sign's prefix, then call, then date"));
+    m_order->setToolTip(tr("Bureau order: by the call sign's prefix, then call, then date; a card whose QSL_VIA "
+                           "names a QSL manager goes by the manager's call"));
     auto* orderLabel = new QLabel(tr("&Order:"), part);
     orderLabel->setBuddy(m_order);
     filters->addWidget(orderLabel);
