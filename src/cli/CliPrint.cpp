@@ -19,7 +19,7 @@
 #include <cmath>
 
 namespace {
-enum Option { OnlyUnsent, Sort, Start, Layout, Offset, Group, MarkSent, NoBlankFill, Stock, NoFit };
+enum Option { OnlyUnsent, Sort, Start, Layout, Offset, Group, MarkSent, SentVia, NoBlankFill, Stock, NoFit };
 
 QList<QCommandLineOption> MakeOptions()
 {
@@ -49,9 +49,13 @@ QList<QCommandLineOption> MakeOptions()
              "design has contact rows (default 1)."),
          QStringLiteral("N")},
         {QStringLiteral("mark-sent"),
-         QStringLiteral("print, export: also write the printed contacts to this new ADIF file with QSL_SENT Y, "
-                        "QSL_SENT_DATE of today and QSL_SENT_VIA B, for the logger to import."),
+         QStringLiteral("print, export: also write the contacts to this new ADIF file with QSL_SENT Y, QSL_SENT_DATE "
+                        "of today and QSL_SENT_VIA as --sent-via says, for the logger to import."),
          QStringLiteral("SENT.adi")},
+        {QStringLiteral("sent-via"),
+         QStringLiteral("print, export with --mark-sent: how the cards went out, B (the bureau, the default of "
+                        "print), D (direct), M (a QSL manager) or E (electronic, the default of export)."),
+         QStringLiteral("B|D|M|E")},
         {QStringLiteral("no-blank-fill"),
          QStringLiteral("print: the last page gets only the cards of the contacts; without it, its positions "
                         "that no contact fills get blank cards (the design with empty QSO fields).")},
@@ -121,7 +125,7 @@ std::optional<QString> PrintRunArguments::Read(const QCommandLineParser& parser,
     const auto isSet = [&](Option option) { return parser.isSet(m_options[option]); };
     const auto value = [&](Option option) { return parser.value(m_options[option]); };
     if (!haveLog)
-        for (const Option option : {OnlyUnsent, Sort, Group, MarkSent})
+        for (const Option option : {OnlyUnsent, Sort, Group, MarkSent, SentVia})
             if (isSet(option))
                 return QStringLiteral("--%1 chooses among the contacts of a log; give the log.")
                     .arg(m_options[option].names().constFirst());
@@ -195,6 +199,13 @@ std::optional<QString> PrintRunArguments::Read(const QCommandLineParser& parser,
         if (request.markSentPath.isEmpty())
             return QStringLiteral("--mark-sent names the file to write.");
     }
+    if (isSet(SentVia)) {
+        if (!isSet(MarkSent))
+            return QStringLiteral("--sent-via says how the cards marked as sent went out; give --mark-sent.");
+        request.sentVia = SentMark::RouteOfCode(value(SentVia));
+        if (!request.sentVia)
+            return QStringLiteral("the route of --sent-via is B, D, M or E.");
+    }
     return std::nullopt;
 }
 
@@ -220,13 +231,14 @@ bool ReadChosenContacts(const QString& logPath, const PrintRunRequest& request, 
     return true;
 }
 
-bool WriteMarkedSent(const PrintRunRequest& request, const std::vector<const QSO*>& contacts, QTextStream& out,
-                     QTextStream& err)
+bool WriteMarkedSent(const PrintRunRequest& request, const std::vector<const QSO*>& contacts, QslRoute via,
+                     QTextStream& out, QTextStream& err)
 {
     if (request.markSentPath.isEmpty())
         return true;
     QString error;
-    if (!WriteSentAdif(request.markSentPath, contacts, QDateTime::currentDateTime(), &error)) {
+    if (!WriteSentAdif(request.markSentPath, contacts, QDateTime::currentDateTime(), request.sentVia.value_or(via),
+                       &error)) {
         err << "mevqslprint-cli: " << request.markSentPath << ": cannot be written: " << error << Qt::endl;
         return false;
     }
@@ -261,7 +273,7 @@ int RunPrintCommand(const QString& designPath, const QString& logPath, const QSt
         out << "Printed " << job.CardCount() << " blank cards on " << pages << " into " << pdfPath << Qt::endl;
     else
         out << "Printed " << job.CardCount() << " cards on " << pages << " into " << pdfPath << Qt::endl;
-    return WriteMarkedSent(request, contacts, out, err) ? 0 : 1;
+    return WriteMarkedSent(request, contacts, QslRoute::Bureau, out, err) ? 0 : 1;
 }
 
 int RunStocksCommand(QTextStream& out, QTextStream& err)

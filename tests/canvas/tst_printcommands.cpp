@@ -205,12 +205,19 @@ private slots:
 
         QCOMPARE(canvas.printers.dialogs, 0);
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), files);
-        QCOMPARE(canvas.prompts.messages.size(), answers.size());
+        // Once every picture is written the log of sent cards is offered; unanswered, it is not written.
+        const bool exported = files.size() > 1;
+        QCOMPARE(canvas.prompts.messages.size(), answers.size() + (exported ? 1 : 0));
+        if (exported) {
+            QVERIFY(canvas.prompts.messages.takeLast().text.startsWith(
+                QStringLiteral("The pictures of 4 contacts were exported.")));
+            QCOMPARE(canvas.prompts.fileDialogs, 0);
+        }
         if (existing)
             QCOMPARE(canvas.prompts.messages[0].text,
                      QStringLiteral("Replace 1 existing picture?\n\nThe folder %1 already has pictures of these names.")
                          .arg(QDir::toNativeSeparators(folder)));
-        if (files.size() > 1) {
+        if (exported) {
             QCOMPARE(canvas.prompts.messages.last().text,
                      QStringLiteral("4 pictures written into the folder\n%1").arg(QDir::toNativeSeparators(folder)));
             QCOMPARE(int(canvas.prompts.messages.last().buttons), int(UserPrompts::Buttons::OkOpenFolder));
@@ -297,16 +304,39 @@ private slots:
         QCOMPARE(canvas.session.Log().GetCount(), 5);
     }
 
+    // The cards printed go into the log of sent cards and are marked so in the list, by the route
+    // the run chose, which the next run offers again.
+    void theCheckedContactsArePrintedAndMarkedSent_data()
+    {
+        QTest::addColumn<QString>("route");  // chosen in the dialog; empty: left as it was
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("the bureau, at first") << QString() << "sent today via the bureau"
+                                              << "B";
+        QTest::newRow("direct") << "Direct"
+                                << "sent today direct"
+                                << "D";
+        QTest::newRow("a QSL manager") << "Manager"
+                                       << "sent today via the QSL manager"
+                                       << "M";
+    }
     void theCheckedContactsArePrintedAndMarkedSent()
     {
+        QFETCH(QString, route);
+        QFETCH(QString, words);
+        QFETCH(QString, code);
         if (!HavePdfToText())
             QSKIP("pdftotext (poppler-utils) is not installed");
         Canvas canvas;
         LoadContacts(canvas.session, canvas.logs.path(), 5);
-        canvas.inPrintRun = [](PrintRunDialog& dialog) {
+        canvas.inPrintRun = [&](PrintRunDialog& dialog) {
             auto* table = dialog.findChild<QTableView*>(QStringLiteral("contacts"));
             table->model()->setData(table->model()->index(1, 0), Qt::Unchecked, Qt::CheckStateRole);
             dialog.findChild<QComboBox*>(QStringLiteral("order"))->setCurrentIndex(1);
+            auto* sentVia = dialog.findChild<QComboBox*>(QStringLiteral("sentVia"));
+            QCOMPARE(sentVia->currentText(), QStringLiteral("Bureau"));
+            if (!route.isEmpty())
+                sentVia->setCurrentText(route);
         };
         canvas.prompts.answer = UserPrompts::Answer::Yes;
         canvas.prompts.fileToPick = canvas.dir.filePath(QStringLiteral("sent.adi"));
@@ -324,7 +354,9 @@ private slots:
         QVERIFY(sent.open(QIODevice::ReadOnly));
         const QByteArray written = sent.readAll();
         QCOMPARE(written.count("<QSL_SENT:1>Y"), 4);
+        QCOMPARE(written.count("<QSL_SENT_VIA:1>" + code.toLatin1()), 4);
         QVERIFY(!written.contains("DX2<"));
+        QVERIFY2(canvas.prompts.messages[0].text.contains(words), qPrintable(canvas.prompts.messages[0].text));
         QCOMPARE(status.size(), 1);
         QVERIFY(status[0].startsWith(QStringLiteral("4 contacts marked as sent in ")));
 
@@ -336,10 +368,61 @@ private slots:
             const bool printed = contact.Call != QStringLiteral("DX2");
             QCOMPARE(contact.Field(u"QSL_SENT"), printed ? QStringLiteral("Y") : QString());
             QCOMPARE(contact.Field(u"QSL_SENT_DATE"), printed ? today : QString());
-            QCOMPARE(contact.Field(u"QSL_SENT_VIA"), printed ? QStringLiteral("B") : QString());
+            QCOMPARE(contact.Field(u"QSL_SENT_VIA"), printed ? code : QString());
             QCOMPARE(contact.Field(u"MODE"), QStringLiteral("CW"));
         }
         QVERIFY(log.FieldNames().contains(QStringLiteral("QSL_SENT")));
+
+        QString offered;
+        canvas.inPrintRun = [&](PrintRunDialog& dialog) {
+            offered = dialog.findChild<QComboBox*>(QStringLiteral("sentVia"))->currentText();
+        };
+        canvas.printRunAccepted = false;
+        canvas.view.OnCommand(cmd::PrintQsos);
+        QCOMPARE(offered, route.isEmpty() ? QStringLiteral("Bureau") : route);
+    }
+
+    // An export that wrote every picture offers the log of sent cards as a print run does,
+    // electronic unless the export dialog says otherwise.
+    void exportedPicturesAreMarkedSent_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("electronic, at first") << QString() << "E";
+        QTest::newRow("direct") << "Direct"
+                                << "D";
+    }
+    void exportedPicturesAreMarkedSent()
+    {
+        QFETCH(QString, route);
+        QFETCH(QString, code);
+        Canvas canvas;
+        LoadContacts(canvas.session, canvas.logs.path(), 3);
+        canvas.printRunAccepted = false;
+        canvas.inPrintRun = [](PrintRunDialog& dialog) {
+            dialog.findChild<QPushButton*>(QStringLiteral("exportPictures"))->click();
+        };
+        canvas.inExport = [&](PictureExportDialog& dialog) {
+            dialog.findChild<QLineEdit*>(QStringLiteral("folder"))
+                ->setText(canvas.dir.filePath(QStringLiteral("pictures")));
+            dialog.findChild<QLineEdit*>(QStringLiteral("pattern"))->setText(QStringLiteral("{CALL}"));
+            auto* sentVia = dialog.findChild<QComboBox*>(QStringLiteral("sentVia"));
+            QCOMPARE(sentVia->currentText(), QStringLiteral("Electronic"));
+            if (!route.isEmpty())
+                sentVia->setCurrentText(route);
+        };
+        canvas.prompts.nextAnswers = {UserPrompts::Answer::Ok, UserPrompts::Answer::Yes};
+        canvas.prompts.fileToPick = canvas.dir.filePath(QStringLiteral("sent.adi"));
+        canvas.view.OnCommand(cmd::PrintQsos);
+
+        QCOMPARE(canvas.prompts.messages.size(), 2);
+        QVERIFY(
+            canvas.prompts.messages[1].text.startsWith(QStringLiteral("The pictures of 3 contacts were exported.")));
+        QCOMPARE(canvas.prompts.fileDialogs, 1);
+        QCOMPARE(ReadFixture(canvas.prompts.fileToPick).count("<QSL_SENT_VIA:1>" + code.toLatin1()), 3);
+        const Qsos& log = canvas.session.Log();
+        for (int i = 0; i < log.GetCount(); ++i)
+            QCOMPARE(log.GetAt(i).Field(u"QSL_SENT_VIA"), code);
     }
 
     void theChosenRunStaysWithTheSession()

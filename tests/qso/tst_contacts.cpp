@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+Q_DECLARE_METATYPE(QslRoute)
+
 namespace {
 
 // One record per line: call, date, time, QSL_SENT ("-": no such field).
@@ -191,8 +193,19 @@ private slots:
         QCOMPARE(QList<int>(chosen.begin(), chosen.end()), (QList<int>{1, 6, 0, 3, 2, 4, 5}));
     }
 
+    void sentLogReadsBackWithTheThreeFields_data()
+    {
+        QTest::addColumn<QslRoute>("via");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("bureau") << QslRoute::Bureau << "B";
+        QTest::newRow("direct") << QslRoute::Direct << "D";
+        QTest::newRow("manager") << QslRoute::Manager << "M";
+        QTest::newRow("electronic") << QslRoute::Electronic << "E";
+    }
     void sentLogReadsBackWithTheThreeFields()
     {
+        QFETCH(QslRoute, via);
+        QFETCH(QString, code);
         // Fields go out as read, in the record's order, bytes and all (here Windows-1252); the
         // three QSL_SENT fields replace what the log had.
         const QByteArray source = "<EOH>\n"
@@ -205,7 +218,7 @@ private slots:
         const QString path = m_dir.filePath(QStringLiteral("sent.adi"));
         const QDateTime now(QDate(2026, 12, 15), QTime(9, 30), Qt::LocalTime);
         QString error;
-        QVERIFY2(WriteSentAdif(path, printed, now, &error), qPrintable(error));
+        QVERIFY2(WriteSentAdif(path, printed, now, via, &error), qPrintable(error));
 
         QFile written(path);
         QVERIFY(written.open(QIODevice::ReadOnly));
@@ -227,7 +240,7 @@ private slots:
             QCOMPARE(contact.Date, log.GetAt(i).Date);
             QCOMPARE(contact.Field(u"QSL_SENT"), QStringLiteral("Y"));
             QCOMPARE(contact.Field(u"QSL_SENT_DATE"), QStringLiteral("20261215"));
-            QCOMPARE(contact.Field(u"QSL_SENT_VIA"), QStringLiteral("B"));
+            QCOMPARE(contact.Field(u"QSL_SENT_VIA"), code);
             QVERIFY(QslSent(contact));
         }
         QCOMPARE(back.GetAt(0).Field(u"NAME"), QString::fromUtf8("Jörg"));
@@ -241,7 +254,7 @@ private slots:
     {
         const QString inMissingFolder = m_dir.filePath(QStringLiteral("no such folder/sent.adi"));
         QString error;
-        QVERIFY(!WriteSentAdif(inMissingFolder, {}, QDateTime::currentDateTime(), &error));
+        QVERIFY(!WriteSentAdif(inMissingFolder, {}, QDateTime::currentDateTime(), QslRoute::Bureau, &error));
         QVERIFY(!error.isEmpty());
         QVERIFY(!QFile::exists(inMissingFolder));
     }

@@ -3,6 +3,7 @@
 #include "document/RenderCard.h"
 #include "export/PictureNames.h"
 #include "platform/UserPrompts.h"
+#include "ui/sentvia/SentViaBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,8 +26,8 @@ constexpr int kDpiChoices[] = {96, 150, 300, 600};
 QString Key(const char* name) { return QStringLiteral("PictureExport/") + QLatin1String(name); }
 }  // namespace
 
-PictureExportDialog::PictureExportDialog(const PictureExportSettings& initial, std::span<const QSO* const> contacts,
-                                         UserPrompts& prompts, QWidget* parent)
+PictureExportDialog::PictureExportDialog(const PictureExportSettings& initial, QslRoute sentVia,
+                                         std::span<const QSO* const> contacts, UserPrompts& prompts, QWidget* parent)
     : QDialog(parent), m_contacts(contacts), m_prompts(prompts)
 {
     setWindowTitle(tr("Export Pictures"));
@@ -85,6 +86,14 @@ PictureExportDialog::PictureExportDialog(const PictureExportSettings& initial, s
     m_missing->setWordWrap(true);
     form->addRow(QString(), m_missing);
 
+    m_sentVia = new SentViaBox(sentVia, this);
+    auto* sentViaRow = new QHBoxLayout;
+    sentViaRow->addWidget(m_sentVia);
+    sentViaRow->addStretch(1);
+    auto* sentViaLabel = new QLabel(tr("Sent &via:"), this);
+    sentViaLabel->setBuddy(m_sentVia);
+    form->addRow(sentViaLabel, sentViaRow);
+
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
     m_export = buttons->addButton(tr("&Export"), QDialogButtonBox::AcceptRole);
     m_export->setObjectName(QStringLiteral("export"));
@@ -114,6 +123,8 @@ PictureExportSettings PictureExportDialog::Settings() const
     settings.pattern = m_pattern->text();
     return settings;
 }
+
+QslRoute PictureExportDialog::SentVia() const { return m_sentVia->Route(); }
 
 void PictureExportDialog::Browse()
 {
@@ -171,4 +182,16 @@ void PictureExportDialog::SetLastSettings(const PictureExportSettings& settings)
     store.setValue(Key("quality"), settings.quality);
     store.setValue(Key("transparent"), settings.transparent);
     store.setValue(Key("pattern"), settings.pattern);
+}
+
+QslRoute PictureExportDialog::LastSentVia()
+{
+    const QSettings store(QStringLiteral("MevSoft"), QStringLiteral("MevQSLPrint"));
+    return SentMark::RouteOfCode(store.value(Key("sentVia")).toString()).value_or(QslRoute::Electronic);
+}
+
+void PictureExportDialog::SetLastSentVia(QslRoute via)
+{
+    QSettings store(QStringLiteral("MevSoft"), QStringLiteral("MevQSLPrint"));
+    store.setValue(Key("sentVia"), QString::fromLatin1(SentMark::ViaCode(via)));
 }

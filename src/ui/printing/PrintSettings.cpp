@@ -24,6 +24,7 @@ const QString kCallKey = QStringLiteral("PrintRun/Call");
 const QString kOrderKey = QStringLiteral("PrintRun/Order");
 const QString kSortColumnKey = QStringLiteral("PrintRun/SortColumn");
 const QString kSortDescendingKey = QStringLiteral("PrintRun/SortDescending");
+const QString kSentViaKey = QStringLiteral("PrintRun/SentVia");
 const QString kPrinterKey = QStringLiteral("Printer/Name");
 const QString kPaperWidthKey = QStringLiteral("Printer/PaperWidthMm");
 const QString kPaperHeightKey = QStringLiteral("Printer/PaperHeightMm");
@@ -149,5 +150,12 @@ void SetLastContactChoice(const ContactChoice& choice)
     store.setValue(kSortColumnKey, choice.sortColumn);
     store.setValue(kSortDescendingKey, choice.sortDescending);
 }
+
+QslRoute LastSentVia()
+{
+    return SentMark::RouteOfCode(Store().value(kSentViaKey).toString()).value_or(QslRoute::Bureau);
+}
+
+void SetLastSentVia(QslRoute via) { Store().setValue(kSentViaKey, QString::fromLatin1(SentMark::ViaCode(via))); }
 
 }  // namespace PrintSettings

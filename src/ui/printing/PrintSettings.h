@@ -5,6 +5,7 @@
 #include "PrinterSetup.h"
 #include "document/PrintRunOptions.h"
 #include "print/CardStockList.h"
+#include "qso/AdifSentLog.h"
 #include "ui/printrun/ContactChoice.h"
 
 #include <QPointF>
@@ -29,4 +30,8 @@ void SetPrinterSetup(const PrinterSetup& setup);
 // The contacts the last run showed, and their order; every contact in the log's order until set.
 ContactChoice LastContactChoice();
 void SetLastContactChoice(const ContactChoice& choice);
+
+// How the last run's cards went out, for the log of sent cards; the bureau until set.
+QslRoute LastSentVia();
+void SetLastSentVia(QslRoute via);
 }  // namespace PrintSettings

@@ -11,6 +11,7 @@
 #include "print/QslPrintJob.h"
 #include "qso/ContactSelection.h"
 #include "qso/Qsos.h"
+#include "ui/sentvia/SentViaBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -308,6 +309,14 @@ QWidget* PrintRunDialog::MakeCardsPart(const PrintRunOptions& initial)
     offsets->addStretch(1);
     form->addRow(tr("Printer offsets:"), offsets);
 
+    m_sentVia = new SentViaBox(QslRoute::Bureau, part);
+    auto* sentViaLabel = new QLabel(tr("Sent &via:"), part);
+    sentViaLabel->setBuddy(m_sentVia);
+    auto* sentViaRow = new QHBoxLayout;
+    sentViaRow->addWidget(m_sentVia);
+    sentViaRow->addStretch(1);
+    form->addRow(sentViaLabel, sentViaRow);
+
     connect(m_layout, &QComboBox::currentIndexChanged, this, [this] {
         if (m_layout->currentData().toInt() == kEditStocks) {
             // The list is filled anew after editing, which it cannot be while it reports a change.
@@ -476,6 +485,10 @@ void PrintRunDialog::SetChoice(const ContactChoice& choice)
 }
 
 std::vector<const QSO*> PrintRunDialog::Contacts() const { return m_model->CheckedShown(); }
+
+QslRoute PrintRunDialog::SentVia() const { return m_sentVia->Route(); }
+
+void PrintRunDialog::SetSentVia(QslRoute via) { m_sentVia->setCurrentIndex(m_sentVia->findData(int(via))); }
 
 void PrintRunDialog::ShowContacts()
 {

@@ -5,7 +5,8 @@
 // (the card stock, the start position on a partly used sheet, whether cards are fitted into the
 // printer's printable area, the printer offsets and a calibration page to find them, whether
 // blank cards fill the rest of the last sheet);
-// whether contacts with one station share a card. It
+// whether contacts with one station share a card; how the cards go out (for the log of sent
+// cards). It
 // counts the cards and pages, and prints exactly the checked contacts shown, in the order shown.
 
 #include "ContactChoice.h"
@@ -30,7 +31,9 @@ class QPageLayout;
 class QPushButton;
 class QSpinBox;
 class QTableView;
+class SentViaBox;
 struct QSO;
+enum class QslRoute;
 
 class PrintRunDialog : public QDialog {
     Q_OBJECT
@@ -47,6 +50,9 @@ public:
     void SetChoice(const ContactChoice& choice);
     // The contacts to print: those checked among those shown, in the order shown.
     std::vector<const QSO*> Contacts() const;
+    // How the cards go out, which the log of sent cards says; SetSentVia shows another.
+    QslRoute SentVia() const;
+    void SetSentVia(QslRoute via);
 
     // What the "Print Calibration Page..." button does with the options shown.
     void SetCalibration(std::function<void(const PrintRunOptions&)> print) { m_calibrate = std::move(print); }
@@ -99,6 +105,7 @@ private:
     QCheckBox* m_fill = nullptr;
     QDoubleSpinBox* m_offsetX = nullptr;
     QDoubleSpinBox* m_offsetY = nullptr;
+    SentViaBox* m_sentVia = nullptr;
     QLabel* m_summary = nullptr;
     QPushButton* m_print = nullptr;
     QPushButton* m_export = nullptr;
