@@ -23,6 +23,17 @@ CommandState AnyElement(const CommandContext& c, int) { return EnabledIf(c.eleme
 CommandState Pasteable(const CommandContext& c, int) { return EnabledIf(c.canPaste); }
 CommandState LogLoaded(const CommandContext& c, int) { return EnabledIf(c.qsos > 0); }
 
+// "Load Last Log: log.adi, 40 contacts", while no log is loaded.
+CommandState LastLogOffered(const CommandContext& c, int)
+{
+    CommandState state = EnabledIf(!c.lastLog.isEmpty() && c.qsos == 0);
+    if (state.enabled)
+        state.text = u"Load Last Log: %1, %2"_s.arg(QFileInfo(c.lastLog).fileName(),
+                                                    c.lastLogContacts == 1 ? u"1 contact"_s
+                                                                           : u"%1 contacts"_s.arg(c.lastLogContacts));
+    return state;
+}
+
 // The contact chooser: "Preview: 3 of 128" names the contact shown; the arrows step while there
 // is a contact on that side; Design is checked while a log is loaded and the placeholders show.
 CommandState PreviewShown(const CommandContext& c, int)
@@ -190,6 +201,9 @@ std::vector<CommandRow> MakeRows()
 
         // The log
         {.id = cmd::LoadQsosAdif, .label = u"Load QSOs ADIF"_s, .icon = u"load-qsos"_s, .handler = Canvas},
+        {.id = cmd::LoadLastLog, .label = u"Load Last Log"_s, .icon = u"load-qsos"_s, .handler = Canvas,
+         .rule = LastLogOffered, .title = u"Load Last Log"_s,
+         .description = u"Load the log loaded last time again"_s},
         {.id = cmd::ClearQsos, .label = u"Clear QSOs"_s, .icon = u"clear-qsos"_s, .handler = Canvas,
          .rule = LogLoaded, .title = u"Clear QSOs"_s,
          .description = u"Empty the list of loaded QSOs; the log files stay as they are"_s},

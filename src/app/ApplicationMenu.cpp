@@ -93,7 +93,6 @@ ApplicationMenu::ApplicationMenu(CommandActions& actions, QWidget* parent)
     line->setFrameShape(QFrame::HLine);
     recentLayout->addWidget(line);
     for (int command = cmd::FileMruFirst; command <= cmd::FileMruLast; ++command) {
-        QAction* action = m_actions.Action(command);
         auto* entry = new QToolButton(recent);
         entry->setObjectName(QStringLiteral("ApplicationMenuRecentDesign"));
         entry->setFocusPolicy(Qt::NoFocus);
@@ -101,13 +100,8 @@ ApplicationMenu::ApplicationMenu(CommandActions& actions, QWidget* parent)
         entry->setAutoRaise(true);
         entry->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         entry->setProperty("command", command);
-        ShowItemAction(entry, command, false);
-        auto showEntry = [entry, action] {
-            entry->setText(action->text());
-            entry->setVisible(action->isEnabled());
-        };
-        connect(action, &QAction::changed, entry, showEntry);
-        showEntry();
+        connect(entry, &QAbstractButton::clicked, this, &QWidget::hide);
+        ShowOfferedAction(entry, m_actions.Action(command));
         recentLayout->addWidget(entry);
     }
     recentLayout->addStretch(1);

@@ -133,6 +133,8 @@ private:
     void OnArrangeOrder(int command);
     void OnCenter(int command);
     void OnLoadQsosAdif();
+    // Appends the log's contacts, asking about those already loaded, and says what came of it.
+    void LoadLog(const QString& path);
     void OnClearQsos();
     void OnSelectAll();
     class DesignFiles Files();

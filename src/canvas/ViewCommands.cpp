@@ -16,10 +16,12 @@
 #include "ui/clipboard/DesignClipboard.h"
 #include "ui/files/DesignFiles.h"
 #include "ui/files/DesignSettings.h"
+#include "ui/files/LogSettings.h"
 #include "ui/printing/PrintCommands.h"
 #include "ui/templates/TemplateCommands.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 
 #include <algorithm>
@@ -86,6 +88,10 @@ void CChildView::OnCommand(int id)
     case cmd::CenterHorizontal:
     case cmd::CenterVertical: OnCenter(id); break;
     case cmd::LoadQsosAdif: OnLoadQsosAdif(); break;
+    case cmd::LoadLastLog:
+        if (const std::optional<LogSettings::LastLog> last = LogSettings::Last())
+            LoadLog(last->path);
+        break;
     case cmd::ClearQsos: OnClearQsos(); break;
     case cmd::PreviewPrevious:
     case cmd::PreviewContact:
@@ -114,6 +120,11 @@ void CChildView::Describe(CommandContext& context) const
         context.redoStep = history.redoText();
     context.toolCommand = m_tool ? m_tool->command : cmd::Select;
     context.recentDesigns = DesignSettings::RecentDesigns();
+    // A log deleted or on a disk taken away since is not offered.
+    if (const std::optional<LogSettings::LastLog> last = LogSettings::Last(); last && QFileInfo::exists(last->path)) {
+        context.lastLog = last->path;
+        context.lastLogContacts = last->contacts;
+    }
 }
 
 int CChildView::Tool() const { return m_tool ? m_tool->tool : 0; }
@@ -212,8 +223,13 @@ void CChildView::OnLoadQsosAdif()
     const QString path =
         prompts.OpenFileName(tr("Open"), m_services.documentsFolder,
                              QStringLiteral("ADIF (*.adi *.adif *.ADI *.ADIF *.Adi *.Adif);;All Files (*)"));
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty())
+        LoadLog(path);
+}
+
+void CChildView::LoadLog(const QString& path)
+{
+    UserPrompts& prompts = *m_services.prompts;
     // The status bar counts what was loaded while the message says so.
     // The wait cursor stays up while the log is read, not while a question waits for the user.
     std::optional<WaitCursor> wait(std::in_place);
@@ -230,6 +246,8 @@ void CChildView::OnLoadQsosAdif()
     wait.reset();
     if (result.cancelled)
         return;
+    if (result.ok)
+        LogSettings::SetLast({path, result.inFile});
     prompts.Message(result.message, AppName(), UserPrompts::Buttons::Ok,
                     result.ok ? UserPrompts::Icon::Information : UserPrompts::Icon::Error);
 }

@@ -16,7 +16,11 @@
 #include <QAction>
 #include <QFile>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
+
+#include <functional>
 
 namespace {
 struct RealApp {
@@ -27,8 +31,11 @@ struct RealApp {
     std::unique_ptr<CMevQSLPrintApp> app;
     CChildView* view = nullptr;
 
-    RealApp()
+    // beforeStart: what the settings hold from an earlier run, written before the program starts.
+    explicit RealApp(const std::function<void()>& beforeStart = {})
     {
+        if (beforeStart)
+            beforeStart();
         app = std::make_unique<CMevQSLPrintApp>(opener, env.Documents());
         const bool ok = app->InitInstance([this](QWidget* parent) {
             CanvasServices services;
@@ -175,6 +182,56 @@ private slots:
         QVERIFY(!a.Enabled(cmd::ClearQsos));
         QVERIFY(!a.Enabled(cmd::PrintQsos));
         QVERIFY(log.exists());
+    }
+
+    // The log loaded last is offered at the next start, beside the count of loaded contacts, and
+    // loaded only when the user asks; it is offered again once the list is cleared, but not while
+    // a log is loaded, nor once its file is gone.
+    void theLastLogIsOfferedAtTheNextStart()
+    {
+        QTemporaryDir logs;
+        const QString path = logs.filePath(QStringLiteral("log.adi"));
+        QFile log(path);
+        QVERIFY(log.open(QIODevice::WriteOnly));
+        log.write("<EOH><CALL:4>ZZ1A<EOR><CALL:4>ZZ2B<EOR>");
+        log.close();
+        RealApp a([&] {
+            TempEnvironment::SetValue(QStringLiteral("Settings/LastLog"), path);
+            TempEnvironment::SetValue(QStringLiteral("Settings/LastLogContacts"), 2);
+        });
+        auto* offer = a.Frame()->findChild<QToolButton*>(QStringLiteral("LoadLastLog"));
+        QVERIFY(offer);
+        QCOMPARE(a.session.Log().GetCount(), 0);
+        QVERIFY(offer->isVisible());
+        QCOMPARE(offer->text(), QStringLiteral("Load Last Log: log.adi, 2 contacts"));
+
+        QTest::mouseClick(offer, Qt::LeftButton);
+        QTest::qWait(0);
+        QCOMPARE(a.session.Log().GetCount(), 2);
+        QCOMPARE(a.prompts.Texts(), QStringList{QStringLiteral("Loaded 2 QSOs from log.adi.\r\nReady to Print QSLs.")});
+        QVERIFY(!offer->isVisible());
+
+        a.Frame()->Actions()->Action(cmd::ClearQsos)->trigger();
+        QTest::qWait(0);
+        QVERIFY(offer->isVisible());
+        QVERIFY(QFile::remove(path));
+        a.Frame()->UpdateCommandUI();
+        QVERIFY(!offer->isVisible());
+    }
+
+    // A log loaded is the one the next start offers, with what the file held.
+    void aLoadedLogIsRememberedForTheNextStart()
+    {
+        RealApp a;
+        a.prompts.fileToPick = a.env.Documents() + QStringLiteral("/three.adi");
+        QFile log(a.prompts.fileToPick);
+        QVERIFY(log.open(QIODevice::WriteOnly));
+        log.write("<EOH><CALL:4>ZZ1A<EOR><CALL:4>ZZ2B<EOR><CALL:4>ZZ3C<EOR>");
+        log.close();
+        a.Frame()->Actions()->Action(cmd::LoadQsosAdif)->trigger();
+        QTest::qWait(0);
+        QCOMPARE(TempEnvironment::Value(QStringLiteral("Settings/LastLog")).toString(), a.prompts.fileToPick);
+        QCOMPARE(TempEnvironment::Value(QStringLiteral("Settings/LastLogContacts")).toInt(), 3);
     }
 
     void theRibbonNamesThePreviewedContact()
