@@ -54,12 +54,14 @@ const RibbonCategoryDef& HomeCategory()
         QStringLiteral("&Home"),
         {
             // Our own panel: the design's history, before everything that changes it. Both
-            // buttons are always large; their small pictures are drawn sharp at 32 pixels.
+            // buttons are always large; their small pictures are drawn sharp at 32 pixels. It
+            // folds first: Undo and Redo are on the quick-access bar and have their keys.
             {QStringLiteral("Undo\nu"), QStringLiteral("undo"),
              {
                  {cmd::EditUndo, false, true},
                  {cmd::EditRedo, false, true},
-             }},
+             }, 1},
+            // Every clipboard command has its key; the log's commands have none and fold last.
             {QStringLiteral("Clipboard\nd"), QStringLiteral("panel-tools"),
              {
                  {cmd::EditPaste, true},
@@ -70,7 +72,7 @@ const RibbonCategoryDef& HomeCategory()
                  {cmd::ZoomIn, false},
                  {cmd::ZoomOut, false},
                  {cmd::Properties, false},
-             }},
+             }, 2},
             {QStringLiteral("Insert"), QStringLiteral("panel-insert"),
              {
                  {cmd::Select, true},
@@ -82,7 +84,7 @@ const RibbonCategoryDef& HomeCategory()
                  {cmd::InsertQsoField, true, true, kQsoFieldMenu},
                  {cmd::InsertLine, true},
                  {cmd::InsertRect, true},
-             }},
+             }, 3},
             {QStringLiteral("QSOs"), QStringLiteral("panel-insert"),
              {
                  {cmd::LoadQsosAdif, true},
@@ -92,7 +94,7 @@ const RibbonCategoryDef& HomeCategory()
                  {cmd::PreviewPrevious, false},
                  {cmd::PreviewNext, false},
                  {cmd::PreviewDesign, false},
-             }},
+             }, 4},
         }};
     // clang-format on
     return home;
