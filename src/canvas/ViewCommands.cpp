@@ -238,7 +238,7 @@ void CChildView::LoadLog(const QString& path)
         // Enter skips them: a log loaded twice by mistake must not print every card twice.
         const int answer =
             prompts.Choose(tr("%1 of these contacts are already loaded.").arg(repeated), AppName(),
-                           {tr("&Add Them Again"), tr("&Skip Them"), tr("Cancel")}, UserPrompts::Icon::Question, 1);
+                           {tr("&Add Them Again"), tr("&Skip Them"), tr("&Cancel")}, UserPrompts::Icon::Question, 1);
         return std::array{RepeatedContacts::AddAgain, RepeatedContacts::Skip, RepeatedContacts::Cancel}.at(
             size_t(std::clamp(answer, 0, 2)));
     };

@@ -164,7 +164,7 @@ private slots:
         QCOMPARE(a.prompts.messages.last().text, QStringLiteral("2 of these contacts are already loaded."));
         QCOMPARE(
             a.prompts.messages.last().choices,
-            (QStringList{QStringLiteral("&Add Them Again"), QStringLiteral("&Skip Them"), QStringLiteral("Cancel")}));
+            (QStringList{QStringLiteral("&Add Them Again"), QStringLiteral("&Skip Them"), QStringLiteral("&Cancel")}));
         QCOMPARE(count(), QStringLiteral("2 QSOs loaded"));
         a.prompts.nextChoices = {0};
         a.Frame()->Actions()->Action(cmd::LoadQsosAdif)->trigger();  // Load still appends

@@ -2,6 +2,7 @@
 
 #include "document/RenderCard.h"
 #include "export/PictureNames.h"
+#include "platform/DialogButtons.h"
 #include "platform/UserPrompts.h"
 #include "ui/sentvia/SentViaBox.h"
 
@@ -94,12 +95,10 @@ PictureExportDialog::PictureExportDialog(const PictureExportSettings& initial, Q
     sentViaLabel->setBuddy(m_sentVia);
     form->addRow(sentViaLabel, sentViaRow);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
+    QDialogButtonBox* buttons = MakeDialogButtons(*this, QDialogButtonBox::Cancel);
     m_export = buttons->addButton(tr("&Export"), QDialogButtonBox::AcceptRole);
     m_export->setObjectName(QStringLiteral("export"));
     m_export->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);

@@ -2,6 +2,7 @@
 
 #include "ContactTableModel.h"
 #include "StockEditorDialog.h"
+#include "platform/DialogButtons.h"
 #include "platform/ScreenRoom.h"
 #include "print/CardGroups.h"
 #include "print/CardLayout.h"
@@ -85,7 +86,7 @@ PrintRunDialog::PrintRunDialog(const Qsos& qsos, int designRows, const PrintRunO
 
     m_summary = new QLabel(this);
     m_summary->setObjectName(QStringLiteral("summary"));
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
+    QDialogButtonBox* buttons = MakeDialogButtons(*this, QDialogButtonBox::Cancel);
     m_print = buttons->addButton(tr("&Print..."), QDialogButtonBox::AcceptRole);
     m_print->setObjectName(QStringLiteral("print"));
     m_print->setDefault(true);
@@ -97,8 +98,6 @@ PrintRunDialog::PrintRunDialog(const Qsos& qsos, int designRows, const PrintRunO
         if (m_exportPictures)
             m_exportPictures();
     });
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(m_summary, 1);
     bottom->addWidget(buttons);
@@ -146,7 +145,7 @@ QWidget* PrintRunDialog::MakeContactsPart(const Qsos& qsos)
     m_call->setObjectName(QStringLiteral("callSearch"));
     m_call->setPlaceholderText(tr("Call contains"));
     m_call->setClearButtonEnabled(true);
-    auto* callLabel = new QLabel(tr("&Call:"), part);
+    auto* callLabel = new QLabel(tr("Ca&ll:"), part);
     callLabel->setBuddy(m_call);
     filters->addWidget(callLabel);
     filters->addWidget(m_call, 1);
@@ -188,7 +187,7 @@ QWidget* PrintRunDialog::MakeContactsPart(const Qsos& qsos)
     layout->addWidget(m_table, 1);
 
     auto* checks = new QHBoxLayout;
-    auto* checkAll = new QPushButton(tr("Check &All Shown"), part);
+    auto* checkAll = new QPushButton(tr("Check All Sho&wn"), part);
     checkAll->setObjectName(QStringLiteral("checkAll"));
     auto* checkNone = new QPushButton(tr("Check &None"), part);
     checkNone->setObjectName(QStringLiteral("checkNone"));
@@ -246,7 +245,7 @@ QWidget* PrintRunDialog::MakeCardsPart(const PrintRunOptions& initial)
     form->addRow(layoutLabel, sheet);
 
     auto* fitting = new QHBoxLayout;
-    m_fit = new QCheckBox(tr("Fit cards in the printab&le area"), part);
+    m_fit = new QCheckBox(tr("Fit cards in the printable &area"), part);
     m_fit->setObjectName(QStringLiteral("fitPrintable"));
     m_fit->setToolTip(tr("Cells that reach the paper's edge, where most printers cannot print: every card of "
                          "the page is made smaller by the same factor until all lie within the printable area. "

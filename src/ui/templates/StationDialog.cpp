@@ -1,6 +1,7 @@
 #include "StationDialog.h"
 
-#include <QDialogButtonBox>
+#include "platform/DialogButtons.h"
+
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,10 +26,7 @@ StationDialog::StationDialog(const StationDetails& station, QWidget* parent) : Q
     }
     m_lines.front()->setMinimumWidth(fontMetrics().averageCharWidth() * 36);
     layout->addLayout(form);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    layout->addWidget(MakeDialogButtons(*this, QDialogButtonBox::Ok | QDialogButtonBox::Cancel));
 }
 
 StationDetails StationDialog::Station() const
