@@ -27,9 +27,7 @@ int main(int argc, char** argv)
     bench::MakeCard(design);
     // The contacts carry no log fields, so {CALL} names every card alike.
     const std::vector<QSO> log = bench::Log(count);
-    std::vector<const QSO*> contacts;
-    for (const QSO& qso : log)
-        contacts.push_back(&qso);
+    const std::vector<const QSO*> contacts = bench::Contacts(log);
     PictureExportSettings settings;
     settings.folder = QStringLiteral("/nonexistent");
     settings.pattern = QStringLiteral("{CALL}");

@@ -4,6 +4,7 @@
 
 #include "AppTestSupport.h"
 #include "FakePrompts.h"
+#include "FixtureFiles.h"
 
 #include "app/CommandActions.h"
 #include "app/Ribbon.h"
@@ -190,11 +191,8 @@ private slots:
     void theLastLogIsOfferedAtTheNextStart()
     {
         QTemporaryDir logs;
-        const QString path = logs.filePath(QStringLiteral("log.adi"));
-        QFile log(path);
-        QVERIFY(log.open(QIODevice::WriteOnly));
-        log.write("<EOH><CALL:4>ZZ1A<EOR><CALL:4>ZZ2B<EOR>");
-        log.close();
+        const QString path =
+            WriteFixture(logs.filePath(QStringLiteral("log.adi")), "<EOH><CALL:4>ZZ1A<EOR><CALL:4>ZZ2B<EOR>");
         RealApp a([&] {
             TempEnvironment::SetValue(QStringLiteral("Settings/LastLog"), path);
             TempEnvironment::SetValue(QStringLiteral("Settings/LastLogContacts"), 2);
@@ -223,11 +221,8 @@ private slots:
     void aLoadedLogIsRememberedForTheNextStart()
     {
         RealApp a;
-        a.prompts.fileToPick = a.env.Documents() + QStringLiteral("/three.adi");
-        QFile log(a.prompts.fileToPick);
-        QVERIFY(log.open(QIODevice::WriteOnly));
-        log.write("<EOH><CALL:4>ZZ1A<EOR><CALL:4>ZZ2B<EOR><CALL:4>ZZ3C<EOR>");
-        log.close();
+        a.prompts.fileToPick = WriteFixture(a.env.Documents() + QStringLiteral("/three.adi"),
+                                            "<EOH><CALL:4>ZZ1A<EOR><CALL:4>ZZ2B<EOR><CALL:4>ZZ3C<EOR>");
         a.Frame()->Actions()->Action(cmd::LoadQsosAdif)->trigger();
         QTest::qWait(0);
         QCOMPARE(TempEnvironment::Value(QStringLiteral("Settings/LastLog")).toString(), a.prompts.fileToPick);

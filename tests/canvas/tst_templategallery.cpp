@@ -316,9 +316,6 @@ private slots:
     void saveAsTemplateRefusesAControlCharacter()
     {
         Canvas c;
-        auto box = c.design().Factory().Create(enumRect);
-        box->m_rect = {10, 10, 100, 80};
-        c.design().AddWithoutHistory(std::move(box));
         AnswerName(QStringLiteral("Field\tDay"));
         c.view.OnCommand(cmd::FileSaveAsTemplate);
         QCOMPARE(c.prompts.Texts(), QStringList{*TemplateStore::NameProblem(QStringLiteral("\t"))});
