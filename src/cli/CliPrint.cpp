@@ -125,7 +125,7 @@ std::optional<QString> PrintRunArguments::Read(const QCommandLineParser& parser,
     const auto isSet = [&](Option option) { return parser.isSet(m_options[option]); };
     const auto value = [&](Option option) { return parser.value(m_options[option]); };
     if (!haveLog)
-        for (const Option option : {OnlyUnsent, Sort, Group, MarkSent, SentVia})
+        for (const Option option : {OnlyUnsent, Sort, Group, MarkSent})
             if (isSet(option))
                 return QStringLiteral("--%1 chooses among the contacts of a log; give the log.")
                     .arg(m_options[option].names().constFirst());
