@@ -83,6 +83,8 @@ inline constexpr int LogFieldOther = 32835;
 inline constexpr int LoadQsosAdif = 32811;
 inline constexpr int PrintQsos = 32812;
 inline constexpr int ClearQsos = 32813;
+// The log loaded last, offered again at the next start.
+inline constexpr int LoadLastLog = 32815;
 // Drawing the card with a loaded contact instead of the placeholders.
 inline constexpr int PreviewPrevious = 32840;
 inline constexpr int PreviewContact = 32841;

@@ -34,6 +34,19 @@ CommandState AnyElement(const CommandContext& c, int) { return EnabledIf(c.eleme
 CommandState Pasteable(const CommandContext& c, int) { return EnabledIf(c.canPaste); }
 CommandState LogLoaded(const CommandContext& c, int) { return EnabledIf(c.qsos > 0); }
 
+// "Load Last Log: log.adi, 40 contacts", while no log is loaded.
+CommandState LastLogOffered(const CommandContext& c, int)
+{
+    CommandState state = EnabledIf(!c.lastLog.isEmpty() && c.qsos == 0);
+    if (state.enabled)
+        state.text = c.lastLogContacts == 1
+                         ? CommandTexts::tr("Load Last Log: %1, 1 contact").arg(QFileInfo(c.lastLog).fileName())
+                         : CommandTexts::tr("Load Last Log: %1, %2 contacts")
+                               .arg(QFileInfo(c.lastLog).fileName())
+                               .arg(c.lastLogContacts);
+    return state;
+}
+
 // The contact chooser: "Preview: 3 of 128" names the contact shown; the arrows step while there
 // is a contact on that side; Design is checked while a log is loaded and the placeholders show.
 CommandState PreviewShown(const CommandContext& c, int)
@@ -238,6 +251,9 @@ std::vector<CommandRow> CommandTexts::MakeRows()
 
         // The log
         {.id = cmd::LoadQsosAdif, .label = QT_TR_NOOP("Load QSOs ADIF"), .icon = u"load-qsos"_s, .handler = Session},
+        {.id = cmd::LoadLastLog, .label = QT_TR_NOOP("Load Last Log"), .icon = u"load-qsos"_s, .handler = Session,
+         .rule = LastLogOffered, .title = QT_TR_NOOP("Load Last Log"),
+         .description = QT_TR_NOOP("Load the log loaded last time again")},
         {.id = cmd::ClearQsos, .label = QT_TR_NOOP("Clear QSOs"), .icon = u"clear-qsos"_s, .handler = Session,
          .rule = LogLoaded, .title = QT_TR_NOOP("Clear QSOs"),
          .description = QT_TR_NOOP("Empty the list of loaded QSOs; the log files stay as they are")},

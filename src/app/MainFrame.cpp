@@ -1,5 +1,6 @@
 #include "MainFrame.h"
 
+#include "ActionButton.h"
 #include "ApplicationButton.h"
 #include "Icons.h"
 #include "KeyTips.h"
@@ -22,6 +23,7 @@
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTimer>
+#include <QToolButton>
 
 CMainFrame::CMainFrame(CMevQSLPrintApp& app) : m_app(app)
 {
@@ -78,6 +80,16 @@ void CMainFrame::CreateStatusBar()
     m_statusMessage = new QLabel(bar);
     m_statusMessage->setObjectName(QStringLiteral("StatusMessage"));
     bar->addWidget(m_statusMessage, 1);
+    // The log loaded last is offered at start, and again once the loaded list is cleared.
+    auto* lastLog = new QToolButton(bar);
+    lastLog->setObjectName(QStringLiteral("LoadLastLog"));
+    lastLog->setFocusPolicy(Qt::NoFocus);
+    lastLog->setAutoRaise(true);
+    lastLog->setIcon(Icons::Icon(QStringLiteral("load-qsos"), Icons::kSmall));
+    lastLog->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    lastLog->setProperty("command", cmd::LoadLastLog);
+    ShowOfferedAction(lastLog, m_actions->Action(cmd::LoadLastLog));
+    bar->addPermanentWidget(lastLog);
     m_qsoCount = new QLabel(bar);
     m_qsoCount->setObjectName(QStringLiteral("QsoCount"));
     bar->addPermanentWidget(m_qsoCount);

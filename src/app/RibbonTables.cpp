@@ -61,12 +61,14 @@ const RibbonCategoryDef& HomeCategory()
         QT_TRANSLATE_NOOP("Commands", "&Home"),
         {
             // Our own panel: the design's history, before everything that changes it. Both
-            // buttons are always large; their small pictures are drawn sharp at 32 pixels.
+            // buttons are always large; their small pictures are drawn sharp at 32 pixels. It
+            // folds first: Undo and Redo are on the quick-access bar and have their keys.
             {QT_TRANSLATE_NOOP("Commands", "Undo\nu"), QStringLiteral("undo"),
              {
                  {cmd::EditUndo, false, true},
                  {cmd::EditRedo, false, true},
-             }},
+             }, 1},
+            // Every clipboard command has its key; the log's commands have none and fold last.
             {QT_TRANSLATE_NOOP("Commands", "Clipboard\nd"), QStringLiteral("panel-tools"),
              {
                  {cmd::EditPaste, true},
@@ -77,7 +79,7 @@ const RibbonCategoryDef& HomeCategory()
                  {cmd::ZoomIn, false},
                  {cmd::ZoomOut, false},
                  {cmd::Properties, false},
-             }},
+             }, 2},
             {QT_TRANSLATE_NOOP("Commands", "Insert"), QStringLiteral("panel-insert"),
              {
                  {cmd::Select, true},
@@ -89,7 +91,7 @@ const RibbonCategoryDef& HomeCategory()
                  {cmd::InsertQsoField, true, true, kQsoFieldMenu},
                  {cmd::InsertLine, true},
                  {cmd::InsertRect, true},
-             }},
+             }, 3},
             {QT_TRANSLATE_NOOP("Commands", "QSOs"), QStringLiteral("panel-insert"),
              {
                  {cmd::LoadQsosAdif, true},
@@ -99,7 +101,7 @@ const RibbonCategoryDef& HomeCategory()
                  {cmd::PreviewPrevious, false},
                  {cmd::PreviewNext, false},
                  {cmd::PreviewDesign, false},
-             }},
+             }, 4},
         }};
     // clang-format on
     return home;

@@ -23,15 +23,16 @@
 #include <cmath>
 
 namespace {
-enum Option { OnlyUnsent, Sort, Start, Layout, Offset, Group, MarkSent, NoBlankFill, Stock, NoFit };
+enum Option { OnlyUnsent, Sort, Start, Layout, Offset, Group, MarkSent, SentVia, NoBlankFill, Stock, NoFit };
 
 QList<QCommandLineOption> MakeOptions()
 {
     return {
         {QStringLiteral("only-unsent"), QStringLiteral("print, export: only contacts whose QSL_SENT is not Y.")},
         {QStringLiteral("sort"),
-         QStringLiteral("print, export: the contacts' order: log (as in the log, the default), call (by call sign) or "
-                        "bureau (by the call's prefix, then call, then date)."),
+         QStringLiteral(
+             "print, export: the contacts' order: log (as in the log, the default), call (by call sign) or "
+             "bureau (by the call's prefix, then call, then date; by the QSL manager's call where QSL_VIA names one)."),
          QStringLiteral("log|call|bureau")},
         {QStringLiteral("start"),
          QStringLiteral("print: the first card's position on the first page, from 1 to the stock's cards a page "
@@ -52,9 +53,13 @@ QList<QCommandLineOption> MakeOptions()
              "design has contact rows (default 1)."),
          QStringLiteral("N")},
         {QStringLiteral("mark-sent"),
-         QStringLiteral("print, export: also write the printed contacts to this new ADIF file with QSL_SENT Y, "
-                        "QSL_SENT_DATE of today and QSL_SENT_VIA B, for the logger to import."),
+         QStringLiteral("print, export: also write the contacts to this new ADIF file with QSL_SENT Y, QSL_SENT_DATE "
+                        "of today and QSL_SENT_VIA as --sent-via says, for the logger to import."),
          QStringLiteral("SENT.adi")},
+        {QStringLiteral("sent-via"),
+         QStringLiteral("print, export with --mark-sent: how the cards went out, B (the bureau, the default of "
+                        "print), D (direct), M (a QSL manager) or E (electronic, the default of export)."),
+         QStringLiteral("B|D|M|E")},
         {QStringLiteral("no-blank-fill"),
          QStringLiteral("print: the last page gets only the cards of the contacts; without it, its positions "
                         "that no contact fills get blank cards (the design with empty QSO fields).")},
@@ -207,6 +212,13 @@ std::optional<QString> PrintRunArguments::Read(const QCommandLineParser& parser,
         if (request.markSentPath.isEmpty())
             return QStringLiteral("--mark-sent names the file to write.");
     }
+    if (isSet(SentVia)) {
+        if (!isSet(MarkSent))
+            return QStringLiteral("--sent-via says how the cards marked as sent went out; give --mark-sent.");
+        request.sentVia = SentMark::RouteOfCode(value(SentVia));
+        if (!request.sentVia)
+            return QStringLiteral("the route of --sent-via is B, D, M or E.");
+    }
     return std::nullopt;
 }
 
@@ -232,12 +244,13 @@ bool ReadChosenContacts(const QString& logPath, const PrintRunRequest& request, 
     return true;
 }
 
-bool WriteMarkedSent(const PrintRunRequest& request, const std::vector<const QSO*>& contacts, QTextStream& out,
-                     QTextStream& err)
+bool WriteMarkedSent(const PrintRunRequest& request, const std::vector<const QSO*>& contacts, QslRoute via,
+                     QTextStream& out, QTextStream& err)
 {
     if (request.markSentPath.isEmpty())
         return true;
-    if (const Result<> written = WriteSentAdif(request.markSentPath, contacts, QDateTime::currentDateTime());
+    if (const Result<> written =
+            WriteSentAdif(request.markSentPath, contacts, QDateTime::currentDateTime(), request.sentVia.value_or(via));
         !written.Ok()) {
         err << "mevqslprint-cli: " << request.markSentPath
             << ": cannot be written, no contact was marked as sent: " << written.Error().Describe() << Qt::endl;
@@ -274,7 +287,7 @@ int RunPrintCommand(const QString& designPath, const QString& logPath, const QSt
         out << "Printed " << job.CardCount() << " blank cards on " << pages << " into " << pdfPath << Qt::endl;
     else
         out << "Printed " << job.CardCount() << " cards on " << pages << " into " << pdfPath << Qt::endl;
-    return WriteMarkedSent(request, contacts, out, err) ? 0 : 1;
+    return WriteMarkedSent(request, contacts, QslRoute::Bureau, out, err) ? 0 : 1;
 }
 
 int RunStocksCommand(const QString& search, QTextStream& out, QTextStream& err)

@@ -68,6 +68,8 @@ QString TemplateStore::OwnPath(const QString& name) const
 
 Result<TemplateEntry> TemplateStore::SaveOwn(const Design& design, const QString& name) const
 {
+    if (const std::optional<QString> problem = NameProblem(name))
+        return IoError{IoError::Stage::Content, *problem, std::nullopt};
     if (!QDir().mkpath(m_own))
         return IoError{IoError::Stage::Open, tr("the folder %1 could not be made").arg(QDir::toNativeSeparators(m_own)),
                        std::nullopt};
@@ -90,6 +92,8 @@ bool TemplateStore::HasOwn(const QString& name) const { return QFileInfo::exists
 
 std::optional<QString> TemplateStore::Rename(const TemplateEntry& entry, const QString& newName) const
 {
+    if (std::optional<QString> problem = NameProblem(newName))
+        return problem;
     const QString target = OwnPath(newName);
     if (QFileInfo(target) == QFileInfo(entry.path))
         return std::nullopt;
@@ -105,6 +109,18 @@ std::optional<QString> TemplateStore::Remove(const TemplateEntry& entry) const
     if (!entry.own || !QFile::remove(entry.path))
         return tr("The template %1 could not be deleted.").arg(entry.name);
     return std::nullopt;
+}
+
+std::optional<QString> TemplateStore::NameProblem(const QString& name)
+{
+    const bool breaksLines = std::ranges::any_of(name, [](QChar c) {
+        const QChar::Category category = c.category();
+        return category == QChar::Other_Control || category == QChar::Separator_Line ||
+               category == QChar::Separator_Paragraph;
+    });
+    if (!breaksLines)
+        return std::nullopt;
+    return tr("A template's name cannot hold tabs, line breaks or other control characters.");
 }
 
 QString TemplateStore::SafeName(const QString& name)

@@ -5,6 +5,9 @@
 #include "platform/WholeFileWriter.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+
+#include <algorithm>
 
 void AppendAdifField(QByteArray& out, QByteArrayView name, QByteArrayView value)
 {
@@ -18,6 +21,39 @@ void AppendAdifField(QByteArray& out, QByteArrayView name, QByteArrayView value)
 }
 
 QByteArray SentMark::DateOf(const QDate& day) { return day.toString(QStringLiteral("yyyyMMdd")).toLatin1(); }
+
+namespace {
+struct RouteRow {
+    QslRoute route;
+    QByteArrayView code;
+    const char* name;
+};
+// clang-format off
+constexpr RouteRow kRouteRows[] = {
+    {QslRoute::Bureau,     "B", QT_TRANSLATE_NOOP("QslRoute", "Bureau")},
+    {QslRoute::Direct,     "D", QT_TRANSLATE_NOOP("QslRoute", "Direct")},
+    {QslRoute::Manager,    "M", QT_TRANSLATE_NOOP("QslRoute", "Manager")},
+    {QslRoute::Electronic, "E", QT_TRANSLATE_NOOP("QslRoute", "Electronic")},
+};
+// clang-format on
+
+const RouteRow& RowOf(QslRoute route)
+{
+    return *std::ranges::find_if(kRouteRows, [route](const RouteRow& row) { return row.route == route; });
+}
+}  // namespace
+
+QByteArrayView SentMark::ViaCode(QslRoute route) { return RowOf(route).code; }
+
+const char* SentMark::RouteName(QslRoute route) { return RowOf(route).name; }
+
+std::optional<QslRoute> SentMark::RouteOfCode(QStringView code)
+{
+    for (const RouteRow& row : kRouteRows)
+        if (code.compare(QLatin1StringView(row.code), Qt::CaseInsensitive) == 0)
+            return row.route;
+    return std::nullopt;
+}
 
 namespace {
 
@@ -39,7 +75,7 @@ QByteArray Header(const QDateTime& now)
 
 }  // namespace
 
-Result<> WriteSentAdif(const QString& path, const std::vector<const QSO*>& contacts, const QDateTime& now)
+Result<> WriteSentAdif(const QString& path, const std::vector<const QSO*>& contacts, const QDateTime& now, QslRoute via)
 {
     // The day the user printed on, as the user's calendar has it.
     const QByteArray sentDate = SentMark::DateOf(now.toLocalTime().date());
@@ -56,7 +92,7 @@ Result<> WriteSentAdif(const QString& path, const std::vector<const QSO*>& conta
         });
         AppendAdifField(block, SentMark::kSent, SentMark::kYes);
         AppendAdifField(block, SentMark::kDate, sentDate);
-        AppendAdifField(block, SentMark::kVia, SentMark::kBureau);
+        AppendAdifField(block, SentMark::kVia, SentMark::ViaCode(via));
         block += "<EOR>\n";
         if (block.size() > (1 << 20)) {
             if (file.write(block) != block.size())

@@ -298,11 +298,11 @@ int Qsos::RecordFieldId(QByteArrayView name)
     return id;
 }
 
-void Qsos::MarkSent(const std::vector<const QSO*>& printed, const QDate& day)
+void Qsos::MarkSent(const std::vector<const QSO*>& printed, const QDate& day, QslRoute via)
 {
     const int sent = RecordFieldId(SentMark::kSent);
     const int date = RecordFieldId(SentMark::kDate);
-    const int via = RecordFieldId(SentMark::kVia);
+    const int viaId = RecordFieldId(SentMark::kVia);
     const QByteArray sentDate = SentMark::DateOf(day);
     const std::unordered_set<const QSO*> marked(printed.begin(), printed.end());
     AdifRecordBuilder builder(m_names);
@@ -310,12 +310,12 @@ void Qsos::MarkSent(const std::vector<const QSO*>& printed, const QDate& day)
         if (!marked.count(qso.get()))
             continue;
         qso->Fields.ForEach([&](const AdifRecord::Field& field) {
-            if (field.id != sent && field.id != date && field.id != via)
+            if (field.id != sent && field.id != date && field.id != viaId)
                 builder.Set(field.id, field.value);
         });
         builder.Set(sent, SentMark::kYes);
         builder.Set(date, sentDate);
-        builder.Set(via, SentMark::kBureau);
+        builder.Set(viaId, SentMark::ViaCode(via));
         qso->Fields = builder.Take();
     }
 }

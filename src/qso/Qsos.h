@@ -27,6 +27,7 @@
 namespace MEV_CLASS {
 class MevFile;
 }
+enum class QslRoute;
 
 // A log that cannot be loaded to the end although it could be read, raised while parsing and
 // handed on by ReadAdif as its result. The message is meant for the user as it stands.
@@ -76,9 +77,9 @@ public:
     void Remove(const std::vector<int>& indexes);
     // No longer counts `path` as a loaded log (its load was taken back).
     void ForgetLog(const QString& path);
-    // The contacts (of this list) whose cards went out on `day`: each carries QSL_SENT Y, the
-    // day and the bureau from now on, as the log written for the logger has them.
-    void MarkSent(const std::vector<const QSO*>& printed, const QDate& day);
+    // The contacts (of this list) whose cards went out on `day` by `via`: each carries QSL_SENT
+    // Y, the day and the route from now on, as the log written for the logger has them.
+    void MarkSent(const std::vector<const QSO*>& printed, const QDate& day, QslRoute via);
 
 private:
     // Reads the open log into the list; false when it holds neither a header end nor a field.

@@ -15,17 +15,18 @@ const QString kGroup = QStringLiteral("Station");
 constexpr qint64 kMaxStationFileBytes = 64 * 1024;
 
 // MY_QSL_VIA and MY_EMAIL are no fields a logger writes; they name the route and address so a
-// card can show them through a log field like the rest.
+// card can show them through a log field like the rest. Each label carries its Alt key, one of
+// its own beside OK and Cancel.
 constexpr std::array<StationDetails::Item, 9> kItems{{
-    {"Call", "STATION_CALLSIGN", "Call sign", &StationDetails::call},
-    {"Name", "MY_NAME", "Operator name", &StationDetails::name},
-    {"City", "MY_CITY", "QTH / city", &StationDetails::city},
-    {"Grid", "MY_GRIDSQUARE", "Grid locator", &StationDetails::grid},
-    {"CqZone", "MY_CQ_ZONE", "CQ zone", &StationDetails::cqZone},
-    {"ItuZone", "MY_ITU_ZONE", "ITU zone", &StationDetails::ituZone},
-    {"Country", "MY_COUNTRY", "Country", &StationDetails::country},
-    {"QslRoute", "MY_QSL_VIA", "QSL manager / route", &StationDetails::qslRoute},
-    {"Email", "MY_EMAIL", "E-mail", &StationDetails::email},
+    {"Call", "STATION_CALLSIGN", "Ca&ll sign", &StationDetails::call},
+    {"Name", "MY_NAME", "Operator &name", &StationDetails::name},
+    {"City", "MY_CITY", "&QTH / city", &StationDetails::city},
+    {"Grid", "MY_GRIDSQUARE", "&Grid locator", &StationDetails::grid},
+    {"CqZone", "MY_CQ_ZONE", "CQ &zone", &StationDetails::cqZone},
+    {"ItuZone", "MY_ITU_ZONE", "&ITU zone", &StationDetails::ituZone},
+    {"Country", "MY_COUNTRY", "Co&untry", &StationDetails::country},
+    {"QslRoute", "MY_QSL_VIA", "QSL &manager / route", &StationDetails::qslRoute},
+    {"Email", "MY_EMAIL", "&E-mail", &StationDetails::email},
 }};
 
 // A value as the user wrote it. To QSettings an INI value with a comma is a list ("City=Springfield,

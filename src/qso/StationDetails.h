@@ -31,7 +31,7 @@ struct StationDetails {
     friend bool operator==(const StationDetails&, const StationDetails&) = default;
 
     // One detail: its key in the settings, the log field it stands in for, and what the user
-    // calls it.
+    // calls it (with the Alt key of its label in My Station).
     struct Item {
         const char* key;
         const char* field;

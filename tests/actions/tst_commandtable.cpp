@@ -21,12 +21,13 @@ Q_DECLARE_METATYPE(CommandContext)
 namespace {
 
 // The commands whose state depends on something, and a few that never do.
-const QList<int> kWatched = {
-    cmd::Delete,         cmd::Properties,   cmd::EditCopy, cmd::EditCut,      cmd::EditDuplicate,   cmd::SendToBack,
-    cmd::CenterVertical, cmd::AlignLeft,    cmd::SameBoth, cmd::SpaceDown,    cmd::EditSelectAll,   cmd::EditPaste,
-    cmd::PrintQsos,      cmd::ClearQsos,    cmd::EditUndo, cmd::EditRedo,     cmd::FileMruFirst,    cmd::FileClose,
-    cmd::NextPane,       cmd::ZoomIn,       cmd::FileNew,  cmd::LoadQsosAdif, cmd::PreviewPrevious, cmd::PreviewContact,
-    cmd::PreviewNext,    cmd::PreviewDesign};
+const QList<int> kWatched = {cmd::Delete,        cmd::Properties,    cmd::EditCopy,        cmd::EditCut,
+                             cmd::EditDuplicate, cmd::SendToBack,    cmd::CenterVertical,  cmd::AlignLeft,
+                             cmd::SameBoth,      cmd::SpaceDown,     cmd::EditSelectAll,   cmd::EditPaste,
+                             cmd::PrintQsos,     cmd::ClearQsos,     cmd::EditUndo,        cmd::EditRedo,
+                             cmd::FileMruFirst,  cmd::FileClose,     cmd::NextPane,        cmd::ZoomIn,
+                             cmd::FileNew,       cmd::LoadQsosAdif,  cmd::PreviewPrevious, cmd::PreviewContact,
+                             cmd::PreviewNext,   cmd::PreviewDesign, cmd::LoadLastLog};
 const QList<int> kAlways = {cmd::ZoomIn, cmd::FileNew, cmd::FileClose, cmd::LoadQsosAdif};
 const QList<int> kOneSelected = {cmd::Delete,        cmd::Properties, cmd::EditCopy,      cmd::EditCut,
                                  cmd::EditDuplicate, cmd::SendToBack, cmd::CenterVertical};
@@ -147,6 +148,13 @@ private slots:
         CommandContext recent;
         recent.recentDesigns = {QStringLiteral("/home/ham/card.mevqsl")};
         QTest::newRow("a recent design") << recent << kAlways + QList<int>{cmd::FileMruFirst};
+
+        // The log loaded last is offered while no log is loaded, never on top of one.
+        CommandContext lastLog;
+        lastLog.lastLog = QStringLiteral("/home/ham/log.adi");
+        QTest::newRow("a log loaded last time") << lastLog << kAlways + QList<int>{cmd::LoadLastLog};
+        lastLog.qsos = 1;
+        QTest::newRow("a log loaded last time, and one now") << lastLog << logged + QList<int>{cmd::PreviewNext};
     }
 
     void statesEnableTheirCommands()
@@ -191,6 +199,17 @@ private slots:
         QTest::newRow("a contact shown, counted from 1")
             << log << int(cmd::PreviewContact) << true << "Preview: 3 of 128";
         QTest::newRow("design not shown") << log << int(cmd::PreviewDesign) << false << "";
+
+        CommandContext lastLog;
+        lastLog.lastLog = QStringLiteral("/home/ham/logs/log.adi");
+        lastLog.lastLogContacts = 40;
+        QTest::newRow("the last log, by file name and contacts")
+            << lastLog << int(cmd::LoadLastLog) << false << "Load Last Log: log.adi, 40 contacts";
+        lastLog.lastLogContacts = 1;
+        QTest::newRow("the last log of one contact")
+            << lastLog << int(cmd::LoadLastLog) << false << "Load Last Log: log.adi, 1 contact";
+        lastLog.qsos = 1;
+        QTest::newRow("the last log, with a log loaded") << lastLog << int(cmd::LoadLastLog) << false << "";
     }
 
     void marksAndStepsFollowTheState()

@@ -2,6 +2,7 @@
 // canvas's state at once, one press of the Delete key asks once, the window's title follows the
 // design, and closing a changed design asks first.
 
+#include "FixtureFiles.h"
 #include "RealApp.h"
 
 #include "app/CommandActions.h"
@@ -13,7 +14,9 @@
 #include <QAction>
 #include <QFile>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 class TestAppCanvas : public QObject {
     Q_OBJECT
@@ -100,7 +103,7 @@ private slots:
         QCOMPARE(a.prompts.messages.last().text, QStringLiteral("2 of these contacts are already loaded."));
         QCOMPARE(
             a.prompts.messages.last().choices,
-            (QStringList{QStringLiteral("&Add Them Again"), QStringLiteral("&Skip Them"), QStringLiteral("Cancel")}));
+            (QStringList{QStringLiteral("&Add Them Again"), QStringLiteral("&Skip Them"), QStringLiteral("&Cancel")}));
         QCOMPARE(count(), QStringLiteral("2 QSOs loaded"));
         a.prompts.nextChoices = {0};
         a.Frame()->Actions()->Action(cmd::LoadQsosAdif)->trigger();  // Load still appends
@@ -116,6 +119,47 @@ private slots:
                  QStringLiteral("QSOs cleared."));
         QVERIFY(!a.Enabled(cmd::PrintQsos));
         QVERIFY(log.exists());
+    }
+
+    // The log loaded last is offered at the next start, beside the count of loaded contacts, and
+    // loaded only when the user asks; it is offered again once the list is cleared, but not while
+    // a log is loaded, nor once its file is gone.
+    void theLastLogIsOfferedAtTheNextStart()
+    {
+        QTemporaryDir logs;
+        const QString path =
+            WriteFixture(logs.filePath(QStringLiteral("log.adi")), "<EOH><CALL:4>ZZ1A<EOR><CALL:4>ZZ2B<EOR>");
+        RealApp a([&] {
+            TempEnvironment::SetValue(QStringLiteral("Settings/LastLog"), path);
+            TempEnvironment::SetValue(QStringLiteral("Settings/LastLogContacts"), 2);
+        });
+        auto* offer = a.Frame()->findChild<QToolButton*>(QStringLiteral("LoadLastLog"));
+        QVERIFY(offer);
+        QCOMPARE(a.session.Log().GetCount(), 0);
+        QVERIFY(offer->isVisible());
+        QCOMPARE(offer->text(), QStringLiteral("Load Last Log: log.adi, 2 contacts"));
+
+        QTest::mouseClick(offer, Qt::LeftButton);
+        QTRY_COMPARE(a.session.Log().GetCount(), 2);
+        QCOMPARE(a.prompts.Texts(), QStringList{QStringLiteral("Loaded 2 QSOs from log.adi.\r\nReady to Print QSLs.")});
+        QTRY_VERIFY(!offer->isVisible());
+
+        a.Frame()->Actions()->Action(cmd::ClearQsos)->trigger();
+        QTRY_VERIFY(offer->isVisible());
+        QVERIFY(QFile::remove(path));
+        a.Frame()->UpdateCommandUI();
+        QVERIFY(!offer->isVisible());
+    }
+
+    // A log loaded is the one the next start offers, with what the file held.
+    void aLoadedLogIsRememberedForTheNextStart()
+    {
+        RealApp a;
+        a.prompts.fileToPick = WriteFixture(a.env.Documents() + QStringLiteral("/three.adi"),
+                                            "<EOH><CALL:4>ZZ1A<EOR><CALL:4>ZZ2B<EOR><CALL:4>ZZ3C<EOR>");
+        a.Frame()->Actions()->Action(cmd::LoadQsosAdif)->trigger();
+        QTRY_COMPARE(TempEnvironment::Value(QStringLiteral("Settings/LastLog")).toString(), a.prompts.fileToPick);
+        QCOMPARE(TempEnvironment::Value(QStringLiteral("Settings/LastLogContacts")).toInt(), 3);
     }
 
     void theRibbonNamesThePreviewedContact()

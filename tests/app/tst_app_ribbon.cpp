@@ -15,6 +15,7 @@
 #include "app/RibbonPanel.h"
 
 #include <QAction>
+#include <QLayout>
 #include <QMenu>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -22,6 +23,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
+
+#include <algorithm>
 
 namespace {
 
@@ -112,7 +115,7 @@ private slots:
     void undoAndRedoNameTheStep();
     void commandTextsReadInTheUsersLanguage();
     void qsoFieldButtonOnlyOpensItsMenu();
-    void narrowWindowCollapsesPanelsFromTheRight();
+    void narrowWindowFoldsTheLeastUsedPanelsFirst();
 
 private:
     Ribbon* ribbon() const { return m_app->Frame()->GetRibbon(); }
@@ -313,6 +316,8 @@ void TestRibbon::applicationButton()
     ApplicationMenu* menu = ribbon()->MainMenu();
     QTRY_VERIFY(menu->isVisible());
     QVERIFY(menu->geometry().top() >= app->mapToGlobal(QPoint(0, app->height())).y() - 1);
+    // A screen with room for the items shows them in one column.
+    QCOMPARE(menu->ColumnCount(), 1);
     QTest::keyClick(menu, Qt::Key_Escape);
     QTRY_VERIFY(!menu->isVisible());
 
@@ -547,7 +552,7 @@ void TestRibbon::qsoFieldButtonOnlyOpensItsMenu()
     QCOMPARE(m_app->canvas->received, std::vector<int>{cmd::QsoFieldMode});
 }
 
-void TestRibbon::narrowWindowCollapsesPanelsFromTheRight()
+void TestRibbon::narrowWindowFoldsTheLeastUsedPanelsFirst()
 {
     CMainFrame* frame = m_app->Frame();
     const auto& panels = ribbon()->Category(0)->Panels();
@@ -558,12 +563,33 @@ void TestRibbon::narrowWindowCollapsesPanelsFromTheRight()
         QCOMPARE(p->CurrentMode(), RibbonPanel::Mode::Large);
     QCOMPARE(ribbon()->FindButton(cmd::InsertPicture)->CurrentDisplay(), RibbonButton::Display::Large);
 
-    frame->resize(420, 900);
-    QTRY_COMPARE(panels.back()->CurrentMode(), RibbonPanel::Mode::Collapsed);
-    // The leftmost panel gives way last.
-    QVERIFY(panels.front()->CurrentMode() != RibbonPanel::Mode::Collapsed ||
-            panels[1]->CurrentMode() == RibbonPanel::Mode::Collapsed);
-    QVERIFY(ribbon()->Category(0)->width() <= 420);
+    // Narrowing step by step, the panels fold one after the other and stay folded: the history
+    // first (its commands are on the quick-access bar), the log's commands last. The ribbon never
+    // runs past the window, and the room a fold leaves goes back to the panels still shown: the
+    // log's group gets its large buttons again once the history has folded.
+    const QStringList foldOrder = {QStringLiteral("Undo"), QStringLiteral("Clipboard"), QStringLiteral("Insert"),
+                                   QStringLiteral("QSOs")};
+    RibbonCategory* home = ribbon()->Category(0);
+    qsizetype foldedBefore = 0;
+    bool roomGivenBack = false;
+    for (int width = 1400; width >= 300; width -= 10) {
+        frame->resize(width, 900);
+        QTRY_COMPARE(frame->width(), width);
+        QVERIFY(home->width() <= width);
+        QStringList folded;
+        for (RibbonPanel* p : panels)
+            if (p->CurrentMode() == RibbonPanel::Mode::Collapsed)
+                folded << p->Label();
+        std::ranges::sort(
+            folded, [&](const QString& a, const QString& b) { return foldOrder.indexOf(a) < foldOrder.indexOf(b); });
+        QCOMPARE(folded, foldOrder.mid(0, folded.size()));
+        QVERIFY2(folded.size() >= foldedBefore, qPrintable(QString::number(width)));
+        foldedBefore = folded.size();
+        roomGivenBack = roomGivenBack || (panels.front()->CurrentMode() == RibbonPanel::Mode::Collapsed &&
+                                          panels.back()->CurrentMode() == RibbonPanel::Mode::Large);
+    }
+    QCOMPARE(foldedBefore, foldOrder.size());
+    QVERIFY(roomGivenBack);
 
     // A collapsed panel drops its buttons down; a command picked there closes the drop-down.
     RibbonPanel* qsos = panels.back();

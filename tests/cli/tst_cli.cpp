@@ -814,6 +814,14 @@ private slots:
         QVERIFY(written.contains(QStringLiteral("<NAME:3>Bob")));
         QVERIFY(!written.contains(QStringLiteral("DX3C")));
 
+        // --sent-via says how they went, in either letter case.
+        QCOMPARE(Run({QStringLiteral("print"), dir.filePath(QStringLiteral("cards.mevqsl")), log,
+                      dir.filePath(QStringLiteral("direct.pdf")), QStringLiteral("--mark-sent"), sent,
+                      QStringLiteral("--sent-via"), QStringLiteral("m")})
+                     .status,
+                 0);
+        QCOMPARE(ReadFixture(sent).count("<QSL_SENT_VIA:1>M"), 3);
+
         // The log being printed is never the one written.
         const CliRun again = Run({QStringLiteral("print"), dir.filePath(QStringLiteral("cards.mevqsl")), log,
                                   dir.filePath(QStringLiteral("again.pdf")), QStringLiteral("--mark-sent"), log});
@@ -858,6 +866,8 @@ private slots:
         QCOMPARE(jpeg.status, 0);
         QVERIFY(jpeg.out.contains(QStringLiteral("Marked 2 contacts as sent")));
         QVERIFY(ReadFixture(sent).contains("<QSL_SENT:1>Y"));
+        // Pictures go out electronically unless --sent-via says otherwise.
+        QCOMPARE(ReadFixture(sent).count("<QSL_SENT_VIA:1>E"), 2);
         QImageReader reader(QDir(folder).filePath(names[1] + QStringLiteral(".jpg")));
         QCOMPARE(reader.text(QStringLiteral("CALL")), QStringLiteral("ZZ8XY"));
         QCOMPARE(reader.text(QStringLiteral("QSO_DATE")), QStringLiteral("20240316"));
@@ -1074,6 +1084,10 @@ private slots:
             << QStringList{QStringLiteral("print"), QStringLiteral("@design"), QStringLiteral("@out"),
                            QStringLiteral("--mark-sent"), QStringLiteral("x.adi")}
             << 2 << QStringLiteral("give the log");
+        QTest::newRow("print, unknown route")
+            << printWith({"--mark-sent", "x.adi", "--sent-via", "X"}) << 2 << QStringLiteral("B, D, M or E");
+        QTest::newRow("print, route without a sent log")
+            << printWith({"--sent-via", "D"}) << 2 << QStringLiteral("give --mark-sent");
         QTest::newRow("print, nothing unsent")
             << QStringList{QStringLiteral("print"), QStringLiteral("@design"), QStringLiteral("@sentlog"),
                            QStringLiteral("@out"), QStringLiteral("--only-unsent")}

@@ -153,7 +153,8 @@ private slots:
             return batch.Run() == PictureBatch::Outcome::Written ? kOk : batch.FailureText();
         });
         QTest::newRow("sent log") << "sent.adi" << Writer([this](const QString& path, int version) {
-            return Said(WriteSentAdif(path, m_contacts, QDateTime(QDate(2026, 1, 1 + version), QTime(12, 0))));
+            return Said(WriteSentAdif(path, m_contacts, QDateTime(QDate(2026, 1, 1 + version), QTime(12, 0)),
+                                      QslRoute::Bureau));
         });
         QTest::newRow("PDF") << "cards.pdf" << Writer([](const QString& path, int version) {
             Design design;

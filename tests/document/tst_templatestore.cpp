@@ -103,6 +103,38 @@ private slots:
         QCOMPARE(Names(store.Own()), QStringList{QStringLiteral("Contest - DX")});
     }
 
+    // A listing shows a template a line ("name<TAB>path"): a name that holds a tab, a NUL, an
+    // Escape or a line break is refused with a reason, for a new template as for a renamed one.
+    void namesThatBreakListingsAreRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("tab") << QStringLiteral("Field\tDay");
+        QTest::newRow("NUL") << QString(QStringLiteral("Field")).append(QChar(0)).append(u"Day");
+        QTest::newRow("Escape") << QStringLiteral("Field\x1b[31mDay");
+        QTest::newRow("line feed") << QStringLiteral("Field\nDay");
+        QTest::newRow("carriage return") << QStringLiteral("Field Day\r");
+        QTest::newRow("line separator") << QStringLiteral("Field\u2028Day");
+    }
+    void namesThatBreakListingsAreRefused()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        const TemplateStore store(QString(), dir.filePath(QStringLiteral("own")));
+        Design design;
+        MakeCard(design);
+        const std::optional<QString> problem = TemplateStore::NameProblem(name);
+        QVERIFY(problem);
+        const Result<TemplateEntry> saved = store.SaveOwn(design, name);
+        QVERIFY(!saved.Ok());
+        QCOMPARE(saved.Error().reason, *problem);
+        QVERIFY(store.Own().empty());
+
+        QVERIFY(store.SaveOwn(design, QStringLiteral("Field Day")).Ok());
+        QCOMPARE(store.Rename(store.Own().front(), name), problem);
+        QCOMPARE(Names(store.Own()), QStringList{QStringLiteral("Field Day")});
+        QVERIFY(!TemplateStore::NameProblem(QStringLiteral("Field Day: Карта 73")));
+    }
+
     void shippedTemplatesAreNeverWritten()
     {
         QTemporaryDir dir;

@@ -162,16 +162,26 @@ private slots:
         QCOMPARE(PictureBatch(Design(), log.contacts, 1, settings).FieldsNoneHas(), missing);
     }
 
+    void namesTakenTwiceGetNumbers_data()
+    {
+        QTest::addColumn<QStringList>("given");
+        QTest::addColumn<QStringList>("taken");
+        QTest::newRow("letter case counts as the same")
+            << QStringList{"A", "a", "A_2", "A", "B"} << QStringList{"A", "a_2", "A_2_2", "A_3", "B"};
+        QTest::newRow("a number a name took already is skipped")
+            << QStringList{"A_2", "A", "A", "A_3", "A"} << QStringList{"A_2", "A", "A_3", "A_3_2", "A_4"};
+        QTest::newRow("repeats of two names count apart")
+            << QStringList{"A", "B", "A", "B", "A"} << QStringList{"A", "B", "A_2", "B_2", "A_3"};
+    }
     void namesTakenTwiceGetNumbers()
     {
+        QFETCH(QStringList, given);
+        QFETCH(QStringList, taken);
         UniqueNames names;
-        const QStringList given = {QStringLiteral("A"), QStringLiteral("a"), QStringLiteral("A_2"), QStringLiteral("A"),
-                                   QStringLiteral("B")};
-        QStringList taken;
+        QStringList result;
         for (const QString& name : given)
-            taken << names.Take(name);
-        QCOMPARE(taken, (QStringList{QStringLiteral("A"), QStringLiteral("a_2"), QStringLiteral("A_2_2"),
-                                     QStringLiteral("A_3"), QStringLiteral("B")}));
+            result << names.Take(name);
+        QCOMPARE(result, taken);
     }
 
     // Drawing what looks the same on every card once must not change a pixel of any card.

@@ -414,7 +414,8 @@ private slots:
         for (int i = 0; i < qsos.GetCount(); ++i)
             printed.push_back(&qsos.GetAt(i));
         const QString path = m_dir.filePath("sent.adi");
-        const Result<> written = WriteSentAdif(path, printed, QDateTime(QDate(2026, 12, 15), QTime(9, 30)));
+        const Result<> written =
+            WriteSentAdif(path, printed, QDateTime(QDate(2026, 12, 15), QTime(9, 30)), QslRoute::Bureau);
         QVERIFY2(written.Ok(), written.Ok() ? "" : qPrintable(written.Error().Describe()));
 
         const QByteArray sent = ReadFixture(path);
@@ -786,25 +787,50 @@ private slots:
         QVERIFY2(PeakMegabytes() - before < 32, "memory grew with a declared length or an open tag");
     }
 
+    // The message counts what the file held and what the list took of it; the list's total only
+    // when other logs were loaded before.
+    void loadMessages_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("logs");  // loaded in turn, as first.adi, second.adi...
+        QTest::addColumn<QString>("message");         // after the last
+        QTest::addColumn<int>("total");
+        const QByteArray two = kHeader + "<CALL:3>AAA<EOR><CALL:3>BBB<EOR>";
+        const QByteArray headerOnly = "Log<EOH>\r\n";
+        QTest::newRow("the first log") << QList<QByteArray>{two}
+                                       << "Loaded 2 QSOs from first.adi.\r\nReady to Print QSLs." << 2;
+        QTest::newRow("one contact") << QList<QByteArray>{kHeader + "<CALL:3>AAA<EOR>"}
+                                     << "Loaded 1 QSO from first.adi.\r\nReady to Print QSLs." << 1;
+        QTest::newRow("a second log adds to the first")
+            << QList<QByteArray>{two, two} << "Loaded 2 QSOs from second.adi (4 in the list).\r\nReady to Print QSLs."
+            << 4;
+        QTest::newRow("only a header, after a log")
+            << QList<QByteArray>{two, headerOnly}
+            << "Loaded 0 QSOs from second.adi (2 in the list).\r\nReady to Print QSLs." << 2;
+        QTest::newRow("only a header, nothing loaded")
+            << QList<QByteArray>{headerOnly} << "Loaded 0 QSOs from first.adi." << 0;
+    }
     void loadMessages()
     {
+        QFETCH(QList<QByteArray>, logs);
+        QFETCH(QString, message);
+        QFETCH(int, total);
+        const QTemporaryDir dir;
+        const char* const names[] = {"first.adi", "second.adi"};
         Qsos qsos;
-        const QString two = WriteLog(kHeader + "<CALL:3>AAA<EOR><CALL:3>BBB<EOR>");
-
-        AdifLoadResult result = LoadAdifInto(qsos, two);
+        AdifLoadResult result;
+        for (int i = 0; i < logs.size(); ++i)
+            result = LoadAdifInto(qsos, WriteFixture(dir.filePath(QLatin1String(names[i])), logs[i]));
         QVERIFY(result.ok);
-        QCOMPARE(result.message, QString("Loaded 2 QSOs.\r\nReady to Print QSLs."));
-        QCOMPARE(result.total, 2);
+        QCOMPARE(result.message, message);
+        QCOMPARE(result.total, total);
+        QCOMPARE(qsos.GetCount(), total);
+    }
 
-        // The list keeps growing; the message counts every contact in it.
-        result = LoadAdifInto(qsos, two);
-        QCOMPARE(result.message, QString("Loaded 4 QSOs.\r\nReady to Print QSLs."));
-        QCOMPARE(Calls(qsos), (QStringList{"AAA", "BBB", "AAA", "BBB"}));
-
-        result = LoadAdifInto(qsos, WriteLog("Log<EOH>\r\n"));
-        QVERIFY(result.ok);
-        QCOMPARE(result.message, QString("Loaded 4 QSOs.\r\nReady to Print QSLs."));
-
+    void loadErrors()
+    {
+        Qsos qsos;
+        QVERIFY(LoadAdifInto(qsos, WriteLog(kHeader + "<CALL:3>AAA<EOR><CALL:3>BBB<EOR>")).ok);
+        AdifLoadResult result;
         // The fixed first line, then the file's name and why on the second.
         const QString notALog = WriteLog("not a log");
         const std::pair<QString, QString> bad[] = {
@@ -816,7 +842,7 @@ private slots:
             result = LoadAdifInto(qsos, path);
             QVERIFY(!result.ok);
             QCOMPARE(result.message, "Error reading ADIF file\n" + second);
-            QCOMPARE(result.total, 4);
+            QCOMPARE(result.total, 2);
         }
 
         const QString badMonth = WriteLog(kHeader + "<CALL:3>CCC<EOR><QSO_DATE:8>20241315<EOR>");
@@ -826,7 +852,7 @@ private slots:
                      result.message.contains("record 2 ") && result.message.contains("20241315"),
                  qPrintable(result.message));
         QVERIFY(!result.message.contains("Loaded"));
-        QCOMPARE(result.total, 5);
+        QCOMPARE(result.total, 3);
     }
 
     void contactsAlreadyLoaded_data()
@@ -834,12 +860,16 @@ private slots:
         QTest::addColumn<int>("answer");  // RepeatedContacts
         QTest::addColumn<QStringList>("calls");
         QTest::addColumn<bool>("secondLogKept");
+        QTest::addColumn<QString>("message");
         // The second log repeats AAA (other letter case, seconds in the time) and BBB; its BBB on
         // another band and CCC are new.
         QTest::newRow("add them again") << int(RepeatedContacts::AddAgain)
-                                        << QStringList{"AAA", "BBB", "aaa", "BBB", "BBB", "CCC"} << true;
-        QTest::newRow("skip them") << int(RepeatedContacts::Skip) << QStringList{"AAA", "BBB", "BBB", "CCC"} << true;
-        QTest::newRow("cancel") << int(RepeatedContacts::Cancel) << QStringList{"AAA", "BBB"} << false;
+                                        << QStringList{"AAA", "BBB", "aaa", "BBB", "BBB", "CCC"} << true
+                                        << "Loaded 4 QSOs from second.adi (6 in the list).\r\nReady to Print QSLs.";
+        QTest::newRow("skip them") << int(RepeatedContacts::Skip) << QStringList{"AAA", "BBB", "BBB", "CCC"} << true
+                                   << "Loaded 2 of the 4 QSOs in second.adi, 2 were loaded already (4 in the "
+                                      "list).\r\nReady to Print QSLs.";
+        QTest::newRow("cancel") << int(RepeatedContacts::Cancel) << QStringList{"AAA", "BBB"} << false << QString();
     }
 
     void contactsAlreadyLoaded()
@@ -847,6 +877,7 @@ private slots:
         QFETCH(int, answer);
         QFETCH(QStringList, calls);
         QFETCH(bool, secondLogKept);
+        QFETCH(QString, message);
         const QByteArray same = "<QSO_DATE:8>20240315<TIME_ON:4>1430<BAND:3>20m<MODE:2>CW";
         Qsos qsos;
         int asked = 0;
@@ -860,14 +891,15 @@ private slots:
             LoadAdifInto(qsos, WriteLog(kHeader + "<CALL:3>AAA" + same + "<EOR><CALL:3>BBB" + same + "<EOR>"), ask).ok);
         QCOMPARE(asked, 0);  // nothing to ask about the first log
 
-        const QString second = WriteLog(kHeader +
-                                        "<CALL:3>aaa<QSO_DATE:8>20240315<TIME_ON:6>143059<BAND:3>20M"
-                                        "<MODE:2>cw<EOR><CALL:3>BBB" +
-                                        same +
-                                        "<EOR>"
-                                        "<CALL:3>BBB<QSO_DATE:8>20240315<TIME_ON:4>1430<BAND:3>40m<MODE:2>CW"
-                                        "<EOR><CALL:3>CCC" +
-                                        same + "<MY_NAME:3>Ann<EOR>");
+        const QString second = WriteFixture(m_dir.filePath("second.adi"),
+                                            kHeader +
+                                                "<CALL:3>aaa<QSO_DATE:8>20240315<TIME_ON:6>143059<BAND:3>20M"
+                                                "<MODE:2>cw<EOR><CALL:3>BBB" +
+                                                same +
+                                                "<EOR>"
+                                                "<CALL:3>BBB<QSO_DATE:8>20240315<TIME_ON:4>1430<BAND:3>40m<MODE:2>CW"
+                                                "<EOR><CALL:3>CCC" +
+                                                same + "<MY_NAME:3>Ann<EOR>");
         const AdifLoadResult result = LoadAdifInto(qsos, second, ask);
         QCOMPARE(asked, 1);
         QCOMPARE(repeatedCount, 2);
@@ -877,8 +909,7 @@ private slots:
         QCOMPARE(qsos.IsLoadedLog(second), secondLogKept);
         // A field only the taken-back contacts had is no longer offered.
         QCOMPARE(qsos.FieldNames().contains("MY_NAME"), secondLogKept);
-        if (secondLogKept)
-            QCOMPARE(result.message, QString("Loaded %1 QSOs.\r\nReady to Print QSLs.").arg(calls.size()));
+        QCOMPARE(result.message, message);
     }
 
     void cliAdif_data()

@@ -339,6 +339,16 @@ private slots:
         QCOMPARE(read.ToBytes() == first, !replaced);
     }
 
+    void saveAsTemplateRefusesAControlCharacter()
+    {
+        Canvas c;
+        AnswerName(QStringLiteral("Field\tDay"));
+        c.commands.OnCommand(cmd::FileSaveAsTemplate);
+        QCOMPARE(c.prompts.Texts(), QStringList{*TemplateStore::NameProblem(QStringLiteral("\t"))});
+        QCOMPARE(int(c.prompts.messages.front().icon), int(UserPrompts::Icon::Warning));
+        QVERIFY(TemplateStore::Standard().Own().empty());
+    }
+
     void myStationWritesTheCallSignInCapitals()
     {
         StationDialog dialog(StationDetails{});

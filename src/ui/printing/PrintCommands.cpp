@@ -23,6 +23,18 @@
 
 namespace {
 QString AppName() { return QCoreApplication::applicationName(); }
+
+// How the question about the log of sent cards names the route: "sent today via the bureau".
+QString SentWords(QslRoute via)
+{
+    switch (via) {
+    case QslRoute::Direct: return PrintCommands::tr("direct");
+    case QslRoute::Manager: return PrintCommands::tr("via the QSL manager");
+    case QslRoute::Electronic: return PrintCommands::tr("electronically");
+    case QslRoute::Bureau: break;
+    }
+    return PrintCommands::tr("via the bureau");
+}
 }  // namespace
 
 PrintCommands::PrintCommands(Session& session, UserPrompts& prompts, PrinterAccess& printers, QWidget& window,
@@ -53,11 +65,18 @@ void PrintCommands::PrintQsos()
     dialog.SetStocks(std::move(stocks), stocksPath);
     dialog.SetPaperCheck([this](const QPageLayout& paper) { return m_printers.CheckPaper(paper); });
     dialog.SetChoice(PrintSettings::LastContactChoice());
+    dialog.SetSentVia(PrintSettings::LastSentVia());
     dialog.SetCalibration([this](const PrintRunOptions& options) { PrintCalibrationPage(options); });
     dialog.SetExportPictures([this, &dialog] {
         ReadyDesign();
-        ExportPicturesCommand(m_prompts, dialog, m_hooks.exportPictures)
-            .Run(m_session.GetDesign(), dialog.Contacts(), dialog.Options().contactsPerCard, m_session.Station());
+        const std::vector<const QSO*> contacts = dialog.Contacts();
+        const std::optional<QslRoute> via =
+            ExportPicturesCommand(m_prompts, dialog, m_hooks.exportPictures)
+                .Run(m_session.GetDesign(), contacts, dialog.Options().contactsPerCard, m_session.Station());
+        if (via)
+            OfferSentLog(contacts.size() == 1 ? tr("The picture of 1 contact was exported.")
+                                              : tr("The pictures of %1 contacts were exported.").arg(contacts.size()),
+                         contacts, *via);
     });
     const bool chosen = m_hooks.runDialog ? m_hooks.runDialog(dialog) : dialog.exec() == QDialog::Accepted;
     if (!chosen)
@@ -67,6 +86,8 @@ void PrintCommands::PrintQsos()
     Result<> kept = PrintSettings::SetLastRunOptions(options);
     if (kept.Ok())
         kept = PrintSettings::SetLastContactChoice(dialog.Choice());
+    if (kept.Ok())
+        kept = PrintSettings::SetLastSentVia(dialog.SentVia());
     ReportUnkept(kept);
     std::vector<const QSO*> contacts = dialog.Contacts();
     if (contacts.empty()) {
@@ -85,8 +106,16 @@ void PrintCommands::PrintQsos()
     // The cards show their contacts while they are drawn; the design itself never changes.
     const QslPrintJob::Outcome outcome = Run(job, *output);
     Report(outcome, job.FailureText());
-    if (outcome == QslPrintJob::Outcome::Printed)
-        OfferSentLog(contacts);
+    if (outcome != QslPrintJob::Outcome::Printed)
+        return;
+    // The sheet goes back into the printer with the cards this run left on it: the next run
+    // starts at the first of them, not again where this one did.
+    PrintRunOptions next = options;
+    next.startPosition = NextStartPosition(job.CardCount(), options);
+    ReportUnkept(PrintSettings::SetLastRunOptions(next));
+    OfferSentLog(contacts.size() == 1 ? tr("The card of 1 contact was printed.")
+                                      : tr("The cards of %1 contacts were printed.").arg(contacts.size()),
+                 contacts, dialog.SentVia());
 }
 
 PrintRunOptions PrintCommands::BlankCards()
@@ -196,12 +225,11 @@ void PrintCommands::ReportUnkept(const Result<>& kept)
         m_hooks.status(SettingsFile::Failure(kept.Error()));
 }
 
-void PrintCommands::OfferSentLog(const std::vector<const QSO*>& printed)
+void PrintCommands::OfferSentLog(const QString& done, const std::vector<const QSO*>& printed, QslRoute via)
 {
-    const QString question =
-        tr("The cards of %1 contacts were printed.\n\nWrite these contacts to a new ADIF file marked as sent "
-           "(QSL_SENT Y, sent today via the bureau), for your logger to import?")
-            .arg(printed.size());
+    const QString question = tr("%1\n\nWrite these contacts to a new ADIF file marked as sent (QSL_SENT Y, sent "
+                                "today %2), for your logger to import?")
+                                 .arg(done, SentWords(via));
     if (m_prompts.Message(question, AppName(), UserPrompts::Buttons::YesNo, UserPrompts::Icon::Question) !=
         UserPrompts::Answer::Yes)
         return;
@@ -224,13 +252,13 @@ void PrintCommands::OfferSentLog(const std::vector<const QSO*>& printed)
         }
         // Written short, the file would leave the user believing contacts were marked that were
         // not: none of them is marked in the list unless the whole file is on the disk.
-        if (const Result<> written = WriteSentAdif(path, printed, now); !written.Ok()) {
+        if (const Result<> written = WriteSentAdif(path, printed, now, via); !written.Ok()) {
             m_prompts.Message(tr("%1 could not be written, and no contact was marked as sent.\n%2")
                                   .arg(QFileInfo(path).fileName(), written.Error().Describe()),
                               AppName(), UserPrompts::Buttons::Ok, UserPrompts::Icon::Error);
             return;
         }
-        m_session.MarkSent(printed, now.toLocalTime().date());
+        m_session.MarkSent(printed, now.toLocalTime().date(), via);
         if (m_hooks.status)
             m_hooks.status(
                 tr("%1 contacts marked as sent in %2").arg(printed.size()).arg(QDir::toNativeSeparators(path)));

@@ -22,6 +22,7 @@ const QString kCallKey = QStringLiteral("PrintRun/Call");
 const QString kOrderKey = QStringLiteral("PrintRun/Order");
 const QString kSortColumnKey = QStringLiteral("PrintRun/SortColumn");
 const QString kSortDescendingKey = QStringLiteral("PrintRun/SortDescending");
+const QString kSentViaKey = QStringLiteral("PrintRun/SentVia");
 const QString kPrinterKey = QStringLiteral("Printer/Name");
 const QString kPaperWidthKey = QStringLiteral("Printer/PaperWidthMm");
 const QString kPaperHeightKey = QStringLiteral("Printer/PaperHeightMm");
@@ -154,6 +155,18 @@ Result<> SetLastContactChoice(const ContactChoice& choice)
     store.setValue(kOrderKey, int(choice.order));
     store.setValue(kSortColumnKey, choice.sortColumn);
     store.setValue(kSortDescendingKey, choice.sortDescending);
+    return SettingsFile::Write(store);
+}
+
+QslRoute LastSentVia()
+{
+    return SentMark::RouteOfCode(Store().value(kSentViaKey).toString()).value_or(QslRoute::Bureau);
+}
+
+Result<> SetLastSentVia(QslRoute via)
+{
+    QSettings store = Store();
+    store.setValue(kSentViaKey, QString::fromLatin1(SentMark::ViaCode(via)));
     return SettingsFile::Write(store);
 }
 

@@ -6,6 +6,7 @@
 #include "document/PrintRunOptions.h"
 #include "platform/Result.h"
 #include "print/CardStockList.h"
+#include "qso/AdifSentLog.h"
 #include "ui/printrun/ContactChoice.h"
 
 #include <QPointF>
@@ -30,4 +31,8 @@ Result<> SetPrinterSetup(const PrinterSetup& setup);
 // The contacts the last run showed, and their order; every contact in the log's order until set.
 ContactChoice LastContactChoice();
 Result<> SetLastContactChoice(const ContactChoice& choice);
+
+// How the last run's cards went out, for the log of sent cards; the bureau until set.
+QslRoute LastSentVia();
+Result<> SetLastSentVia(QslRoute via);
 }  // namespace PrintSettings

@@ -2,6 +2,7 @@
 
 #include "ContactTableModel.h"
 #include "StockEditorDialog.h"
+#include "platform/DialogButtons.h"
 #include "platform/ScreenRoom.h"
 #include "print/CardGroups.h"
 #include "print/CardLayout.h"
@@ -12,6 +13,7 @@
 #include "print/StockFit.h"
 #include "qso/ContactSelection.h"
 #include "qso/Qsos.h"
+#include "ui/sentvia/SentViaBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -88,7 +90,7 @@ PrintRunDialog::PrintRunDialog(const Qsos& qsos, int designRows, const PrintRunO
 
     m_summary = new QLabel(this);
     m_summary->setObjectName(QStringLiteral("summary"));
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
+    QDialogButtonBox* buttons = MakeDialogButtons(*this, QDialogButtonBox::Cancel);
     m_print = buttons->addButton(tr("&Print..."), QDialogButtonBox::AcceptRole);
     m_print->setObjectName(QStringLiteral("print"));
     m_print->setDefault(true);
@@ -100,8 +102,6 @@ PrintRunDialog::PrintRunDialog(const Qsos& qsos, int designRows, const PrintRunO
         if (m_exportPictures)
             m_exportPictures();
     });
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(m_summary, 1);
     bottom->addWidget(buttons);
@@ -149,7 +149,7 @@ QWidget* PrintRunDialog::MakeContactsPart(const Qsos& qsos)
     m_call->setObjectName(QStringLiteral("callSearch"));
     m_call->setPlaceholderText(tr("Call contains"));
     m_call->setClearButtonEnabled(true);
-    auto* callLabel = new QLabel(tr("&Call:"), part);
+    auto* callLabel = new QLabel(tr("Ca&ll:"), part);
     callLabel->setBuddy(m_call);
     filters->addWidget(callLabel);
     filters->addWidget(m_call, 1);
@@ -159,7 +159,8 @@ QWidget* PrintRunDialog::MakeContactsPart(const Qsos& qsos)
     m_order->addItem(tr("As in the log"), int(ContactOrder::Log));
     m_order->addItem(tr("By call sign"), int(ContactOrder::Call));
     m_order->addItem(tr("Bureau order"), int(ContactOrder::Bureau));
-    m_order->setToolTip(tr("Bureau order: by the call sign's prefix, then call, then date"));
+    m_order->setToolTip(tr("Bureau order: by the call sign's prefix, then call, then date; a card whose QSL_VIA "
+                           "names a QSL manager goes by the manager's call"));
     auto* orderLabel = new QLabel(tr("&Order:"), part);
     orderLabel->setBuddy(m_order);
     filters->addWidget(orderLabel);
@@ -190,7 +191,7 @@ QWidget* PrintRunDialog::MakeContactsPart(const Qsos& qsos)
     layout->addWidget(m_table, 1);
 
     auto* checks = new QHBoxLayout;
-    auto* checkAll = new QPushButton(tr("Check &All Shown"), part);
+    auto* checkAll = new QPushButton(tr("Check All Sho&wn"), part);
     checkAll->setObjectName(QStringLiteral("checkAll"));
     auto* checkNone = new QPushButton(tr("Check &None"), part);
     checkNone->setObjectName(QStringLiteral("checkNone"));
@@ -260,7 +261,7 @@ QWidget* PrintRunDialog::MakeCardsPart(const PrintRunOptions& initial)
     form->addRow(QString(), m_searchNote);
 
     auto* fitting = new QHBoxLayout;
-    m_fit = new QCheckBox(tr("Fit cards in the printab&le area"), part);
+    m_fit = new QCheckBox(tr("Fit cards in the printable &area"), part);
     m_fit->setObjectName(QStringLiteral("fitPrintable"));
     m_fit->setToolTip(tr("Cells that reach the paper's edge, where most printers cannot print: every card of "
                          "the page is made smaller by the same factor until all lie within the printable area. "
@@ -322,6 +323,14 @@ QWidget* PrintRunDialog::MakeCardsPart(const PrintRunOptions& initial)
     offsets->addWidget(calibrate);
     offsets->addStretch(1);
     form->addRow(tr("Printer offsets:"), offsets);
+
+    m_sentVia = new SentViaBox(QslRoute::Bureau, part);
+    auto* sentViaLabel = new QLabel(tr("Sent &via:"), part);
+    sentViaLabel->setBuddy(m_sentVia);
+    auto* sentViaRow = new QHBoxLayout;
+    sentViaRow->addWidget(m_sentVia);
+    sentViaRow->addStretch(1);
+    form->addRow(sentViaLabel, sentViaRow);
 
     connect(m_layout, &QComboBox::currentIndexChanged, this, [this] {
         if (m_layout->currentData().toInt() == kEditStocks) {
@@ -541,6 +550,10 @@ void PrintRunDialog::SetChoice(const ContactChoice& choice)
 }
 
 std::vector<const QSO*> PrintRunDialog::Contacts() const { return m_model->CheckedShown(); }
+
+QslRoute PrintRunDialog::SentVia() const { return m_sentVia->Route(); }
+
+void PrintRunDialog::SetSentVia(QslRoute via) { m_sentVia->setCurrentIndex(m_sentVia->findData(int(via))); }
 
 void PrintRunDialog::ShowContacts()
 {

@@ -3,14 +3,17 @@
 #include "actions/CommandIds.h"
 #include "document/Session.h"
 #include "platform/DialogPrompts.h"
+#include "platform/SettingsFile.h"
 #include "platform/WaitCursor.h"
 #include "ui/files/DesignFileEvents.h"
 #include "ui/files/DesignFiles.h"
 #include "ui/files/DesignSettings.h"
+#include "ui/files/LogSettings.h"
 #include "ui/printing/PrintCommands.h"
 #include "ui/templates/TemplateCommands.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <array>
@@ -57,6 +60,10 @@ bool SessionCommands::OnCommand(int id)
             m_services.recoveryCopies();
         break;
     case cmd::LoadQsosAdif: OnLoadQsosAdif(); break;
+    case cmd::LoadLastLog:
+        if (const std::optional<LogSettings::LastLog> last = LogSettings::Last())
+            LoadLog(last->path);
+        break;
     case cmd::ClearQsos: OnClearQsos(); break;
     case cmd::PreviewPrevious:
     case cmd::PreviewContact:
@@ -76,6 +83,11 @@ void SessionCommands::Describe(CommandContext& context) const
     context.qsos = m_session.Log().GetCount();
     context.previewContact = m_session.PreviewContact();
     context.recentDesigns = DesignSettings::RecentDesigns();
+    // A log deleted or on a disk taken away since is not offered.
+    if (const std::optional<LogSettings::LastLog> last = LogSettings::Last(); last && QFileInfo::exists(last->path)) {
+        context.lastLog = last->path;
+        context.lastLogContacts = last->contacts;
+    }
 }
 
 void SessionCommands::OnDesignChanged()
@@ -135,18 +147,27 @@ void SessionCommands::Drop(const QString& path, QPoint point) { Files().Drop(pat
 void SessionCommands::OnLoadQsosAdif()
 {
     UserPrompts& prompts = *m_services.prompts;
-    const QString path = prompts.OpenFileName(tr("Open"), m_services.documentsFolder,
-                                              QStringLiteral("ADIF (*.ADI *.adi);;All Files (*)"));
-    if (path.isEmpty())
-        return;
+    // Loggers write .adi and .adif, Windows ones often in capitals; some file dialogs match
+    // patterns in their letter case only.
+    const QString path =
+        prompts.OpenFileName(tr("Open"), m_services.documentsFolder,
+                             QStringLiteral("ADIF (*.adi *.adif *.ADI *.ADIF *.Adi *.Adif);;All Files (*)"));
+    if (!path.isEmpty())
+        LoadLog(path);
+}
+
+void SessionCommands::LoadLog(const QString& path)
+{
+    UserPrompts& prompts = *m_services.prompts;
     // The status bar counts what was loaded while the message says so.
     // The wait cursor stays up while the log is read, not while a question waits for the user.
     std::optional<WaitCursor> wait(std::in_place);
     const auto ask = [&](int repeated) {
         wait.reset();
+        // Enter skips them: a log loaded twice by mistake must not print every card twice.
         const int answer =
             prompts.Choose(tr("%1 of these contacts are already loaded.").arg(repeated), AppName(),
-                           {tr("&Add Them Again"), tr("&Skip Them"), tr("Cancel")}, UserPrompts::Icon::Question);
+                           {tr("&Add Them Again"), tr("&Skip Them"), tr("&Cancel")}, UserPrompts::Icon::Question, 1);
         return std::array{RepeatedContacts::AddAgain, RepeatedContacts::Skip, RepeatedContacts::Cancel}.at(
             size_t(std::clamp(answer, 0, 2)));
     };
@@ -154,6 +175,9 @@ void SessionCommands::OnLoadQsosAdif()
     wait.reset();
     if (result.cancelled)
         return;
+    if (result.ok)
+        if (const Result<> kept = LogSettings::SetLast({path, result.inFile}); !kept.Ok())
+            emit statusMessage(SettingsFile::Failure(kept.Error()));
     prompts.Message(result.message, AppName(), UserPrompts::Buttons::Ok,
                     result.ok ? UserPrompts::Icon::Information : UserPrompts::Icon::Error);
 }

@@ -65,6 +65,8 @@ private:
     TemplateCommands Templates();
     void OnDesignChanged();
     void OnLoadQsosAdif();
+    // Appends the log's contacts, asking about those already loaded, and says what came of it.
+    void LoadLog(const QString& path);
     void OnClearQsos();
     void OnPreviewCommand(int command);
     void OnPrintCommand(int command);

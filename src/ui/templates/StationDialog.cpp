@@ -1,5 +1,6 @@
 #include "StationDialog.h"
 
+#include "platform/DialogButtons.h"
 #include "qso/CallSign.h"
 
 #include <QDialogButtonBox>
@@ -29,10 +30,7 @@ StationDialog::StationDialog(const StationDetails& station, QWidget* parent) : Q
     }
     m_lines.front()->setMinimumWidth(fontMetrics().averageCharWidth() * 36);
     layout->addLayout(form);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    layout->addWidget(MakeDialogButtons(*this, QDialogButtonBox::Ok | QDialogButtonBox::Cancel));
 }
 
 StationDetails StationDialog::Station() const

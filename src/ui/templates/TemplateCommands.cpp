@@ -2,6 +2,7 @@
 
 #include "StationDialog.h"
 #include "TemplateGallery.h"
+#include "TemplateNameDialog.h"
 #include "TemplateSettings.h"
 #include "document/Session.h"
 #include "document/TemplateCard.h"
@@ -9,7 +10,6 @@
 #include "platform/UserPrompts.h"
 
 #include <QFileInfo>
-#include <QInputDialog>
 
 TemplateCommands::TemplateCommands(Session& session, UserPrompts& prompts, QWidget& window, Hooks hooks)
     : m_session(session), m_prompts(prompts), m_window(window), m_hooks(std::move(hooks))
@@ -53,13 +53,17 @@ void TemplateCommands::OfferAtStart(bool designShown)
 void TemplateCommands::SaveAsTemplate()
 {
     const Design& design = m_session.GetDesign();
-    bool ok = false;
     // A design saved under a name offers that name: a template is mostly a card kept for later.
-    const QString name = QInputDialog::getText(&m_window, tr("Save as Template"),
-                                               tr("The template's name (it joins My templates in the gallery):"),
-                                               QLineEdit::Normal, QFileInfo(design.FileName()).completeBaseName(), &ok);
-    if (!ok || name.trimmed().isEmpty())
+    const std::optional<QString> asked =
+        AskTemplateName(&m_window, TemplateNaming::Save, QFileInfo(design.FileName()).completeBaseName());
+    if (!asked)
         return;
+    const QString& name = *asked;
+    if (const std::optional<QString> problem = TemplateStore::NameProblem(name)) {
+        m_prompts.Message(*problem, QCoreApplication::applicationName(), UserPrompts::Buttons::Ok,
+                          UserPrompts::Icon::Warning);
+        return;
+    }
     const TemplateStore store = TemplateStore::Standard();
     // A template of one's own is work kept: it is replaced only when the user says so.
     if (store.HasOwn(name) &&

@@ -1,14 +1,15 @@
 #include "TemplateGallery.h"
 
+#include "TemplateNameDialog.h"
 #include "document/Design.h"
 #include "document/TemplateCard.h"
+#include "platform/DialogButtons.h"
 #include "platform/ScreenRoom.h"
 #include "platform/UserPrompts.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -27,18 +28,27 @@ TemplateGallery::TemplateGallery(const TemplateStore& store, const QSO& contact,
 {
     setWindowTitle(tr("New from Template"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(tr("<b>Templates</b>"), this));
+    // Plain captions, whose keys move into their lists.
+    auto* shippedCaption = new QLabel(tr("&Templates"), this);
+    QFont bold = shippedCaption->font();
+    bold.setBold(true);
+    shippedCaption->setFont(bold);
+    layout->addWidget(shippedCaption);
     m_shipped = MakeList();
+    shippedCaption->setBuddy(m_shipped);
     layout->addWidget(m_shipped, 2);
 
     auto* ownRow = new QHBoxLayout;
-    ownRow->addWidget(new QLabel(tr("<b>My templates</b> (File &gt; Save as Template… adds one)"), this), 1);
+    auto* ownCaption = new QLabel(tr("&My templates (File > Save as Template… adds one)"), this);
+    ownCaption->setFont(bold);
+    ownRow->addWidget(ownCaption, 1);
     m_rename = new QPushButton(tr("&Rename…"), this);
     m_delete = new QPushButton(tr("&Delete"), this);
     ownRow->addWidget(m_rename);
     ownRow->addWidget(m_delete);
     layout->addLayout(ownRow);
     m_own = MakeList();
+    ownCaption->setBuddy(m_own);
     // At most one row of the user's own templates shows, more scroll; on a small screen the
     // shipped ones keep the larger share, so neither group is cut to a sliver.
     m_own->setMaximumHeight(m_own->gridSize().height() + 2 * m_own->frameWidth() + 8);
@@ -47,13 +57,11 @@ TemplateGallery::TemplateGallery(const TemplateStore& store, const QSO& contact,
     auto* bottom = new QHBoxLayout;
     m_atStartup = new QCheckBox(tr("&Show at start-up"), this);
     bottom->addWidget(m_atStartup, 1);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    QDialogButtonBox* buttons = MakeDialogButtons(*this, QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     m_ok = buttons->button(QDialogButtonBox::Ok);
     bottom->addWidget(buttons);
     layout->addLayout(bottom);
 
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_rename, &QPushButton::clicked, this, &TemplateGallery::RenameOwn);
     connect(m_delete, &QPushButton::clicked, this, &TemplateGallery::DeleteOwn);
     for (QListWidget* list : {m_shipped, m_own}) {
@@ -156,11 +164,10 @@ void TemplateGallery::RenameOwn()
         return;
     const TemplateEntry entry{chosen.front()->data(kNameRole).toString(), chosen.front()->data(kPathRole).toString(),
                               true};
-    bool ok = false;
-    const QString name =
-        QInputDialog::getText(this, tr("Rename Template"), tr("New name:"), QLineEdit::Normal, entry.name, &ok);
-    if (!ok || name.trimmed().isEmpty())
+    const std::optional<QString> asked = AskTemplateName(this, TemplateNaming::Rename, entry.name);
+    if (!asked)
         return;
+    const QString& name = *asked;
     if (const std::optional<QString> failure = m_store.Rename(entry, name)) {
         m_prompts.Message(*failure, windowTitle(), UserPrompts::Buttons::Ok, UserPrompts::Icon::Warning);
         return;
