@@ -2,6 +2,7 @@
 
 #include "ElementFactory.h"
 #include "model/ControlRect.h"
+#include "model/PaintContext.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
@@ -23,9 +24,8 @@ Design::~Design()
 
 void Design::SetZoom(int zoom)
 {
+    Q_ASSERT(zoom >= 1 && zoom <= kMaxZoom);
     m_nZoom = zoom;
-    m_nCardWidth = int(double(kCardWidth) * zoom);
-    m_nCardHeight = kCardHeight * zoom;
     m_Tracker.SetZoomFactor(zoom);
     emit changed();
 }
@@ -116,7 +116,8 @@ Result<DesignFileHeader> Design::LoadOwnBytes(const QByteArray& bytes) { return 
 
 Result<DesignFileHeader> Design::Read(const QByteArray& bytes, bool headerZoom)
 {
-    Result<DesignFileContents> read = ReadDesignFile(bytes, m_factory, m_nNextID);
+    Result<DesignFileContents> read =
+        ReadDesignFile(bytes, m_factory, m_nNextID, headerZoom ? DesignZooms::Shown : DesignZooms::Saved);
     if (!read.Ok())
         return read.Error();
     // The header's zoom is that of the canvas the file was written from; this program writes
@@ -131,6 +132,7 @@ Result<DesignFileHeader> Design::Read(const QByteArray& bytes, bool headerZoom)
         }
     }
     m_Tracker.Replace(std::move(contents.elements));
+    m_face = contents.face;
     ReplaceHistory();
     SetZoom(1);
     return contents.header;
@@ -148,7 +150,7 @@ QString Design::LoadFailure(const QString& path, const IoError& error)
     return tr("The design %1 is damaged: %2.").arg(name, error.Describe());
 }
 
-QByteArray Design::ToBytes() const { return DesignFileBytes(m_Tracker, m_nZoom); }
+QByteArray Design::ToBytes() const { return DesignFileBytes(m_Tracker, m_nZoom, m_face); }
 
 std::optional<QString> Design::Save(const QString& path)
 {
@@ -171,10 +173,11 @@ std::optional<QString> Design::Save(const QString& path)
     return std::nullopt;
 }
 
-void Design::Clear()
+void Design::Clear(const CardFace& face)
 {
     ReplaceHistory();
     m_Tracker.DeleteAll();
+    m_face = face;
     m_strFileName.clear();
     emit changed();
 }

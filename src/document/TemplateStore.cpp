@@ -74,7 +74,7 @@ TemplateStore::Saved TemplateStore::SaveOwn(const Design& design, const QString&
     const QString path = OwnPath(name);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) ||
-        file.write(ElementsAsRecords(elements, design.Zoom(), design.Factory())) < 0 || !file.commit())
+        file.write(ElementsAsRecords(elements, design.Zoom(), design.Factory(), design.Face())) < 0 || !file.commit())
         return {std::nullopt, tr("The template %1 could not be written: %2.").arg(SafeName(name), file.errorString())};
     return {TemplateEntry{SafeName(name), QFileInfo(path).absoluteFilePath(), true}, {}};
 }

@@ -25,7 +25,7 @@ void ExportPicturesCommand::Run(const Design& design, const std::vector<const QS
     if (contacts.empty())
         return;
     PictureExportDialog dialog(PictureExportDialog::LastSettings(m_hooks.documentsFolder), contacts, m_prompts,
-                               &m_window);
+                               design.Face(), &m_window);
     const bool chosen = m_hooks.runDialog ? m_hooks.runDialog(dialog) : dialog.exec() == QDialog::Accepted;
     if (!chosen)
         return;

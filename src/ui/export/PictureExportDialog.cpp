@@ -26,7 +26,7 @@ QString Key(const char* name) { return QStringLiteral("PictureExport/") + QLatin
 }  // namespace
 
 PictureExportDialog::PictureExportDialog(const PictureExportSettings& initial, std::span<const QSO* const> contacts,
-                                         UserPrompts& prompts, QWidget* parent)
+                                         UserPrompts& prompts, const CardFace& face, QWidget* parent)
     : QDialog(parent), m_contacts(contacts), m_prompts(prompts)
 {
     setWindowTitle(tr("Export Pictures"));
@@ -53,7 +53,7 @@ PictureExportDialog::PictureExportDialog(const PictureExportSettings& initial, s
     m_dpi = new QComboBox(this);
     m_dpi->setObjectName(QStringLiteral("dpi"));
     for (const int dpi : kDpiChoices) {
-        const QSize pixels = PrintedCardPixels(dpi);
+        const QSize pixels = PrintedCardPixels(face, dpi);
         m_dpi->addItem(tr("%1 dpi (%2 by %3 pixels)").arg(dpi).arg(pixels.width()).arg(pixels.height()), dpi);
     }
     const int dpiIndex = m_dpi->findData(initial.dpi);

@@ -4,6 +4,7 @@
 // with the first card's name shown as an example and a warning for a field no contact has). It starts with the choices
 // of the last export.
 
+#include "document/CardFace.h"
 #include "export/PictureBatch.h"
 
 #include <QDialog>
@@ -24,8 +25,9 @@ class PictureExportDialog : public QDialog {
 public:
     // contacts: those to export, in order; the first card's name is shown as the example, and a
     // field of the name pattern that none of them has is pointed out. They must outlive the dialog.
+    // face: the design's, whose pixels each resolution gives.
     PictureExportDialog(const PictureExportSettings& initial, std::span<const QSO* const> contacts,
-                        UserPrompts& prompts, QWidget* parent = nullptr);
+                        UserPrompts& prompts, const CardFace& face = {}, QWidget* parent = nullptr);
 
     PictureExportSettings Settings() const;
 
