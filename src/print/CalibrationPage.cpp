@@ -3,7 +3,6 @@
 #include "CardLayout.h"
 #include "CardStocks.h"
 #include "PageOutput.h"
-#include "StockFit.h"
 
 #include <QPainter>
 
@@ -56,7 +55,7 @@ QslPrintJob::Outcome CalibrationPage::Run(PageOutput& output)
     }
     const PageMetrics metrics = MetricsOf(*painter->device(), output.PrintableCornerMm(), output.PaperMm());
     std::vector<CardPlace> places;
-    if (const std::optional<QString> wrong = StockPlaces(metrics, m_options, StockFit::CardFaceMm(), places)) {
+    if (const std::optional<QString> wrong = StockPlaces(metrics, m_options, m_faceMm, places)) {
         output.Abort();
         m_failure = QStringLiteral("The print job could not be started.\n") + *wrong;
         return QslPrintJob::Outcome::NotStarted;
