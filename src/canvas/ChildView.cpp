@@ -71,6 +71,13 @@ void CChildView::OnDesignChanged()
         DropDragFeedback();
         m_select.Cancel();
     }
+    // A label is far smaller than the card: opened, made or chosen, it is shown as large as the
+    // window takes it (SetZoom comes back here with the face already shown). The card keeps the
+    // zoom it is opened or made at.
+    if (m_design.Face() != std::exchange(m_shownFace, m_design.Face()) && !m_design.Face().IsCard()) {
+        m_design.SetZoom(FittingZoom());
+        return;
+    }
     // The card never shrinks out of reach: a window smaller than the card scrolls.
     setMinimumSize(sizeHint());
     update();

@@ -56,8 +56,7 @@ QSizeF CardFace::PrintedMm() const { return IsCard() ? QSizeF(kPrintedCardWidthM
 QString CardFace::Text(const QString& by) const
 {
     const QSizeF mm = PrintedMm();
-    const QString size = QStringLiteral("%1 %2 %3 mm").arg(MmText(mm.width()), by, MmText(mm.height()));
-    return IsCard() ? QStringLiteral("the card, ") + size : size;
+    return QStringLiteral("%1 %2 %3 mm").arg(MmText(mm.width()), by, MmText(mm.height()));
 }
 
 QString MmText(double mm) { return QLocale::c().toString(std::round(mm * 1000) / 1000, 'g', 7); }

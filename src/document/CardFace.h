@@ -51,7 +51,7 @@ public:
     // What a picture of it alone prints at: the card 140 by 90 mm, its pixels stretched a little
     // more down than across as printers have always had them; any other face its own size.
     QSizeF PrintedMm() const;
-    // "63.5 × 38.1 mm", "the card, 140 × 90 mm"; `by` stands between the sides.
+    // Its printed size: "63.5 × 38.1 mm", the card's "140 × 90 mm"; `by` stands between the sides.
     QString Text(const QString& by = QStringLiteral("×")) const;
 
     friend bool operator==(const CardFace&, const CardFace&) = default;

@@ -132,8 +132,9 @@ Result<DesignFileHeader> Design::Read(const QByteArray& bytes, bool headerZoom)
         }
     }
     m_Tracker.Replace(std::move(contents.elements));
-    m_face = contents.face;
     ReplaceHistory();
+    // The new face is first told together with the zoom, once the design is whole.
+    m_face = contents.face;
     SetZoom(1);
     return contents.header;
 }

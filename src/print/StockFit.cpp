@@ -35,10 +35,7 @@ bool Takes(const QSizeF& cellMm, bool turned, const QSizeF& faceMm)
     return Near(cellMm.width(), face.width()) && Near(cellMm.height(), face.height());
 }
 
-bool EitherWayRound(const CardStock& stock)
-{
-    return stock.kind == StockKind::LabelSheet || stock.kind == StockKind::Roll;
-}
+bool EitherWayRound(const CardStock& stock) { return StockFit::IsLabelStock(stock); }
 
 // To a tenth of a millimetre, as labels are sold.
 QString Tenths(double mm) { return QLocale::c().toString(std::round(mm * 10) / 10, 'g', 6); }
@@ -68,6 +65,19 @@ bool IsCardFace(const QSizeF& faceMm)
 {
     const QSizeF card = CardFaceMm();
     return std::abs(faceMm.width() - card.width()) < 1e-6 && std::abs(faceMm.height() - card.height()) < 1e-6;
+}
+
+bool IsLabelStock(const CardStock& stock)
+{
+    return stock.kind == StockKind::LabelSheet || stock.kind == StockKind::Roll;
+}
+
+std::optional<CardFace> FaceOf(const CardStock& stock)
+{
+    if (!IsLabelStock(stock))
+        return CardFace();
+    const QSizeF cell = stock.cellMm;
+    return CardFace::FromMm(std::max(cell.width(), cell.height()), std::min(cell.width(), cell.height()));
 }
 
 std::vector<CardPlace> FaceInCells(std::vector<CardPlace> cells, const CardStock& stock, const QSizeF& faceMm)

@@ -9,6 +9,7 @@
 // sheet or roll takes the face either way round.
 
 #include "CardLayout.h"
+#include "document/CardFace.h"
 #include "document/CardStock.h"
 
 #include <QRectF>
@@ -24,6 +25,12 @@ namespace StockFit {
 QSizeF CardFaceMm();
 // Whether the face is the card's.
 bool IsCardFace(const QSizeF& faceMm);
+// The face of a design made for the stock: a label product's label, wider than high as a label
+// is read (its stock takes it either way round); the card for every other stock. Nothing for a
+// label larger than a face may be.
+std::optional<CardFace> FaceOf(const CardStock& stock);
+// Whether the stock is a product of labels, on sheets or a roll.
+bool IsLabelStock(const CardStock& stock);
 
 // The stock as it prints the face, turned the way its cells take it; nothing when they do not.
 std::optional<CardStock> ForFace(const CardStock& stock, const QSizeF& faceMm);
