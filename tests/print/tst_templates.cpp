@@ -1,5 +1,6 @@
-// The templates shipped with the program: each one reads, draws at both zooms, prints into a PDF
-// and is written back byte for byte; it shows the station's details and call sign; the copy
+// The templates shipped with the program, cards and labels: each one reads, draws at both zooms,
+// prints into a PDF on a stock that takes it and is written back byte for byte; a card shows the
+// station's details and call sign, a label the contact and the station's call sign; the copy
 // built into the programs is the one in the data folder.
 
 #include "FixtureFiles.h"
@@ -10,11 +11,14 @@
 #include "fields/ComputedControl.h"
 #include "model/ContactRow.h"
 #include "model/ControlRect.h"
+#include "print/CardStocks.h"
 #include "print/PdfFileOutput.h"
 #include "print/QslPrintJob.h"
+#include "print/StockFit.h"
 #include "qso/Qsos.h"
 
 #include <QDir>
+#include <QMap>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -69,7 +73,7 @@ private slots:
         for (const int zoom : {1, 2}) {
             design.SetZoom(zoom);
             const QImage card = TemplatePicture(design, contact, station, 96);
-            QCOMPARE(card.size(), QSize(550, 350) * zoom);
+            QCOMPARE(card.size(), design.Face().Pixels() * zoom);
             QVERIFY(HasInk(card));
         }
         design.SetZoom(1);
@@ -85,16 +89,22 @@ private slots:
         QVERIFY(log.ReadAdif(adif).Ok());
         PrintRunOptions options;
         options.contactsPerCard = 3;
+        // A label on the first stock made for it.
+        for (const CardStock& stock : CardStocks::BuiltIn())
+            if (!options.stock && StockFit::ForFace(stock, design.Face().Mm()))
+                options.stock = stock;
+        QVERIFY(options.stock);
         QslPrintJob job(design, {&log.GetAt(0), &log.GetAt(1)}, options);
         job.SetStation(&station);
         const QString pdf = dir.filePath(QStringLiteral("cards.pdf"));
-        PdfFileOutput output(pdf, PdfFileOutput::A4(), 150);
+        PdfFileOutput output(pdf, PdfFileOutput::ForStock(*options.stock), 150);
         QCOMPARE(job.Run(output), QslPrintJob::Outcome::Printed);
         QVERIFY(ReadFixture(pdf).startsWith("%PDF"));
         QVERIFY(design.ToBytes() == ReadFixture(path));  // printing changed nothing
     }
 
-    // Opened as a card, a template reads the station's call sign where it reads MYCALL.
+    // Opened as a card, a template reads the station's call sign where it reads MYCALL; a label
+    // shows it through its log field of the station's call, and reads no MYCALL.
     void shippedTemplateTakesTheCallSign_data() { shippedTemplate_data(); }
     void shippedTemplateTakesTheCallSign()
     {
@@ -104,7 +114,7 @@ private slots:
         QVERIFY(LoadTemplate(plain, path, QString()).Ok());
         QVERIFY(LoadTemplate(own, path, QStringLiteral("ZZ9ZZZ")).Ok());
         QCOMPARE(plain.ToBytes(), ReadFixture(path));
-        QVERIFY(own.ToBytes() != plain.ToBytes());
+        QCOMPARE(own.ToBytes() != plain.ToBytes(), plain.Face().IsCard());
         QVERIFY(own.FileName().isEmpty());
         QVERIFY(!own.IsModified());
     }
@@ -123,6 +133,8 @@ private slots:
         for (const TemplateEntry& entry : TemplateStore(kSource, QString()).Shipped()) {
             Design design;
             QVERIFY(design.Load(entry.path).Ok());
+            if (!design.Face().IsCard())
+                continue;
             QSet<QString> fields;
             QSet<int> qsoFields;
             bool callArt = false;
@@ -148,6 +160,45 @@ private slots:
         QVERIFY(everywhere.contains(QStringLiteral("STATION_CALLSIGN")));
         QVERIFY(picture);
         QCOMPARE(mostRows, 3);
+    }
+
+    // The labels go on the back of cards printed elsewhere: each holds "To Radio" and the
+    // contact's call, every field of a contact, "TNX/PSE QSL" and the station's call sign, and
+    // there is one for each label product QSL labels are mostly printed on, for one contact or for
+    // three.
+    void shippedLabelsHoldTheContact()
+    {
+        QMap<QString, int> rowsByFace;
+        for (const TemplateEntry& entry : TemplateStore(kSource, QString()).Shipped()) {
+            Design design;
+            QVERIFY(design.Load(entry.path).Ok());
+            if (design.Face().IsCard())
+                continue;
+            QSet<int> qsoFields;
+            bool toRadio = false;
+            bool stationCall = false;
+            int rows = 0;
+            for (const CControlRect* element : design.Elements().Elements()) {
+                const ControlProperties& p = element->_Properties;
+                toRadio |= element->_nType == enmText && p.Text == QLatin1String("To Radio");
+                stationCall |= element->_nType == enumField && p.Text == QLatin1String("STATION_CALLSIGN");
+                if (IsQsoFieldType(element->_nType)) {
+                    qsoFields << element->_nType;
+                    rows = std::max(rows, ContactRow(p));
+                }
+            }
+            QVERIFY2(toRadio && stationCall, qPrintable(entry.name));
+            for (int kind = enumQSOFieldCall; kind <= enumQSOFieldTnxPseQSL; ++kind)
+                QVERIFY2(qsoFields.contains(kind),
+                         qPrintable(QStringLiteral("%1: QSO field %2").arg(entry.name).arg(kind)));
+            rowsByFace.insert(design.Face().Text(QStringLiteral("x")), rows);
+        }
+        const QMap<QString, int> expected{{QStringLiteral("63.5 x 38.1 mm"), 1},
+                                          {QStringLiteral("70 x 36 mm"), 1},
+                                          {QStringLiteral("99.1 x 38.1 mm"), 3},
+                                          {QStringLiteral("101.6 x 50.8 mm"), 3},
+                                          {QStringLiteral("62 x 29 mm"), 1}};
+        QCOMPARE(rowsByFace, expected);
     }
 
     void builtInTemplatesAreTheDataFolders()

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 // A card's picture in the gallery, in logical pixels.
 constexpr QSize kPicture(220, 140);
@@ -27,9 +29,13 @@ TemplateGallery::TemplateGallery(const TemplateStore& store, const QSO& contact,
 {
     setWindowTitle(tr("New from Template"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(tr("<b>Templates</b>"), this));
-    m_shipped = MakeList();
-    layout->addWidget(m_shipped, 2);
+    layout->addWidget(new QLabel(tr("<b>Cards</b>"), this));
+    m_cards = MakeList(QStringLiteral("cards"));
+    layout->addWidget(m_cards, 2);
+    m_labelsHeading = new QLabel(tr("<b>Labels</b> (for label sheets and rolls, each the size of its product)"), this);
+    layout->addWidget(m_labelsHeading);
+    m_labels = MakeList(QStringLiteral("labels"));
+    layout->addWidget(m_labels, 1);
 
     auto* ownRow = new QHBoxLayout;
     ownRow->addWidget(new QLabel(tr("<b>My templates</b> (File &gt; Save as Template… adds one)"), this), 1);
@@ -38,7 +44,7 @@ TemplateGallery::TemplateGallery(const TemplateStore& store, const QSO& contact,
     ownRow->addWidget(m_rename);
     ownRow->addWidget(m_delete);
     layout->addLayout(ownRow);
-    m_own = MakeList();
+    m_own = MakeList(QStringLiteral("own"));
     // At most one row of the user's own templates shows, more scroll; on a small screen the
     // shipped ones keep the larger share, so neither group is cut to a sliver.
     m_own->setMaximumHeight(m_own->gridSize().height() + 2 * m_own->frameWidth() + 8);
@@ -56,23 +62,28 @@ TemplateGallery::TemplateGallery(const TemplateStore& store, const QSO& contact,
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_rename, &QPushButton::clicked, this, &TemplateGallery::RenameOwn);
     connect(m_delete, &QPushButton::clicked, this, &TemplateGallery::DeleteOwn);
-    for (QListWidget* list : {m_shipped, m_own}) {
+    for (QListWidget* list : {m_cards, m_labels, m_own}) {
         connect(list, &QListWidget::itemSelectionChanged, this, [this, list] { SelectionChanged(list); });
         connect(list, &QListWidget::itemActivated, this, &QDialog::accept);
     }
 
-    m_damaged = Fill(m_shipped, m_store.Shipped());
+    m_damaged =
+        Fill(m_store.Shipped(), [this](const Design& design) { return design.Face().IsCard() ? m_cards : m_labels; });
+    // Until labels are shipped, their group is not shown.
+    m_labelsHeading->setVisible(m_labels->count() > 0);
+    m_labels->setVisible(m_labels->count() > 0);
     m_damaged += FillOwn();
-    if (m_shipped->count() > 0)
-        m_shipped->setCurrentRow(0);
-    SelectionChanged(m_shipped);
+    if (m_cards->count() > 0)
+        m_cards->setCurrentRow(0);
+    SelectionChanged(m_cards);
     // Three cards across where the screen has room; the lists scroll on a small screen.
     resize(SizeWithinScreen({800, 760}, parent, 0.9));
 }
 
-QListWidget* TemplateGallery::MakeList()
+QListWidget* TemplateGallery::MakeList(const QString& name)
 {
     auto* list = new QListWidget(this);
+    list->setObjectName(name);
     list->setViewMode(QListView::IconMode);
     list->setMovement(QListView::Static);
     list->setResizeMode(QListView::Adjust);
@@ -85,12 +96,11 @@ QListWidget* TemplateGallery::MakeList()
     return list;
 }
 
-QStringList TemplateGallery::Fill(QListWidget* list, const std::vector<TemplateEntry>& entries)
+QStringList TemplateGallery::Fill(const std::vector<TemplateEntry>& entries,
+                                  const std::function<QListWidget*(const Design&)>& into)
 {
     QStringList damaged;
-    list->clear();
     const qreal ratio = devicePixelRatioF();
-    const int dpi = int(96.0 * kPicture.width() * ratio / Design::kCardWidth);
     for (const TemplateEntry& entry : entries) {
         Design design;
         const Result<DesignFileHeader> read = LoadTemplate(design, entry.path, m_callSign);
@@ -98,6 +108,14 @@ QStringList TemplateGallery::Fill(QListWidget* list, const std::vector<TemplateE
             damaged << tr("%1 (%2)").arg(entry.name, read.Error().Describe());
             continue;
         }
+        QListWidget* list = into(design);
+        // A card fills the picture's width; a label is drawn as large as the picture holds it, so
+        // that labels of one size look alike and a small one looks small beside a large one.
+        const QSize face = design.Face().Pixels();
+        const double scale = design.Face().IsCard() ? double(kPicture.width()) / face.width()
+                                                    : std::min(double(kPicture.width()) / face.width(),
+                                                               double(kPicture.height()) / face.height());
+        const int dpi = std::max(1, int(96.0 * scale * ratio));
         QImage picture = TemplatePicture(design, m_contact, m_station, dpi);
         picture.setDevicePixelRatio(ratio);
         auto* item = new QListWidgetItem(QIcon(QPixmap::fromImage(picture)), entry.name, list);
@@ -110,7 +128,8 @@ QStringList TemplateGallery::Fill(QListWidget* list, const std::vector<TemplateE
 
 QStringList TemplateGallery::FillOwn(const QString& chosen)
 {
-    const QStringList damaged = Fill(m_own, m_store.Own());
+    m_own->clear();
+    const QStringList damaged = Fill(m_store.Own(), [this](const Design&) { return m_own; });
     // Until the user saves one, the group is its heading, which says how.
     m_own->setVisible(m_own->count() > 0);
     for (int row = 0; row < m_own->count(); ++row)
@@ -122,7 +141,7 @@ QStringList TemplateGallery::FillOwn(const QString& chosen)
 
 QListWidgetItem* TemplateGallery::Current() const
 {
-    for (QListWidget* list : {m_shipped, m_own})
+    for (QListWidget* list : {m_cards, m_labels, m_own})
         if (const QList<QListWidgetItem*> chosen = list->selectedItems(); !chosen.isEmpty())
             return chosen.front();
     return nullptr;
@@ -130,9 +149,11 @@ QListWidgetItem* TemplateGallery::Current() const
 
 void TemplateGallery::SelectionChanged(QListWidget* list)
 {
-    // One choice across both groups.
+    // One choice across the groups.
     if (!list->selectedItems().isEmpty())
-        (list == m_shipped ? m_own : m_shipped)->clearSelection();
+        for (QListWidget* other : {m_cards, m_labels, m_own})
+            if (other != list)
+                other->clearSelection();
     const bool own = !m_own->selectedItems().isEmpty();
     m_rename->setEnabled(own);
     m_delete->setEnabled(own);
