@@ -102,6 +102,24 @@ private slots:
         QCOMPARE(Names(store.Own()), QStringList{QStringLiteral("Contest - DX")});
     }
 
+    // A label kept as a template, and opened from it with the call sign put in, is a label of its
+    // face still.
+    void aLabelStaysALabelAsATemplate()
+    {
+        QTemporaryDir dir;
+        const TemplateStore store(QString(), dir.filePath(QStringLiteral("own")));
+        const CardFace face = *CardFace::FromMm(62, 29);
+        Design design;
+        design.Clear(face);
+        MakeCard(design);
+        const TemplateStore::Saved saved = store.SaveOwn(design, QStringLiteral("Roll"));
+        QVERIFY2(saved.entry, qPrintable(saved.failure));
+        Design opened;
+        QVERIFY(LoadTemplate(opened, saved.entry->path, QStringLiteral("ZZ9ZZZ")).Ok());
+        QCOMPARE(opened.Face(), face);
+        QCOMPARE(opened.Elements().At(0)->_Properties.Text, QStringLiteral("ZZ9ZZZ"));
+    }
+
     void shippedTemplatesAreNeverWritten()
     {
         QTemporaryDir dir;
