@@ -10,6 +10,7 @@
 #include "fields/QsoFieldControl.h"
 #include "model/ContactRow.h"
 #include "model/ControlRect.h"
+#include "print/CalibrationPage.h"
 #include "print/CardLayout.h"
 #include "print/CardStocks.h"
 #include "print/PdfFileOutput.h"
@@ -190,6 +191,36 @@ private slots:
         const QPointF black = corner == Corner::TopLeft ? bottomLeft : topLeft;
         QVERIFY(!Ink(page, int(white.x() * kPixelsPerMm), int(white.y() * kPixelsPerMm)));
         QVERIFY(Ink(page, int(black.x() * kPixelsPerMm), int(black.y() * kPixelsPerMm)));
+    }
+
+    // A label's calibration page says all its note on the small label: the note is made smaller
+    // to fit, never cut.
+    void aLabelsCalibrationPageSaysItAll_data()
+    {
+        QTest::addColumn<QString>("stock");
+        QTest::addColumn<QSizeF>("faceMm");
+        QTest::newRow("L7160") << "Avery L7160" << QSizeF(63.5, 38.1);
+        QTest::newRow("DK-11209 roll") << "Brother DK-11209" << QSizeF(62, 29);
+        QTest::newRow("Avery 5160, 1 in high") << "Avery 5160" << QSizeF(66.675, 25.4);
+    }
+    void aLabelsCalibrationPageSaysItAll()
+    {
+        QFETCH(QString, stock);
+        QFETCH(QSizeF, faceMm);
+        if (!NeedPdfTool())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        PrintRunOptions options;
+        options.stock = Stock(qPrintable(stock));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("calibration.pdf"));
+        PdfFileOutput output(path, PdfFileOutput::ForStock(*options.stock), PdfFileOutput::kDpi);
+        CalibrationPage page(options, faceMm);
+        QCOMPARE(page.Run(output), QslPrintJob::Outcome::Printed);
+        const PdfText pdf = ReadPdf(path);
+        QVERIFY(pdf.read);
+        QCOMPARE(pdf.Count(stock.section(u' ', 1) + u'.'), 1);
+        QCOMPARE(pdf.Count(QStringLiteral("Printer")), 1);
+        QCOMPARE(pdf.Count(QStringLiteral("again.")), 1);
     }
 
     // A run into a PDF read back by poppler: every contact's call in its own cell, in order,
