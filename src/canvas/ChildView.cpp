@@ -71,10 +71,10 @@ void CChildView::OnDesignChanged()
         DropDragFeedback();
         m_select.Cancel();
     }
-    // A label is far smaller than the card: opened, made or chosen, it is shown as large as the
-    // window takes it (SetZoom comes back here with the face already shown). The card keeps the
-    // zoom it is opened or made at.
-    if (m_design.Face() != std::exchange(m_shownFace, m_design.Face()) && !m_design.Face().IsCard()) {
+    // Another face (a label opened, made or chosen, or the card again after one) is shown as large
+    // as the window takes it: a label is far smaller than the card, and the card at a label's
+    // zoom far larger. SetZoom comes back here with the face already shown.
+    if (m_design.Face() != std::exchange(m_shownFace, m_design.Face())) {
         m_design.SetZoom(FittingZoom());
         return;
     }

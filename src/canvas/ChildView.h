@@ -131,7 +131,7 @@ private:
 
     Session& m_session;
     Design& m_design;
-    // The face shown last: a label's face shown anew is zoomed to fit the window.
+    // The face shown last: another face shown is zoomed to fit the window.
     CardFace m_shownFace;
     GridWidgets m_gridWidgets{m_design, *this};
     // The row of the insert tool the next click uses; null selects. A log field whose name the

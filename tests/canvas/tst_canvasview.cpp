@@ -143,7 +143,7 @@ private slots:
         Design& design = view.GetDesign();
         const CardFace face = faceMm.isEmpty() ? CardFace() : *CardFace::FromMm(faceMm.width(), faceMm.height());
         design.UndoStack().push(new SetFaceCommand(design, face, QStringLiteral("Card Size")));
-        // A label chosen is fitted at once; the card keeps the zoom it had.
+        // A label chosen is fitted at once; the card, which is no other face, keeps the zoom it had.
         QCOMPARE(design.Zoom(), face.IsCard() ? 2 : zoom);
         design.SetZoom(1);
         QVERIFY(view.OnCommand(cmd::ZoomToFit));
@@ -157,6 +157,15 @@ private slots:
         for (int step = 1; step <= kMaxZoom + 1; ++step)
             view.OnCommand(cmd::ZoomOut);
         QCOMPARE(design.Zoom(), 1);
+
+        // Back to the card from a label at the largest zoom: the card is fitted too.
+        if (face.IsCard())
+            return;
+        design.SetZoom(kMaxZoom);
+        design.UndoStack().undo();
+        QVERIFY(design.Face().IsCard());
+        QCOMPARE(design.Zoom(), view.FittingZoom());
+        QVERIFY(design.Zoom() < kMaxZoom);
     }
 
     void zoomCommandsRescaleElements()
