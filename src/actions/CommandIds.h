@@ -22,6 +22,9 @@ inline constexpr int FileSaveAsTemplate = 32861;
 inline constexpr int AppMyStation = 32862;
 // The recovery copies of unsaved designs and how often they are written.
 inline constexpr int FileRecoveryCopies = 32863;
+// A new design of a label's face, and the face of the open design.
+inline constexpr int FileNewLabel = 32864;
+inline constexpr int FormatCardSize = 32865;
 
 // Clipboard and editing
 inline constexpr int EditCopy = 57634;
@@ -63,6 +66,7 @@ inline constexpr int Delete = 32795;
 inline constexpr int Select = 32796;
 inline constexpr int ZoomIn = 32797;
 inline constexpr int ZoomOut = 32798;
+inline constexpr int ZoomToFit = 32866;
 inline constexpr int Properties = 32799;
 inline constexpr int InsertTextArt = 32800;
 inline constexpr int InsertQsoGrid = 32801;

@@ -143,6 +143,9 @@ std::vector<CommandRow> CommandTexts::MakeRows()
         {.id = cmd::FileNewFromTemplate, .label = QT_TR_NOOP("New from &Template..."), .icon = u"new-from-template"_s,
          .handler = Session, .title = QT_TR_NOOP("New from Template"),
          .description = QT_TR_NOOP("Start from a finished card: choose one of the templates")},
+        {.id = cmd::FileNewLabel, .label = QT_TR_NOOP("New &Label…"), .icon = u"new-label"_s, .handler = Session,
+         .title = QT_TR_NOOP("New Label"),
+         .description = QT_TR_NOOP("Start an empty design the size of a label product, or of a size you give")},
         {.id = cmd::FileSaveAsTemplate, .label = QT_TR_NOOP("Save as Te&mplate..."), .icon = u"save-as-template"_s,
          .handler = Session, .rule = AnyElement, .title = QT_TR_NOOP("Save as Template"),
          .description = QT_TR_NOOP("Keep the design among your own templates")},
@@ -197,6 +200,8 @@ std::vector<CommandRow> CommandTexts::MakeRows()
          .keys = {QKeySequence(Qt::Key_Delete)}},
         {.id = cmd::ZoomIn, .label = QT_TR_NOOP("ZoomIn"), .icon = u"zoom-in"_s, .handler = Canvas},
         {.id = cmd::ZoomOut, .label = QT_TR_NOOP("ZoomOut"), .icon = u"zoom-out"_s, .handler = Canvas},
+        {.id = cmd::ZoomToFit, .label = QT_TR_NOOP("Zoom to Fit"), .icon = u"zoom-to-fit"_s, .handler = Canvas,
+         .description = QT_TR_NOOP("Show the card or label as large as the window takes it")},
         {.id = cmd::Properties, .label = QT_TR_NOOP("Properties"), .icon = u"properties"_s, .handler = Canvas,
          .rule = OneSelected},
         // Moving between panes has its keys but nothing to move between yet.
@@ -272,6 +277,12 @@ std::vector<CommandRow> CommandTexts::MakeRows()
         {.id = cmd::PreviewDesign, .label = QT_TR_NOOP("Design"), .icon = u"preview-design"_s, .handler = Session,
          .rule = DesignShown, .title = QT_TR_NOOP("Design"),
          .description = QT_TR_NOOP("Draw the QSO fields with their placeholders again")},
+
+        // The design's face
+        {.id = cmd::FormatCardSize, .label = QT_TR_NOOP("Card Size…"), .icon = u"card-size"_s, .handler = Session,
+         .title = QT_TR_NOOP("Card Size"),
+         .description = QT_TR_NOOP("Show and change the size of the card or label: the QSL card, a label product or "
+                                   "a size you give")},
 
         // Arranging the selection
         {.id = cmd::SendToBack, .label = QT_TR_NOOP("Send To Back"), .icon = u"send-to-back"_s, .handler = Canvas,

@@ -28,6 +28,7 @@ const std::vector<MainMenuItemDef>& FileMenu()
     static const std::vector<MainMenuItemDef> items = {
         {K::Button, cmd::FileNew},
         {K::Button, cmd::FileNewFromTemplate},
+        {K::Button, cmd::FileNewLabel},
         {K::Button, cmd::FileOpen},
         {K::Button, cmd::FileSave},
         {K::Button, cmd::FileSaveAs},
@@ -78,6 +79,7 @@ const RibbonCategoryDef& HomeCategory()
                  {cmd::Delete, false},
                  {cmd::ZoomIn, false},
                  {cmd::ZoomOut, false},
+                 {cmd::ZoomToFit, false},
                  {cmd::Properties, false},
              }, 2},
             {QT_TRANSLATE_NOOP("Commands", "Insert"), QStringLiteral("panel-insert"),
@@ -140,6 +142,10 @@ const RibbonCategoryDef& FormatCategory()
              {
                  {cmd::CenterHorizontal, true},
                  {cmd::CenterVertical, true},
+             }},
+            {QT_TRANSLATE_NOOP("Commands", "Card"), QStringLiteral("panel-tools"),
+             {
+                 {cmd::FormatCardSize, true},
              }},
         }};
     // clang-format on

@@ -103,6 +103,12 @@ void DumpProperties(const ControlProperties& p, QTextStream& out)
 
 }  // namespace
 
+QString FaceText(const CardFace& face)
+{
+    const QString size = face.Text(QStringLiteral("x"));
+    return face.IsCard() ? QStringLiteral("card ") + size : size;
+}
+
 int RunDumpCommand(const QString& designPath, QTextStream& out, QTextStream& err)
 {
     const auto loaded = Load(designPath, err);
@@ -110,6 +116,7 @@ int RunDumpCommand(const QString& designPath, QTextStream& out, QTextStream& err
         return 1;
     out << "version " << loaded->header.version << '\n';
     out << "zoom " << loaded->header.zoom << '\n';
+    out << "face " << FaceText(loaded->design.Face()) << '\n';
     out << "count " << loaded->header.count << '\n';
     int index = 0;
     for (const auto& element : loaded->design.Elements().Elements()) {

@@ -65,8 +65,9 @@ QList<QCommandLineOption> MakeOptions()
                         "that no contact fills get blank cards (the design with empty QSO fields).")},
         {QStringLiteral("stock"),
          QStringLiteral("print: the card stock by name, built-in, of your own or a label product of the gLabels "
-                        "database, as \"Avery L7160\" (see the stocks command); the PDF gets its paper size. "
-                        "Cards on label sheets, card sheets and rolls always print at full size."),
+                        "database, as \"Avery L7160\" (see the stocks command); the PDF gets its paper size, and its "
+                        "cells must take the design's face. Cards on label sheets, card sheets and rolls always "
+                        "print at full size. new: a design of the stock's label."),
          QStringLiteral("NAME")},
         {QStringLiteral("no-fit"),
          QStringLiteral("print: cards on loose paper whose cells reach into the PDF's 5 mm border keep their "
@@ -149,27 +150,13 @@ std::optional<QString> PrintRunArguments::Read(const QCommandLineParser& parser,
     if (isSet(Stock) && isSet(Layout))
         return QStringLiteral("--stock and --layout both choose the stock; give one.");
     if (isSet(Stock)) {
-        const CardStockList stocks = CardStockList::Load(CardStockFile::DefaultPath(), LabelTemplates::Installed());
-        const CardStock* stock = stocks.Find(value(Stock));
-        const auto leftOut = std::ranges::find_if(stocks.LeftOut(), [&](const LeftOutProduct& product) {
-            return product.name.compare(value(Stock).trimmed(), Qt::CaseInsensitive) == 0;
-        });
-        if (!stock && leftOut != stocks.LeftOut().end())
-            return QStringLiteral("the label product \"%1\" is not offered: %2.").arg(leftOut->name, leftOut->reason);
-        if (!stock && !stocks.FileProblem().isEmpty())
-            return QStringLiteral("no built-in stock is named \"%1\", and your stocks cannot be read: %2")
-                .arg(value(Stock), stocks.FileProblem());
-        if (!stock)
-            return QStringLiteral("no stock is named \"%1\"; the stocks command lists them.").arg(value(Stock));
-        if (const std::optional<QString> wrong = CardStocks::Problem(*stock))
-            return *wrong;
-        // Every design is the card today.
-        const std::optional<CardStock> fitting = StockFit::ForFace(*stock, StockFit::CardFaceMm());
-        if (!fitting)
-            return StockFit::Misfit(*stock, StockFit::CardFaceMm());
-        request.options.stock = *fitting;
-        if (stock->classic)
-            request.options.layout = *stock->classic;
+        // Whether its cells take the design's face is known once the design is read.
+        QString error;
+        request.options.stock = FindNamedStock(value(Stock), &error);
+        if (!request.options.stock)
+            return error;
+        if (request.options.stock->classic)
+            request.options.layout = *request.options.stock->classic;
     }
     request.options.fitPrintable = !isSet(NoFit);
     if (isSet(Layout)) {
@@ -222,6 +209,27 @@ std::optional<QString> PrintRunArguments::Read(const QCommandLineParser& parser,
     return std::nullopt;
 }
 
+std::optional<CardStock> FindNamedStock(const QString& name, QString* error)
+{
+    const CardStockList stocks = CardStockList::Load(CardStockFile::DefaultPath(), LabelTemplates::Installed());
+    const CardStock* stock = stocks.Find(name);
+    const auto leftOut = std::ranges::find_if(stocks.LeftOut(), [&](const LeftOutProduct& product) {
+        return product.name.compare(name.trimmed(), Qt::CaseInsensitive) == 0;
+    });
+    if (!stock && leftOut != stocks.LeftOut().end())
+        *error = QStringLiteral("the label product \"%1\" is not offered: %2.").arg(leftOut->name, leftOut->reason);
+    else if (!stock && !stocks.FileProblem().isEmpty())
+        *error = QStringLiteral("no built-in stock is named \"%1\", and your stocks cannot be read: %2")
+                     .arg(name, stocks.FileProblem());
+    else if (!stock)
+        *error = QStringLiteral("no stock is named \"%1\"; the stocks command lists them.").arg(name);
+    else if (const std::optional<QString> wrong = CardStocks::Problem(*stock))
+        *error = *wrong;
+    else
+        return *stock;
+    return std::nullopt;
+}
+
 bool ReadChosenContacts(const QString& logPath, const PrintRunRequest& request, Qsos& qsos,
                         std::vector<const QSO*>& contacts, QTextStream& err)
 {
@@ -268,6 +276,14 @@ int RunPrintCommand(const QString& designPath, const QString& logPath, const QSt
     Design design;
     if (!ReadCardDesign(designPath, request.station ? request.station->call : QString(), design, err))
         return 1;
+    if (const std::optional<QString> misfit = StockFit::Misfit(CardStocks::Of(request.options), design.Face().Mm())) {
+        err << "mevqslprint-cli: " << *misfit;
+        // A label needs its stock named: no stock of labels is the default.
+        if (!request.options.stock)
+            err << " Name the stock it prints on with --stock; stocks --search finds them.";
+        err << Qt::endl;
+        return 2;
+    }
     Qsos qsos;
     std::vector<const QSO*> contacts;
     if (!logPath.isEmpty() && !ReadChosenContacts(logPath, request, qsos, contacts, err))

@@ -53,6 +53,11 @@ private:
 class Qsos;
 struct QSO;
 
+// The stock of that name, built-in, of the user's own or a label product, ignoring case; nothing
+// after the message for the user in *error: no stock of that name, a label product that is not
+// offered and why, or a stock that does not print.
+std::optional<CardStock> FindNamedStock(const QString& name, QString* error);
+
 // Reads the log and chooses its contacts as the request says, in its order; false after one line
 // on err when the log cannot be read, is the file --mark-sent would write, or leaves nothing.
 bool ReadChosenContacts(const QString& logPath, const PrintRunRequest& request, Qsos& qsos,
@@ -64,7 +69,8 @@ bool WriteMarkedSent(const PrintRunRequest& request, const std::vector<const QSO
 
 // Returns the exit status: 0, or 1 after one line on err when an output cannot be written (found
 // before any other work), the design or the log cannot be read, no contact is left to print, or
-// the job fails.
+// the job fails; 2 when the stock asked for, or without one the layout's, does not take the
+// design's face.
 int RunPrintCommand(const QString& designPath, const QString& logPath, const QString& pdfPath, int dpi,
                     const PrintRunRequest& request, QTextStream& out, QTextStream& err);
 

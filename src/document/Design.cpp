@@ -2,6 +2,7 @@
 
 #include "ElementFactory.h"
 #include "model/ControlRect.h"
+#include "model/PaintContext.h"
 #include "platform/WholeFileWriter.h"
 
 #include <QFileInfo>
@@ -24,9 +25,8 @@ Design::~Design()
 
 void Design::SetZoom(int zoom)
 {
+    Q_ASSERT(zoom >= 1 && zoom <= kMaxZoom);
     m_nZoom = zoom;
-    m_nCardWidth = int(double(kCardWidth) * zoom);
-    m_nCardHeight = kCardHeight * zoom;
     m_Tracker.SetZoomFactor(zoom);
     emit changed();
 }
@@ -117,7 +117,8 @@ Result<DesignFileHeader> Design::LoadOwnBytes(const QByteArray& bytes) { return 
 
 Result<DesignFileHeader> Design::Read(const QByteArray& bytes, bool headerZoom)
 {
-    Result<DesignFileContents> read = ReadDesignFile(bytes, m_factory, m_nNextID);
+    Result<DesignFileContents> read =
+        ReadDesignFile(bytes, m_factory, m_nNextID, headerZoom ? DesignZooms::Shown : DesignZooms::Saved);
     if (!read.Ok())
         return read.Error();
     // The header's zoom is that of the canvas the file was written from; this program writes
@@ -133,6 +134,8 @@ Result<DesignFileHeader> Design::Read(const QByteArray& bytes, bool headerZoom)
     }
     m_Tracker.Replace(std::move(contents.elements));
     ReplaceHistory();
+    // The new face is first told together with the zoom, once the design is whole.
+    m_face = contents.face;
     SetZoom(1);
     return contents.header;
 }
@@ -149,7 +152,7 @@ QString Design::LoadFailure(const QString& path, const IoError& error)
     return tr("The design %1 is damaged: %2.").arg(name, error.Describe());
 }
 
-QByteArray Design::ToBytes() const { return DesignFileBytes(m_Tracker, m_nZoom); }
+QByteArray Design::ToBytes() const { return DesignFileBytes(m_Tracker, m_nZoom, m_face); }
 
 Result<> Design::Save(const QString& path)
 {
@@ -177,10 +180,11 @@ QString Design::SaveFailure(const QString& path, const IoError& error)
     return tr("The design could not be saved as %1: %2.").arg(path, error.Describe());
 }
 
-void Design::Clear()
+void Design::Clear(const CardFace& face)
 {
     ReplaceHistory();
     m_Tracker.DeleteAll();
+    m_face = face;
     m_strFileName.clear();
     emit changed();
 }

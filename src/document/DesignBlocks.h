@@ -22,8 +22,15 @@ using BlockTag = std::array<char, 4>;
 struct DesignBlock {
     BlockTag tag;
     QByteArray payload;
+    // Where the payload starts in the bytes it was read from, so that a reader of the payload can
+    // say at which byte of the file it is damaged; not written.
+    qint64 payloadAt = 0;
 
-    friend bool operator==(const DesignBlock&, const DesignBlock&) = default;
+    // The same block wherever it lies.
+    friend bool operator==(const DesignBlock& a, const DesignBlock& b)
+    {
+        return a.tag == b.tag && a.payload == b.payload;
+    }
 };
 
 // Reads the area that starts at the archive's position and runs to its end: the blocks with a

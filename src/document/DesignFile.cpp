@@ -3,19 +3,52 @@
 #include "DesignBlocks.h"
 #include "model/ControlFactory.h"
 #include "model/ControlTracker.h"
+#include "model/PaintContext.h"
 #include "platform/Archive.h"
+
+#include <utility>
 
 ArchiveError NotADesignFile(qint64 offset) { return ArchiveError(QStringLiteral("not a design file"), offset); }
 
 namespace {
-DesignFileContents ReadContents(Archive& ar, const ControlFactory& factory, std::int32_t& nextSerial)
+constexpr BlockTag kFaceTag = {'F', 'A', 'C', 'E'};
+constexpr qsizetype kFacePayloadSize = 8;
+
+// The face block's payload: width and height in micrometres, int32 each. A payload of another
+// length is told at the block's length, a face out of range at its width.
+CardFace ReadFace(const DesignBlock& block)
+{
+    if (block.payload.size() != kFacePayloadSize)
+        throw ArchiveError(
+            QStringLiteral("a face block of %1 bytes, not %2").arg(block.payload.size()).arg(kFacePayloadSize),
+            block.payloadAt - 4);
+    Archive ar(block.payload);
+    const std::int32_t width = ar.ReadInt32();
+    const std::int32_t height = ar.ReadInt32();
+    const std::optional<CardFace> face = CardFace::FromMicrometres(width, height);
+    if (!face)
+        throw ArchiveError(QStringLiteral("a face of %1 × %2 mm, outside %3")
+                               .arg(MmText(width / 1000.0), MmText(height / 1000.0), CardFace::RangeText()),
+                           block.payloadAt);
+    return *face;
+}
+
+QByteArray FacePayload(const CardFace& face)
+{
+    Archive ar;
+    ar.WriteInt32(face.WidthUm());
+    ar.WriteInt32(face.HeightUm());
+    return ar.Data();
+}
+
+DesignFileContents ReadContents(Archive& ar, const ControlFactory& factory, std::int32_t& nextSerial, DesignZooms zooms)
 {
     DesignFileContents contents;
     DesignFileHeader& header = contents.header;
     header.version = ar.ReadInt32();  // not checked: every version so far has the same layout
     const qint64 zoomAt = ar.Position();
     header.zoom = ar.ReadInt32();
-    if (header.zoom != 1 && header.zoom != 2)
+    if (header.zoom < 1 || header.zoom > (zooms == DesignZooms::Saved ? 2 : kMaxZoom))
         throw NotADesignFile(zoomAt);
     const qint64 countAt = ar.Position();
     header.count = ar.ReadInt32();
@@ -38,8 +71,14 @@ DesignFileContents ReadContents(Archive& ar, const ControlFactory& factory, std:
         element->Load(ar);
         elements.push_back(std::move(element));
     }
-    // This version knows no block yet: each one was written by a newer program and is left out.
-    ReadDesignBlocks(ar, {});
+    const BlockTag known[] = {kFaceTag};
+    bool faced = false;
+    for (const DesignBlock& block : ReadDesignBlocks(ar, known)) {
+        // Two faces would leave the design's size to chance.
+        if (std::exchange(faced, true))
+            throw ArchiveError(QStringLiteral("a second face block"), block.payloadAt - 8);
+        contents.face = ReadFace(block);
+    }
     for (auto& element : elements)
         element->Layout();
     return contents;
@@ -47,17 +86,17 @@ DesignFileContents ReadContents(Archive& ar, const ControlFactory& factory, std:
 }  // namespace
 
 Result<DesignFileContents> ReadDesignFile(const QByteArray& bytes, const ControlFactory& factory,
-                                          std::int32_t& nextSerial)
+                                          std::int32_t& nextSerial, DesignZooms zooms)
 {
     try {
         Archive ar(bytes);
-        return ReadContents(ar, factory, nextSerial);
+        return ReadContents(ar, factory, nextSerial, zooms);
     } catch (const ArchiveError& e) {
         return e.Error();
     }
 }
 
-QByteArray DesignFileBytes(const CControlTracker& list, std::int32_t zoom)
+QByteArray DesignFileBytes(const CControlTracker& list, std::int32_t zoom, const CardFace& face)
 {
     Archive ar;
     ar.WriteInt32(kDesignFileVersion);
@@ -65,5 +104,8 @@ QByteArray DesignFileBytes(const CControlTracker& list, std::int32_t zoom)
     ar.WriteInt32(std::int32_t(list.Count()));
     for (const CControlRect* element : list.Elements())
         element->Store(ar);
+    // The card needs no block, so that a card design keeps the bytes it always had.
+    if (!face.IsCard())
+        WriteDesignBlocks(ar, {{kFaceTag, FacePayload(face)}});
     return ar.Data();
 }

@@ -17,7 +17,8 @@ std::unique_ptr<CControlRect> CopyOfElement(const CControlRect& element, const C
     return copy;
 }
 
-QByteArray ElementsAsRecords(const std::vector<const CControlRect*>& elements, int zoom, const ControlFactory& factory)
+QByteArray ElementsAsRecords(const std::vector<const CControlRect*>& elements, int zoom, const ControlFactory& factory,
+                             const CardFace& face)
 {
     // Copies brought to zoom 1 are written; the elements themselves stay as they are.
     CControlTracker copies;
@@ -27,7 +28,7 @@ QByteArray ElementsAsRecords(const std::vector<const CControlRect*>& elements, i
         copy->ScaleToZoom(1);
         copies.Add(std::move(copy));
     }
-    return DesignFileBytes(copies, 1);
+    return DesignFileBytes(copies, 1, face);
 }
 
 Result<std::vector<std::unique_ptr<CControlRect>>> ElementsFromRecords(const QByteArray& records,

@@ -3,6 +3,7 @@
 // one running) or to be duplicated: the bytes of a design file holding just these elements, at
 // zoom 1 as design files are, pictures included.
 
+#include "CardFace.h"
 #include "platform/Result.h"
 
 #include <QByteArray>
@@ -17,7 +18,9 @@ class ControlFactory;
 std::unique_ptr<CControlRect> CopyOfElement(const CControlRect& element, const ControlFactory& factory);
 
 // The elements as a design file, in the order given; `zoom` is the one their rectangles are at.
-QByteArray ElementsAsRecords(const std::vector<const CControlRect*>& elements, int zoom, const ControlFactory& factory);
+// A template is such a file with its design's face.
+QByteArray ElementsAsRecords(const std::vector<const CControlRect*>& elements, int zoom, const ControlFactory& factory,
+                             const CardFace& face = {});
 
 // The elements the records hold, at zoom 1, or what is wrong with bytes that are no design records
 // (data from another program, or cut short): never half of them.

@@ -60,7 +60,7 @@ Result<DesignFileHeader> LoadTemplate(Design& design, const QString& path, const
         elements.push_back(copy.get());
         copies.push_back(std::move(copy));
     }
-    header = design.LoadBytes(ElementsAsRecords(elements, read.Zoom(), read.Factory()));
+    header = design.LoadBytes(ElementsAsRecords(elements, read.Zoom(), read.Factory(), read.Face()));
     if (header.Ok())
         design.SetFileName(QString());
     return header;

@@ -77,7 +77,8 @@ Result<TemplateEntry> TemplateStore::SaveOwn(const Design& design, const QString
     for (const auto& element : design.Elements().Elements())
         elements.push_back(element);
     const QString path = OwnPath(name);
-    if (Result<> written = WriteWholeFile(path, ElementsAsRecords(elements, design.Zoom(), design.Factory()));
+    if (Result<> written =
+            WriteWholeFile(path, ElementsAsRecords(elements, design.Zoom(), design.Factory(), design.Face()));
         !written.Ok())
         return written.Error();
     return TemplateEntry{SafeName(name), QFileInfo(path).absoluteFilePath(), true};

@@ -37,7 +37,7 @@ public:
     std::vector<TemplateEntry> Shipped() const;
     std::vector<TemplateEntry> Own() const;
 
-    // The design's elements written as a template of that name (made safe), replacing an own
+    // The design's elements and face written as a template of that name (made safe), replacing an own
     // template of the same name, whole or not at all; the design itself, its name and its saved
     // state stay as they are. The result is the new template, or why it could not be written (a name
     // NameProblem refuses among them).

@@ -123,10 +123,10 @@ QString WhyNoFolder(const QString& folder)
 }
 }  // namespace
 
-int PictureWorkers(const PictureExportSettings& settings)
+int PictureWorkers(const PictureExportSettings& settings, const CardFace& face)
 {
     const int wanted = settings.jobs > 0 ? settings.jobs : QThread::idealThreadCount();
-    const QSize card = PrintedCardPixels(std::clamp(settings.dpi, kMinDpi, kMaxDpi));
+    const QSize card = PrintedCardPixels(face, std::clamp(settings.dpi, kMinDpi, kMaxDpi));
     const qint64 perWorker = kPicturesPerWorker * qint64(card.width()) * card.height() * 4;
     return int(std::clamp<qint64>(kWorkerMemory / perWorker, 1, std::max(1, wanted)));
 }
@@ -138,7 +138,8 @@ QString PictureExportSettings::Extension() const
 
 PictureBatch::PictureBatch(const Design& design, std::vector<const QSO*> contacts, int contactsPerCard,
                            PictureExportSettings settings)
-    : m_design(design.ToBytes()), m_contacts(std::move(contacts)), m_settings(std::move(settings))
+    : m_design(design.ToBytes()), m_face(design.Face()), m_contacts(std::move(contacts)),
+      m_settings(std::move(settings))
 {
     const PictureNamePattern pattern(m_settings.pattern);
     m_patternProblem = pattern.Problem();
@@ -187,7 +188,7 @@ PictureBatch::Outcome PictureBatch::Run(const Progress& progress, const Written&
     Shared shared(m_design, m_pictures, m_settings);
     const int total = int(m_pictures.size());
     QThreadPool pool;
-    pool.setMaxThreadCount(std::max(1, std::min(PictureWorkers(m_settings), total)));
+    pool.setMaxThreadCount(std::max(1, std::min(PictureWorkers(m_settings, m_face), total)));
     for (int worker = 0; worker < pool.maxThreadCount(); ++worker)
         (void)QtConcurrent::run(&pool, [&shared] { Work(shared); });
 

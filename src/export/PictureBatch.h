@@ -9,6 +9,7 @@
 // replaces files of the same name, and a symbolic link of the same name is itself replaced, never
 // the file it points at; whoever starts the batch asks about them first (ExistingCount).
 
+#include "document/CardFace.h"
 #include "qso/StationDetails.h"
 
 #include <QByteArray>
@@ -81,6 +82,7 @@ public:
 
 private:
     QByteArray m_design;
+    CardFace m_face;
     std::vector<const QSO*> m_contacts;
     PictureExportSettings m_settings;
     std::vector<Picture> m_pictures;  // contacts into m_contacts
@@ -91,8 +93,8 @@ private:
 };
 
 // How many cards a batch draws at once: the settings' jobs, or one per core, but no more than
-// about 200 MB of card pictures hold at the resolution (nine at 300 dpi, two at 600).
-int PictureWorkers(const PictureExportSettings& settings);
+// about 200 MB of pictures of the face hold at the resolution (nine cards at 300 dpi, two at 600).
+int PictureWorkers(const PictureExportSettings& settings, const CardFace& face = {});
 
 // The picture's text for a script: CALL, QSO_DATE, TIME_ON, BAND and MODE of the card's contacts
 // (several contacts' values separated by ", "), only those the log has.

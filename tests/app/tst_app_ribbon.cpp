@@ -128,7 +128,7 @@ void TestRibbon::categoriesAndPanelsInOrder()
     QCOMPARE(ribbon()->Tab(0)->text(), QStringLiteral("&Home"));
     QCOMPARE(ribbon()->Tab(1)->text(), QStringLiteral("Format"));
     const QStringList home = {"Undo", "Clipboard", "Insert", "QSOs"};
-    const QStringList format = {"Arrange", "Align", "Make Same Size", "Space Evenly", "Center in Page"};
+    const QStringList format = {"Arrange", "Align", "Make Same Size", "Space Evenly", "Center in Page", "Card"};
     const QStringList homeIcons = {"undo", "panel-tools", "panel-insert", "panel-insert"};
     for (int c = 0; c < 2; ++c) {
         const QStringList& names = c == 0 ? home : format;
@@ -172,7 +172,8 @@ void TestRibbon::categoryButtons_data()
         {0, 1, 4, 32795, "Delete", "", "delete", false},
         {0, 1, 5, 32797, "ZoomIn", "", "zoom-in", false},
         {0, 1, 6, 32798, "ZoomOut", "", "zoom-out", false},
-        {0, 1, 7, 32799, "Properties", "", "properties", false},
+        {0, 1, 7, 32866, "Zoom to Fit", "", "zoom-to-fit", false},
+        {0, 1, 8, 32799, "Properties", "", "properties", false},
         {0, 2, 0, 32796, "Select", "", "select", true},
         {0, 2, 1, 32771, "Picture", "", "insert-picture", true},
         {0, 2, 2, 32800, "Text Art", "", "insert-text-art", true},
@@ -198,9 +199,10 @@ void TestRibbon::categoryButtons_data()
         {1, 3, 1, 32788, "Down", "", "space-down", false},
         {1, 4, 0, 32789, "Horizontal", "", "center-horizontal", true},
         {1, 4, 1, 32790, "Vertical", "", "center-vertical", true},
+        {1, 5, 0, 32865, "Card Size…", "", "card-size", true},
     };
     for (const Row& r : rows)
-        QTest::addRow("%s", r.label) << r.c << r.p << r.pos << r.command << QString::fromLatin1(r.label)
+        QTest::addRow("%s", r.label) << r.c << r.p << r.pos << r.command << QString::fromUtf8(r.label)
                                      << QString::fromLatin1(r.tip) << QString::fromLatin1(r.icon) << r.large;
 }
 
@@ -253,6 +255,7 @@ void TestRibbon::fileMenuItems_data()
     const Row rows[] = {
         {K::Button, 57600, "&New", "new"},
         {K::Button, 32860, "New from &Template...", "new-from-template"},
+        {K::Button, 32864, "New &Label…", "new-label"},
         {K::Button, 57601, "&Open...", "open"},
         {K::Button, 57603, "&Save", "save"},
         {K::Button, 57604, "Save &As...", "save-as"},
@@ -287,7 +290,7 @@ void TestRibbon::fileMenuItems()
     QFETCH(QString, text);
     QFETCH(QString, icon);
     const auto& items = ribbon()->MainMenu()->Items();
-    QCOMPARE(int(items.size()), 22);
+    QCOMPARE(int(items.size()), 23);
     const int index =
         QTest::currentDataTag() ? QString::fromLatin1(QTest::currentDataTag()).section(u' ', 0, 0).toInt() : 0;
     const ApplicationMenu::Item& item = items[index];

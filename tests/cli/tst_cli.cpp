@@ -131,6 +131,20 @@ QByteArray CardDesign()
     return ar.Data();
 }
 
+// The same on a label of 63.5 by 38.1 mm: its face is a block after the records.
+QByteArray LabelDesign()
+{
+    Archive ar;
+    WriteHeader(ar, 2);
+    WriteElement(ar, 1, "QSL", {10, 10, 100, 40});
+    WriteElement(ar, 10, "CALL", {10, 60, 240, 100});
+    ar.WriteRaw("MEVXFACE", 8);
+    ar.WriteInt32(8);
+    ar.WriteInt32(63500);
+    ar.WriteInt32(38100);
+    return ar.Data();
+}
+
 // A text box reading the text, alone on the card.
 QByteArray TextDesign(const QByteArray& text)
 {
@@ -188,7 +202,7 @@ private slots:
             Run({QStringLiteral("dump"), WriteFixture(dir.filePath(QStringLiteral("d.mevqsl")), HandWrittenDesign())});
         QCOMPARE(r.status, 0);
         QVERIFY(r.err.isEmpty());
-        QVERIFY(r.out.startsWith(QStringLiteral("version 12\nzoom 1\ncount 2\n")));
+        QVERIFY(r.out.startsWith(QStringLiteral("version 12\nzoom 1\nface card 140 x 90 mm\ncount 2\n")));
         QVERIFY(r.out.contains(QStringLiteral("element 0: type 6 RectControl rect (100, 50, 300, 150)\n")));
         for (const char* line : {"  Text = \"Box\"\n", "  FillColor = 0x0000FF\n", "  LineSize = 2\n",
                                  "  lf.lfFaceName = \"Arial\"\n", "  iTransparency = 255\n", "  bMonochrome = 0\n"})
@@ -226,7 +240,7 @@ private slots:
         const CliRun r =
             Run({QStringLiteral("dump"), WriteFixture(dir.filePath(QStringLiteral("d.mevqsl")), ar.Data())});
         QCOMPARE(r.status, 0);
-        QCOMPARE(r.out, QStringLiteral("version 12\nzoom 1\ncount 1\n"
+        QCOMPARE(r.out, QStringLiteral("version 12\nzoom 1\nface card 140 x 90 mm\ncount 1\n"
                                        "element 0: type 1 TextControl rect (1, 2, 3, 4)\n"
                                        "  Text = \"Tx\"\n"
                                        "  TextColor = 0x010203\n"
@@ -413,7 +427,59 @@ private slots:
         QVERIFY(QImage(bound) != QImage(unbound));
     }
 
-    // One line a template: its name and a path the card commands read.
+    // new writes a design of the face asked for, and nothing else: dump tells the face after the
+    // zoom, render draws it at the face's pixels and at its printed size.
+    void newWritesADesignOfTheFace_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("face");
+        QTest::addColumn<QSize>("pixels");    // render at zoom 1
+        QTest::addColumn<QSize>("at300dpi");  // render --dpi 300
+        QTest::newRow("a size") << QStringList{"--face", "63.5x38.1"} << "63.5 x 38.1 mm" << QSize(249, 150)
+                                << QSize(750, 450);
+        QTest::newRow("a size written out, upright")
+            << QStringList{"--face", "38.1 × 63.5 mm"} << "38.1 x 63.5 mm" << QSize(150, 249) << QSize(450, 750);
+        QTest::newRow("a label sheet") << QStringList{"--stock", "avery l7163"} << "99.1 x 38.1 mm" << QSize(389, 150)
+                                       << QSize(1170, 450);
+        QTest::newRow("a roll of upright labels")
+            << QStringList{"--stock", "Brother DK-11208"} << "90 x 38 mm" << QSize(354, 149) << QSize(1063, 449);
+        QTest::newRow("a stock of cards") << QStringList{"--stock", "A4, 4 cards 90 × 140 mm"} << "card 140 x 90 mm"
+                                          << QSize(550, 350) << QSize(1654, 1063);
+        QTest::newRow("a template") << QStringList{"--template", "classic blue"} << "card 140 x 90 mm"
+                                    << QSize(550, 350) << QSize(1654, 1063);
+    }
+    void newWritesADesignOfTheFace()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QString, face);
+        QFETCH(QSize, pixels);
+        QFETCH(QSize, at300dpi);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("new.mevqsl"));
+        const CliRun made = Run(QStringList{QStringLiteral("new"), path} + options);
+        QCOMPARE(made.status, 0);
+        QVERIFY2(made.err.isEmpty(), qPrintable(made.err));
+        QCOMPARE(made.out, QStringLiteral("New design %1: face %2\n").arg(path, face));
+
+        const CliRun dump = Run({QStringLiteral("dump"), path});
+        QCOMPARE(dump.status, 0);
+        QVERIFY2(dump.out.startsWith(QStringLiteral("version 12\nzoom 1\nface %1\ncount ").arg(face)),
+                 qPrintable(dump.out));
+        if (options.front() == QLatin1String("--template"))
+            QCOMPARE(ReadFixture(path), ReadFixture(QStringLiteral(MEV_TEMPLATE_SOURCE "/Classic Blue.mevqsl")));
+        else
+            QVERIFY(dump.out.endsWith(QStringLiteral("\ncount 0\n")));
+
+        const QString png = dir.filePath(QStringLiteral("face.png"));
+        QCOMPARE(Run({QStringLiteral("render"), path, png}).status, 0);
+        QCOMPARE(QImage(png).size(), pixels);
+        QCOMPARE(Run({QStringLiteral("render"), path, png, QStringLiteral("--zoom"), QStringLiteral("4")}).status, 0);
+        QCOMPARE(QImage(png).size(), pixels * 4);
+        QCOMPARE(Run({QStringLiteral("render"), path, png, QStringLiteral("--dpi"), QStringLiteral("300")}).status, 0);
+        QCOMPARE(QImage(png).size(), at300dpi);
+    }
+
+    // One line a template: its name, its face as dump shows it, and a path the card commands read.
     void templatesListsTheShippedOnes()
     {
         const CliRun r = Run({QStringLiteral("templates")});
@@ -423,9 +489,11 @@ private slots:
         QStringList paths;
         for (const QString& line : r.out.split(u'\n', Qt::SkipEmptyParts)) {
             const QStringList parts = line.split(u'\t');
-            QCOMPARE(parts.size(), 2);
+            QCOMPARE(parts.size(), 3);
             names << parts[0];
-            paths << parts[1];
+            paths << parts[2];
+            const CliRun dump = Run({QStringLiteral("dump"), parts[2]});
+            QVERIFY2(dump.out.contains(QStringLiteral("\nface ") + parts[1] + u'\n'), qPrintable(line));
         }
         QStringList shipped;
         for (const QFileInfo& file :
@@ -624,6 +692,42 @@ private slots:
         found.sort();
         cards.sort();
         QCOMPARE(found, cards);
+    }
+
+    // A label prints on a stock whose cells take it, which is named: no label stock is the default.
+    void aLabelPrintsOnTheStockNamed_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("its stock") << QStringList{"--stock", "Avery L7160"} << 0
+                                   << QStringLiteral("Printed 5 cards on 1 page into ");
+        QTest::newRow("another size's stock")
+            << QStringList{"--stock", "Avery L7163"} << 2
+            << QStringLiteral("Avery L7163: its labels are 99.1 × 38.1 mm, the design is 63.5 × 38.1 mm.");
+        QTest::newRow("no stock") << QStringList{} << 2 << QStringLiteral("Name the stock it prints on with --stock");
+    }
+    void aLabelPrintsOnTheStockNamed()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(int, status);
+        QFETCH(QString, said);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("labels.pdf"));
+        const CliRun r = Run(QStringList{QStringLiteral("print"),
+                                         WriteFixture(dir.filePath(QStringLiteral("label.mevqsl")), LabelDesign()),
+                                         WriteFixture(dir.filePath(QStringLiteral("log.adi")), kFiveContacts), pdf} +
+                                 options,
+                             dir.path());
+        QCOMPARE(r.status, status);
+        QVERIFY2((status == 0 ? r.out : r.err).contains(said), qPrintable(r.out + r.err));
+        QCOMPARE(QFile::exists(pdf), status == 0);
+        if (status != 0)
+            return;
+        REQUIRE_PDFTOTEXT();
+        const PdfText text = ReadPdf(pdf);
+        QCOMPARE(text.Count(QStringLiteral("DX5E")), 1);
+        QCOMPARE(text.Count(QStringLiteral("QSL")), 21);  // blank labels fill the sheet
     }
 
     // A run on a stock: the PDF has the stock's paper, and the cards lie in its cells, counted
@@ -1148,8 +1252,26 @@ private slots:
             << QStringList{QStringLiteral("export"), QStringLiteral("@design"), QStringLiteral("@sentlog"),
                            QStringLiteral("@folder"), QStringLiteral("--only-unsent")}
             << 1 << QStringLiteral("nothing to print");
+        const auto newWith = [](const QStringList& options) { return QStringList{"new", "@out"} + options; };
+        QTest::newRow("new without a face")
+            << newWith({}) << 2 << QStringLiteral("one of --face, --stock and --template");
+        QTest::newRow("new with two faces")
+            << newWith({"--face", "63.5x38.1", "--template", "Classic Blue"}) << 2 << QStringLiteral("one of --face");
+        QTest::newRow("new, a face too small")
+            << newWith({"--face", "15x15"}) << 2 << QStringLiteral("from 20 × 10 mm to 300 × 300 mm");
+        QTest::newRow("new, a face in words") << newWith({"--face", "large"}) << 2 << QStringLiteral("WxH");
+        QTest::newRow("new, an unknown stock")
+            << newWith({"--stock", "Napkin"}) << 2 << QStringLiteral("no stock is named \"Napkin\"");
+        QTest::newRow("new, an unknown template")
+            << newWith({"--template", "Nope"}) << 2 << QStringLiteral("no template is named \"Nope\"");
+        QTest::newRow("new with a zoom") << newWith({"--face", "63.5x38.1", "--zoom", "2"}) << 2
+                                         << QStringLiteral("one of --face");
+        QTest::newRow("new over a design")
+            << QStringList{"new", "@design", "--face", "63.5x38.1"} << 1 << QStringLiteral("is there already");
+        QTest::newRow("a face for dump") << QStringList{"dump", "@design", "--face", "63.5x38.1"} << 2
+                                         << QStringLiteral("are for new");
         QTest::newRow("bad zoom") << QStringList{QStringLiteral("render"), QStringLiteral("a"), QStringLiteral("b"),
-                                                 QStringLiteral("--zoom"), QStringLiteral("3")}
+                                                 QStringLiteral("--zoom"), QStringLiteral("5")}
                                   << 2 << QStringLiteral("usage");
         QTest::newRow("dpi out of range")
             << QStringList{QStringLiteral("render"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("--dpi"),

@@ -227,7 +227,7 @@ void TestInstall::everyFileUnderThePrefix()
     const QStringList lines = templates.out.split(u'\n', Qt::SkipEmptyParts);
     QVERIFY(!lines.isEmpty());
     for (const QString& line : lines)
-        QVERIFY2(line.section(u'\t', 1).startsWith(folder + u'/'), qPrintable(line));
+        QVERIFY2(line.section(u'\t', 2).startsWith(folder + u'/'), qPrintable(line));
 }
 
 void TestInstall::plainInstallRefreshesTheDesktopCaches()

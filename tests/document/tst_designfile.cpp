@@ -88,25 +88,36 @@ QByteArray Block(const char (&tag)[5], const QByteArray& payload)
 
 BlockTag Tag(const char (&tag)[5]) { return {tag[0], tag[1], tag[2], tag[3]}; }
 
-// The element list with the zoom and serial counter a document keeps for it.
+// The element list with the face, zoom and serial counter a document keeps for it.
 struct Design {
     BasicControlFactory factory;
     CControlTracker list;
+    CardFace face;
     std::int32_t zoom = 1;
     std::int32_t nextSerial = 100;
 
-    // The list and the zoom become the file's, unless it could not be read.
+    // The list, the face and the zoom become the file's, unless it could not be read.
     Result<DesignFileHeader> Read(const QByteArray& bytes)
     {
         Result<DesignFileContents> read = ReadDesignFile(bytes, factory, nextSerial);
         if (!read.Ok())
             return read.Error();
         zoom = read->header.zoom;
+        face = read->face;
         list.Replace(std::move((*read).elements));
         return read->header;
     }
-    QByteArray Write() const { return DesignFileBytes(list, zoom); }
+    QByteArray Write() const { return DesignFileBytes(list, zoom, face); }
 };
+
+// A face block's payload: width and height in micrometres.
+QByteArray FacePayload(std::int32_t width, std::int32_t height)
+{
+    Archive ar;
+    ar.WriteInt32(width);
+    ar.WriteInt32(height);
+    return ar.Data();
+}
 }  // namespace
 
 class TestDesignFile : public QObject {
@@ -304,7 +315,7 @@ private slots:
         QTest::newRow("an empty design with an empty area") << Header(12, 1, 0) + "MEVX" << qint64(-1) << 0;
         QTest::newRow("a block of a newer program") << area + Block("ZZ 9", "newer") << qint64(-1) << 1;
         QTest::newRow("an empty block and another")
-            << area + Block("FACE", {}) + Block("BACK", "xy") << qint64(-1) << 1;
+            << area + Block("ZZ 1", {}) + Block("ZZ 2", "xy") << qint64(-1) << 1;
         QTest::newRow("the magic cut short") << one + "MEV" << end << 0;
         QTest::newRow("other magic") << one + "MEVY" + Block("ZZZZ", {}) << end << 0;
         QTest::newRow("a block's head cut short") << area + QByteArray("ZZZZ\x01", 5) << end + 4 << 0;
@@ -329,6 +340,67 @@ private slots:
         QVERIFY2(!read.Ok(), "no design file was read as one");
         QCOMPARE(read.Error().stage, IoError::Stage::Content);
         QCOMPARE(read.Error().Describe(), QStringLiteral("not a design file at byte %1").arg(damageAt));
+    }
+
+    // A design's face is a FACE block of two int32 micrometres after the records; the card has no
+    // block. Whatever else a face block holds is no design, told at its byte.
+    void faceBlocks_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QSize>("micrometres");
+        QTest::addColumn<QString>("error");  // empty: a design of that face
+        const QByteArray one = Header(12, 1, 1) + TextRecord({1, 2, 3, 4}) + "MEVX";
+        const qint64 head = one.size();  // the first block's tag
+        const auto face = [&](std::int32_t width, std::int32_t height) {
+            return one + Block("FACE", FacePayload(width, height));
+        };
+        const auto at = [](const char* error, qint64 offset) {
+            return QStringLiteral("%1 at byte %2").arg(error).arg(offset);
+        };
+        QTest::newRow("a label") << face(99100, 38100) << QSize(99100, 38100) << QString();
+        QTest::newRow("the smallest, upright") << face(10000, 20000) << QSize(10000, 20000) << QString();
+        QTest::newRow("the largest") << face(300000, 300000) << QSize(300000, 300000) << QString();
+        QTest::newRow("among a newer program's blocks")
+            << one + Block("ZZ 1", "x") + Block("FACE", FacePayload(62000, 29000)) + Block("ZZ 2", {})
+            << QSize(62000, 29000) << QString();
+        QTest::newRow("a side too short")
+            << face(63500, 9999) << QSize()
+            << at("a face of 63.5 × 9.999 mm, outside 20 × 10 mm to 300 × 300 mm", head + 8);
+        QTest::newRow("a square too small") << face(15000, 15000) << QSize()
+                                            << at("a face of 15 × 15 mm, outside 20 × 10 mm to 300 × 300 mm", head + 8);
+        QTest::newRow("a side too long") << face(300001, 100000) << QSize()
+                                         << at("a face of 300.001 × 100 mm, outside 20 × 10 mm to 300 × 300 mm",
+                                               head + 8);
+        QTest::newRow("a negative width")
+            << face(-63500, 38100) << QSize()
+            << at("a face of -63.5 × 38.1 mm, outside 20 × 10 mm to 300 × 300 mm", head + 8);
+        QTest::newRow("cut short") << one + Block("FACE", FacePayload(63500, 38100).left(6)) << QSize()
+                                   << at("a face block of 6 bytes, not 8", head + 4);
+        QTest::newRow("a byte too many") << one + Block("FACE", FacePayload(63500, 38100) + '\0') << QSize()
+                                         << at("a face block of 9 bytes, not 8", head + 4);
+        QTest::newRow("empty") << one + Block("FACE", {}) << QSize() << at("a face block of 0 bytes, not 8", head + 4);
+        QTest::newRow("two faces") << face(63500, 38100) + Block("FACE", FacePayload(63500, 38100)) << QSize()
+                                   << at("a second face block", head + 16);
+    }
+    void faceBlocks()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QSize, micrometres);
+        QFETCH(QString, error);
+        Design design;
+        const Result<DesignFileHeader> read = design.Read(bytes);
+        if (!error.isEmpty()) {
+            QVERIFY2(!read.Ok(), "a damaged face was read");
+            QCOMPARE(read.Error().Describe(), error);
+            QVERIFY(design.face.IsCard());
+            return;
+        }
+        QVERIFY2(read.Ok(), qPrintable(read.Ok() ? QString() : read.Error().Describe()));
+        QCOMPARE(QSize(design.face.WidthUm(), design.face.HeightUm()), micrometres);
+        QCOMPARE(design.list.Count(), 1);
+        // Written back: the records, then the area with the face alone.
+        QCOMPARE(design.Write(), Header(12, 1, 1) + TextRecord({1, 2, 3, 4}) + "MEVX" +
+                                     Block("FACE", FacePayload(micrometres.width(), micrometres.height())));
     }
 
     void blocksAreWrittenAsTheAreaHoldsThem()
@@ -364,11 +436,11 @@ private slots:
         QVERIFY(read[2] == blocks[3]);
         QCOMPARE(reader.BytesLeft(), qint64(0));
 
-        // A design with blocks is the design without them, to this version.
+        // A design with blocks of a newer program is the design without them, to this version.
         Design plain;
         QVERIFY(plain.Read(Header(12, 1, 1) + TextRecord({5, 6, 70, 22})).Ok());
         Archive area;
-        WriteDesignBlocks(area, blocks);
+        WriteDesignBlocks(area, {{Tag("ZZ 9"), "a newer one's"}, {Tag("ZZ 8"), {}}});
         Design extended;
         QVERIFY(extended.Read(plain.Write() + area.Data()).Ok());
         QCOMPARE(extended.Write(), plain.Write());

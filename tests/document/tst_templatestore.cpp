@@ -135,6 +135,24 @@ private slots:
         QVERIFY(!TemplateStore::NameProblem(QStringLiteral("Field Day: Карта 73")));
     }
 
+    // A label kept as a template, and opened from it with the call sign put in, is a label of its
+    // face still.
+    void aLabelStaysALabelAsATemplate()
+    {
+        QTemporaryDir dir;
+        const TemplateStore store(QString(), dir.filePath(QStringLiteral("own")));
+        const CardFace face = *CardFace::FromMm(62, 29);
+        Design design;
+        design.Clear(face);
+        MakeCard(design);
+        const Result<TemplateEntry> saved = store.SaveOwn(design, QStringLiteral("Roll"));
+        QVERIFY2(saved.Ok(), saved.Ok() ? "" : qPrintable(saved.Error().Describe()));
+        Design opened;
+        QVERIFY(LoadTemplate(opened, saved->path, QStringLiteral("ZZ9ZZZ")).Ok());
+        QCOMPARE(opened.Face(), face);
+        QCOMPARE(opened.Elements().At(0)->_Properties.Text, QStringLiteral("ZZ9ZZZ"));
+    }
+
     void shippedTemplatesAreNeverWritten()
     {
         QTemporaryDir dir;

@@ -267,19 +267,26 @@ private slots:
         QVERIFY(!last.read().isNull());
     }
 
-    // A picture file is the printed card, 140 by 90 mm at the resolution chosen.
+    // A picture file is the printed card, 140 by 90 mm at the resolution chosen; a label's, the
+    // label at its own size.
     void picturesAreThePrintedCards_data()
     {
         QTest::addColumn<int>("dpi");
+        QTest::addColumn<QSizeF>("labelMm");  // empty: the card
         QTest::addColumn<QSize>("size");
-        QTest::newRow("300 dpi") << 300 << QSize(1654, 1063);
-        QTest::newRow("96 dpi") << 96 << QSize(529, 340);
+        QTest::newRow("300 dpi") << 300 << QSizeF() << QSize(1654, 1063);
+        QTest::newRow("96 dpi") << 96 << QSizeF() << QSize(529, 340);
+        QTest::newRow("a label at 300 dpi") << 300 << QSizeF(63.5, 38.1) << QSize(750, 450);
+        QTest::newRow("an upright label at 150 dpi") << 150 << QSizeF(38, 90) << QSize(224, 531);
     }
     void picturesAreThePrintedCards()
     {
         QFETCH(int, dpi);
+        QFETCH(QSizeF, labelMm);
         QFETCH(QSize, size);
         Design design;
+        if (!labelMm.isEmpty())
+            design.Clear(*CardFace::FromMm(labelMm.width(), labelMm.height()));
         MakeCard(design, true);
         const Log log;
         QTemporaryDir out;

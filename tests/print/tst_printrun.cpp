@@ -17,6 +17,7 @@
 #include "print/CardStocks.h"
 #include "print/PdfFileOutput.h"
 #include "print/QslPrintJob.h"
+#include "print/StockFit.h"
 #include "qso/Qsos.h"
 
 #include <QFile>
@@ -477,7 +478,7 @@ private slots:
         options.offsetXMm = offsetMm.x();
         options.offsetYMm = offsetMm.y();
         ImagePages output(pixels, mm);
-        CalibrationPage calibration(options);
+        CalibrationPage calibration(options, StockFit::CardFaceMm());
         QCOMPARE(calibration.Run(output), QslPrintJob::Outcome::Printed);
         QCOMPARE(output.pages.size(), 1);
         const QImage& page = output.pages[0];

@@ -1,7 +1,7 @@
-// The templates shipped with the program: each one reads, draws at both zooms and is written back
-// byte for byte; printed into a PDF it shows the station's call sign in its text art, the
-// contacts in its QSO fields and the station's details in its log fields; the copy built into
-// the programs is the one in the data folder.
+// The templates shipped with the program, cards and labels: each one reads, draws at both zooms,
+// prints into a PDF on a stock that takes it and is written back byte for byte; a card shows the
+// station's details and call sign, a label the contact and the station's call sign; the copy
+// built into the programs is the one in the data folder.
 
 #include "FixtureFiles.h"
 #include "PdfText.h"
@@ -12,11 +12,14 @@
 #include "fields/ComputedControl.h"
 #include "model/ContactRow.h"
 #include "model/ControlRect.h"
+#include "print/CardStocks.h"
 #include "print/PdfFileOutput.h"
 #include "print/QslPrintJob.h"
+#include "print/StockFit.h"
 #include "qso/Qsos.h"
 
 #include <QDir>
+#include <QMap>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -64,6 +67,15 @@ const CControlRect* CallSignArt(const Design& design, const QString& call)
     return nullptr;
 }
 
+// A label's log field of the station's call, or null.
+const CControlRect* StationCallField(const Design& design)
+{
+    for (const CControlRect* element : design.Elements().Elements())
+        if (element->_nType == enumField && element->_Properties.Text == QLatin1String("STATION_CALLSIGN"))
+            return element;
+    return nullptr;
+}
+
 // The pixels where two pictures of one size differ, inside and outside area.
 struct Difference {
     int inside = 0;
@@ -102,34 +114,48 @@ private slots:
         for (const int zoom : {1, 2}) {
             design.SetZoom(zoom);
             const QImage card = TemplatePicture(design, contact, station, 96);
-            QCOMPARE(card.size(), QSize(550, 350) * zoom);
+            QCOMPARE(card.size(), design.Face().Pixels() * zoom);
             QVERIFY(HasInk(card));
         }
     }
 
     // The call sign is the card's headline: its text art draws the station's call where the
-    // template put it, and changes nothing else on the card.
+    // template put it, and changes nothing else on the card. A label shows it in its log field of
+    // the station's call.
     void shippedTemplateDrawsTheCallSign_data() { shippedTemplate_data(); }
     void shippedTemplateDrawsTheCallSign()
     {
         QFETCH(QString, path);
         const QSO contact = SampleContact();
-        const StationDetails station = Station();
+        StationDetails station = Station();
+        StationDetails other = station;
+        other.call = QStringLiteral("W9XYZ");
         Design ours;
         Design theirs;
-        QVERIFY(LoadTemplate(ours, path, QStringLiteral("ZZ2ST")).Ok());
-        QVERIFY(LoadTemplate(theirs, path, QStringLiteral("W9XYZ")).Ok());
-        const CControlRect* art = CallSignArt(ours, QStringLiteral("ZZ2ST"));
-        const CControlRect* other = CallSignArt(theirs, QStringLiteral("W9XYZ"));
-        QVERIFY(art && other);
-        // Text art spans its text, and its edges are smoothed a pixel or two beyond.
-        const QRect place = (art->m_rect.ToQRect() | other->m_rect.ToQRect()).adjusted(-4, -4, 4, 4);
+        QVERIFY(LoadTemplate(ours, path, station.call).Ok());
+        QVERIFY(LoadTemplate(theirs, path, other.call).Ok());
+        QRect place;
+        if (ours.Face().IsCard()) {
+            const CControlRect* art = CallSignArt(ours, station.call);
+            const CControlRect* otherArt = CallSignArt(theirs, other.call);
+            QVERIFY(art && otherArt);
+            // Text art spans its text, and its edges are smoothed a pixel or two beyond.
+            place = (art->m_rect.ToQRect() | otherArt->m_rect.ToQRect()).adjusted(-4, -4, 4, 4);
+        } else {
+            const CControlRect* field = StationCallField(ours);
+            QVERIFY(field);
+            place = field->m_rect.ToQRect().adjusted(-2, -2, 2, 2);
+        }
 
+        // A card's text art takes the call given on opening; a label's field takes the station's.
+        const StationDetails& theirStation = ours.Face().IsCard() ? station : other;
         const Difference d = DifferentPixels(TemplatePicture(ours, contact, station, 96),
-                                             TemplatePicture(theirs, contact, station, 96), place);
+                                             TemplatePicture(theirs, contact, theirStation, 96), place);
         // Glyphs of other letters cover much of a call sign's place; a text art that lost its
         // glyphs, or drew them elsewhere, does not.
-        QVERIFY2(d.inside > place.width() * place.height() / 10, qPrintable(QString::number(d.inside)));
+        // A label's field is small type in a wide box: a few letters' worth of pixels.
+        const int least = ours.Face().IsCard() ? place.width() * place.height() / 10 : 100;
+        QVERIFY2(d.inside > least, qPrintable(QString::number(d.inside)));
         QCOMPARE(d.outside, 0);
     }
 
@@ -149,17 +175,22 @@ private slots:
         const StationDetails station = Station();
         PrintRunOptions options;
         options.contactsPerCard = 3;
+        // A label on the first stock made for it.
+        for (const CardStock& stock : CardStocks::BuiltIn())
+            if (!options.stock && StockFit::ForFace(stock, design.Face().Mm()))
+                options.stock = stock;
+        QVERIFY(options.stock);
         QslPrintJob job(design, {&log.GetAt(0), &log.GetAt(1)}, options);
         job.SetStation(&station);
         const QString pdf = dir.filePath(QStringLiteral("cards.pdf"));
-        PdfFileOutput output(pdf, PdfFileOutput::A4(), 150);
+        PdfFileOutput output(pdf, PdfFileOutput::ForStock(*options.stock), 150);
         QCOMPARE(job.Run(output), QslPrintJob::Outcome::Printed);
         QCOMPARE(design.ToBytes(), before);  // printing changed nothing
 
         const PdfText text = ReadPdf(pdf);
         QVERIFY(text.read);
-        QCOMPARE(text.pages, 1);
-        const QStringList shown{
+        QCOMPARE(text.pages, job.PageCount());
+        QStringList shown{
             // the contacts: call, date, time, frequency, mode, report sent, the first one's QSL received
             QStringLiteral("ZZ1A"), QStringLiteral("15Mar2026"), QStringLiteral("16Mar2026"), QStringLiteral("14:30"),
             QStringLiteral("08:12"), QStringLiteral("14.205"), QStringLiteral("7.031"), QStringLiteral("SSB"),
@@ -167,12 +198,16 @@ private slots:
             // the station
             QStringLiteral("Station"), QStringLiteral("Name"), QStringLiteral("Springfield"), QStringLiteral("JO31aa"),
             QStringLiteral("14"), QStringLiteral("28"), QStringLiteral("Freedonia")};
+        // A label has room for the station's call alone.
+        if (!design.Face().IsCard())
+            shown = shown.mid(0, 12) << station.call;
         for (const QString& word : shown)
             QVERIFY2(text.Count(word) > 0, qPrintable(word));
         QCOMPARE(text.Count(QLatin1String(kTemplateCallSign)), 0);
     }
 
-    // Opened as a card, a template reads the station's call sign where it reads MYCALL.
+    // Opened as a card, a template reads the station's call sign where it reads MYCALL; a label
+    // shows it through its log field of the station's call, and reads no MYCALL.
     void shippedTemplateTakesTheCallSign_data() { shippedTemplate_data(); }
     void shippedTemplateTakesTheCallSign()
     {
@@ -182,7 +217,7 @@ private slots:
         QVERIFY(LoadTemplate(plain, path, QString()).Ok());
         QVERIFY(LoadTemplate(own, path, QStringLiteral("ZZ9ZZZ")).Ok());
         QCOMPARE(plain.ToBytes(), ReadFixture(path));
-        QVERIFY(own.ToBytes() != plain.ToBytes());
+        QCOMPARE(own.ToBytes() != plain.ToBytes(), plain.Face().IsCard());
         QVERIFY(own.FileName().isEmpty());
         QVERIFY(!own.IsModified());
     }
@@ -201,6 +236,8 @@ private slots:
         for (const TemplateEntry& entry : TemplateStore(kSource, QString()).Shipped()) {
             Design design;
             QVERIFY(design.Load(entry.path).Ok());
+            if (!design.Face().IsCard())
+                continue;
             QSet<QString> fields;
             QSet<int> qsoFields;
             bool callArt = false;
@@ -226,6 +263,45 @@ private slots:
         QVERIFY(everywhere.contains(QStringLiteral("STATION_CALLSIGN")));
         QVERIFY(picture);
         QCOMPARE(mostRows, 3);
+    }
+
+    // The labels go on the back of cards printed elsewhere: each holds "To Radio" and the
+    // contact's call, every field of a contact, "TNX/PSE QSL" and the station's call sign, and
+    // there is one for each label product QSL labels are mostly printed on, for one contact or for
+    // three.
+    void shippedLabelsHoldTheContact()
+    {
+        QMap<QString, int> rowsByFace;
+        for (const TemplateEntry& entry : TemplateStore(kSource, QString()).Shipped()) {
+            Design design;
+            QVERIFY(design.Load(entry.path).Ok());
+            if (design.Face().IsCard())
+                continue;
+            QSet<int> qsoFields;
+            bool toRadio = false;
+            bool stationCall = false;
+            int rows = 0;
+            for (const CControlRect* element : design.Elements().Elements()) {
+                const ControlProperties& p = element->_Properties;
+                toRadio |= element->_nType == enmText && p.Text == QLatin1String("To Radio");
+                stationCall |= element->_nType == enumField && p.Text == QLatin1String("STATION_CALLSIGN");
+                if (IsQsoFieldType(element->_nType)) {
+                    qsoFields << element->_nType;
+                    rows = std::max(rows, ContactRow(p));
+                }
+            }
+            QVERIFY2(toRadio && stationCall, qPrintable(entry.name));
+            for (int kind = enumQSOFieldCall; kind <= enumQSOFieldTnxPseQSL; ++kind)
+                QVERIFY2(qsoFields.contains(kind),
+                         qPrintable(QStringLiteral("%1: QSO field %2").arg(entry.name).arg(kind)));
+            rowsByFace.insert(design.Face().Text(QStringLiteral("x")), rows);
+        }
+        const QMap<QString, int> expected{{QStringLiteral("63.5 x 38.1 mm"), 1},
+                                          {QStringLiteral("70 x 36 mm"), 1},
+                                          {QStringLiteral("99.1 x 38.1 mm"), 3},
+                                          {QStringLiteral("101.6 x 50.8 mm"), 3},
+                                          {QStringLiteral("62 x 29 mm"), 1}};
+        QCOMPARE(rowsByFace, expected);
     }
 
     void builtInTemplatesAreTheDataFolders()

@@ -706,6 +706,38 @@ private slots:
         QCOMPARE(pdf.Count(QStringLiteral("QSL")), cards);
     }
 
+    // A label's run offers the stocks that take its face, and its blank page goes on one of them
+    // when the last run's stock does not take it.
+    void aLabelPrintsOnTheStocksThatTakeIt()
+    {
+        REQUIRE_PDFTOTEXT();
+        Canvas canvas;
+        Design& design = canvas.design();
+        design.Clear(*CardFace::FromMm(63.5, 38.1));
+        FillDesign(design);
+        LoadContacts(canvas.session, canvas.logs.path(), 2);
+        QStringList offered;
+        canvas.inPrintRun = [&offered](PrintRunDialog& dialog) {
+            const auto* stocks = dialog.findChild<QComboBox*>(QStringLiteral("layout"));
+            for (int i = 0; i < stocks->count(); ++i)
+                if (!stocks->itemText(i).isEmpty())
+                    offered << stocks->itemText(i);
+        };
+        canvas.printRunAccepted = false;
+        canvas.commands.OnCommand(cmd::PrintQsos);
+        QVERIFY2(offered.contains(QStringLiteral("Avery L7160")), qPrintable(offered.join(u',')));
+        QVERIFY(!offered.contains(QStringLiteral("A4, 4 cards 90 × 140 mm")));
+        QVERIFY(!offered.contains(QStringLiteral("Avery L7163")));
+
+        canvas.commands.OnCommand(cmd::FilePrintDirect);
+        QCOMPARE(canvas.printers.papers.size(), 1);
+        QVERIFY(canvas.printers.papers[0].pageSize().isEquivalentTo(QPageSize(QPageSize::A4)));
+        const PdfText pdf = ReadPdf(canvas.printers.pdfPath);
+        QVERIFY(pdf.read);
+        QCOMPARE(pdf.pages, 1);
+        QCOMPARE(pdf.Count(QStringLiteral("QSL")), 21);
+    }
+
     void withoutAPrinterNothingIsPrinted_data()
     {
         QTest::addColumn<int>("command");

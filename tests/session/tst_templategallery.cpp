@@ -36,9 +36,11 @@
 #include <functional>
 
 namespace {
-void SaveCard(const QString& path)
+// A card, or a label of that face, with a box on it.
+void SaveCard(const QString& path, const CardFace& face = {})
 {
     Design design;
+    design.Clear(face);
     design.SetZoom(1);
     auto box = design.Factory().Create(enumRect);
     box->_Properties.BorderType = BorderSingleLine;
@@ -47,6 +49,11 @@ void SaveCard(const QString& path)
     QDir().mkpath(QFileInfo(path).absolutePath());
     if (!design.Save(path).Ok())
         qFatal("cannot write the fixture %s", qPrintable(path));
+}
+
+QListWidget* List(const QDialog& gallery, const char* group)
+{
+    return gallery.findChild<QListWidget*>(QString::fromLatin1(group));
 }
 
 QStringList Texts(const QListWidget& list)
@@ -180,10 +187,12 @@ private slots:
 
         FakePrompts prompts;
         TemplateGallery gallery(store, contact, station, QString(), prompts);
-        const QList<QListWidget*> lists = gallery.findChildren<QListWidget*>();
-        QCOMPARE(lists.size(), 2);
+        const QList<QListWidget*> lists = {List(gallery, "cards"), List(gallery, "own")};
         QCOMPARE(Texts(*lists[0]), (QStringList{QStringLiteral("Alpha"), QStringLiteral("Blue")}));
         QCOMPARE(Texts(*lists[1]), QStringList{QStringLiteral("Mine")});
+        // No label is shipped here: the labels' group does not show.
+        QVERIFY(Texts(*List(gallery, "labels")).isEmpty());
+        QVERIFY(List(gallery, "labels")->isHidden());
         QCOMPARE(gallery.Damaged().size(), 2);
         QVERIFY(gallery.Damaged()[0].startsWith(QStringLiteral("Broken (")));
         QVERIFY(gallery.Damaged()[1].startsWith(QStringLiteral("Cut (")));
@@ -217,8 +226,38 @@ private slots:
         const StationDetails station = SampleStation();
         FakePrompts prompts;
         const TemplateGallery gallery(store, contact, station, QString(), prompts);
-        QCOMPARE(Texts(*gallery.findChildren<QListWidget*>()[1]), QStringList{QStringLiteral("Mine")});
+        QCOMPARE(Texts(*List(gallery, "own")), QStringList{QStringLiteral("Mine")});
         QCOMPARE(gallery.Damaged(), QStringList{QStringLiteral("Odd (%1)").arg(reason)});
+    }
+
+    // Cards and labels in groups of their own, each drawn in its own proportions, one choice
+    // across them all.
+    void galleryGroupsCardsAndLabels()
+    {
+        QTemporaryDir dir;
+        SaveCard(dir.filePath(QStringLiteral("shipped/Card.mevqsl")));
+        SaveCard(dir.filePath(QStringLiteral("shipped/Label L7163.mevqsl")), *CardFace::FromMm(99.1, 38.1));
+        SaveCard(dir.filePath(QStringLiteral("shipped/Label upright.mevqsl")), *CardFace::FromMm(38.1, 63.5));
+        const TemplateStore store(dir.filePath(QStringLiteral("shipped")), QString());
+        const QSO contact = SampleContact();
+        const StationDetails station = SampleStation();
+        FakePrompts prompts;
+        TemplateGallery gallery(store, contact, station, QString(), prompts);
+        QCOMPARE(Texts(*List(gallery, "cards")), QStringList{QStringLiteral("Card")});
+        QListWidget* labels = List(gallery, "labels");
+        QCOMPARE(Texts(*labels), (QStringList{QStringLiteral("Label L7163"), QStringLiteral("Label upright")}));
+        QVERIFY(!labels->isHidden());
+        const auto shape = [](const QListWidgetItem* item) {
+            const QSize size = item->icon().availableSizes().value(0);
+            return double(size.width()) / size.height();
+        };
+        QVERIFY(std::abs(shape(List(gallery, "cards")->item(0)) - 550.0 / 350) < 0.02);
+        QVERIFY(std::abs(shape(labels->item(0)) - 389.0 / 150) < 0.03);
+        QVERIFY(std::abs(shape(labels->item(1)) - 150.0 / 249) < 0.02);
+
+        labels->setCurrentRow(1);
+        QVERIFY(List(gallery, "cards")->selectedItems().isEmpty());
+        QCOMPARE(gallery.ChosenPath(), dir.filePath(QStringLiteral("shipped/Label upright.mevqsl")));
     }
 
     // The user's own templates: a renamed one stays the one chosen under its safe new name, and
@@ -233,7 +272,7 @@ private slots:
         const StationDetails station = SampleStation();
         FakePrompts prompts;
         TemplateGallery gallery(store, contact, station, QString(), prompts);
-        auto* own = gallery.findChildren<QListWidget*>().at(1);
+        auto* own = List(gallery, "own");
         own->setCurrentRow(0);
 
         AnswerName(QStringLiteral("Contest / DX"));
@@ -274,7 +313,7 @@ private slots:
         QVERIFY2(c.commands.OpenDesign(before, &error), qPrintable(error));
 
         WhenShown<TemplateGallery>([](TemplateGallery& gallery) {
-            auto* shipped = gallery.findChildren<QListWidget*>().at(0);
+            auto* shipped = List(gallery, "cards");
             const QList<QListWidgetItem*> found = shipped->findItems(QStringLiteral("Classic Blue"), Qt::MatchExactly);
             if (found.isEmpty())
                 return gallery.reject();

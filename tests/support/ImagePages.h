@@ -13,7 +13,7 @@
 class ImagePages final : public PageOutput {
 public:
     // Grey pages keep large test pages small; colours are not what such tests look at.
-    ImagePages(QSize pixels, QSize millimetres, QImage::Format format = QImage::Format_Grayscale8)
+    ImagePages(QSize pixels, QSizeF millimetres, QImage::Format format = QImage::Format_Grayscale8)
         : m_page(pixels, format)
     {
         m_page.setDotsPerMeterX(int(std::lround(pixels.width() * 1000.0 / millimetres.width())));

@@ -33,7 +33,11 @@ void Styled(ControlProperties& p, const TextStyle& style)
 }
 }  // namespace
 
-CardBuilder::CardBuilder() { m_design.SetZoom(1); }
+CardBuilder::CardBuilder(const CardFace& face)
+{
+    m_design.Clear(face);
+    m_design.SetZoom(1);
+}
 
 void CardBuilder::Box(Rect rect, COLORREF fill, COLORREF line, int lineSize, bool rounded)
 {

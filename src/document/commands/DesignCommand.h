@@ -1,6 +1,6 @@
 #pragma once
 // The base of every command that changes a design: the only code that writes the design's
-// elements and their list. A command names elements by the read-only pointers the design hands
+// elements, their list and the design's face. A command names elements by the read-only pointers the design hands
 // out and writes them through these helpers.
 
 #include "document/Design.h"
@@ -17,6 +17,7 @@ protected:
     Design& GetDesign() const { return m_design; }
     CControlTracker& List() const { return m_design.Elements(Design::Edit()); }
     static CControlRect& Writable(const CControlRect& element) { return Design::Writable(element, Design::Edit()); }
+    void SetFace(const CardFace& face) const { m_design.SetFace(face, Design::Edit()); }
     // After the command changed elements or the selection.
     void Changed() const { m_design.NotifyChanged(Design::Edit()); }
 

@@ -26,7 +26,7 @@ std::optional<QslRoute> ExportPicturesCommand::Run(const Design& design, const s
     if (contacts.empty())
         return std::nullopt;
     PictureExportDialog dialog(PictureExportDialog::LastSettings(m_hooks.documentsFolder),
-                               PictureExportDialog::LastSentVia(), contacts, m_prompts, &m_window);
+                               PictureExportDialog::LastSentVia(), contacts, m_prompts, design.Face(), &m_window);
     const bool chosen = m_hooks.runDialog ? m_hooks.runDialog(dialog) : dialog.exec() == QDialog::Accepted;
     if (!chosen)
         return std::nullopt;

@@ -28,7 +28,8 @@ QString Key(const char* name) { return QStringLiteral("PictureExport/") + QLatin
 }  // namespace
 
 PictureExportDialog::PictureExportDialog(const PictureExportSettings& initial, QslRoute sentVia,
-                                         std::span<const QSO* const> contacts, UserPrompts& prompts, QWidget* parent)
+                                         std::span<const QSO* const> contacts, UserPrompts& prompts,
+                                         const CardFace& face, QWidget* parent)
     : QDialog(parent), m_contacts(contacts), m_prompts(prompts)
 {
     setWindowTitle(tr("Export Pictures"));
@@ -55,7 +56,7 @@ PictureExportDialog::PictureExportDialog(const PictureExportSettings& initial, Q
     m_dpi = new QComboBox(this);
     m_dpi->setObjectName(QStringLiteral("dpi"));
     for (const int dpi : kDpiChoices) {
-        const QSize pixels = PrintedCardPixels(dpi);
+        const QSize pixels = PrintedCardPixels(face, dpi);
         m_dpi->addItem(tr("%1 dpi (%2 by %3 pixels)").arg(dpi).arg(pixels.width()).arg(pixels.height()), dpi);
     }
     const int dpiIndex = m_dpi->findData(initial.dpi);

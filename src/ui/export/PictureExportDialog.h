@@ -5,6 +5,7 @@
 // the pictures go out (electronic, unless the user says otherwise) for the log of sent cards. It
 // starts with the choices of the last export.
 
+#include "document/CardFace.h"
 #include "export/PictureBatch.h"
 #include "platform/Result.h"
 
@@ -28,8 +29,9 @@ class PictureExportDialog : public QDialog {
 public:
     // contacts: those to export, in order; the first card's name is shown as the example, and a
     // field of the name pattern that none of them has is pointed out. They must outlive the dialog.
+    // face: the design's, whose pixels each resolution gives.
     PictureExportDialog(const PictureExportSettings& initial, QslRoute sentVia, std::span<const QSO* const> contacts,
-                        UserPrompts& prompts, QWidget* parent = nullptr);
+                        UserPrompts& prompts, const CardFace& face = {}, QWidget* parent = nullptr);
 
     PictureExportSettings Settings() const;
     QslRoute SentVia() const;

@@ -13,6 +13,7 @@
 #include "print/CardStocks.h"
 #include "print/LabelTemplates.h"
 #include "print/PdfFileOutput.h"
+#include "print/StockFit.h"
 #include "qso/AdifSentLog.h"
 
 #include <QDateTime>
@@ -20,6 +21,8 @@
 #include <QFileInfo>
 #include <QProgressDialog>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 QString AppName() { return QCoreApplication::applicationName(); }
@@ -63,6 +66,7 @@ void PrintCommands::PrintQsos()
     PrintRunDialog dialog(log, DesignContactRows(m_session.GetDesign()), PrintSettings::LastRunOptions(stocks),
                           &m_window);
     dialog.SetStocks(std::move(stocks), stocksPath);
+    dialog.SetFace(m_session.GetDesign().Face().Mm());
     dialog.SetPaperCheck([this](const QPageLayout& paper) { return m_printers.CheckPaper(paper); });
     dialog.SetChoice(PrintSettings::LastContactChoice());
     dialog.SetSentVia(PrintSettings::LastSentVia());
@@ -120,12 +124,21 @@ void PrintCommands::PrintQsos()
 
 PrintRunOptions PrintCommands::BlankCards()
 {
-    const PrintRunOptions last =
-        PrintSettings::LastRunOptions(CardStockList::Load(CardStockFile::DefaultPath(), LabelTemplates::Installed()));
+    const CardStockList stocks = CardStockList::Load(CardStockFile::DefaultPath(), LabelTemplates::Installed());
+    const PrintRunOptions last = PrintSettings::LastRunOptions(stocks);
     PrintRunOptions blank;
     blank.layout = last.layout;
     blank.stock = last.stock;
     blank.fitPrintable = last.fitPrintable;
+    // A label prints on the stock of the last run when that takes it, else on the first stock that
+    // does; a face no stock takes is told so by the job.
+    const QSizeF face = m_session.GetDesign().Face().Mm();
+    if (!StockFit::ForFace(CardStocks::Of(blank), face)) {
+        const auto fitting = std::ranges::find_if(
+            stocks.All(), [&face](const CardStock& stock) { return StockFit::ForFace(stock, face).has_value(); });
+        if (fitting != stocks.All().end())
+            blank.stock = *fitting;
+    }
     m_printers.UsePaper(PdfFileOutput::ForStock(CardStocks::Of(blank)));
     return blank;
 }
@@ -210,7 +223,7 @@ void PrintCommands::PrintCalibrationPage(const PrintRunOptions& options)
     const std::unique_ptr<PageOutput> output = ChooseOutput(true);
     if (!output)
         return;
-    CalibrationPage page(options);
+    CalibrationPage page(options, m_session.GetDesign().Face().Mm());
     const QslPrintJob::Outcome outcome = page.Run(*output);
     Report(outcome, page.FailureText());
     // Offsets found by trying are kept the moment a page shows them, whatever becomes of the run.

@@ -2,7 +2,8 @@
 // The print commands: Print QSO prints a card for every contact the print-run dialog lets
 // through; Print, Quick Print and Print Preview print the design itself, a page of blank cards
 // to fill in by hand on the card stock the last run printed on (four cards on A4 until a run
-// chose another), the printer set to its paper as for a run.
+// chose another; for a label, the first stock that takes it when that one does not), the printer
+// set to its paper as for a run. The print-run dialog offers the stocks that take the design's face.
 //
 // The print-run dialog opens as the last printed run left it (options, filter and order); the
 // printer offsets are kept once cards or a calibration page were printed with them.

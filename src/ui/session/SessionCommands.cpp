@@ -5,6 +5,7 @@
 #include "platform/DialogPrompts.h"
 #include "platform/SettingsFile.h"
 #include "platform/WaitCursor.h"
+#include "ui/face/FaceCommands.h"
 #include "ui/files/DesignFileEvents.h"
 #include "ui/files/DesignFiles.h"
 #include "ui/files/DesignSettings.h"
@@ -53,6 +54,8 @@ bool SessionCommands::OnCommand(int id)
     case cmd::FileSaveAs: Files().SaveAs(); break;
     case cmd::FileClose: Files().Close(); break;
     case cmd::FileNewFromTemplate: Templates().NewFromTemplate(); break;
+    case cmd::FileNewLabel: Faces().NewLabel(); break;
+    case cmd::FormatCardSize: Faces().CardSize(); break;
     case cmd::FileSaveAsTemplate: Templates().SaveAsTemplate(); break;
     case cmd::AppMyStation: Templates().MyStation(); break;
     case cmd::FileRecoveryCopies:
@@ -115,11 +118,23 @@ TemplateCommands SessionCommands::Templates()
     TemplateCommands::Hooks hooks;
     hooks.mayReplace = [this] { return Files().MaySaveChanges(); };
     hooks.status = [this](const QString& text) { emit statusMessage(text); };
-    hooks.replaced = [this] {
-        if (m_services.fileEvents)
-            m_services.fileEvents->Replaced({});
-    };
+    hooks.replaced = [this] { ReplacedByNewDesign(); };
     return TemplateCommands(m_session, *m_services.prompts, m_window, std::move(hooks));
+}
+
+FaceCommands SessionCommands::Faces()
+{
+    FaceCommands::Hooks hooks;
+    hooks.runDialog = m_services.runFaceDialog;
+    hooks.mayReplace = [this] { return Files().MaySaveChanges(); };
+    hooks.replaced = [this] { ReplacedByNewDesign(); };
+    return FaceCommands(m_session.GetDesign(), m_window, std::move(hooks));
+}
+
+void SessionCommands::ReplacedByNewDesign()
+{
+    if (m_services.fileEvents)
+        m_services.fileEvents->Replaced({});
 }
 
 void SessionCommands::OpenLastDesign()
