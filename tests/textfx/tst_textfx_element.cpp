@@ -139,36 +139,32 @@ void TestOutlinedText::applyTextEffectByIndex()
     // What the renderer held before: an effect outside the table keeps it.
     OutlineText renderer;
     renderer.SetOutline(0xFF000000, 0xFF000000, 2);
-    art.ApplyTextEffect(renderer, withBrush ? std::make_unique<QBrush>(Qt::red) : nullptr, 1);
+    art.ApplyTextEffect(renderer, withBrush ? std::optional<QBrush>(Qt::red) : std::nullopt, 1);
 
     auto hex = [](ARGB c) { return QString::number(c, 16); };
-    auto fill = [&](bool useTextColor, ARGB c) { return useTextColor ? hex(c) : QStringLiteral("brush"); };
+    auto fill = [&](const GlyphFill& f) { return f.IsSolid() ? hex(f.Color()) : QStringLiteral("brush"); };
     ITextStrategy* s = renderer.textStrategy.get();
     QString actual;
     if (auto* o = dynamic_cast<TextOutlineStrategy*>(s))
-        actual = QStringLiteral("outline %1 %2 %3")
-                     .arg(fill(o->useTextColor, o->textColor), hex(o->outlineColor))
-                     .arg(o->thickness);
+        actual = QStringLiteral("outline %1 %2 %3").arg(fill(o->fill), hex(o->outlineColor)).arg(o->thickness);
     else if (auto* o = dynamic_cast<TextGlowStrategy*>(s))
-        actual = QStringLiteral("glow %1 %2 %3")
-                     .arg(fill(o->useTextColor, o->textColor), hex(o->glowColor))
-                     .arg(o->thickness);
+        actual = QStringLiteral("glow %1 %2 %3").arg(fill(o->fill), hex(o->glowColor)).arg(o->thickness);
     else if (auto* o = dynamic_cast<TextDblOutlineStrategy*>(s))
         actual = QStringLiteral("dbloutline %1 %2 %3 %4 %5")
-                     .arg(fill(o->useTextColor, o->textColor), hex(o->innerColor), hex(o->outerColor))
+                     .arg(fill(o->fill), hex(o->innerColor), hex(o->outerColor))
                      .arg(o->thickness1)
                      .arg(o->thickness2);
     else if (auto* o = dynamic_cast<TextDblGlowStrategy*>(s))
         actual = QStringLiteral("dblglow %1 %2 %3 %4 %5")
-                     .arg(fill(o->useTextColor, o->textColor), hex(o->outlineColor), hex(o->glowColor))
+                     .arg(fill(o->fill), hex(o->outlineColor), hex(o->glowColor))
                      .arg(o->thickness1)
                      .arg(o->thickness2);
     else if (auto* o = dynamic_cast<TextGradOutlineStrategy*>(s))
         actual = QStringLiteral("grad %1 %2 %3 %4")
-                     .arg(fill(o->useTextColor, o->textColor), hex(o->gradColor1), hex(o->gradColor2))
+                     .arg(fill(o->fill), hex(o->gradColor1), hex(o->gradColor2))
                      .arg(o->thickness);
     else if (auto* o = dynamic_cast<TextNoOutlineStrategy*>(s))
-        actual = QStringLiteral("fill %1").arg(fill(o->useTextColor, o->textColor));
+        actual = QStringLiteral("fill %1").arg(fill(o->fill));
     else if (auto* o = dynamic_cast<TextOnlyOutlineStrategy*>(s))
         actual = QStringLiteral("onlyoutline %1 %2 %3")
                      .arg(hex(o->outlineColor))
@@ -218,32 +214,32 @@ void TestOutlinedText::shadowConfiguration()
     } else if (auto* o = dynamic_cast<TextOutlineStrategy*>(r.shadowStrategy.get())) {
         auto* m = dynamic_cast<TextOutlineStrategy*>(r.maskStrategy.get());
         QVERIFY(m);
-        QCOMPARE(o->textColor, 0u);
+        QCOMPARE(o->fill.Color(), 0u);
         actual = QStringLiteral("outline ring %1/%2 mask %3 diffused %4")
                      .arg(QString::number(o->outlineColor, 16))
                      .arg(o->thickness)
-                     .arg(QString::number(m->textColor, 16))
+                     .arg(QString::number(m->fill.Color(), 16))
                      .arg(int(r.diffusedShadow));
     } else if (auto* o = dynamic_cast<DiffusedShadowStrategy*>(r.shadowStrategy.get())) {
         auto* m = dynamic_cast<DiffusedShadowStrategy*>(r.maskStrategy.get());
         QVERIFY(m && o->fillOnce && m->fillOnce && m->thickness == 0);
-        QCOMPARE(o->textColor, 0u);
+        QCOMPARE(o->fill.Color(), 0u);
         actual = QStringLiteral("diffused %1/%2 mask %3 repeat %4 diffused %5")
                      .arg(QString::number(o->outlineColor, 16))
                      .arg(o->thickness)
-                     .arg(QString::number(m->textColor, 16))
+                     .arg(QString::number(m->fill.Color(), 16))
                      .arg(r.diffuseRepeat)
                      .arg(int(r.diffusedShadow && !r.extrudedShadow));
     } else if (auto* o = dynamic_cast<ExtrudeStrategy*>(r.shadowStrategy.get())) {
         auto* m = dynamic_cast<ExtrudeStrategy*>(r.maskStrategy.get());
         QVERIFY(m && m->thickness == 0 && m->offsetX == 4 && m->offsetY == -6);
-        QCOMPARE(o->textColor, 0u);
+        QCOMPARE(o->fill.Color(), 0u);
         actual = QStringLiteral("extrude %1/%2 at %3,%4 mask %5 repeat %6 extruded %7")
                      .arg(QString::number(o->outlineColor, 16))
                      .arg(o->thickness)
                      .arg(o->offsetX)
                      .arg(o->offsetY)
-                     .arg(QString::number(m->textColor, 16))
+                     .arg(QString::number(m->fill.Color(), 16))
                      .arg(r.diffuseRepeat)
                      .arg(int(r.extrudedShadow && !r.diffusedShadow));
     }

@@ -25,36 +25,36 @@ std::unique_ptr<ITextStrategy> MakeStrategy(const QString& name)
 {
     if (name == "outline") {
         auto s = std::make_unique<TextOutlineStrategy>();
-        s->thickness = 3, s->textColor = 0xFF0000AA, s->outlineColor = 0xFF00BB00;
+        s->thickness = 3, s->fill = 0xFF0000AA, s->outlineColor = 0xFF00BB00;
         return s;
     }
     if (name.startsWith("glow")) {
         auto s = std::make_unique<TextGlowStrategy>();
-        s->thickness = name.mid(4).toInt(), s->textColor = 0xFF0000AA, s->glowColor = 0x8000BB00;
+        s->thickness = name.mid(4).toInt(), s->fill = 0xFF0000AA, s->glowColor = 0x8000BB00;
         return s;
     }
     if (name == "dbloutline") {
         auto s = std::make_unique<TextDblOutlineStrategy>();
-        s->textColor = 0xFF0000AA, s->innerColor = 0xFF00BB00, s->outerColor = 0xFFCC0000;
+        s->fill = 0xFF0000AA, s->innerColor = 0xFF00BB00, s->outerColor = 0xFFCC0000;
         s->thickness1 = 2, s->thickness2 = 3;
         return s;
     }
     if (name.startsWith("dblglow")) {
         auto s = std::make_unique<TextDblGlowStrategy>();
-        s->textColor = 0xFF0000AA, s->outlineColor = 0xFF00BB00, s->glowColor = 0xFFCC0000;
+        s->fill = 0xFF0000AA, s->outlineColor = 0xFF00BB00, s->glowColor = 0xFFCC0000;
         s->thickness1 = 2, s->thickness2 = name.mid(7).toInt();
         return s;
     }
     if (name.startsWith("grad")) {
         auto s = std::make_unique<TextGradOutlineStrategy>();
-        s->textColor = 0xFF0000AA;
+        s->fill = 0xFF0000AA;
         s->SetGradColors(0x00FF0000, 0x000000FF);  // alpha forced opaque
         s->thickness = name.mid(4).toInt();
         return s;
     }
     if (name == "fillonly") {
         auto s = std::make_unique<TextNoOutlineStrategy>();
-        s->textColor = 0xFF0000AA;
+        s->fill = 0xFF0000AA;
         return s;
     }
     if (name.startsWith("onlyoutline")) {
@@ -64,7 +64,7 @@ std::unique_ptr<ITextStrategy> MakeStrategy(const QString& name)
     }
     if (name.startsWith("diffused")) {
         auto s = std::make_unique<DiffusedShadowStrategy>();
-        s->textColor = 0x40000000, s->outlineColor = 0x80111111;
+        s->fill = 0x40000000, s->outlineColor = 0x80111111;
         s->thickness = name.mid(8, 1).toInt();
         s->fillOnce = name.endsWith("once");
         return s;
@@ -167,16 +167,16 @@ void TestTextStrategies::strokesAndFills()
     const LogFont font = BoldFont(-40);
 
     RecordingGraphics g;
-    QVERIFY(s->DrawAtPointLogFont(&g, &font, kText, 10, 10));
+    QVERIFY(s->Draw(&g, GlyphRequest::AtPointLogFont(font, kText, 10, 10)));
     QCOMPARE(g.Script(), script);
 
     // Every form draws the same effect.
     RecordingGraphics inRect;
-    QVERIFY(s->DrawInRectLogFont(&inRect, &font, kText, QRect(0, 0, 300, 100)));
+    QVERIFY(s->Draw(&inRect, GlyphRequest::InRectLogFont(font, kText, QRect(0, 0, 300, 100))));
     QCOMPARE(inRect.Script(), script);
     const FontFamily family(QStringLiteral("Liberation Sans"));
     RecordingGraphics atPoint;
-    QVERIFY(s->DrawAtPoint(&atPoint, &family, FontStyleBold, 40, kText, QPoint(5, 5), nullptr));
+    QVERIFY(s->Draw(&atPoint, GlyphRequest::AtPoint(&family, FontStyleBold, 40, kText, QPoint(5, 5), nullptr)));
     QCOMPARE(atPoint.Script(), script);
 }
 
@@ -198,7 +198,7 @@ void TestTextStrategies::strokesUseRoundJoinsExceptOutlineOnly()
     QFETCH(bool, round);
     const LogFont font = BoldFont(-40);
     RecordingGraphics g;
-    MakeStrategy(strategy)->DrawAtPointLogFont(&g, &font, kText, 0, 0);
+    MakeStrategy(strategy)->Draw(&g, GlyphRequest::AtPointLogFont(font, kText, 0, 0));
     QVERIFY(!g.ops.empty());
     for (const DrawOp& op : g.ops) {
         if (op.kind == DrawOp::Stroke)
@@ -212,20 +212,13 @@ void TestTextStrategies::brushFormFillsWithItsBrushAndDuplicateOwnsACopy()
     std::unique_ptr<ITextStrategy> copy;
     {
         TextOutlineStrategy s;
-        s.useTextColor = false;
-        s.brush = std::make_unique<QBrush>(QLinearGradient(0, 0, 0, 10));
+        s.fill = QBrush(QLinearGradient(0, 0, 0, 10));
         copy = s.Duplicate();
     }  // the original and its brush are gone
     RecordingGraphics g;
-    QVERIFY(copy->DrawAtPointLogFont(&g, &font, kText, 0, 0));
+    QVERIFY(copy->Draw(&g, GlyphRequest::AtPointLogFont(font, kText, 0, 0)));
     QCOMPARE(g.ops.back().kind, DrawOp::Fill);
     QCOMPARE(g.ops.back().brushStyle, Qt::LinearGradientPattern);
-
-    // A strategy told to use a brush it does not have cannot fill.
-    TextNoOutlineStrategy broken;
-    broken.useTextColor = false;
-    RecordingGraphics none;
-    QVERIFY(!broken.DrawAtPointLogFont(&none, &font, kText, 0, 0));
 }
 
 void TestTextStrategies::interpolateColor_data()
@@ -261,20 +254,17 @@ void TestTextStrategies::emptyTextFailsEveryForm()
     TextOutlineStrategy s;
     const LogFont font = BoldFont(-40);
     const FontFamily family(QStringLiteral("Liberation Sans"));
-    const QString empty;
-    const QString spaces = QStringLiteral("   ");
+    const QRect box(0, 0, 100, 100);
     RecordingGraphics g;
-    float sx = 0, sy = 0, w = 0, h = 0;
-    for (const QString* text : {&empty, &spaces}) {
-        QVERIFY(!s.DrawAtPointLogFont(&g, &font, *text, 0, 0));
-        QVERIFY(!s.DrawInRectLogFont(&g, &font, *text, QRect(0, 0, 100, 100)));
-        QVERIFY(!s.DrawAtPoint(&g, &family, 0, 20, *text, QPoint(), nullptr));
-        QVERIFY(!s.MeasureAtPointLogFont(&g, &font, *text, 0, 0, &sx, &sy, &w, &h));
-        QVERIFY(!s.MeasureInRectLogFont(&g, &font, *text, QRect(0, 0, 100, 100), &sx, &sy, &w, &h));
-        QVERIFY(!s.MeasureExtentAtPointLogFont(&g, &font, *text, 0, 0, &sx, &sy, &w, &h));
-        QVERIFY(!s.MeasureExtentInRectLogFont(&g, &font, *text, QRect(0, 0, 100, 100), &sx, &sy, &w, &h));
-        QVERIFY(!s.MeasureAtPoint(&g, &family, 0, 20, *text, QPoint(), nullptr, &sx, &sy, &w, &h));
-        QVERIFY(!s.MeasureInRect(&g, &family, 0, 20, *text, QRect(0, 0, 100, 100), nullptr, &sx, &sy, &w, &h));
+    for (const QString& text : {QString(), QStringLiteral("   ")}) {
+        for (const GlyphRequest& request :
+             {GlyphRequest::AtPointLogFont(font, text, 0, 0), GlyphRequest::InRectLogFont(font, text, box),
+              GlyphRequest::AtPoint(&family, 0, 20, text, QPoint(), nullptr),
+              GlyphRequest::InRect(&family, 0, 20, text, box, nullptr)}) {
+            QVERIFY(!s.Draw(&g, request));
+            QVERIFY(!s.Measure(&g, request, MeasureRule::FromOrigin));
+            QVERIFY(!s.Measure(&g, request, MeasureRule::MinMax));
+        }
     }
     QVERIFY(g.ops.empty());
 }
@@ -282,18 +272,17 @@ void TestTextStrategies::emptyTextFailsEveryForm()
 void TestTextStrategies::measuringNeedsGraphicsAndAPageUnitWithASize()
 {
     TextOutlineStrategy s;
-    const LogFont font = BoldFont(-40);
-    float w = 0, h = 0;
-    QVERIFY(!s.MeasureAtPointLogFont(nullptr, &font, kText, 0, 0, nullptr, nullptr, &w, &h));
+    const GlyphRequest request = GlyphRequest::AtPointLogFont(BoldFont(-40), kText, 0, 0);
+    QVERIFY(!s.Measure(nullptr, request, MeasureRule::FromOrigin));
     RecordingGraphics g;
     g.SetPageUnit(UnitWorld);
-    QVERIFY(!s.MeasureAtPointLogFont(&g, &font, kText, 0, 0, nullptr, nullptr, &w, &h));
+    QVERIFY(!s.Measure(&g, request, MeasureRule::FromOrigin));
     g.SetPageUnit(Unit(9));
-    QVERIFY(!s.MeasureAtPointLogFont(&g, &font, kText, 0, 0, nullptr, nullptr, &w, &h));
+    QVERIFY(!s.Measure(&g, request, MeasureRule::FromOrigin));
     g.SetPageUnit(UnitPixel);
-    QVERIFY(s.MeasureAtPointLogFont(&g, &font, kText, 0, 0, nullptr, nullptr, &w, &h));
+    QVERIFY(s.Measure(&g, request, MeasureRule::FromOrigin));
     // Drawing without a surface fails without touching anything.
-    QVERIFY(!s.DrawAtPointLogFont(nullptr, &font, kText, 0, 0));
+    QVERIFY(!s.Draw(nullptr, request));
 }
 
 void TestTextStrategies::measuringMarginFollowsThePageUnit_data()
@@ -331,23 +320,29 @@ void TestTextStrategies::measuringMarginFollowsThePageUnit()
     dbl.thickness1 = thickness;
     dbl.thickness2 = thickness;
 
-    float sx0 = 0, sy0 = 0, w0 = 0, h0 = 0, sx1 = 0, sy1 = 0, w1 = 0, h1 = 0, w2 = 0, h2 = 0;
-    QVERIFY(plain.MeasureAtPointLogFont(&g, &font, kText, 10, 20, &sx0, &sy0, &w0, &h0));
-    QVERIFY(outlined.MeasureAtPointLogFont(&g, &font, kText, 10, 20, &sx1, &sy1, &w1, &h1));
-    QVERIFY(dbl.MeasureAtPointLogFont(&g, &font, kText, 10, 20, nullptr, nullptr, &w2, &h2));
+    const GlyphRequest request = GlyphRequest::AtPointLogFont(font, kText, 10, 20);
+    const std::optional<PathExtent> m0 = plain.Measure(&g, request, MeasureRule::FromOrigin);
+    const std::optional<PathExtent> m1 = outlined.Measure(&g, request, MeasureRule::FromOrigin);
+    const std::optional<PathExtent> m2 = dbl.Measure(&g, request, MeasureRule::FromOrigin);
+    QVERIFY(m0 && m1 && m2);
 
     // The margin is added once, to width and height alike.
-    QCOMPARE(w1 - w0, margin);
-    QCOMPARE(h1 - h0, margin);
-    QCOMPARE(w2 - w0, 2 * margin);
-    QCOMPARE(sx1, sx0);
+    QCOMPARE(m1->width - m0->width, margin);
+    QCOMPARE(m1->height - m0->height, margin);
+    QCOMPARE(m2->width - m0->width, 2 * margin);
+    QCOMPARE(m1->startX, m0->startX);
 
     // The extent itself is converted too: compare with the outline in page units.
     const QPainterPath path = *BuildLogFontPathAtPoint(&font, kText, 10, 20);
     const QRectF r = path.controlPointRect();
-    QVERIFY(qAbs(w0 - float(r.right() - 10) * scale) < 0.01f * scale);
-    QVERIFY(qAbs(h0 - float(r.bottom() - 20) * scale) < 0.01f * scale);
-    QVERIFY(qAbs(sy0 - float(r.top()) * scale) < 0.01f * scale);
+    QVERIFY(qAbs(m0->width - float(r.right() - 10) * scale) < 0.01f * scale);
+    QVERIFY(qAbs(m0->height - float(r.bottom() - 20) * scale) < 0.01f * scale);
+    QVERIFY(qAbs(m0->startY - float(r.top()) * scale) < 0.01f * scale);
+    // The min-max rule takes the outline's own width, less the origin.
+    const std::optional<PathExtent> own = plain.Measure(&g, request, MeasureRule::MinMax);
+    QVERIFY(own);
+    QVERIFY(qAbs(own->width - float(r.width() - 10) * scale) < 0.01f * scale);
+    QVERIFY(qAbs(own->height - float(r.height() - 20) * scale) < 0.01f * scale);
 }
 
 void TestTextStrategies::extentFromOriginAndMinMaxExtent_data()
@@ -556,8 +551,8 @@ void TestTextStrategies::faceFallbacks()
     QVERIFY(!missing.IsAvailable());
     TextOutlineStrategy s;
     RecordingGraphics g;
-    QVERIFY(!s.DrawAtPoint(&g, &missing, 0, 20, kText, QPoint(), nullptr));
-    QVERIFY(!s.DrawAtPoint(&g, nullptr, 0, 20, kText, QPoint(), nullptr));
+    QVERIFY(!s.Draw(&g, GlyphRequest::AtPoint(&missing, 0, 20, kText, QPoint(), nullptr)));
+    QVERIFY(!s.Draw(&g, GlyphRequest::AtPoint(nullptr, 0, 20, kText, QPoint(), nullptr)));
 }
 
 void TestTextStrategies::fillOnlyFillsAndOutlineOnlyLeavesTheInterior()
@@ -573,11 +568,11 @@ void TestTextStrategies::fillOnlyFillsAndOutlineOnlyLeavesTheInterior()
         image.fill(Qt::white);
         Graphics g(&image);
         g.SetSmoothingMode(SmoothingModeAntiAlias);
-        s.DrawAtPointLogFont(&g, &font, QStringLiteral("I"), 20, 10);
+        s.Draw(&g, GlyphRequest::AtPointLogFont(font, QStringLiteral("I"), 20, 10));
         return image;
     };
     TextNoOutlineStrategy fill;
-    fill.textColor = 0xFF0000FF;
+    fill.fill = 0xFF0000FF;
     TextOnlyOutlineStrategy outline;
     outline.outlineColor = 0xFFFF0000;
     outline.thickness = 8;
@@ -622,11 +617,11 @@ void TestTextStrategies::layeredStrokesMatchPainterStrokes()
     std::unique_ptr<ITextStrategy> s;
     if (strategy == "extrude") {
         auto e = std::make_unique<ExtrudeStrategy>();
-        e->offsetX = 6, e->offsetY = 4, e->thickness = 5, e->outlineColor = 0x80203040, e->textColor = 0;
+        e->offsetX = 6, e->offsetY = 4, e->thickness = 5, e->outlineColor = 0x80203040, e->fill = 0;
         s = std::move(e);
     } else if (strategy == "extrudewide") {
         auto e = std::make_unique<ExtrudeStrategy>();
-        e->offsetX = 30, e->offsetY = 20, e->thickness = 56, e->outlineColor = 0x80203040, e->textColor = 0;
+        e->offsetX = 30, e->offsetY = 20, e->thickness = 56, e->outlineColor = 0x80203040, e->fill = 0;
         s = std::move(e);
     } else {
         s = MakeStrategy(strategy);
@@ -640,12 +635,12 @@ void TestTextStrategies::layeredStrokesMatchPainterStrokes()
         painter.scale(painterScale, painterScale);
         Graphics g(&painter);
         g.SetSmoothingMode(SmoothingModeAntiAlias);
-        QVERIFY(s->DrawAtPointLogFont(&g, &font, text, 10, 10));
+        QVERIFY(s->Draw(&g, GlyphRequest::AtPointLogFont(font, text, 10, 10)));
     }
 
     // The reference: the same strokes and fills, each drawn by the painter.
     RecordingGraphics record;
-    s->DrawAtPointLogFont(&record, &font, text, 10, 10);
+    s->Draw(&record, GlyphRequest::AtPointLogFont(font, text, 10, 10));
     QImage reference(fast.size(), fast.format());
     reference.fill(Qt::white);
     {
