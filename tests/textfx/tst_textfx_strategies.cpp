@@ -113,6 +113,8 @@ private slots:
     void fillOnlyFillsAndOutlineOnlyLeavesTheInterior();
     void layeredStrokesMatchPainterStrokes_data();
     void layeredStrokesMatchPainterStrokes();
+    void anExtrusionOverAFieldCutToTheTargetIsEachCopyOnItsOwn_data();
+    void anExtrusionOverAFieldCutToTheTargetIsEachCopyOnItsOwn();
     void softStrokesOnThePaintersOwnPixelsArePlainStrokes_data();
     void softStrokesOnThePaintersOwnPixelsArePlainStrokes();
     void softStrokesOverEarlierStrokesAreAsIfDrawnAfterThem();
@@ -679,6 +681,74 @@ void TestTextStrategies::layeredStrokesMatchPainterStrokes()
     // Edges may differ a little in their antialiasing, nothing more.
     QVERIFY2(differing < painted / 50, qPrintable(QStringLiteral("%1 of %2").arg(differing).arg(painted)));
     QVERIFY2(double(total) / painted < 5.0, qPrintable(QString::number(double(total) / painted)));
+}
+
+void TestTextStrategies::anExtrusionOverAFieldCutToTheTargetIsEachCopyOnItsOwn_data()
+{
+    QTest::addColumn<QPoint>("offset");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("down and right") << QPoint(40, 30) << 1.0;
+    QTest::newRow("up and left, printed at 300 dpi") << QPoint(-24, -18) << 300.0 / 96;
+    QTest::newRow("mostly down") << QPoint(16, 48) << 1.0;
+}
+
+// Text so large that its stroke field is cut to the target's pixels: the copies of an extrusion
+// share fields that reach beyond the target where they come from. Each copy must come out as if
+// stroked on its own, over a field of its own.
+void TestTextStrategies::anExtrusionOverAFieldCutToTheTargetIsEachCopyOnItsOwn()
+{
+    QFETCH(QPoint, offset);
+    QFETCH(double, scale);
+    const LogFont font = BoldFont(-1000);
+    const GlyphRequest request = GlyphRequest::AtPointLogFont(font, QStringLiteral("MW"), -300, -200);
+    ExtrudeStrategy extrusion;
+    extrusion.offsetX = offset.x(), extrusion.offsetY = offset.y();
+    extrusion.thickness = 120, extrusion.outlineColor = 0x80203040, extrusion.fill = 0;
+
+    auto target = [&] {
+        QImage image((QSizeF(300, 200) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        return image;
+    };
+    QImage shared = target();
+    {
+        QPainter painter(&shared);
+        painter.scale(scale, scale);
+        Graphics g(&painter);
+        g.SetSmoothingMode(SmoothingModeAntiAlias);
+        QVERIFY(extrusion.Draw(&g, request));
+    }
+
+    RecordingGraphics record;
+    extrusion.Draw(&record, request);
+    const QPainterPath path = *request.Build();
+    const QRectF home = path.controlPointRect();
+    QImage apart = target();
+    int copies = 0;
+    for (const DrawOp& op : record.ops) {
+        if (op.kind != DrawOp::Stroke)
+            continue;
+        QPainter painter(&apart);
+        painter.scale(scale, scale);
+        Graphics g(&painter);
+        g.SetSmoothingMode(SmoothingModeAntiAlias);
+        // Moved as the extrusion moves its copies on this device: by whole device pixels.
+        const QPointF move = g.WholeDevicePixelMove(op.bounds.topLeft() - home.topLeft());
+        g.StrokePath(path.translated(move), op.color, op.width, true);
+        ++copies;
+    }
+    QVERIFY(copies > 10);
+
+    int worst = 0;
+    for (int y = 0; y < shared.height(); ++y)
+        for (int x = 0; x < shared.width(); ++x) {
+            const QRgb a = shared.pixel(x, y), b = apart.pixel(x, y);
+            worst = qMax(worst, qMax(qAbs(qRed(a) - qRed(b)), qAbs(qBlue(a) - qBlue(b))));
+        }
+    QVERIFY(shared != target());
+    // Only rounding: composed together or apart, and the last fraction of a pixel of distances
+    // handed on through the field.
+    QVERIFY2(worst <= 8, qPrintable(QString::number(worst)));
 }
 
 void TestTextStrategies::softStrokesOnThePaintersOwnPixelsArePlainStrokes_data()
