@@ -4,12 +4,43 @@
 #include "textfx/StrokeLayer.h"
 
 #include <QImage>
+#include <QLineF>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
 #include <cmath>
 
 namespace TextEffects {
+
+namespace {
+// What the painter's own round strokes may cost one graphics object. A stroke costs about its
+// outline's length times its width plus a hundred pixels, in device pixels: the painter sweeps the
+// pen along the outline, and strokes the outline at all, whatever the width. They may cost as
+// much as a hundred cards hold pixels, half a second at 300 dpi. Past that, round strokes on a
+// device scaled a little more one way than the other (a card printed or exported onto its
+// paper) go through the stroke layer as well: a damaged design's hundreds of wide strokes would
+// take the painter a minute.
+constexpr double kPainterStrokeCards = 100;
+constexpr double kStrokeBaseWidth = 100;
+// How much more one way than the other such a device may be scaled: a card's 550 by 350 pixels
+// onto 140 by 90 mm is scaled 1 % more down than across.
+constexpr double kMaxScaleRatio = 1.02;
+
+// The scale of round strokes on the device: the geometric mean of how much the transform
+// stretches along its two axes.
+double MeanScale(const QTransform& t) { return std::sqrt(std::abs(t.m11() * t.m22() - t.m12() * t.m21())); }
+
+// Whether the transform stretches all directions alike, give or take kMaxScaleRatio: the two
+// singular values of its linear part.
+bool NearlyConformal(const QTransform& t)
+{
+    const double sum = t.m11() * t.m11() + t.m12() * t.m12() + t.m21() * t.m21() + t.m22() * t.m22();
+    const double det = t.m11() * t.m22() - t.m12() * t.m21();
+    const double root = std::sqrt(std::max(sum * sum - 4 * det * det, 0.0));
+    const double small = std::sqrt((sum - root) / 2), large = std::sqrt((sum + root) / 2);
+    return small > 0 && large <= small * kMaxScaleRatio;
+}
+}  // namespace
 
 double PageUnitFactor(Unit unit, double dpi)
 {
@@ -165,8 +196,36 @@ bool Graphics::CanLayerStroke(bool roundJoin, QTransform* toDevice) const
         return false;
     *toDevice = PageTransform() * m_painter->deviceTransform();
     // A uniform scale (a card printed at 300 or 600 dpi) maps round strokes onto round strokes.
-    return toDevice->type() <= QTransform::TxTranslate ||
-           (toDevice->type() == QTransform::TxScale && toDevice->m11() > 0 && toDevice->m11() == toDevice->m22());
+    if (IsUniform(*toDevice))
+        return true;
+    // Elsewhere a round pen is a little elliptical, which the layer draws as round strokes of
+    // the mean scale, less than a percent of their width apart: only once the painter's own
+    // exact strokes have cost what they may.
+    return m_painterStrokePixels > kPainterStrokeCards * DevicePixels() && NearlyConformal(*toDevice);
+}
+
+bool Graphics::IsUniform(const QTransform& toDevice)
+{
+    return toDevice.type() <= QTransform::TxTranslate ||
+           (toDevice.type() == QTransform::TxScale && toDevice.m11() > 0 && toDevice.m11() == toDevice.m22());
+}
+
+double Graphics::DevicePixels() const
+{
+    const QPaintDevice* device = m_painter->device();
+    return double(device->width()) * device->height();
+}
+
+void Graphics::CountPainterStroke(const QPainterPath& path, float width)
+{
+    const QTransform toDevice = PageTransform() * m_painter->deviceTransform();
+    double length = 0;
+    for (int i = 1; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (!e.isMoveTo())
+            length += QLineF(toDevice.map(QPointF(path.elementAt(i - 1))), toDevice.map(QPointF(e))).length();
+    }
+    m_painterStrokePixels += length * (width * MeanScale(toDevice) + kStrokeBaseWidth);
 }
 
 bool Graphics::LayerStroke(const QPainterPath& path, ARGB color, float width, bool roundJoin, bool soft)
@@ -182,9 +241,10 @@ bool Graphics::LayerStroke(const QPainterPath& path, ARGB color, float width, bo
         m_strokes = std::make_unique<StrokeLayer>(QRect(0, 0, device->width(), device->height()));
     }
     // The painter's own pixel in device pixels: what remains of the scale to the device once the
-    // page unit's is taken away (both are positive and uniform here).
-    const float pixel = soft ? float(toDevice.m11() / PageTransform().m11()) : 1.0f;
-    m_strokes->Add(devicePath, color, width * float(toDevice.m11()), pixel);
+    // page unit's is taken away (the page unit's is positive and uniform).
+    const double scale = IsUniform(toDevice) ? toDevice.m11() : MeanScale(toDevice);
+    const float pixel = soft ? float(scale / PageTransform().m11()) : 1.0f;
+    m_strokes->Add(devicePath, color, width * float(scale), pixel);
     return true;
 }
 
@@ -223,6 +283,8 @@ bool Graphics::StrokePath(const QPainterPath& path, ARGB color, float width, boo
     if (!StrokeInColumns(*m_painter, path, pen))
         m_painter->strokePath(path, pen);
     EndDraw();
+    if (roundJoin)
+        CountPainterStroke(path, width);
     return true;
 }
 

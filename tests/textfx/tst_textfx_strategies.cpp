@@ -592,18 +592,29 @@ void TestTextStrategies::layeredStrokesMatchPainterStrokes_data()
     QTest::addColumn<QString>("strategy");
     QTest::addColumn<QPoint>("painterOffset");
     QTest::addColumn<double>("painterScale");
-    QTest::newRow("translucent glow piles up") << "glow6" << QPoint(0, 0) << 1.0;
-    QTest::newRow("gradient outline, painter moved") << "grad4" << QPoint(13, -7) << 1.0;
-    QTest::newRow("double glow") << "dblglow2" << QPoint(0, 0) << 1.0;
-    QTest::newRow("extrusion reuses one outline moved") << "extrude" << QPoint(5, 5) << 1.0;
-    QTest::newRow("diffused shadow, soft strokes on the card's pixels") << "diffused6once" << QPoint(0, 0) << 1.0;
+    QTest::addColumn<double>("stretch");  // how much more the painter scales down than across
+    QTest::addColumn<bool>("exact");      // the painter's own pixels, bit for bit
+    QTest::newRow("translucent glow piles up") << "glow6" << QPoint(0, 0) << 1.0 << 1.0 << false;
+    QTest::newRow("gradient outline, painter moved") << "grad4" << QPoint(13, -7) << 1.0 << 1.0 << false;
+    QTest::newRow("double glow") << "dblglow2" << QPoint(0, 0) << 1.0 << 1.0 << false;
+    QTest::newRow("extrusion reuses one outline moved") << "extrude" << QPoint(5, 5) << 1.0 << 1.0 << false;
+    QTest::newRow("diffused shadow, soft strokes on the card's pixels")
+        << "diffused6once" << QPoint(0, 0) << 1.0 << 1.0 << false;
     // A card printed at 300 dpi: the painter scales card pixels onto the device.
-    QTest::newRow("glow at 300 dpi") << "glow6" << QPoint(0, 0) << 300.0 / 96;
-    QTest::newRow("extrusion at 300 dpi, painter moved") << "extrude" << QPoint(3, 2) << 300.0 / 96;
+    QTest::newRow("glow at 300 dpi") << "glow6" << QPoint(0, 0) << 300.0 / 96 << 1.0 << false;
+    QTest::newRow("extrusion at 300 dpi, painter moved") << "extrude" << QPoint(3, 2) << 300.0 / 96 << 1.0 << false;
     // A stroke too wide for the exact scan, its copies reaching in from beyond the target's
     // top-left corner: one field, swept and kept whole, serves them all.
-    QTest::newRow("wide extrusion from beyond the target") << "extrudewide" << QPoint(0, 0) << 1.0;
-    QTest::newRow("wide extrusion from beyond the target, 300 dpi") << "extrudewide" << QPoint(0, 0) << 300.0 / 96;
+    QTest::newRow("wide extrusion from beyond the target") << "extrudewide" << QPoint(0, 0) << 1.0 << 1.0 << false;
+    QTest::newRow("wide extrusion from beyond the target, 300 dpi")
+        << "extrudewide" << QPoint(0, 0) << 300.0 / 96 << 1.0 << false;
+    // A card printed or exported onto its paper: 1 % more down than across. A design's strokes
+    // are the painter's own there; a damaged design's hundreds of wide ones cost it too much
+    // and come from the layer after the first few.
+    QTest::newRow("glow on a card's paper") << "glow6" << QPoint(0, 0) << 300.0 / 96 << 1.01 << true;
+    QTest::newRow("double glow on a card's paper") << "dblglow2" << QPoint(4, 3) << 300.0 / 96 << 1.01 << true;
+    QTest::newRow("two hundred wide strokes on a card's paper")
+        << "glow200" << QPoint(0, 0) << 300.0 / 96 << 1.01 << false;
 }
 
 void TestTextStrategies::layeredStrokesMatchPainterStrokes()
@@ -613,6 +624,8 @@ void TestTextStrategies::layeredStrokesMatchPainterStrokes()
     QFETCH(QString, strategy);
     QFETCH(QPoint, painterOffset);
     QFETCH(double, painterScale);
+    QFETCH(double, stretch);
+    QFETCH(bool, exact);
     const LogFont font = BoldFont(-60);
     const QString text = QStringLiteral("Rg8");
 
@@ -629,12 +642,12 @@ void TestTextStrategies::layeredStrokesMatchPainterStrokes()
         s = MakeStrategy(strategy);
     }
 
-    QImage fast(QSize(260, 120) * painterScale, QImage::Format_ARGB32_Premultiplied);
+    QImage fast(QSizeF(260 * painterScale, 120 * painterScale * stretch).toSize(), QImage::Format_ARGB32_Premultiplied);
     fast.fill(Qt::white);
     {
         QPainter painter(&fast);
         painter.translate(painterOffset);
-        painter.scale(painterScale, painterScale);
+        painter.scale(painterScale, painterScale * stretch);
         Graphics g(&painter);
         g.SetSmoothingMode(SmoothingModeAntiAlias);
         QVERIFY(s->Draw(&g, GlyphRequest::AtPointLogFont(font, text, 10, 10)));
@@ -649,7 +662,7 @@ void TestTextStrategies::layeredStrokesMatchPainterStrokes()
         QPainter painter(&reference);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.translate(painterOffset);
-        painter.scale(painterScale, painterScale);
+        painter.scale(painterScale, painterScale * stretch);
         std::optional<QPainterPath> path = BuildLogFontPathAtPoint(&font, text, 10, 10);
         const QRectF home = path->controlPointRect();
         for (const DrawOp& op : record.ops) {
@@ -663,6 +676,10 @@ void TestTextStrategies::layeredStrokesMatchPainterStrokes()
                 painter.fillPath(at, ColorFromArgb(op.color));
             }
         }
+    }
+    if (exact) {
+        QCOMPARE(fast, reference);
+        return;
     }
 
     int differing = 0;
