@@ -22,6 +22,20 @@ constexpr int kMaxShadowOffset = 550;
 int ZoomedThickness(int thickness, int zoom) { return std::clamp(thickness, 0, kMaxThickness) * zoom; }
 int ZoomedOffset(int offset, int zoom) { return std::clamp(offset, -kMaxShadowOffset, kMaxShadowOffset) * zoom; }
 int PaintZoom(int zoom) { return zoom == 2 ? 2 : 1; }
+
+// Text art is a word or a call sign. Every stroke of an effect and every copy of an extrusion
+// strokes the whole outline, so a damaged design's text of many thousands of letters would take
+// minutes: no more than this many characters are laid out, a whole letter more for a surrogate
+// pair cut in two.
+constexpr qsizetype kMaxArtCharacters = 1024;
+
+QString ArtText(const QString& text)
+{
+    if (text.size() <= kMaxArtCharacters)
+        return text;
+    const bool pairCut = text[kMaxArtCharacters - 1].isHighSurrogate() && text[kMaxArtCharacters].isLowSurrogate();
+    return text.left(kMaxArtCharacters + (pairCut ? 1 : 0));
+}
 }  // namespace
 
 OutlinedText::OutlinedText()
@@ -113,7 +127,7 @@ OutlinedText::Measure OutlinedText::MeasureText(TextEffects::Graphics& graphics,
     // them is measured, laid out and drawn from the nearest point Qt can hold.
     const Rect origin = m_rect.ClampedForQt();
     const std::optional<TextEffects::PathExtent> measured = renderer.Measure(
-        &graphics, TextEffects::GlyphRequest::AtPointLogFont(font, _Properties.Text, origin.left, origin.top),
+        &graphics, TextEffects::GlyphRequest::AtPointLogFont(font, ArtText(_Properties.Text), origin.left, origin.top),
         TextEffects::MeasureRule::FromOrigin);
     if (!measured)
         return result;
@@ -181,6 +195,6 @@ Rect* OutlinedText::Draw(Rect* pInner, Dc* pDC, bool bSelected, const PaintConte
 
     const Rect& layout = measure.layout;
     *pInner = layout;
-    renderer.Draw(&graphics, TextEffects::GlyphRequest::InRectLogFont(font, p.Text, layout.ToQRect()));
+    renderer.Draw(&graphics, TextEffects::GlyphRequest::InRectLogFont(font, ArtText(p.Text), layout.ToQRect()));
     return pInner;
 }

@@ -74,6 +74,8 @@ private slots:
     void textThatMeasuresNothingKeepsTheRectangle_data();
     void textThatMeasuresNothingKeepsTheRectangle();
     void absurdNumbersFromDamagedFilesStayBounded();
+    void aTextOfThousandsOfLettersIsLaidOutAsItsFirstThousand_data();
+    void aTextOfThousandsOfLettersIsLaidOutAsItsFirstThousand();
     void aHighDensityScreenShowsTheCardAsPrintedAtItsDensity_data();
     void aHighDensityScreenShowsTheCardAsPrintedAtItsDensity();
 };
@@ -519,6 +521,37 @@ void TestOutlinedText::absurdNumbersFromDamagedFilesStayBounded()
     QCOMPARE(paint(40000, 1), paint(255, 1));
     QCOMPARE(paint(40000, 2), paint(255, 2));
     QCOMPARE(paint(-1778384896, 2), paint(0, 2));
+}
+
+void TestOutlinedText::aTextOfThousandsOfLettersIsLaidOutAsItsFirstThousand_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("laidOut");
+    const QString thousand = QString(1024, QLatin1Char('M'));
+    QTest::newRow("five thousand letters") << QString(5000, QLatin1Char('M')) << thousand;
+    QTest::newRow("lines of letters") << QString(QStringLiteral("MW\r\n")).repeated(2000)
+                                      << QString(QStringLiteral("MW\r\n")).repeated(256);
+    // An emoji is two UTF-16 units; the bound does not cut it in two.
+    const QString emoji = QString::fromUtf8("\xf0\x9f\x93\xbb");
+    QTest::newRow("a pair of units at the bound")
+        << QString(1023, QLatin1Char('M')) + emoji + QString(100, QLatin1Char('W'))
+        << QString(1023, QLatin1Char('M')) + emoji;
+}
+
+// A damaged design's text of thousands of letters would be stroked whole by every stroke of its
+// effect and every copy of its extrusion: text art lays out and draws its first 1024 characters.
+void TestOutlinedText::aTextOfThousandsOfLettersIsLaidOutAsItsFirstThousand()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, laidOut);
+    auto art = NewArt(text);
+    art->_Properties.lf.lfHeight = -8;
+    art->Layout();
+    auto bounded = NewArt(laidOut);
+    bounded->_Properties.lf.lfHeight = -8;
+    bounded->Layout();
+    QCOMPARE(art->m_rect, bounded->m_rect);
+    QVERIFY(art->m_rect.Width() > 1000);
 }
 
 void TestOutlinedText::aHighDensityScreenShowsTheCardAsPrintedAtItsDensity_data()
