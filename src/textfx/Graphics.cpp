@@ -4,7 +4,6 @@
 #include "textfx/StrokeLayer.h"
 
 #include <QImage>
-#include <QLineF>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
@@ -13,15 +12,14 @@
 namespace TextEffects {
 
 namespace {
-// What the painter's own round strokes may cost one graphics object. A stroke costs about its
-// outline's length times its width plus a hundred pixels, in device pixels: the painter sweeps the
-// pen along the outline, and strokes the outline at all, whatever the width. They may cost as
-// much as a hundred cards hold pixels, half a second at 300 dpi. Past that, round strokes on a
-// device scaled a little more one way than the other (a card printed or exported onto its
-// paper) go through the stroke layer as well: a damaged design's hundreds of wide strokes would
-// take the painter a minute.
-constexpr double kPainterStrokeCards = 100;
-constexpr double kStrokeBaseWidth = 100;
+// The round strokes the painter draws for one graphics object on a device scaled a little more
+// one way than the other (a card printed or exported onto its paper): a design's own, which cost
+// it a few milliseconds each. Beyond any of these bounds the stroke layer takes them, as it does
+// everywhere else: a damaged design's hundreds of wide strokes, or strokes along the outline of
+// a thousand letters, would take the painter minutes.
+constexpr int kMaxPainterStrokes = 64;
+constexpr double kMaxPainterStrokeWidth = 32;  // in the painter's own pixels (card pixels)
+constexpr int kMaxPainterStrokeElements = 4096;
 // How much more one way than the other such a device may be scaled: a card's 550 by 350 pixels
 // onto 140 by 90 mm is scaled 1 % more down than across.
 constexpr double kMaxScaleRatio = 1.02;
@@ -184,7 +182,7 @@ void Graphics::Flush()
         m_strokes->FlushTo(*m_painter);
 }
 
-bool Graphics::CanLayerStroke(bool roundJoin, QTransform* toDevice) const
+bool Graphics::CanLayerStroke(const QPainterPath& path, float width, bool roundJoin, QTransform* toDevice) const
 {
     // Only antialiased round-joined strokes on a raster surface, composed source-over, with
     // nothing but a move between page units and device pixels.
@@ -199,9 +197,12 @@ bool Graphics::CanLayerStroke(bool roundJoin, QTransform* toDevice) const
     if (IsUniform(*toDevice))
         return true;
     // Elsewhere a round pen is a little elliptical, which the layer draws as round strokes of
-    // the mean scale, less than a percent of their width apart: only once the painter's own
-    // exact strokes have cost what they may.
-    return m_painterStrokePixels > kPainterStrokeCards * DevicePixels() && NearlyConformal(*toDevice);
+    // the mean scale, less than a percent of their width apart: only strokes that the painter's
+    // own exact ones would take too long for.
+    const bool costly = m_painterStrokes >= kMaxPainterStrokes ||
+                        width * PageTransform().m11() > kMaxPainterStrokeWidth ||
+                        path.elementCount() > kMaxPainterStrokeElements;
+    return costly && NearlyConformal(*toDevice);
 }
 
 bool Graphics::IsUniform(const QTransform& toDevice)
@@ -210,28 +211,10 @@ bool Graphics::IsUniform(const QTransform& toDevice)
            (toDevice.type() == QTransform::TxScale && toDevice.m11() > 0 && toDevice.m11() == toDevice.m22());
 }
 
-double Graphics::DevicePixels() const
-{
-    const QPaintDevice* device = m_painter->device();
-    return double(device->width()) * device->height();
-}
-
-void Graphics::CountPainterStroke(const QPainterPath& path, float width)
-{
-    const QTransform toDevice = PageTransform() * m_painter->deviceTransform();
-    double length = 0;
-    for (int i = 1; i < path.elementCount(); ++i) {
-        const QPainterPath::Element e = path.elementAt(i);
-        if (!e.isMoveTo())
-            length += QLineF(toDevice.map(QPointF(path.elementAt(i - 1))), toDevice.map(QPointF(e))).length();
-    }
-    m_painterStrokePixels += length * (width * MeanScale(toDevice) + kStrokeBaseWidth);
-}
-
 bool Graphics::LayerStroke(const QPainterPath& path, ARGB color, float width, bool roundJoin, bool soft)
 {
     QTransform toDevice;
-    if (!CanLayerStroke(roundJoin, &toDevice))
+    if (!CanLayerStroke(path, width, roundJoin, &toDevice))
         return false;
     const QPainterPath devicePath = toDevice.map(path);
     if (!StrokeLayer::Accepts(devicePath))
@@ -284,7 +267,7 @@ bool Graphics::StrokePath(const QPainterPath& path, ARGB color, float width, boo
         m_painter->strokePath(path, pen);
     EndDraw();
     if (roundJoin)
-        CountPainterStroke(path, width);
+        ++m_painterStrokes;
     return true;
 }
 

@@ -154,11 +154,8 @@ private:
     void EndDraw();
 
     // Whether a stroke can go through the stroke layer, and the transform to device pixels.
-    bool CanLayerStroke(bool roundJoin, QTransform* toDevice) const;
+    bool CanLayerStroke(const QPainterPath& path, float width, bool roundJoin, QTransform* toDevice) const;
     static bool IsUniform(const QTransform& toDevice);
-    double DevicePixels() const;
-    // Adds what a round stroke the painter drew cost to m_painterStrokePixels.
-    void CountPainterStroke(const QPainterPath& path, float width);
     // Hands a stroke to the stroke layer, soft (StrokeSoftPath) or plain; false when the layer
     // cannot take it.
     bool LayerStroke(const QPainterPath& path, ARGB color, float width, bool roundJoin, bool soft);
@@ -168,7 +165,7 @@ private:
     QPainter* m_painter = nullptr;
     bool m_restorePainter = false;
     bool m_pageTransformed = false;
-    double m_painterStrokePixels = 0;
+    int m_painterStrokes = 0;  // round ones
     Unit m_pageUnit = UnitDisplay;
     float m_pageScale = 1.0f;
     float m_dpiX = 96.0f;

@@ -609,12 +609,14 @@ void TestTextStrategies::layeredStrokesMatchPainterStrokes_data()
     QTest::newRow("wide extrusion from beyond the target, 300 dpi")
         << "extrudewide" << QPoint(0, 0) << 300.0 / 96 << 1.0 << false;
     // A card printed or exported onto its paper: 1 % more down than across. A design's strokes
-    // are the painter's own there; a damaged design's hundreds of wide ones cost it too much
-    // and come from the layer after the first few.
+    // are the painter's own there; a damaged design's wide ones, and those past the 64th, would
+    // cost it too much and come from the layer.
     QTest::newRow("glow on a card's paper") << "glow6" << QPoint(0, 0) << 300.0 / 96 << 1.01 << true;
     QTest::newRow("double glow on a card's paper") << "dblglow2" << QPoint(4, 3) << 300.0 / 96 << 1.01 << true;
     QTest::newRow("two hundred wide strokes on a card's paper")
         << "glow200" << QPoint(0, 0) << 300.0 / 96 << 1.01 << false;
+    QTest::newRow("an extrusion of a hundred copies on a card's paper")
+        << "extrude100" << QPoint(0, 0) << 300.0 / 96 << 1.01 << false;
 }
 
 void TestTextStrategies::layeredStrokesMatchPainterStrokes()
@@ -633,6 +635,10 @@ void TestTextStrategies::layeredStrokesMatchPainterStrokes()
     if (strategy == "extrude") {
         auto e = std::make_unique<ExtrudeStrategy>();
         e->offsetX = 6, e->offsetY = 4, e->thickness = 5, e->outlineColor = 0x80203040, e->fill = 0;
+        s = std::move(e);
+    } else if (strategy == "extrude100") {
+        auto e = std::make_unique<ExtrudeStrategy>();
+        e->offsetX = 100, e->offsetY = 100, e->thickness = 5, e->outlineColor = 0x80203040, e->fill = 0;
         s = std::move(e);
     } else if (strategy == "extrudewide") {
         auto e = std::make_unique<ExtrudeStrategy>();
