@@ -216,8 +216,14 @@ bool Graphics::LayerStroke(const QPainterPath& path, ARGB color, float width, bo
     QTransform toDevice;
     if (!CanLayerStroke(path, width, roundJoin, &toDevice))
         return false;
-    const QPainterPath devicePath = toDevice.map(path);
-    if (!StrokeLayer::Accepts(devicePath))
+    // The strokes of a stack follow one outline: it is put onto the device and looked at once.
+    if (toDevice != m_mappedTransform || !StrokeLayer::SameOutline(path, m_mappedPath)) {
+        m_mappedPath = path;
+        m_mappedTransform = toDevice;
+        m_devicePath = toDevice.map(path);
+        m_deviceAccepted = StrokeLayer::Accepts(m_devicePath);
+    }
+    if (!m_deviceAccepted)
         return false;
     if (!m_strokes) {
         const QPaintDevice* device = m_painter->device();
@@ -227,7 +233,7 @@ bool Graphics::LayerStroke(const QPainterPath& path, ARGB color, float width, bo
     // page unit's is taken away (the page unit's is positive and uniform).
     const double scale = IsUniform(toDevice) ? toDevice.m11() : MeanScale(toDevice);
     const float pixel = soft ? float(scale / PageTransform().m11()) : 1.0f;
-    m_strokes->Add(devicePath, color, width * float(scale), pixel);
+    m_strokes->Add(m_devicePath, color, width * float(scale), pixel);
     return true;
 }
 

@@ -166,6 +166,11 @@ private:
     bool m_restorePainter = false;
     bool m_pageTransformed = false;
     int m_painterStrokes = 0;  // round ones
+    // The last outline a stroke went to the layer along, and it on the device.
+    QPainterPath m_mappedPath;
+    QTransform m_mappedTransform;
+    QPainterPath m_devicePath;
+    bool m_deviceAccepted = false;
     Unit m_pageUnit = UnitDisplay;
     float m_pageScale = 1.0f;
     float m_dpiX = 96.0f;

@@ -377,10 +377,24 @@ bool StrokeLayer::Accepts(const QPainterPath& path)
     return SamePoint(QPointF(path.elementAt(n - 1)), start, 1e-3) || path.elementAt(n - 1).isMoveTo();
 }
 
+bool StrokeLayer::SameOutline(const QPainterPath& a, const QPainterPath& b)
+{
+    const int n = a.elementCount();
+    if (n != b.elementCount())
+        return false;
+    if (n == 0)
+        return true;
+    const QPainterPath::Element firstA = a.elementAt(0), firstB = b.elementAt(0);
+    const QPainterPath::Element lastA = a.elementAt(n - 1), lastB = b.elementAt(n - 1);
+    if (QPointF(firstA) != QPointF(firstB) || QPointF(lastA) != QPointF(lastB))
+        return false;
+    return a == b;
+}
+
 void StrokeLayer::Add(const QPainterPath& devicePath, ARGB color, float width, float soft)
 {
     soft = std::clamp(soft, 1.0f, kMaxSoft);
-    if (!m_pending.empty() && (!(devicePath == m_pendingPath) || soft != m_pendingSoft))
+    if (!m_pending.empty() && (!SameOutline(devicePath, m_pendingPath) || soft != m_pendingSoft))
         ApplyPending();
     if (m_pending.empty()) {
         m_pendingPath = devicePath;

@@ -34,6 +34,11 @@ public:
     // Whether a path in device pixels can be stroked here: closed figures only (an open figure
     // would need flat caps at its ends).
     static bool Accepts(const QPainterPath& devicePath);
+    // Whether two paths are one outline. Qt's comparison takes the bounds of both, curves and
+    // all, before it looks at an element, which for the outline of a thousand letters takes
+    // longer than stroking it: copies of an outline moved apart are told by their ends first,
+    // and the strokes of a stack, which hand over the very path, Qt knows at once.
+    static bool SameOutline(const QPainterPath& a, const QPainterPath& b);
 
     // Adds a stroke of the device path; width in device pixels (0 is one pixel).
     //
