@@ -14,9 +14,10 @@ namespace TextEffects {
 namespace {
 // The round strokes the painter draws for one graphics object on a device scaled a little more
 // one way than the other (a card printed or exported onto its paper): a design's own, which cost
-// it a few milliseconds each. Beyond any of these bounds the stroke layer takes them, as it does
-// everywhere else: a damaged design's hundreds of wide strokes, or strokes along the outline of
-// a thousand letters, would take the painter minutes.
+// it a few milliseconds each. Beyond any of these bounds, or along an outline reaching farther
+// than the device's own size beyond it, the stroke layer takes them, as it does everywhere else:
+// a damaged design's hundreds of wide strokes, strokes along the outline of a thousand letters,
+// or along an underline a million pixels long, would take the painter minutes.
 constexpr int kMaxPainterStrokes = 64;
 constexpr double kMaxPainterStrokeWidth = 32;  // in the painter's own pixels (card pixels)
 constexpr int kMaxPainterStrokeElements = 4096;
@@ -199,9 +200,12 @@ bool Graphics::CanLayerStroke(const QPainterPath& path, float width, bool roundJ
     // Elsewhere a round pen is a little elliptical, which the layer draws as round strokes of
     // the mean scale, less than a percent of their width apart: only strokes that the painter's
     // own exact ones would take too long for.
+    const QPaintDevice* device = m_painter->device();
+    const double w = device->width(), h = device->height();
     const bool costly = m_painterStrokes >= kMaxPainterStrokes ||
                         width * PageTransform().m11() > kMaxPainterStrokeWidth ||
-                        path.elementCount() > kMaxPainterStrokeElements;
+                        path.elementCount() > kMaxPainterStrokeElements ||
+                        !QRectF(-w, -h, 3 * w, 3 * h).contains(toDevice->mapRect(path.controlPointRect()));
     return costly && NearlyConformal(*toDevice);
 }
 
