@@ -7,6 +7,7 @@
 #include "document/Design.h"
 #include "document/ElementFactory.h"
 #include "document/RenderCard.h"
+#include "document/TemplateCard.h"
 #include "model/ControlRect.h"
 #include "qso/Qso.h"
 #include "qso/StationDetails.h"
@@ -33,7 +34,8 @@ const char* Name(Kind kind)
 }
 
 // A printed card of one element of the kind showing `text`: as its own text, as the contact's
-// call (a QSO field, the call cell of a QSO grid) or as the station's call (a log field).
+// call (a QSO field, the call cell of a QSO grid) or as the station's call (a log field), drawn
+// as the template gallery draws its cards.
 struct ScriptCard {
     Design design;
     QSO contact;
@@ -74,12 +76,7 @@ struct ScriptCard {
     QImage Render(int zoom, int dpi)
     {
         design.SetZoom(zoom);
-        RenderOptions options;
-        options.printing = true;
-        options.bindContact = true;
-        options.contact = &contact;
-        options.station = &station;
-        return RenderCardImage(design, dpi, options);
+        return TemplatePicture(design, contact, station, dpi);
     }
 };
 
