@@ -15,9 +15,10 @@ namespace {
 // The round strokes the painter draws for one graphics object on a device scaled a little more
 // one way than the other (a card printed or exported onto its paper): a design's own, which cost
 // it a few milliseconds each. Beyond any of these bounds, or along an outline reaching farther
-// than the device's own size beyond it, the stroke layer takes them, as it does everywhere else:
-// a damaged design's hundreds of wide strokes, strokes along the outline of a thousand letters,
-// or along an underline a million pixels long, would take the painter minutes.
+// than the device's own size beyond it, the stroke layer takes them, as it takes round strokes
+// everywhere else: a damaged design's hundreds of wide strokes, strokes along the outline of a
+// thousand letters, or along an underline a million pixels long, would take the painter minutes.
+// The last two bounds hold for miter-joined strokes as well.
 constexpr int kMaxPainterStrokes = 64;
 constexpr double kMaxPainterStrokeWidth = 32;  // in the painter's own pixels (card pixels)
 constexpr int kMaxPainterStrokeElements = 4096;
@@ -185,28 +186,36 @@ void Graphics::Flush()
 
 bool Graphics::CanLayerStroke(const QPainterPath& path, float width, bool roundJoin, QTransform* toDevice) const
 {
-    // Only antialiased round-joined strokes on a raster surface, composed source-over, with
-    // nothing but a move between page units and device pixels.
-    if (!roundJoin || m_compositingMode != CompositingModeSourceOver ||
+    // Only antialiased strokes on a raster surface, composed source-over, with nothing but a move
+    // or a scale between page units and device pixels.
+    if (m_compositingMode != CompositingModeSourceOver ||
         !(m_smoothing == SmoothingModeAntiAlias || m_smoothing == SmoothingModeHighQuality))
         return false;
     QPaintEngine* engine = m_painter->paintEngine();
     if (!engine || engine->type() != QPaintEngine::Raster)
         return false;
     *toDevice = PageTransform() * m_painter->deviceTransform();
+    // The layer's joins are round: a miter-joined stroke is the painter's, however wide, unless
+    // its outline is so long that it would take it seconds, and then its corners round off.
+    if (!roundJoin)
+        return TooLongForThePainter(path, *toDevice);
     // A uniform scale (a card printed at 300 or 600 dpi) maps round strokes onto round strokes.
     if (IsUniform(*toDevice))
         return true;
     // Elsewhere a round pen is a little elliptical, which the layer draws as round strokes of
     // the mean scale, less than a percent of their width apart: only strokes that the painter's
     // own exact ones would take too long for.
+    const bool costly = m_painterStrokes >= kMaxPainterStrokes ||
+                        width * PageTransform().m11() > kMaxPainterStrokeWidth || TooLongForThePainter(path, *toDevice);
+    return costly && NearlyConformal(*toDevice);
+}
+
+bool Graphics::TooLongForThePainter(const QPainterPath& path, const QTransform& toDevice) const
+{
     const QPaintDevice* device = m_painter->device();
     const double w = device->width(), h = device->height();
-    const bool costly = m_painterStrokes >= kMaxPainterStrokes ||
-                        width * PageTransform().m11() > kMaxPainterStrokeWidth ||
-                        path.elementCount() > kMaxPainterStrokeElements ||
-                        !QRectF(-w, -h, 3 * w, 3 * h).contains(toDevice->mapRect(path.controlPointRect()));
-    return costly && NearlyConformal(*toDevice);
+    return path.elementCount() > kMaxPainterStrokeElements ||
+           !QRectF(-w, -h, 3 * w, 3 * h).contains(toDevice.mapRect(path.controlPointRect()));
 }
 
 bool Graphics::IsUniform(const QTransform& toDevice)
@@ -276,8 +285,7 @@ bool Graphics::StrokePath(const QPainterPath& path, ARGB color, float width, boo
     if (!StrokeInColumns(*m_painter, path, pen))
         m_painter->strokePath(path, pen);
     EndDraw();
-    if (roundJoin)
-        ++m_painterStrokes;
+    ++m_painterStrokes;
     return true;
 }
 

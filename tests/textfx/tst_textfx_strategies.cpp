@@ -113,6 +113,8 @@ private slots:
     void fillOnlyFillsAndOutlineOnlyLeavesTheInterior();
     void layeredStrokesMatchPainterStrokes_data();
     void layeredStrokesMatchPainterStrokes();
+    void miterJoinsAreThePaintersUnlessTheOutlineIsTooLong_data();
+    void miterJoinsAreThePaintersUnlessTheOutlineIsTooLong();
     void anExtrusionOverAFieldCutToTheTargetIsEachCopyOnItsOwn_data();
     void anExtrusionOverAFieldCutToTheTargetIsEachCopyOnItsOwn();
     void softStrokesOnThePaintersOwnPixelsArePlainStrokes_data();
@@ -704,6 +706,67 @@ void TestTextStrategies::layeredStrokesMatchPainterStrokes()
     // Edges may differ a little in their antialiasing, nothing more.
     QVERIFY2(differing < painted / 50, qPrintable(QStringLiteral("%1 of %2").arg(differing).arg(painted)));
     QVERIFY2(double(total) / painted < 5.0, qPrintable(QString::number(double(total) / painted)));
+}
+
+void TestTextStrategies::miterJoinsAreThePaintersUnlessTheOutlineIsTooLong_data()
+{
+    QTest::addColumn<int>("letters");
+    QTest::addColumn<bool>("exact");  // the painter's own miter-joined stroke, bit for bit
+    QTest::newRow("a call sign") << 6 << true;
+    // Some 6000 outline elements: the painter's miters along them took seconds for a wide pen.
+    QTest::newRow("two hundred letters") << 200 << false;
+}
+
+// The outline-only effect strokes with the painter's miter joins; along an outline too long for
+// the painter, the stroke layer strokes it with round joins, so it looks like the painter's
+// round-joined stroke.
+void TestTextStrategies::miterJoinsAreThePaintersUnlessTheOutlineIsTooLong()
+{
+    QFETCH(int, letters);
+    QFETCH(bool, exact);
+    QString text;
+    for (int i = 0; i < letters; ++i)
+        text += QChar(u"QSL73RgW"[i % 8]);
+    const LogFont font = BoldFont(-24);
+    const QPainterPath path = *BuildLogFontPathAtPoint(&font, text, 10, 10);
+    QCOMPARE(path.elementCount() > 4096, !exact);
+
+    auto draw = [&](std::optional<Qt::PenJoinStyle> painterJoin) {
+        QImage image(QSize(3600, 60), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        if (painterJoin) {
+            painter.setRenderHint(QPainter::Antialiasing);
+            QPen pen(QColor(0, 0xBB, 0), 6);
+            pen.setCapStyle(Qt::FlatCap);
+            pen.setJoinStyle(*painterJoin);
+            pen.setMiterLimit(10.0);
+            painter.strokePath(path, pen);
+        } else {
+            Graphics g(&painter);
+            g.SetSmoothingMode(SmoothingModeAntiAlias);
+            TextOnlyOutlineStrategy outline;
+            outline.outlineColor = 0xFF00BB00, outline.thickness = 6;
+            outline.Draw(&g, GlyphRequest::AtPointLogFont(font, text, 10, 10));
+        }
+        painter.end();
+        return image;
+    };
+    const QImage drawn = draw(std::nullopt);
+    if (exact) {
+        QCOMPARE(drawn, draw(Qt::SvgMiterJoin));
+        return;
+    }
+    const QImage round = draw(Qt::RoundJoin);
+    int differing = 0, painted = 0;
+    for (int y = 0; y < round.height(); ++y)
+        for (int x = 0; x < round.width(); ++x) {
+            const QRgb a = drawn.pixel(x, y), b = round.pixel(x, y);
+            differing += qAbs(qGreen(a) - qGreen(b)) > 40 || qAbs(qRed(a) - qRed(b)) > 40;
+            painted += b != 0xFFFFFFFFu;
+        }
+    QVERIFY(painted > 20000);
+    QVERIFY2(differing < painted / 50, qPrintable(QStringLiteral("%1 of %2").arg(differing).arg(painted)));
 }
 
 void TestTextStrategies::anExtrusionOverAFieldCutToTheTargetIsEachCopyOnItsOwn_data()
