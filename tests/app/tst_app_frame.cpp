@@ -423,11 +423,11 @@ void TestFrame::keyTipsOpenTheFileMenu()
     // "w" opens the Print sub-menu, whose "u" is Print Setup.
     QTest::keyClick(menu, Qt::Key_W);
     QTRY_COMPARE(tips->Depth(), 3);
-    QVERIFY(menu->SubMenuShown());
+    QCOMPARE(menu->ShownSubMenu(), 0);
     QCOMPARE(tips->ShownTips(), (QStringList{"Q", "V", "U"}));
     QTest::keyClick(menu, Qt::Key_Escape);
     QCOMPARE(tips->Depth(), 2);
-    QVERIFY(!menu->SubMenuShown());
+    QCOMPARE(menu->ShownSubMenu(), -1);
     QTest::keyClick(menu, Qt::Key_N);
     QTRY_VERIFY(!menu->isVisible());
     QTRY_COMPARE(s.session.received, std::vector<int>{cmd::FileNew});
