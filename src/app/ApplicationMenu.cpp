@@ -23,7 +23,9 @@
 
 namespace {
 
+// The least width of an item of the column, and of Print's arrow beside its button.
 constexpr int kItemWidth = 200;
+constexpr int kArrowWidth = 20;
 
 // An item's command row; every button of the table names a command that has one.
 const CommandRow& RowOf(const MainMenuItemDef& def) { return *CommandTable::Find(def.command); }
@@ -175,7 +177,7 @@ QToolButton* ApplicationMenu::MakeSubMenuItem(const MainMenuItemDef& def, int su
     button->setText(def.caption.Translated());
     button->setIcon(Icons::Icon(def.icon, Icons::kLarge));
     button->setIconSize(QSize(32, 32));
-    button->setFixedSize(kItemWidth, 40);
+    button->setFixedHeight(40);
     auto* row = new QHBoxLayout(button);
     row->setContentsMargins(0, 0, 8, 0);
     row->addStretch(1);
@@ -231,7 +233,8 @@ QWidget* ApplicationMenu::MakeSubItem(const MainMenuItemDef& def, QWidget* page)
     }
     auto* texts = new QVBoxLayout;
     texts->setSpacing(1);
-    auto* title = new QLabel(QStringLiteral("<b>%1</b>").arg(RichLabel(label)), button);
+    // The entries of a choice read as a list, not as a column of headings.
+    auto* title = new QLabel(choice ? RichLabel(label) : QStringLiteral("<b>%1</b>").arg(RichLabel(label)), button);
     texts->addWidget(title);
     if (!command.description.IsEmpty()) {
         auto* description = new QLabel(command.description.Translated(), button);
@@ -290,7 +293,6 @@ void ApplicationMenu::Build(const std::vector<MainMenuItemDef>& defs)
         switch (def.kind) {
         case MainItemKind::Button: {
             auto* button = MakeItemButton(def, QStringLiteral("ApplicationMenuItem"));
-            button->setFixedWidth(kItemWidth);
             m_groups.back().entries.push_back(button);
             item.widget = button;
             item.keyTip = mainTips[mainIndex++];
@@ -302,12 +304,11 @@ void ApplicationMenu::Build(const std::vector<MainMenuItemDef>& defs)
             row->setContentsMargins(0, 0, 0, 0);
             row->setSpacing(0);
             auto* button = MakeItemButton(def, QStringLiteral("ApplicationMenuItem"));
-            button->setFixedWidth(kItemWidth - 20);
             auto* arrow = new QToolButton(owner);
             arrow->setObjectName(QStringLiteral("ApplicationMenuItem"));
             arrow->setFocusPolicy(Qt::NoFocus);
             arrow->setText(kSubMenuArrow);
-            arrow->setFixedSize(20, 40);
+            arrow->setFixedSize(kArrowWidth, 40);
             arrow->setToolTip(PlainText(LabelOf(def)));
             arrow->installEventFilter(this);
             const int subMenu = current + 1;
@@ -336,6 +337,8 @@ void ApplicationMenu::Build(const std::vector<MainMenuItemDef>& defs)
             QWidget* page = m_subMenus.at(current).page;
             auto* caption = new QLabel(def.caption.Translated(), page);
             caption->setObjectName(QStringLiteral("ApplicationMenuCaption"));
+            // A caption is as wide as the pane and never cut, in whatever language.
+            caption->setWordWrap(true);
             page->layout()->addWidget(caption);
             item.widget = caption;
             item.subMenu = current;
@@ -376,9 +379,36 @@ void ApplicationMenu::Build(const std::vector<MainMenuItemDef>& defs)
             m_groups.back().separator->hide();
         m_groups.pop_back();
     }
+    FitItemWidths();
     ArrangeColumns(1);
     for (const SubMenu& subMenu : m_subMenus)
         static_cast<QVBoxLayout*>(subMenu.page->layout())->addStretch(1);
+}
+
+void ApplicationMenu::FitItemWidths()
+{
+    // The items share the width of the widest one's label and key, so that a longer translation
+    // or a key's name in the user's language ("Strg+Umschalt+S") is never drawn over.
+    const auto needed = [](QToolButton* button) {
+        button->ensurePolished();
+        int width = button->sizeHint().width();
+        if (const auto* key = button->findChild<QLabel*>(QStringLiteral("ApplicationMenuKey")))
+            width += key->sizeHint().width() + 16;
+        return width;
+    };
+    int width = kItemWidth;
+    for (const Item& item : m_items) {
+        if (item.kind == MainItemKind::Button || item.kind == MainItemKind::SubMenu)
+            width = std::max(width, needed(static_cast<QToolButton*>(item.widget)));
+        else if (item.kind == MainItemKind::ButtonWithSubMenu)
+            width = std::max(width, needed(static_cast<QToolButton*>(item.widget)) + kArrowWidth);
+    }
+    for (const Item& item : m_items) {
+        if (item.kind == MainItemKind::Button || item.kind == MainItemKind::SubMenu)
+            item.widget->setFixedWidth(width);
+        else if (item.kind == MainItemKind::ButtonWithSubMenu)
+            item.widget->setFixedWidth(width - kArrowWidth);
+    }
 }
 
 void ApplicationMenu::ArrangeColumns(int columns)

@@ -74,6 +74,8 @@ private:
     // Ties an item's button to its command's action; a click closes the menu first.
     void ShowItemAction(QAbstractButton* button, int command, bool tooltip);
     void Trigger(QAction* action);
+    // Gives the column's items one width, that of the widest.
+    void FitItemWidths();
     // Lays the items out in so many columns (one at least, no more than there are groups).
     void ArrangeColumns(int columns);
 

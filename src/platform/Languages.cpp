@@ -93,14 +93,18 @@ void Translations::Install(const Language& language)
     m_qt.reset();
     if (language.IsSystem() || language.code == QLatin1String("en"))
         return;
+    // installTranslator says false of a translation that holds no text yet, but installs it.
     auto program = std::make_unique<QTranslator>();
-    if (program->load(ProgramFileOf(language)) && QCoreApplication::installTranslator(program.get()))
+    if (program->load(ProgramFileOf(language))) {
+        QCoreApplication::installTranslator(program.get());
         m_program = std::move(program);
+    }
     auto qt = std::make_unique<QTranslator>();
     if (qt->load(QLocale(QLatin1String(language.code)), QStringLiteral("qtbase"), QStringLiteral("_"),
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
-        QCoreApplication::installTranslator(qt.get()))
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(qt.get());
         m_qt = std::move(qt);
+    }
 }
 
 QString Translations::ProgramFile() const { return m_program ? m_program->filePath() : QString(); }
