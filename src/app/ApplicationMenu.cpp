@@ -281,6 +281,7 @@ void ApplicationMenu::Build(const std::vector<MainMenuItemDef>& defs)
     }
     const QStringList mainTips = AssignKeyTips(mainLevel);
     std::vector<QStringList> subTips;
+    subTips.reserve(subLevels.size());
     for (const Level& level : subLevels)
         subTips.push_back(AssignKeyTips(level));
     int mainIndex = 0;

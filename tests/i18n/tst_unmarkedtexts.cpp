@@ -55,11 +55,11 @@ private slots:
             << "auto* l = new QLabel(QStringLiteral(\"Name:\"), this);\nQCheckBox box(\"Sent\");"
             << "1 QLabel unmarked Name:\n2 QCheckBox unmarked Sent";
         QTest::newRow("translate's context is no text")
-            << "box.setText(QCoreApplication::translate(\"Ctx\", \"Saved %1\").arg(x));"
+            << R"c(box.setText(QCoreApplication::translate("Ctx", "Saved %1").arg(x));)c"
             << "1 setText marked Saved %1";
-        QTest::newRow("tr's disambiguation is no text") << "a->setText(tr(\"Open\", \"verb\"));"
+        QTest::newRow("tr's disambiguation is no text") << R"c(a->setText(tr("Open", "verb"));)c"
                                                         << "1 setText marked Open";
-        QTest::newRow("a table's mark") << "addItem(QT_TRANSLATE_NOOP(\"Kinds\", \"Round\"));"
+        QTest::newRow("a table's mark") << R"c(addItem(QT_TRANSLATE_NOOP("Kinds", "Round"));)c"
                                         << "1 addItem marked Round";
         QTest::newRow("literals joined, escapes read")
             << "err << \"a \\\"b\\\" \"\n       \"c\\n\" << name << \"\\u00e9\";"
@@ -69,7 +69,7 @@ private slots:
             << "4 setText marked yes";
         QTest::newRow("not a place of the user's") << "settings.setValue(QStringLiteral(\"Key\"), 1);"
                                                    << "";
-        QTest::newRow("a message box") << "QMessageBox::warning(this, tr(\"Title\"), QStringLiteral(\"Body\"));"
+        QTest::newRow("a message box") << R"c(QMessageBox::warning(this, tr("Title"), QStringLiteral("Body"));)c"
                                        << "1 QMessageBox::warning marked Title\n1 QMessageBox::warning unmarked Body";
         QTest::newRow("an option's names and value name")
             << "QCommandLineOption o({QStringLiteral(\"h\"), QStringLiteral(\"help\")}, QStringLiteral(\"Show "
@@ -83,8 +83,9 @@ private slots:
         QTest::newRow("raw, prefixed and suffixed literals")
             << "setText(R\"(a \"raw\" text)\");\nsetTitle(u\"Hi\"_s);\nsetText(u8\"Ok\");"
             << "1 setText unmarked a \"raw\" text\n2 setTitle unmarked Hi\n3 setText unmarked Ok";
-        QTest::newRow("a character literal's quote") << "setText(QString('\"') + tr(\"x\") + ')');"
-                                                     << "1 setText marked x";
+        QTest::newRow("a character literal's quote")
+            << QString::fromLatin1("setText(QString('%1') + tr(%1x%1) + ')');").arg(QChar(u'"'))
+            << "1 setText marked x";
         // Code cut short in a literal still gives its text, and no more.
         QTest::newRow("cut short in a literal") << "setText(tr(\"cut"
                                                 << "1 setText marked cut";
