@@ -4,7 +4,7 @@
 <context>
     <name>ApplicationMenu</name>
     <message>
-        <location filename="../src/app/ApplicationMenu.cpp" line="+99"/>
+        <location filename="../src/app/ApplicationMenu.cpp" line="+101"/>
         <source>Recent Designs</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1707,7 +1707,7 @@ Choose a new file for the contacts marked as sent.</source>
 <context>
     <name>PrintRunDialog</name>
     <message>
-        <location filename="../src/ui/printrun/PrintRunDialog.cpp" line="+86"/>
+        <location filename="../src/ui/printrun/PrintRunDialog.cpp" line="+87"/>
         <source>Print QSOs to QSLs</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1747,7 +1747,7 @@ Choose a new file for the contacts marked as sent.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+16"/>
         <source>to</source>
         <translation type="unfinished"></translation>
     </message>
