@@ -16,6 +16,7 @@ struct CommandContext {
     std::optional<QString> redoStep;
     int toolCommand = 0;        // the command of the canvas's tool
     int look = 0;               // the command of the application's look
+    int language = 0;           // the command of the language chosen for the next start
     QStringList recentDesigns;  // the recent designs' file names, newest first
     QString lastLog;            // the log loaded last, while its file is there; empty: none
     int lastLogContacts = 0;    // what it held then

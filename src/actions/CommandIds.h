@@ -37,6 +37,10 @@ inline constexpr int EditRedo = 57644;
 inline constexpr int NextPane = 57680;
 inline constexpr int PrevPane = 57681;
 
+// The language of the next start: the system's, English, then each translation.
+inline constexpr int LanguageFirst = 32900;
+inline constexpr int LanguageLast = 32908;
+
 // Application
 inline constexpr int AppAbout = 57664;
 inline constexpr int AppExit = 57665;

@@ -2,6 +2,7 @@
 
 #include "CommandIds.h"
 #include "model/ControlType.h"
+#include "platform/Languages.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -93,6 +94,14 @@ CommandState LookMark(const CommandContext& c, int id)
 {
     CommandState state;
     state.checked = c.look == id;
+    return state;
+}
+
+// The language of the next start, which the setting says, not the one spoken now.
+CommandState LanguageMark(const CommandContext& c, int id)
+{
+    CommandState state;
+    state.checked = c.language == id;
     return state;
 }
 
@@ -342,6 +351,11 @@ std::vector<CommandRow> CommandTexts::MakeRows()
     // The recent designs take their names from the list the rule reads.
     for (int id = cmd::FileMruFirst; id <= cmd::FileMruLast; ++id)
         rows.push_back({.id = id, .handler = Session, .rule = RecentDesign});
+    // Each language by its own name, which no translation changes.
+    static_assert(cmd::LanguageLast - cmd::LanguageFirst + 1 == Languages::kCount);
+    int language = cmd::LanguageFirst;
+    for (const Language& entry : Languages::All())
+        rows.push_back({.id = language++, .label = entry.name, .handler = App, .rule = LanguageMark});
     return rows;
 }
 

@@ -49,6 +49,16 @@ Result<> AppSettings::WriteApplicationLook(int look)
     return SettingsFile::Write(settings);
 }
 
+QString AppSettings::Language() const { return Read(kWorkspace, QStringLiteral("Language")); }
+
+Result<> AppSettings::WriteLanguage(const QString& code)
+{
+    QSettings settings = Store();
+    settings.beginGroup(kWorkspace);
+    settings.setValue(QStringLiteral("Language"), code);
+    return SettingsFile::Write(settings);
+}
+
 QByteArray AppSettings::WindowGeometry() const
 {
     QSettings settings = Store();

@@ -1,6 +1,6 @@
 #pragma once
 // The program's per-user settings: QSettings("MevSoft", "MevQSLPrint") with the groups
-// "Workspace" (the look, the window placement) and "Support" (the addresses the support
+// "Workspace" (the look, the window placement, the language) and "Support" (the addresses the support
 // commands open). The "Settings" group belongs to the canvas, which keeps the last design there.
 //
 // Each call opens the store afresh, so a value written here is seen at once by any other
@@ -17,6 +17,10 @@ public:
 
     int ReadApplicationLook() const;
     Result<> WriteApplicationLook(int look);
+
+    // The code of the language chosen for the next start ("de"); empty for the system's.
+    QString Language() const;
+    Result<> WriteLanguage(const QString& code);
 
     QByteArray WindowGeometry() const;
     Result<> WriteWindowGeometry(const QByteArray& geometry);

@@ -8,6 +8,7 @@
 #include "CliTemplates.h"
 #include "model/PaintContext.h"
 #include "platform/AppInfo.h"
+#include "platform/Languages.h"
 #include "print/PdfFileOutput.h"
 #include "print/StockFit.h"
 #include "qso/Qsos.h"
@@ -15,6 +16,7 @@
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QStringList>
 #include <QTextStream>
 #include <cstdio>
@@ -135,6 +137,10 @@ int main(int argc, char** argv)
     qInstallMessageHandler(QuietQtMessages);
     QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationVersion(QString::fromLatin1(AppInfo::kVersion));
+    // A script's tool keeps no settings: it speaks the language of its environment (LANGUAGE,
+    // LC_ALL, LC_MESSAGES, LANG), and what it prints of a design or a log stays as it is.
+    Translations translations;
+    translations.Install(Languages::Match(QLocale::system().uiLanguages()));
     QTextStream out(stdout);
     QTextStream err(stderr);
 

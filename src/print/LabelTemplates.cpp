@@ -525,8 +525,9 @@ QString ProblemSummary(const LabelCatalog& catalog)
         QCoreApplication::translate("LabelTemplates", "the label database: %1").arg(catalog.problems.front());
     if (catalog.problems.size() == 1)
         return first;
-    return QCoreApplication::translate("LabelTemplates", "%1 (and %n more files with problems)", nullptr,
-                                       int(catalog.problems.size() - 1))
+    // A named count: lupdate loops forever on a functional cast as the plural's argument.
+    const int more = static_cast<int>(catalog.problems.size() - 1);
+    return QCoreApplication::translate("LabelTemplates", "%1 (and %n more files with problems)", nullptr, more)
         .arg(first);
 }
 

@@ -77,7 +77,7 @@ private slots:
     }
 
     // The File menu stands in columns when one is taller than the screen: each item, those of
-    // Print's sub-menu, the recent designs and Exit lie on it, and Exit closes the window.
+    // Print's and Language's sub-menus, the recent designs and Exit lie on it, and Exit closes the window.
     void theFileMenuKeepsEveryItemOnTheScreen()
     {
         BigApp a;
@@ -96,11 +96,14 @@ private slots:
         for (const QToolButton* design : recent)
             QVERIFY2(WithinReach(design, a.Screen(), &why), qPrintable(why));
 
-        QTest::mouseClick(menu->SubMenuButton(), Qt::LeftButton);
-        QVERIFY(menu->SubMenuShown());
-        for (const ApplicationMenu::Item& item : menu->Items())
-            if (item.kind == MainItemKind::SubMenuButton)
-                QVERIFY2(WithinReach(item.widget, a.Screen(), &why), qPrintable(why));
+        // Print's sub-menu, then the languages.
+        for (const int subMenu : {0, 1}) {
+            QTest::mouseClick(menu->SubMenuButton(subMenu), Qt::LeftButton);
+            QCOMPARE(menu->ShownSubMenu(), subMenu);
+            for (const ApplicationMenu::Item& item : menu->Items())
+                if (item.kind == MainItemKind::SubMenuButton && item.subMenu == subMenu)
+                    QVERIFY2(WithinReach(item.widget, a.Screen(), &why), qPrintable(why));
+        }
 
         QTest::mouseClick(menu->ButtonFor(cmd::AppExit), Qt::LeftButton);
         QTRY_VERIFY(!a.Frame()->isVisible());

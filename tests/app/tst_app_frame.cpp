@@ -58,6 +58,8 @@ private slots:
     void keyTipsShareALetterAreNumbered();
     void keyTipsGiveWayToOtherAltKeys();
     void keyTipsOpenTheFileMenu();
+    void keyTipsAreTypedOnOneKey_data();
+    void keyTipsAreTypedOnOneKey();
     void keyTipsLeaveDialogsTheirAltKeys();
     void errorReportLinkIsExact();
     void supportCommandsOpenTheirEndpoints_data();
@@ -423,14 +425,37 @@ void TestFrame::keyTipsOpenTheFileMenu()
     // "w" opens the Print sub-menu, whose "u" is Print Setup.
     QTest::keyClick(menu, Qt::Key_W);
     QTRY_COMPARE(tips->Depth(), 3);
-    QVERIFY(menu->SubMenuShown());
+    QCOMPARE(menu->ShownSubMenu(), 0);
     QCOMPARE(tips->ShownTips(), (QStringList{"Q", "V", "U"}));
     QTest::keyClick(menu, Qt::Key_Escape);
     QCOMPARE(tips->Depth(), 2);
-    QVERIFY(!menu->SubMenuShown());
+    QCOMPARE(menu->ShownSubMenu(), -1);
     QTest::keyClick(menu, Qt::Key_N);
     QTRY_VERIFY(!menu->isVisible());
     QTRY_COMPARE(s.session.received, std::vector<int>{cmd::FileNew});
+}
+
+// A key tip is one key of the keyboard: a label in a script that is typed through an input
+// method gets a letter of the keyboard, one that no other entry of its level has.
+void TestFrame::keyTipsAreTypedOnOneKey_data()
+{
+    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<QStringList>("tips");
+    QTest::newRow("Japanese, after the letters taken") << QStringList{"Abc", "日本語"} << QStringList{"A", "B"};
+    QTest::newRow("a Japanese label's access letter") << QStringList{"新規作成(&N)"} << QStringList{"N"};
+    QTest::newRow("an access letter in Japanese") << QStringList{"&日本語"} << QStringList{"A"};
+    QTest::newRow("German letters are keys") << QStringList{"Ändern", "Öffnen"} << QStringList{"Ä", "Ö"};
+    QTest::newRow("Korean and Chinese") << QStringList{"한국어", "中文"} << QStringList{"A", "B"};
+}
+
+void TestFrame::keyTipsAreTypedOnOneKey()
+{
+    QFETCH(QStringList, labels);
+    QFETCH(QStringList, tips);
+    std::vector<std::pair<QString, QString>> level;
+    for (const QString& label : labels)
+        level.emplace_back(label, QString());
+    QCOMPARE(AssignKeyTips(level), tips);
 }
 
 void TestFrame::keyTipsLeaveDialogsTheirAltKeys()

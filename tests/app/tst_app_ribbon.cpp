@@ -270,6 +270,17 @@ void TestRibbon::fileMenuItems_data()
         {K::Button, 32863, "&Recovery Copies…", "recovery-copies"},
         {K::Separator, 0, "", ""},
         {K::Button, 32862, "M&y Station…", "my-station"},
+        {K::SubMenu, 0, "Lan&guage", "language"},
+        {K::SubMenuCaption, 0, "The language of the program from its next start", ""},
+        {K::SubMenuButton, 32900, "System language", ""},
+        {K::SubMenuButton, 32901, "English", ""},
+        {K::SubMenuButton, 32902, "Deutsch", ""},
+        {K::SubMenuButton, 32903, "日本語", ""},
+        {K::SubMenuButton, 32904, "Español", ""},
+        {K::SubMenuButton, 32905, "Italiano", ""},
+        {K::SubMenuButton, 32906, "Français", ""},
+        {K::SubMenuButton, 32907, "Polski", ""},
+        {K::SubMenuButton, 32908, "Português (Brasil)", ""},
         {K::Separator, 0, "", ""},
         {K::Button, 32822, "Technical Support", "technical-support"},
         {K::Button, 32821, "Report a Bug", "report-bug"},
@@ -290,7 +301,7 @@ void TestRibbon::fileMenuItems()
     QFETCH(QString, text);
     QFETCH(QString, icon);
     const auto& items = ribbon()->MainMenu()->Items();
-    QCOMPARE(int(items.size()), 23);
+    QCOMPARE(int(items.size()), 34);
     const int index =
         QTest::currentDataTag() ? QString::fromLatin1(QTest::currentDataTag()).section(u' ', 0, 0).toInt() : 0;
     const ApplicationMenu::Item& item = items[index];
@@ -327,9 +338,9 @@ void TestRibbon::applicationButton()
     // Letters pick items as in any menu; the Print sub-menu opens on its own key tip "w".
     ribbon()->ShowMainMenu();
     QVERIFY(menu->isVisible());
-    QVERIFY(!menu->SubMenuShown());
+    QCOMPARE(menu->ShownSubMenu(), -1);
     QTest::keyClick(menu, Qt::Key_W);
-    QVERIFY(menu->SubMenuShown());
+    QCOMPARE(menu->ShownSubMenu(), 0);
     QTest::keyClick(menu, Qt::Key_V);
     QTRY_VERIFY(!menu->isVisible());
     QCOMPARE(m_app->session.received, std::vector<int>{cmd::FilePrintPreview});

@@ -63,6 +63,8 @@ QStringList ExpectedFiles()
     }
     for (const QString& name : QDir(QStringLiteral(MEV_TEMPLATE_SOURCE)).entryList({QStringLiteral("*.mevqsl")}))
         files << Data(QStringLiteral("mevqslprint/templates/") + name);
+    for (const QFileInfo& ts : QDir(QStringLiteral(MEV_TRANSLATION_SOURCE)).entryInfoList({QStringLiteral("*.ts")}))
+        files << Data(QStringLiteral("mevqslprint/translations/%1.qm").arg(ts.completeBaseName()));
     files.sort();
     return files;
 }

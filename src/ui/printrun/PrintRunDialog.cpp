@@ -27,6 +27,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -134,8 +135,13 @@ QWidget* PrintRunDialog::MakeContactsPart(const Qsos& qsos)
     m_from->setObjectName(QStringLiteral("dateFrom"));
     m_to = new QDateEdit(last, part);
     m_to->setObjectName(QStringLiteral("dateTo"));
+    // The user's own form of a date, with the year in full: a two-digit year would not say the
+    // century of an old log.
+    QString dateFormat = QLocale().dateFormat(QLocale::ShortFormat);
+    if (!dateFormat.contains(QLatin1String("yyyy")))
+        dateFormat.replace(QLatin1String("yy"), QLatin1String("yyyy"));
     for (QDateEdit* edit : {m_from, m_to}) {
-        edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+        edit->setDisplayFormat(dateFormat);
         edit->setCalendarPopup(true);
         edit->setEnabled(false);
     }
