@@ -14,6 +14,9 @@ struct CommandContext {
     int previewContact = -1;          // the contact the card is drawn with (from 0); -1: the design
     std::optional<QString> undoStep;  // what Undo would take back, when there is a step
     std::optional<QString> redoStep;
+    bool hasBack = false;       // the design has a back side
+    bool backShown = false;     // the canvas shows the back
+    bool guidePicture = false;  // the side shown has a guide picture
     int toolCommand = 0;        // the command of the canvas's tool
     int look = 0;               // the command of the application's look
     QStringList recentDesigns;  // the recent designs' file names, newest first

@@ -90,6 +90,12 @@ const RibbonCategoryDef& HomeCategory()
                  {cmd::InsertLine, true},
                  {cmd::InsertRect, true},
              }},
+            // Our own panel: which side of the card the canvas shows.
+            {QT_TRANSLATE_NOOP("Commands", "Side"), QStringLiteral("side-back"),
+             {
+                 {cmd::ShowFront, true},
+                 {cmd::ShowBack, true},
+             }},
             {QT_TRANSLATE_NOOP("Commands", "QSOs"), QStringLiteral("panel-insert"),
              {
                  {cmd::LoadQsosAdif, true},
@@ -138,6 +144,17 @@ const RibbonCategoryDef& FormatCategory()
              {
                  {cmd::CenterHorizontal, true},
                  {cmd::CenterVertical, true},
+             }},
+            // Our own panels: the card's back, and the picture each side is designed over.
+            {QT_TRANSLATE_NOOP("Commands", "Back Side"), QStringLiteral("side-back"),
+             {
+                 {cmd::AddBackSide, true},
+                 {cmd::RemoveBackSide, true},
+             }},
+            {QT_TRANSLATE_NOOP("Commands", "Guide Picture"), QStringLiteral("guide-picture"),
+             {
+                 {cmd::GuidePicture, true},
+                 {cmd::RemoveGuidePicture, true},
              }},
         }};
     // clang-format on

@@ -16,9 +16,9 @@ QString Tr(const char* text) { return QCoreApplication::translate("CardExport", 
 constexpr std::int64_t kMaxSide = 16384;
 }  // namespace
 
-QImage CardPicture(const Design& design, RenderOptions::Elements elements)
+QImage CardPicture(const Design& design, Side side, RenderOptions::Elements elements)
 {
-    const CControlTracker& list = design.Elements();
+    const CControlTracker& list = design.GetSide(side).elements;
     std::optional<Rect> area;
     for (const auto& element : list.Elements()) {
         const bool selected = list.IsSelected(element);
@@ -41,6 +41,7 @@ QImage CardPicture(const Design& design, RenderOptions::Elements elements)
     painter.translate(-u.left, -u.top);
     RenderOptions printed;
     printed.printing = true;
+    printed.side = side;
     printed.elements = elements;
     RenderCard(design, painter, printed);
     return picture;
@@ -63,7 +64,7 @@ std::optional<QString> ExportCardPicture(const Design& design, const QString& pa
     const QByteArray format = PictureFormatOf(path);
     if (format.isEmpty())
         return Tr("%1 is no picture name: a card is exported as .bmp, .jpg or .png.").arg(QFileInfo(path).fileName());
-    const QImage picture = CardPicture(design);
+    const QImage picture = CardPicture(design, Side::Front);
     if (picture.isNull())
         return Tr("There is nothing on the card to export.");
     // Written next to the target and moved into place: a picture that fails half way leaves

@@ -10,13 +10,14 @@
 
 class Design;
 
-// The smallest rectangle holding every element drawn (all, or the selected ones), with its
-// top-left corner at the picture's origin; a null image when there is none.
-QImage CardPicture(const Design& design, RenderOptions::Elements elements = RenderOptions::Elements::All);
+// The smallest rectangle holding every element of the side drawn (all, or the selected ones), with
+// its top-left corner at the picture's origin; a null image when there is none.
+QImage CardPicture(const Design& design, Side side, RenderOptions::Elements elements = RenderOptions::Elements::All);
 
 // The picture format a file name asks for ("bmp", "jpg", "png"; ".jpeg" is JPEG too), whatever
 // the letter case; empty for any other name.
 QByteArray PictureFormatOf(const QString& path);
 
-// Writes CardPicture as the format of the path's extension. On failure the result says why.
+// Writes CardPicture of the front as the format of the path's extension. On failure the result
+// says why.
 std::optional<QString> ExportCardPicture(const Design& design, const QString& path);

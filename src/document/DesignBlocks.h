@@ -22,8 +22,15 @@ using BlockTag = std::array<char, 4>;
 struct DesignBlock {
     BlockTag tag;
     QByteArray payload;
+    // Where the payload starts in the bytes it was read from, so that a reader of the payload
+    // names the file's offsets; -1 for a block made to be written.
+    qint64 payloadAt = -1;
 
-    friend bool operator==(const DesignBlock&, const DesignBlock&) = default;
+    // The same tag and payload, wherever they lie.
+    friend bool operator==(const DesignBlock& a, const DesignBlock& b)
+    {
+        return a.tag == b.tag && a.payload == b.payload;
+    }
 };
 
 // Reads the area that starts at the archive's position and runs to its end: the blocks with a

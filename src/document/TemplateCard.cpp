@@ -53,23 +53,31 @@ Result<DesignFileHeader> LoadTemplate(Design& design, const QString& path, const
                        QStringLiteral("larger than %1 MB, more than any card holds").arg(kMaxTemplateBytes >> 20),
                        std::nullopt};
     Design read;
-    Result<DesignFileHeader> header = read.Load(path);
+    const Result<DesignFileHeader> header = read.Load(path);
     if (!header.Ok())
         return header;
     const QString call = callSign.trimmed();
-    std::vector<std::unique_ptr<CControlRect>> copies;
-    std::vector<const CControlRect*> elements;
-    for (const CControlRect* element : read.Elements().Elements()) {
-        std::unique_ptr<CControlRect> copy = CopyOfElement(*element, read.Factory());
-        const bool text = copy->_nType == enmText || copy->_nType == enumOutlinedText;
-        if (!call.isEmpty() && text && copy->_Properties.Text == QLatin1String(kTemplateCallSign))
-            PutCallSign(*copy, call);
-        elements.push_back(copy.get());
-        copies.push_back(std::move(copy));
-    }
-    header = design.LoadBytes(ElementsAsRecords(elements, read.Zoom(), read.Factory()));
-    if (header.Ok())
-        design.SetFileName(QString());
+    // Read designs are at zoom 1, so copies need no scaling.
+    const auto copy = [&](const DesignSide& side) {
+        DesignSide copies;
+        copies.guide = side.guide;
+        for (const CControlRect* element : side.elements.Elements()) {
+            std::unique_ptr<CControlRect> copy = CopyOfElement(*element, read.Factory());
+            const bool text = copy->_nType == enmText || copy->_nType == enumOutlinedText;
+            if (!call.isEmpty() && text && copy->_Properties.Text == QLatin1String(kTemplateCallSign))
+                PutCallSign(*copy, call);
+            copies.elements.Add(std::move(copy));
+        }
+        return copies;
+    };
+    const DesignSide front = copy(read.GetSide(Side::Front));
+    const std::optional<DesignSide> back =
+        read.HasBack() ? std::optional(copy(read.GetSide(Side::Back))) : std::nullopt;
+    const Result<DesignFileHeader> copied = design.LoadBytes(DesignFileBytes(front, back ? &*back : nullptr, 1));
+    if (!copied.Ok())
+        return copied;
+    design.SetFileName(QString());
+    // What the template's own file left out, if anything.
     return header;
 }
 

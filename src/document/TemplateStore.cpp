@@ -68,13 +68,10 @@ TemplateStore::Saved TemplateStore::SaveOwn(const Design& design, const QString&
 {
     if (!QDir().mkpath(m_own))
         return {std::nullopt, tr("The folder %1 could not be made.").arg(QDir::toNativeSeparators(m_own))};
-    std::vector<const CControlRect*> elements;
-    for (const auto& element : design.Elements().Elements())
-        elements.push_back(element);
     const QString path = OwnPath(name);
+    const QByteArray bytes = design.BytesAtZoomOne();
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(ElementsAsRecords(elements, design.Zoom(), design.Factory())) < 0 || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         return {std::nullopt, tr("The template %1 could not be written: %2.").arg(SafeName(name), file.errorString())};
     return {TemplateEntry{SafeName(name), QFileInfo(path).absoluteFilePath(), true}, {}};
 }

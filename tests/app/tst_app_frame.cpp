@@ -267,7 +267,9 @@ void TestFrame::buttonsFollowTheCanvasState()
     // Two elements are needed to align.
     QVERIFY(!ribbon->FindButton(cmd::AlignLeft)->isEnabled());
 
-    // The tool's button loses its mark on the screen too, not only in its state.
+    // The tool's button loses its mark on the screen too, not only in its state: on a window wide
+    // enough to show the Insert panel's buttons.
+    s.Frame()->resize(1400, 900);
     QVERIFY(QTest::qWaitForWindowExposed(s.Frame()));
     RibbonButton* rect = ribbon->FindButton(cmd::InsertRect);
     int paints = 0;

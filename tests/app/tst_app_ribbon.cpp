@@ -124,16 +124,19 @@ void TestRibbon::categoriesAndPanelsInOrder()
     QCOMPARE(ribbon()->CategoryCount(), 2);
     QCOMPARE(ribbon()->Tab(0)->text(), QStringLiteral("&Home"));
     QCOMPARE(ribbon()->Tab(1)->text(), QStringLiteral("Format"));
-    const QStringList home = {"Undo", "Clipboard", "Insert", "QSOs"};
-    const QStringList format = {"Arrange", "Align", "Make Same Size", "Space Evenly", "Center in Page"};
-    const QStringList homeIcons = {"undo", "panel-tools", "panel-insert", "panel-insert"};
+    const QStringList home = {"Undo", "Clipboard", "Insert", "Side", "QSOs"};
+    const QStringList format = {"Arrange",        "Align",     "Make Same Size", "Space Evenly",
+                                "Center in Page", "Back Side", "Guide Picture"};
+    const QStringList homeIcons = {"undo", "panel-tools", "panel-insert", "side-back", "panel-insert"};
+    const QStringList formatIcons = {"panel-tools", "panel-tools", "panel-tools",  "panel-tools",
+                                     "panel-tools", "side-back",   "guide-picture"};
     for (int c = 0; c < 2; ++c) {
         const QStringList& names = c == 0 ? home : format;
         const auto& panels = ribbon()->Category(c)->Panels();
         QCOMPARE(int(panels.size()), int(names.size()));
         for (int p = 0; p < names.size(); ++p) {
             QCOMPARE(panels[p]->Label(), names[p]);
-            const QString icon = c == 0 ? homeIcons[p] : QStringLiteral("panel-tools");
+            const QString icon = c == 0 ? homeIcons[p] : formatIcons[p];
             QCOMPARE(Shown(panels[p]->CollapsedButton()->icon(), 16), Expected(icon, 16));
         }
     }
@@ -179,9 +182,11 @@ void TestRibbon::categoryButtons_data()
         {0, 2, 6, 32776, "QSO Field", "", "insert-qso-field", true},
         {0, 2, 7, 32773, "Line", "", "insert-line", true},
         {0, 2, 8, 32774, "Rect", "", "insert-rect", true},
-        {0, 3, 0, 32811, "Load QSOs ADIF", "", "load-qsos", true},
-        {0, 3, 1, 32813, "Clear QSOs", "", "clear-qsos", true},
-        {0, 3, 2, 32812, "Print Qsos to QSLs", "", "print-qsos", true},
+        {0, 3, 0, 32870, "Front", "", "side-front", true},
+        {0, 3, 1, 32871, "Back", "", "side-back", true},
+        {0, 4, 0, 32811, "Load QSOs ADIF", "", "load-qsos", true},
+        {0, 4, 1, 32813, "Clear QSOs", "", "clear-qsos", true},
+        {0, 4, 2, 32812, "Print Qsos to QSLs", "", "print-qsos", true},
         {1, 0, 0, 32783, "Send To Back", "", "send-to-back", true},
         {1, 0, 1, 32782, "Bring To Front", "", "bring-to-front", true},
         {1, 1, 0, 32777, "Left", "", "align-left", true},
@@ -195,9 +200,13 @@ void TestRibbon::categoryButtons_data()
         {1, 3, 1, 32788, "Down", "", "space-down", false},
         {1, 4, 0, 32789, "Horizontal", "", "center-horizontal", true},
         {1, 4, 1, 32790, "Vertical", "", "center-vertical", true},
+        {1, 5, 0, 32872, "Add Back Side", "", "add-back-side", true},
+        {1, 5, 1, 32873, "Remove Back Side", "", "remove-back-side", true},
+        {1, 6, 0, 32874, "Guide Picture…", "", "guide-picture", true},
+        {1, 6, 1, 32875, "Remove Guide Picture", "", "remove-guide-picture", true},
     };
     for (const Row& r : rows)
-        QTest::addRow("%s", r.label) << r.c << r.p << r.pos << r.command << QString::fromLatin1(r.label)
+        QTest::addRow("%s", r.label) << r.c << r.p << r.pos << r.command << QString::fromUtf8(r.label)
                                      << QString::fromLatin1(r.tip) << QString::fromLatin1(r.icon) << r.large;
 }
 

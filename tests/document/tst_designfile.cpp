@@ -88,24 +88,33 @@ QByteArray Block(const char (&tag)[5], const QByteArray& payload)
 
 BlockTag Tag(const char (&tag)[5]) { return {tag[0], tag[1], tag[2], tag[3]}; }
 
-// The element list with the zoom and serial counter a document keeps for it.
+// The sides with the zoom and serial counter a document keeps for them.
 struct Design {
     BasicControlFactory factory;
-    CControlTracker list;
+    DesignSide front;
+    CControlTracker& list = front.elements;
+    std::optional<DesignSide> back;
     std::int32_t zoom = 1;
     std::int32_t nextSerial = 100;
 
-    // The list and the zoom become the file's, unless it could not be read.
+    // The sides and the zoom become the file's, unless it could not be read.
     Result<DesignFileHeader> Read(const QByteArray& bytes)
     {
         Result<DesignFileContents> read = ReadDesignFile(bytes, factory, nextSerial);
         if (!read.Ok())
             return read.Error();
         zoom = read->header.zoom;
-        list.Replace(std::move((*read).elements));
+        const auto adopt = [](SideContents& contents, DesignSide& side) {
+            side.elements.Replace(std::move(contents.elements));
+            side.guide = std::move(contents.guide);
+        };
+        adopt((*read).front, front);
+        back.reset();
+        if ((*read).back)
+            adopt(*(*read).back, back.emplace());
         return read->header;
     }
-    QByteArray Write() const { return DesignFileBytes(list, zoom); }
+    QByteArray Write() const { return DesignFileBytes(front, back ? &*back : nullptr, zoom); }
 };
 }  // namespace
 
@@ -323,7 +332,7 @@ private slots:
         const Result<DesignFileContents> read = ReadDesignFile(bytes, factory, serial);
         if (damageAt < 0) {
             QVERIFY2(read.Ok(), qPrintable(read.Ok() ? QString() : read.Error().Describe()));
-            QCOMPARE(read->elements.size(), size_t(elements));
+            QCOMPARE(read->front.elements.size(), size_t(elements));
             return;
         }
         QVERIFY2(!read.Ok(), "no design file was read as one");

@@ -144,11 +144,27 @@ bool DesignFiles::Adopt(const QString& path, const QByteArray& bytes, QString* e
         *error = Design::LoadFailure(path, read.Error());
         return false;
     }
-    m_design.SetFileName(path);
     DesignSettings::SetLastFileOpened(path);
     DesignSettings::AddRecentDesign(path);
+    if (!read->leftOut.empty()) {
+        ReportLeftOut(path, read->leftOut);
+        return true;
+    }
+    m_design.SetFileName(path);
     Replaced(path);
     return true;
+}
+
+void DesignFiles::ReportLeftOut(const QString& path, const std::vector<UnreadPart>& leftOut)
+{
+    // The file still holds what could not be read: the design that opened is not the file's, so
+    // that a Save cannot put the rest in its place unless the user chooses the file again.
+    m_design.MarkUnsaved();
+    Replaced({});
+    m_prompts.Message(tr("Part of %1 could not be read and was left out:\n\n%2\n\nThe rest opens as a new design "
+                         "without a name, and the file stays as it is unless you save over it.")
+                          .arg(QFileInfo(path).fileName(), Design::LeftOutParts(leftOut)),
+                      AppName(), UserPrompts::Buttons::Ok, UserPrompts::Icon::Warning);
 }
 
 bool DesignFiles::WriteDesign(const QString& path)

@@ -11,11 +11,13 @@
 #include <QCoreApplication>
 #include <QPoint>
 #include <QString>
+#include <vector>
 
 class Design;
 class DesignFileEvents;
 class QWidget;
 class UserPrompts;
+struct UnreadPart;
 
 class DesignFiles {
     Q_DECLARE_TR_FUNCTIONS(DesignFiles)
@@ -55,6 +57,8 @@ private:
     // Makes the bytes read from path the design and remembers path; on failure nothing changes.
     bool Adopt(const QString& path, const QByteArray& bytes, QString* error);
     void Report(const QString& message);
+    // A design read in part: the user is told what was left out, and the design is not the file's.
+    void ReportLeftOut(const QString& path, const std::vector<UnreadPart>& leftOut);
     bool WriteDesign(const QString& path);
     // The design is empty now, or the file at path.
     void Replaced(const QString& path);

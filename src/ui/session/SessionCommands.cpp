@@ -90,7 +90,11 @@ QString SessionCommands::Title() const
 {
     const Design& design = m_session.GetDesign();
     const QString mark = design.IsModified() ? QStringLiteral("*") : QString();
-    return QStringLiteral("%1%2 - %3").arg(mark, DesignFiles::DisplayName(design), AppName());
+    QString name = DesignFiles::DisplayName(design);
+    // The side the canvas shows, once there are two.
+    if (design.HasBack())
+        name = tr("%1 (%2)").arg(name, SideName(design.ShownSide()));
+    return QStringLiteral("%1%2 - %3").arg(mark, name, AppName());
 }
 
 DesignFiles SessionCommands::Files()
