@@ -1,8 +1,9 @@
 // Design files: the exact bytes the writer produces, how the reader copes with files from
-// elsewhere, including broken and hostile ones, and the program's own area of tagged blocks after
-// the last record.
+// elsewhere, including broken and hostile ones, the program's own area of tagged blocks after
+// the last record, and the back side and guide pictures kept there.
 
 #include "DistinctProperties.h"
+#include "PictureBytes.h"
 #include "document/DesignBlocks.h"
 #include "document/DesignFile.h"
 #include "model/ControlFactory.h"
@@ -87,6 +88,26 @@ QByteArray Block(const char (&tag)[5], const QByteArray& payload)
 }
 
 BlockTag Tag(const char (&tag)[5]) { return {tag[0], tag[1], tag[2], tag[3]}; }
+
+QByteArray Int32(std::int32_t value)
+{
+    Archive ar;
+    ar.WriteInt32(value);
+    return ar.Data();
+}
+
+// A side as a back block's payload holds it: the count, the records, the side's own area.
+QByteArray SideBytes(const QList<QByteArray>& records, const QByteArray& area = {})
+{
+    return Int32(std::int32_t(records.size())) + records.join() + area;
+}
+
+const QByteArray kGuidePng = SolidPictureBytes({8, 5}, Qt::red);
+
+QByteArray GuideBlock(std::int32_t opacity, const QByteArray& picture = kGuidePng)
+{
+    return Block("GUID", Int32(opacity) + picture);
+}
 
 // The sides with the zoom and serial counter a document keeps for them.
 struct Design {
@@ -381,6 +402,125 @@ private slots:
         Design extended;
         QVERIFY(extended.Read(plain.Write() + area.Data()).Ok());
         QCOMPARE(extended.Write(), plain.Write());
+    }
+
+    // A back is a BACK block of the front's area holding a side as the front is held; a guide
+    // picture a GUID block of its side's area, ahead of the design's blocks. Read back, each
+    // side is what was written, and written again it is the same bytes.
+    void twoSidedDesignsRoundTrip_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("backElements");  // -1: no back
+        QTest::addColumn<int>("frontGuide");    // its opacity; -1: none
+        QTest::addColumn<int>("backGuide");
+        const QByteArray front = Header(12, 1, 1) + TextRecord({1, 2, 3, 4});
+        const QByteArray backText = TextRecord({5, 6, 70, 22});
+        QTest::newRow("an empty back") << front + "MEVX" + Block("BACK", SideBytes({})) << 0 << -1 << -1;
+        QTest::newRow("a back of two records")
+            << front + "MEVX" + Block("BACK", SideBytes({backText, TextRecord({8, 9, 10, 11})})) << 2 << -1 << -1;
+        QTest::newRow("a guide on the back")
+            << front + "MEVX" + Block("BACK", SideBytes({backText}, "MEVX" + GuideBlock(35))) << 1 << -1 << 35;
+        QTest::newRow("guides on both sides")
+            << front + "MEVX" + GuideBlock(100) + Block("BACK", SideBytes({}, "MEVX" + GuideBlock(0))) << 0 << 100 << 0;
+        QTest::newRow("a guide on a card without a back") << front + "MEVX" + GuideBlock(50) << -1 << 50 << -1;
+    }
+    void twoSidedDesignsRoundTrip()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, backElements);
+        QFETCH(int, frontGuide);
+        QFETCH(int, backGuide);
+        Design design;
+        const Result<DesignFileHeader> read = design.Read(bytes);
+        QVERIFY2(read.Ok(), qPrintable(read.Ok() ? QString() : read.Error().Describe()));
+        QVERIFY(read->leftOut.empty());
+        QCOMPARE(read->count, 1);
+        QCOMPARE(design.list.Count(), 1);
+        QCOMPARE(design.back.has_value(), backElements >= 0);
+        if (design.back) {
+            QCOMPARE(design.back->elements.Count(), backElements);
+            if (backElements > 0)
+                QCOMPARE(design.back->elements.At(0)->m_rect, (Rect{5, 6, 70, 22}));
+        }
+        const auto opacity = [](const DesignSide* side) { return side && side->guide ? side->guide->Opacity() : -1; };
+        QCOMPARE(opacity(&design.front), frontGuide);
+        QCOMPARE(opacity(design.back ? &*design.back : nullptr), backGuide);
+        if (design.front.guide) {
+            QCOMPARE(design.front.guide->Picture().Bytes(), kGuidePng);
+            QCOMPARE(design.front.guide->Picture().Size(), QSize(8, 5));
+        }
+        QCOMPARE(design.Write().toHex(), bytes.toHex());
+    }
+
+    // A back or a guide picture that cannot be read is left out, named with the byte where it
+    // goes wrong, and the rest of the design is read: the front is never lost for them.
+    void damagedBacksAndGuidesAreLeftOut_data()
+    {
+        QTest::addColumn<QByteArray>("area");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("side");
+        QTest::addColumn<qint64>("offset");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<bool>("backRead");
+        QTest::addColumn<bool>("frontGuide");
+        // The front is 207 bytes, "MEVX" 4, a block's head 8: the first payload is at byte 219.
+        const int back = int(UnreadPart::Kind::BackSide);
+        const int guide = int(UnreadPart::Kind::GuidePicture);
+        const int onFront = int(Side::Front);
+        const int onBack = int(Side::Back);
+        const QString cut = QStringLiteral("Unexpected end of file while reading a 32-bit integer");
+        const QString noPicture = QStringLiteral("no picture this program can show, or it is too large");
+        QTest::newRow("a back without its count")
+            << Block("BACK", {}) << back << onBack << qint64(219) << cut << false << false;
+        QTest::newRow("a back's count past its end")
+            << Block("BACK", Int32(1000)) << back << onBack << qint64(219)
+            << QStringLiteral("Element count 1000 is more than the file can hold") << false << false;
+        QTest::newRow("a back's record cut short")
+            << Block("BACK", SideBytes({TextRecord({}).left(192)})) << back << onBack << qint64(219 + 4 + 179)
+            << QStringLiteral("Unexpected end of file while reading a rectangle") << false << false;
+        QTest::newRow("a back's area that is none")
+            << Block("BACK", SideBytes({}, "MEVY")) << back << onBack << qint64(223)
+            << QStringLiteral("not a design file") << false << false;
+        QTest::newRow("a second back") << Block("BACK", SideBytes({})) + Block("BACK", SideBytes({})) << back << onBack
+                                       << qint64(223) << QStringLiteral("A second back side") << true << false;
+        QTest::newRow("a guide without its opacity")
+            << Block("GUID", "ab") << guide << onFront << qint64(219) << cut << false << false;
+        QTest::newRow("an opacity over 100")
+            << GuideBlock(101) << guide << onFront << qint64(219)
+            << QStringLiteral("Opacity 101 is not from 0 to 100 percent") << false << false;
+        QTest::newRow("a guide that is no picture")
+            << GuideBlock(50, "a letter") << guide << onFront << qint64(223) << noPicture << false << false;
+        QTest::newRow("a guide too large to show") << GuideBlock(50, HugeBmpHeader(100000, 100000)) << guide << onFront
+                                                   << qint64(223) << noPicture << false << false;
+        QTest::newRow("a second guide") << GuideBlock(40) + GuideBlock(60) << guide << onFront
+                                        << qint64(219 + 4 + kGuidePng.size())
+                                        << QStringLiteral("A second guide picture") << false << true;
+        QTest::newRow("a damaged guide on the back")
+            << Block("BACK", SideBytes({}, "MEVX" + Block("GUID", {}))) << guide << onBack << qint64(219 + 4 + 4 + 8)
+            << cut << true << false;
+    }
+    void damagedBacksAndGuidesAreLeftOut()
+    {
+        QFETCH(QByteArray, area);
+        QFETCH(int, kind);
+        QFETCH(int, side);
+        QFETCH(qint64, offset);
+        QFETCH(QString, reason);
+        QFETCH(bool, backRead);
+        QFETCH(bool, frontGuide);
+        Design design;
+        const Result<DesignFileHeader> read = design.Read(Header(12, 1, 1) + TextRecord({1, 2, 3, 4}) + "MEVX" + area);
+        QVERIFY2(read.Ok(), qPrintable(read.Ok() ? QString() : read.Error().Describe()));
+        QCOMPARE(read->leftOut.size(), size_t(1));
+        const UnreadPart& part = read->leftOut.front();
+        QCOMPARE(int(part.kind), kind);
+        QCOMPARE(int(part.side), side);
+        QCOMPARE(part.error.reason, reason);
+        QCOMPARE(part.error.offset, std::optional<qint64>(offset));
+        QCOMPARE(design.list.Count(), 1);
+        QCOMPARE(design.list.At(0)->m_rect, (Rect{1, 2, 3, 4}));
+        QCOMPARE(design.back.has_value(), backRead);
+        QCOMPARE(design.front.guide.has_value(), frontGuide);
     }
 
     void brokenFilesRaiseAnErrorAndKeepTheDesign_data()

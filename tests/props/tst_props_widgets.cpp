@@ -1,19 +1,28 @@
 // The pieces the pages are built from: the colour button and its palette, the LogFont/QFont
-// conversion the Font buttons use, the two number readers and the text-art colour forms.
+// conversion the Font buttons use, the two number readers and the text-art colour forms; and the
+// dialogs beside the sheets: the log field chooser and the guide picture chooser.
 
+#include "FakePrompts.h"
 #include "FakePropDialogs.h"
+#include "FixtureFiles.h"
+#include "PictureBytes.h"
 
 #include "props/ArtColors.h"
 #include "props/ColorButton.h"
 #include "props/ColorPalette.h"
 #include "props/FontConversion.h"
+#include "props/GuidePictureDialog.h"
 #include "props/LogFieldDialog.h"
 #include "props/TextNumbers.h"
 
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSet>
 #include <QSignalSpy>
+#include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -30,6 +39,8 @@ private slots:
     void automaticEntry();
     void logFieldSearch_data();
     void logFieldSearch();
+    void guidePictureChooser_data();
+    void guidePictureChooser();
     void logFontRoundTrips_data();
     void logFontRoundTrips();
     void positiveHeightIsACellHeight();
@@ -409,6 +420,61 @@ void TestWidgets::logFieldSearch()
             visible << list->item(i)->text();
     QCOMPARE(visible, shown);
     QCOMPARE(dialog.Chosen(), chosen);
+}
+
+// The guide picture chooser reads the file as soon as it is chosen: a picture is taken, anything
+// else is refused with the reason while the dialog stays open, and the side's own picture stays.
+void TestWidgets::guidePictureChooser_data()
+{
+    QTest::addColumn<bool>("current");  // the side has a guide picture already
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("said");  // empty: the picture is taken
+    const QByteArray png = SolidPictureBytes({30, 20}, Qt::yellow);
+    const QString noPicture = QStringLiteral("guide.png is no picture this program can show, or it is too large.");
+    QTest::newRow("a picture") << false << png << QString();
+    QTest::newRow("a picture in place of the side's") << true << png << QString();
+    QTest::newRow("no picture") << false << QByteArray("a letter") << noPicture;
+    QTest::newRow("no picture, the side's stays") << true << QByteArray("a letter") << noPicture;
+    QTest::newRow("too large to decode") << false << HugeBmpHeader(100000, 100000) << noPicture;
+    QTest::newRow("gone") << true << QByteArray() << QStringLiteral("The picture guide.png could not be opened: ");
+}
+
+void TestWidgets::guidePictureChooser()
+{
+    QFETCH(bool, current);
+    QFETCH(QByteArray, file);
+    QFETCH(QString, said);
+    QTemporaryDir dir;
+    FakePrompts prompts;
+    prompts.fileToPick = dir.filePath(QStringLiteral("guide.png"));
+    if (!file.isEmpty())
+        WriteFixture(prompts.fileToPick, file);
+    const GuidePicture own(EmbeddedPicture(SolidPictureBytes({4, 4}, Qt::blue)), 80);
+    GuidePictureDialog dialog(current ? std::optional(own) : std::nullopt, prompts);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QPushButton* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    auto* opacity = dialog.findChild<QSpinBox*>(QStringLiteral("opacity"));
+    QCOMPARE(ok->isEnabled(), current);
+    QCOMPARE(opacity->value(), current ? 80 : GuidePicture::kDefaultOpacity);
+
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("choose")), Qt::LeftButton);
+    QCOMPARE(prompts.fileDialogs, 1);
+    if (said.isEmpty()) {
+        QVERIFY(prompts.messages.isEmpty());
+        QVERIFY(ok->isEnabled());
+        QCOMPARE(dialog.Chosen()->Picture().Bytes(), file);
+    } else {
+        QCOMPARE(prompts.messages.size(), 1);
+        QVERIFY2(prompts.messages[0].text.startsWith(said), qPrintable(prompts.messages[0].text));
+        QCOMPARE(ok->isEnabled(), current);
+        QCOMPARE(dialog.Chosen().has_value(), current);
+        if (!current)
+            return;
+        QCOMPARE(dialog.Chosen()->Picture().Bytes(), own.Picture().Bytes());
+    }
+    opacity->setValue(25);
+    QCOMPARE(dialog.Chosen()->Opacity(), 25);
 }
 
 QTEST_MAIN(TestWidgets)

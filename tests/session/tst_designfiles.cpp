@@ -22,12 +22,21 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 #include <csignal>
 #include <functional>
 #include <sys/resource.h>
 
 namespace {
 using Answer = UserPrompts::Answer;
+
+// The area a design file may end with: "MEVX" and one block.
+QByteArray AreaOfOneBlock(const char (&tag)[5], const QByteArray& payload)
+{
+    QByteArray length(4, '\0');
+    qToLittleEndian<qint32>(qint32(payload.size()), length.data());
+    return QByteArray("MEVX") + QByteArray(tag, 4) + length + payload;
+}
 
 QByteArray DesignWithOneRectangle()
 {
@@ -358,6 +367,81 @@ private slots:
         QCOMPARE(DesignSettings::LastFileOpened(), good);
         QCOMPARE(DesignSettings::RecentDesigns(), recent);
         QVERIFY(c.design().IsModified());
+    }
+
+    // A design of which a part cannot be read opens without it and says so; it is no longer the
+    // file's, so that Save asks for a name and the file keeps what it holds until the user
+    // chooses to save over it.
+    void aDesignReadInPartIsNotTheFilesAnyMore_data()
+    {
+        QTest::addColumn<QByteArray>("area");
+        QTest::addColumn<bool>("atStart");  // opened again at start-up, or with Open
+        QTest::addColumn<QString>("says");
+        const QByteArray damagedBack = AreaOfOneBlock("BACK", QByteArray::fromHex("05000000"));
+        QTest::newRow("a damaged back") << damagedBack << false
+                                        << "the back side: Element count 5 is more than the file can hold at byte ";
+        QTest::newRow("a damaged back, at start-up") << damagedBack << true << "the back side: ";
+        QTest::newRow("a guide that is no picture")
+            << AreaOfOneBlock("GUID", QByteArray::fromHex("32000000") + "text") << false
+            << "the guide picture of the front: no picture this program can show, or it is too large at byte ";
+    }
+    void aDesignReadInPartIsNotTheFilesAnyMore()
+    {
+        QFETCH(QByteArray, area);
+        QFETCH(bool, atStart);
+        QFETCH(QString, says);
+        Canvas c;
+        const QByteArray bytes = DesignWithOneRectangle() + area;
+        const QString path = WriteFixture(c.Path(QStringLiteral("two sides.mevqsl")), bytes);
+        if (atStart) {
+            DesignSettings::SetLastFileOpened(path);
+            c.commands.OpenLastDesign();
+        } else {
+            c.prompts.fileToPick = path;
+            c.Run(cmd::FileOpen);
+        }
+        QCOMPARE(c.prompts.messages.size(), 1);
+        const FakePrompts::Shown& told = c.prompts.messages[0];
+        QCOMPARE(told.icon, UserPrompts::Icon::Warning);
+        QVERIFY2(told.text.contains(QStringLiteral("two sides.mevqsl")) && told.text.contains(says),
+                 qPrintable(told.text));
+        QCOMPARE(c.design().Elements().Count(), 1);
+        QVERIFY(!c.design().HasBack());
+        QVERIFY(c.design().FileName().isEmpty());
+        QVERIFY(c.design().IsModified());
+        QCOMPARE(c.commands.Title(), QStringLiteral("*Untitled - %1").arg(QCoreApplication::applicationName()));
+
+        c.prompts.fileToPick.clear();
+        const int dialogs = c.prompts.fileDialogs;
+        c.Run(cmd::FileSave);
+        QCOMPARE(c.prompts.fileDialogs, dialogs + 1);
+        QCOMPARE(ReadFixture(path), bytes);
+    }
+
+    // A back opens, and Save As writes it into the other file too.
+    void saveAsCarriesTheBack()
+    {
+        Canvas c;
+        c.design().SetZoom(1);
+        c.Insert(enumRect, {10, 10, 50, 50});
+        c.view.OnCommand(cmd::AddBackSide);
+        c.Insert(enmText, {60, 60, 130, 76});
+        const QString first = c.Path(QStringLiteral("first.mevqsl"));
+        const QString second = c.Path(QStringLiteral("second.mevqsl"));
+        c.prompts.fileToPick = first;
+        c.Run(cmd::FileSave);
+        c.prompts.fileToPick = second;
+        c.Run(cmd::FileSaveAs);
+        QCOMPARE(ReadFixture(second), ReadFixture(first));
+        c.Run(cmd::FileClose);
+        c.prompts.fileToPick = second;
+        c.Run(cmd::FileOpen);
+        QVERIFY(c.prompts.messages.isEmpty());
+        QCOMPARE(c.design().FileName(), second);
+        QVERIFY(!c.design().IsModified());
+        QVERIFY(c.design().HasBack());
+        QCOMPARE(c.design().GetSide(Side::Back).elements.At(0)->m_rect, (Rect{60, 60, 130, 76}));
+        QCOMPARE(c.design().ShownSide(), Side::Front);
     }
 
     void openRemembersTheDesign()
