@@ -7,8 +7,9 @@
 #include <optional>
 
 struct CommandContext {
-    int selected = 0;                 // elements selected on the card
-    int elements = 0;                 // elements on the card
+    int selected = 0;                 // elements selected on the side shown
+    int elements = 0;                 // elements on the side shown
+    bool blankDesign = true;          // nothing on either side of the card
     bool canPaste = false;            // the clipboard holds something the card can take
     int qsos = 0;                     // contacts loaded from the log
     int previewContact = -1;          // the contact the card is drawn with (from 0); -1: the design

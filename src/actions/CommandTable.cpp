@@ -31,6 +31,7 @@ CommandState EnabledIf(bool on)
 CommandState OneSelected(const CommandContext& c, int) { return EnabledIf(c.selected >= 1); }
 CommandState TwoSelected(const CommandContext& c, int) { return EnabledIf(c.selected >= 2); }
 CommandState AnyElement(const CommandContext& c, int) { return EnabledIf(c.elements > 0); }
+CommandState NotBlank(const CommandContext& c, int) { return EnabledIf(!c.blankDesign); }
 CommandState Pasteable(const CommandContext& c, int) { return EnabledIf(c.canPaste); }
 CommandState LogLoaded(const CommandContext& c, int) { return EnabledIf(c.qsos > 0); }
 
@@ -149,7 +150,7 @@ std::vector<CommandRow> CommandTexts::MakeRows()
          .handler = Session, .title = QT_TR_NOOP("New from Template"),
          .description = QT_TR_NOOP("Start from a finished card: choose one of the templates")},
         {.id = cmd::FileSaveAsTemplate, .label = QT_TR_NOOP("Save as Te&mplate..."), .icon = u"save-as-template"_s,
-         .handler = Session, .rule = AnyElement, .title = QT_TR_NOOP("Save as Template"),
+         .handler = Session, .rule = NotBlank, .title = QT_TR_NOOP("Save as Template"),
          .description = QT_TR_NOOP("Keep the design among your own templates")},
         {.id = cmd::AppMyStation, .label = QT_TR_NOOP("M&y Station…"), .icon = u"my-station"_s, .handler = Session,
          .title = QT_TR_NOOP("My Station"),

@@ -40,6 +40,8 @@ public:
     const ElementFactory& Factory() const { return m_factory; }
 
     bool HasBack() const { return m_back != nullptr; }
+    // Nothing on the card: no element and no guide picture on the front, and no back.
+    bool IsBlank() const { return m_front.elements.Count() == 0 && !m_front.guide && !m_back; }
     // The front, or the back of a design that has one.
     const DesignSide& GetSide(Side side) const;
     Side ShownSide() const { return m_shown; }

@@ -21,14 +21,14 @@ Q_DECLARE_METATYPE(CommandContext)
 namespace {
 
 // The commands whose state depends on something, and a few that never do.
-const QList<int> kWatched = {cmd::Delete,        cmd::Properties,     cmd::EditCopy,        cmd::EditCut,
-                             cmd::EditDuplicate, cmd::SendToBack,     cmd::CenterVertical,  cmd::AlignLeft,
-                             cmd::SameBoth,      cmd::SpaceDown,      cmd::EditSelectAll,   cmd::EditPaste,
-                             cmd::PrintQsos,     cmd::ClearQsos,      cmd::EditUndo,        cmd::EditRedo,
-                             cmd::FileMruFirst,  cmd::FileClose,      cmd::NextPane,        cmd::ZoomIn,
-                             cmd::FileNew,       cmd::LoadQsosAdif,   cmd::PreviewPrevious, cmd::PreviewContact,
-                             cmd::PreviewNext,   cmd::PreviewDesign,  cmd::ShowFront,       cmd::ShowBack,
-                             cmd::AddBackSide,   cmd::RemoveBackSide, cmd::GuidePicture,    cmd::RemoveGuidePicture};
+const QList<int> kWatched = {
+    cmd::Delete,        cmd::Properties,         cmd::EditCopy,          cmd::EditCut,        cmd::EditDuplicate,
+    cmd::SendToBack,    cmd::CenterVertical,     cmd::AlignLeft,         cmd::SameBoth,       cmd::SpaceDown,
+    cmd::EditSelectAll, cmd::EditPaste,          cmd::PrintQsos,         cmd::ClearQsos,      cmd::EditUndo,
+    cmd::EditRedo,      cmd::FileMruFirst,       cmd::FileClose,         cmd::NextPane,       cmd::ZoomIn,
+    cmd::FileNew,       cmd::LoadQsosAdif,       cmd::PreviewPrevious,   cmd::PreviewContact, cmd::PreviewNext,
+    cmd::PreviewDesign, cmd::ShowFront,          cmd::ShowBack,          cmd::AddBackSide,    cmd::RemoveBackSide,
+    cmd::GuidePicture,  cmd::RemoveGuidePicture, cmd::FileSaveAsTemplate};
 // The front is always there to show, a back to add to a card that has none, and a guide picture
 // to choose for the side shown.
 const QList<int> kAlways = {cmd::ZoomIn,    cmd::FileNew,     cmd::FileClose,   cmd::LoadQsosAdif,
@@ -164,6 +164,10 @@ private slots:
         CommandContext guided;
         guided.guidePicture = true;
         QTest::newRow("a guide picture on the side shown") << guided << kAlways + QList<int>{cmd::RemoveGuidePicture};
+        // A card is kept as a template when anything is on it, on the side shown or not.
+        CommandContext filled;
+        filled.blankDesign = false;
+        QTest::newRow("something on the card") << filled << kAlways + QList<int>{cmd::FileSaveAsTemplate};
     }
 
     void statesEnableTheirCommands()

@@ -73,6 +73,7 @@ bool SessionCommands::OnCommand(int id)
 
 void SessionCommands::Describe(CommandContext& context) const
 {
+    context.blankDesign = m_session.GetDesign().IsBlank();
     context.qsos = m_session.Log().GetCount();
     context.previewContact = m_session.PreviewContact();
     context.recentDesigns = DesignSettings::RecentDesigns();
@@ -129,7 +130,7 @@ bool SessionCommands::OpenDesign(const QString& path, QString* error) { return F
 void SessionCommands::OfferTemplatesAtStart()
 {
     const Design& design = m_session.GetDesign();
-    Templates().OfferAtStart(!design.FileName().isEmpty() || design.Elements().Count() > 0);
+    Templates().OfferAtStart(!design.FileName().isEmpty() || !design.IsBlank());
 }
 
 bool SessionCommands::MaySaveChanges() { return Files().MaySaveChanges(); }
