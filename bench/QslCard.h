@@ -94,4 +94,14 @@ inline std::vector<QSO> Log(int count)
     return log;
 }
 
+// The log's contacts as a print run or an export takes them.
+inline std::vector<const QSO*> Contacts(const std::vector<QSO>& log)
+{
+    std::vector<const QSO*> contacts;
+    contacts.reserve(log.size());
+    for (const QSO& qso : log)
+        contacts.push_back(&qso);
+    return contacts;
+}
+
 }  // namespace bench

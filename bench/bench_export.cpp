@@ -31,9 +31,7 @@ int main(int argc, char** argv)
     Design design;
     bench::MakeCard(design);
     const std::vector<QSO> log = bench::Log(count);
-    std::vector<const QSO*> contacts;
-    for (const QSO& qso : log)
-        contacts.push_back(&qso);
+    const std::vector<const QSO*> contacts = bench::Contacts(log);
     QTemporaryDir dir;
 
     PictureExportSettings settings;

@@ -31,12 +31,9 @@ struct PrintFigures {
 
 PrintFigures PrintInto(const QString& path, Design& design, const std::vector<QSO>& log, int dpi)
 {
-    std::vector<const QSO*> contacts;
-    for (const QSO& qso : log)
-        contacts.push_back(&qso);
     const Stopwatch watch;
     PdfFileOutput output(path, PdfFileOutput::A4(), dpi);
-    QslPrintJob job(design, std::move(contacts));
+    QslPrintJob job(design, bench::Contacts(log));
     if (job.Run(output) != QslPrintJob::Outcome::Printed) {
         std::fprintf(stderr, "the job failed: %s\n", qPrintable(job.FailureText()));
         std::exit(1);

@@ -1,12 +1,14 @@
 // A design file as the reader takes it, then each side of the card drawn the ways the program
-// draws it: on the canvas at zoom 1 with every element selected over its guide picture, at zoom 2,
-// and printed at 300 dpi with the QSO fields bound to a contact. Whatever the reader accepts must
-// draw, in bounded time, without undefined behaviour.
+// draws it: on the canvas at zoom 1 with every element selected over its guide picture, at zoom 2
+// and at the largest zoom a label is shown at, and printed at 300 dpi with the QSO fields bound
+// to a contact. Whatever the reader accepts must draw, in bounded time, without undefined
+// behaviour.
 
 #include "FuzzApp.h"
 #include "FuzzTarget.h"
 #include "document/Design.h"
 #include "document/RenderCard.h"
+#include "model/PaintContext.h"
 #include "qso/Qso.h"
 
 #include <QByteArray>
@@ -39,8 +41,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         RenderCardImage(design, 96, canvas);
         design.ClearSelection();
 
-        design.SetZoom(2);
-        RenderCardImage(design, 96, canvas);
+        for (const int zoom : {2, kMaxZoom}) {
+            design.SetZoom(zoom);
+            RenderCardImage(design, 96, canvas);
+        }
 
         design.SetZoom(1);
         RenderOptions printing = PrintedCard({}, nullptr);

@@ -21,4 +21,6 @@ struct CommandContext {
     int toolCommand = 0;        // the command of the canvas's tool
     int look = 0;               // the command of the application's look
     QStringList recentDesigns;  // the recent designs' file names, newest first
+    QString lastLog;            // the log loaded last, while its file is there; empty: none
+    int lastLogContacts = 0;    // what it held then
 };

@@ -35,6 +35,19 @@ CommandState NotBlank(const CommandContext& c, int) { return EnabledIf(!c.blankD
 CommandState Pasteable(const CommandContext& c, int) { return EnabledIf(c.canPaste); }
 CommandState LogLoaded(const CommandContext& c, int) { return EnabledIf(c.qsos > 0); }
 
+// "Load Last Log: log.adi, 40 contacts", while no log is loaded.
+CommandState LastLogOffered(const CommandContext& c, int)
+{
+    CommandState state = EnabledIf(!c.lastLog.isEmpty() && c.qsos == 0);
+    if (state.enabled)
+        state.text = c.lastLogContacts == 1
+                         ? CommandTexts::tr("Load Last Log: %1, 1 contact").arg(QFileInfo(c.lastLog).fileName())
+                         : CommandTexts::tr("Load Last Log: %1, %2 contacts")
+                               .arg(QFileInfo(c.lastLog).fileName())
+                               .arg(c.lastLogContacts);
+    return state;
+}
+
 // The contact chooser: "Preview: 3 of 128" names the contact shown; the arrows step while there
 // is a contact on that side; Design is checked while a log is loaded and the placeholders show.
 CommandState PreviewShown(const CommandContext& c, int)
@@ -149,6 +162,9 @@ std::vector<CommandRow> CommandTexts::MakeRows()
         {.id = cmd::FileNewFromTemplate, .label = QT_TR_NOOP("New from &Template..."), .icon = u"new-from-template"_s,
          .handler = Session, .title = QT_TR_NOOP("New from Template"),
          .description = QT_TR_NOOP("Start from a finished card: choose one of the templates")},
+        {.id = cmd::FileNewLabel, .label = QT_TR_NOOP("New &Label…"), .icon = u"new-label"_s, .handler = Session,
+         .title = QT_TR_NOOP("New Label"),
+         .description = QT_TR_NOOP("Start an empty design the size of a label product, or of a size you give")},
         {.id = cmd::FileSaveAsTemplate, .label = QT_TR_NOOP("Save as Te&mplate..."), .icon = u"save-as-template"_s,
          .handler = Session, .rule = NotBlank, .title = QT_TR_NOOP("Save as Template"),
          .description = QT_TR_NOOP("Keep the design among your own templates")},
@@ -203,6 +219,8 @@ std::vector<CommandRow> CommandTexts::MakeRows()
          .keys = {QKeySequence(Qt::Key_Delete)}},
         {.id = cmd::ZoomIn, .label = QT_TR_NOOP("ZoomIn"), .icon = u"zoom-in"_s, .handler = Canvas},
         {.id = cmd::ZoomOut, .label = QT_TR_NOOP("ZoomOut"), .icon = u"zoom-out"_s, .handler = Canvas},
+        {.id = cmd::ZoomToFit, .label = QT_TR_NOOP("Zoom to Fit"), .icon = u"zoom-to-fit"_s, .handler = Canvas,
+         .description = QT_TR_NOOP("Show the card or label as large as the window takes it")},
         {.id = cmd::Properties, .label = QT_TR_NOOP("Properties"), .icon = u"properties"_s, .handler = Canvas,
          .rule = OneSelected},
         // Moving between panes has its keys but nothing to move between yet.
@@ -257,6 +275,9 @@ std::vector<CommandRow> CommandTexts::MakeRows()
 
         // The log
         {.id = cmd::LoadQsosAdif, .label = QT_TR_NOOP("Load QSOs ADIF"), .icon = u"load-qsos"_s, .handler = Session},
+        {.id = cmd::LoadLastLog, .label = QT_TR_NOOP("Load Last Log"), .icon = u"load-qsos"_s, .handler = Session,
+         .rule = LastLogOffered, .title = QT_TR_NOOP("Load Last Log"),
+         .description = QT_TR_NOOP("Load the log loaded last time again")},
         {.id = cmd::ClearQsos, .label = QT_TR_NOOP("Clear QSOs"), .icon = u"clear-qsos"_s, .handler = Session,
          .rule = LogLoaded, .title = QT_TR_NOOP("Clear QSOs"),
          .description = QT_TR_NOOP("Empty the list of loaded QSOs; the log files stay as they are")},
@@ -275,6 +296,12 @@ std::vector<CommandRow> CommandTexts::MakeRows()
         {.id = cmd::PreviewDesign, .label = QT_TR_NOOP("Design"), .icon = u"preview-design"_s, .handler = Session,
          .rule = DesignShown, .title = QT_TR_NOOP("Design"),
          .description = QT_TR_NOOP("Draw the QSO fields with their placeholders again")},
+
+        // The design's face
+        {.id = cmd::FormatCardSize, .label = QT_TR_NOOP("Card Size…"), .icon = u"card-size"_s, .handler = Session,
+         .title = QT_TR_NOOP("Card Size"),
+         .description = QT_TR_NOOP("Show and change the size of the card or label: the QSL card, a label product or "
+                                   "a size you give")},
 
         // The card's sides
         {.id = cmd::ShowFront, .label = QT_TR_NOOP("Front"), .icon = u"side-front"_s, .handler = Canvas,

@@ -6,6 +6,8 @@
 // Each call opens the store afresh, so a value written here is seen at once by any other
 // part of the program that reads the same store.
 
+#include "platform/Result.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -14,10 +16,10 @@ public:
     static constexpr int kDefaultLook = 220;
 
     int ReadApplicationLook() const;
-    void WriteApplicationLook(int look);
+    Result<> WriteApplicationLook(int look);
 
     QByteArray WindowGeometry() const;
-    void WriteWindowGeometry(const QByteArray& geometry);
+    Result<> WriteWindowGeometry(const QByteArray& geometry);
 
     // Support endpoints. They are settings so that a new address needs no new build; an
     // unusable value (wrong scheme, stray characters) gives the default back.

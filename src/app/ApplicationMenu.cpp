@@ -19,6 +19,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kItemWidth = 200;
@@ -74,9 +76,9 @@ ApplicationMenu::ApplicationMenu(CommandActions& actions, QWidget* parent)
     m_itemColumn = new QWidget(this);
     m_itemColumn->setObjectName(QStringLiteral("ApplicationMenuItems"));
     m_itemColumn->setAttribute(Qt::WA_StyledBackground);
-    auto* column = new QVBoxLayout(m_itemColumn);
-    column->setContentsMargins(4, 4, 4, 4);
-    column->setSpacing(1);
+    auto* columns = new QHBoxLayout(m_itemColumn);
+    columns->setContentsMargins(4, 4, 4, 4);
+    columns->setSpacing(4);
     body->addWidget(m_itemColumn);
 
     m_side = new QStackedWidget(this);
@@ -99,7 +101,6 @@ ApplicationMenu::ApplicationMenu(CommandActions& actions, QWidget* parent)
     line->setFrameShape(QFrame::HLine);
     recentLayout->addWidget(line);
     for (int command = cmd::FileMruFirst; command <= cmd::FileMruLast; ++command) {
-        QAction* action = m_actions.Action(command);
         auto* entry = new QToolButton(recent);
         entry->setObjectName(QStringLiteral("ApplicationMenuRecentDesign"));
         entry->setFocusPolicy(Qt::NoFocus);
@@ -107,13 +108,8 @@ ApplicationMenu::ApplicationMenu(CommandActions& actions, QWidget* parent)
         entry->setAutoRaise(true);
         entry->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         entry->setProperty("command", command);
-        ShowItemAction(entry, command, false);
-        auto showEntry = [entry, action] {
-            entry->setText(action->text());
-            entry->setVisible(action->isEnabled());
-        };
-        connect(action, &QAction::changed, entry, showEntry);
-        showEntry();
+        connect(entry, &QAbstractButton::clicked, this, &QWidget::hide);
+        ShowOfferedAction(entry, m_actions.Action(command));
         recentLayout->addWidget(entry);
     }
     recentLayout->addStretch(1);
@@ -212,8 +208,8 @@ QWidget* ApplicationMenu::MakeSubItem(const MainMenuItemDef& def)
 
 void ApplicationMenu::Build(const std::vector<MainMenuItemDef>& defs)
 {
-    auto* column = static_cast<QVBoxLayout*>(m_itemColumn->layout());
     auto* subLayout = static_cast<QVBoxLayout*>(m_subPage->layout());
+    m_groups.assign(1, Group{});
 
     // Key tips are unique within each level: the item column with the sub-menu's own key
     // tip, and the sub-menu.
@@ -240,7 +236,7 @@ void ApplicationMenu::Build(const std::vector<MainMenuItemDef>& defs)
         case MainItemKind::Button: {
             auto* button = MakeItemButton(def, QStringLiteral("ApplicationMenuItem"));
             button->setFixedWidth(kItemWidth);
-            column->addWidget(button);
+            m_groups.back().entries.push_back(button);
             item.widget = button;
             item.keyTip = mainTips[mainIndex++];
             break;
@@ -262,7 +258,7 @@ void ApplicationMenu::Build(const std::vector<MainMenuItemDef>& defs)
             connect(m_subMenuArrow, &QToolButton::clicked, this, [this] { ShowSubMenu(true); });
             row->addWidget(button);
             row->addWidget(m_subMenuArrow);
-            column->addWidget(owner);
+            m_groups.back().entries.push_back(owner);
             m_subMenuOwner = owner;
             item.widget = button;
             item.keyTip = mainTips[mainIndex++];
@@ -288,7 +284,7 @@ void ApplicationMenu::Build(const std::vector<MainMenuItemDef>& defs)
             line->setFrameShape(QFrame::NoFrame);
             line->setAttribute(Qt::WA_StyledBackground);
             line->setFixedHeight(1);
-            column->addWidget(line);
+            m_groups.push_back(Group{line, {}});
             item.widget = line;
             break;
         }
@@ -304,16 +300,65 @@ void ApplicationMenu::Build(const std::vector<MainMenuItemDef>& defs)
     }
     // The table closes the column with a separator before Exit, which lives in the bottom
     // strip; a line with nothing under it would only look unfinished.
-    for (auto it = m_items.rbegin(); it != m_items.rend(); ++it) {
-        if (it->kind == MainItemKind::BottomButton)
-            continue;
-        if (it->kind == MainItemKind::Separator)
-            it->widget->setVisible(false);
-        break;
+    if (m_groups.back().entries.empty()) {
+        if (m_groups.back().separator)
+            m_groups.back().separator->hide();
+        m_groups.pop_back();
     }
-    column->addStretch(1);
+    ArrangeColumns(1);
     subLayout->addStretch(1);
 }
+
+void ApplicationMenu::ArrangeColumns(int columns)
+{
+    auto* row = static_cast<QHBoxLayout*>(m_itemColumn->layout());
+    // Only the layouts go; the widgets stay the menu's.
+    while (QLayoutItem* item = row->takeAt(0))
+        delete item;
+    columns = std::clamp(columns, 1, std::max(1, int(m_groups.size())));
+    const auto heightOf = [](const Group& group) {
+        int height = 0;
+        for (const QWidget* entry : group.entries)
+            height += entry->sizeHint().height() + 1;
+        return height;
+    };
+    int total = 0;
+    for (const Group& group : m_groups)
+        total += heightOf(group);
+    // Groups fill a column up to its share of the height; a column is never left empty.
+    const int share = (total + columns - 1) / columns;
+    QVBoxLayout* column = nullptr;
+    int used = 0;
+    int made = 0;
+    for (const Group& group : m_groups) {
+        const int height = heightOf(group);
+        if (!column || (used > 0 && used + height > share && made < columns)) {
+            column = new QVBoxLayout;
+            column->setSpacing(1);
+            column->setContentsMargins(0, 0, 0, 0);
+            row->addLayout(column);
+            ++made;
+            used = 0;
+        }
+        // A separator stands between groups of one column, never at a column's top.
+        if (group.separator) {
+            group.separator->setVisible(used > 0);
+            if (used > 0)
+                column->addWidget(group.separator);
+        }
+        for (QWidget* entry : group.entries)
+            column->addWidget(entry);
+        used += height;
+    }
+    for (int i = 0; i < row->count(); ++i)
+        static_cast<QVBoxLayout*>(row->itemAt(i)->layout())->addStretch(1);
+    // The menu's own size follows at once, not when the layouts get round to it.
+    row->activate();
+    m_itemColumn->updateGeometry();
+    layout()->activate();
+}
+
+int ApplicationMenu::ColumnCount() const { return m_itemColumn->layout()->count(); }
 
 QToolButton* ApplicationMenu::ButtonFor(int command) const
 {
@@ -326,9 +371,16 @@ QToolButton* ApplicationMenu::ButtonFor(int command) const
 void ApplicationMenu::Popup(const QPoint& globalPos)
 {
     ShowSubMenu(false);
-    adjustSize();
+    const QScreen* screen = parentWidget() ? parentWidget()->screen() : nullptr;
+    // As few columns as the screen's height allows.
+    for (int columns = 1;; ++columns) {
+        ArrangeColumns(columns);
+        adjustSize();
+        if (!screen || height() <= screen->availableGeometry().height() || columns >= int(m_groups.size()))
+            break;
+    }
     QPoint pos = globalPos;
-    if (const QScreen* screen = parentWidget() ? parentWidget()->screen() : nullptr) {
+    if (screen) {
         const QRect avail = screen->availableGeometry();
         pos.setX(std::clamp(pos.x(), avail.left(), std::max(avail.left(), avail.right() - width())));
         pos.setY(std::clamp(pos.y(), avail.top(), std::max(avail.top(), avail.bottom() - height())));

@@ -1,7 +1,10 @@
 #pragma once
 // The File menu that drops from the application button: a column of large buttons, the
 // Print button whose sub-menu opens in the pane beside them, and Exit at the bottom. Each
-// item shows its command's action; picking one closes the menu and then triggers it.
+// item shows its command's action; picking one closes the menu and then triggers it. On a
+// screen too low for the column (a small screen, or a large scale), the items stand in two or
+// more columns side by side, broken between their groups, so that every item and Exit stay on
+// the screen.
 
 #include "KeyTips.h"
 #include "RibbonTables.h"
@@ -46,6 +49,8 @@ public:
 
     void ShowSubMenu(bool show);
     bool SubMenuShown() const;
+    // The columns the items stand in now.
+    int ColumnCount() const;
 
     std::vector<KeyTipEntry> KeyTipEntries();
     std::vector<KeyTipEntry> SubMenuKeyTipEntries();
@@ -61,10 +66,19 @@ private:
     // Ties an item's button to its command's action; a click closes the menu first.
     void ShowItemAction(QAbstractButton* button, int command, bool tooltip);
     void Trigger(QAction* action);
+    // Lays the items out in so many columns (one at least, no more than there are groups).
+    void ArrangeColumns(int columns);
 
     CommandActions& m_actions;
     std::vector<Item> m_items;
     QWidget* m_itemColumn = nullptr;
+    // The groups of the item column in table order, each a run of entries (buttons, the Print
+    // row) and the separator line before it, if any.
+    struct Group {
+        QWidget* separator = nullptr;
+        std::vector<QWidget*> entries;
+    };
+    std::vector<Group> m_groups;
     QStackedWidget* m_side = nullptr;
     QWidget* m_subPage = nullptr;
     QWidget* m_bottom = nullptr;

@@ -118,7 +118,7 @@ bool CMevQSLPrintApp::InitInstance(const CanvasFactory& makeCanvas)
 
     // A missing Documents folder is not an error: the file dialogs start elsewhere.
     m_documents.Ensure();
-    m_documents.InstallHelpPage();
+    const Result<> help = m_documents.InstallHelpPage();
 
     m_nAppLook = m_settings.ReadApplicationLook();
 
@@ -134,6 +134,10 @@ bool CMevQSLPrintApp::InitInstance(const CanvasFactory& makeCanvas)
     }
     WindowFit::KeepOnScreen(*m_frame);
     m_frame->show();
+    if (!help.Ok())
+        m_frame->ShowStatusMessage(
+            QCoreApplication::translate("CMevQSLPrintApp", "The help page could not be written: %1.")
+                .arg(help.Error().Message(QDir::toNativeSeparators(m_documents.HelpPagePath()))));
     return true;
 }
 

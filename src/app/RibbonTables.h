@@ -29,6 +29,10 @@ struct RibbonPanelDef {
     CommandText text;  // label and key tip (shown when the panel is collapsed)
     QString icon;
     std::vector<RibbonButtonDef> buttons;
+    // When the window is too narrow, panels give way in this order, lowest first: the least used
+    // ones, or those whose commands are at hand elsewhere. Panels of one order give way from the
+    // right end.
+    int foldOrder = 0;
 };
 
 struct RibbonCategoryDef {

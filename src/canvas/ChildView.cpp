@@ -71,6 +71,13 @@ void CChildView::OnDesignChanged()
         DropDragFeedback();
         m_select.Cancel();
     }
+    // Another face (a label opened, made or chosen, or the card again after one) is shown as large
+    // as the window takes it: a label is far smaller than the card, and the card at a label's
+    // zoom far larger. SetZoom comes back here with the face already shown.
+    if (m_design.Face() != std::exchange(m_shownFace, m_design.Face())) {
+        m_design.SetZoom(FittingZoom());
+        return;
+    }
     // The card never shrinks out of reach: a window smaller than the card scrolls.
     setMinimumSize(sizeHint());
     update();

@@ -64,6 +64,8 @@ public:
 
     // The tool the next click uses: 0 selects, otherwise the type code of the element it creates.
     int Tool() const;
+    // The largest zoom at which the whole face shows in the window, at least 1.
+    int FittingZoom() const;
 
     // CursorHost
     QPoint MousePosition() const override { return m_mousePosition; }
@@ -137,6 +139,8 @@ private:
 
     Session& m_session;
     Design& m_design;
+    // The face shown last: another face shown is zoomed to fit the window.
+    CardFace m_shownFace;
     GridWidgets m_gridWidgets{m_design, *this};
     // The row of the insert tool the next click uses; null selects. A log field whose name the
     // user chose keeps the name beside it.

@@ -39,8 +39,9 @@ bool CChildView::OnCommand(int id)
         m_tool = nullptr;
         emit commandStatesChanged();
         break;
-    case cmd::ZoomIn: m_design.SetZoom(2); break;
-    case cmd::ZoomOut: m_design.SetZoom(1); break;
+    case cmd::ZoomIn: m_design.SetZoom(std::min(m_design.Zoom() + 1, kMaxZoom)); break;
+    case cmd::ZoomOut: m_design.SetZoom(std::max(m_design.Zoom() - 1, 1)); break;
+    case cmd::ZoomToFit: m_design.SetZoom(FittingZoom()); break;
     case cmd::EditUndo: m_design.UndoStack().undo(); break;
     case cmd::EditRedo: m_design.UndoStack().redo(); break;
     case cmd::Delete: OnDelete(); break;
@@ -97,6 +98,17 @@ void CChildView::Describe(CommandContext& context) const
 }
 
 int CChildView::Tool() const { return m_tool ? m_tool->insert.element : 0; }
+
+int CChildView::FittingZoom() const
+{
+    // The room the window shows of the canvas: the scrolling area's, when the canvas lies in one.
+    const QSize room = (parentWidget() ? parentWidget()->size() : size()) - QSize(kMargin, kMargin);
+    const QSize face = m_design.Face().Pixels();
+    int zoom = kMaxZoom;
+    while (zoom > 1 && (face.width() * zoom > room.width() || face.height() * zoom > room.height()))
+        --zoom;
+    return zoom;
+}
 
 bool CChildView::ChooseTool(const CommandRow& tool)
 {
@@ -200,9 +212,9 @@ void CChildView::OnBackSide(int command)
 void CChildView::OnGuidePicture()
 {
     const std::optional<GuidePicture>& current = m_design.Shown().guide;
-    const std::optional<GuidePicture> chosen = m_services.chooseGuide
-                                                   ? m_services.chooseGuide(current)
-                                                   : GuidePictureDialog::Ask(current, *m_services.prompts, this);
+    const std::optional<GuidePicture> chosen =
+        m_services.chooseGuide ? m_services.chooseGuide(current)
+                               : GuidePictureDialog::Ask(current, m_design.Face().Pixels(), *m_services.prompts, this);
     if (!chosen || chosen == current)
         return;
     const bool samePicture = current && current->Picture().Bytes() == chosen->Picture().Bytes();

@@ -6,8 +6,10 @@
 #include "model/ControlRect.h"
 #include "model/PropertyFields.h"
 #include "platform/Dc.h"
+#include "platform/WholeFileWriter.h"
 #include "qso/StationDetails.h"
 
+#include <QBuffer>
 #include <QImage>
 
 namespace {
@@ -120,6 +122,12 @@ void DumpSide(const DesignSide& side, QTextStream& out)
 
 }  // namespace
 
+QString FaceText(const CardFace& face)
+{
+    const QString size = face.Text(QStringLiteral("x"));
+    return face.IsCard() ? QStringLiteral("card ") + size : size;
+}
+
 int RunDumpCommand(const QString& designPath, QTextStream& out, QTextStream& err)
 {
     const auto loaded = Load(designPath, err);
@@ -127,6 +135,7 @@ int RunDumpCommand(const QString& designPath, QTextStream& out, QTextStream& err
         return 1;
     out << "version " << loaded->header.version << '\n';
     out << "zoom " << loaded->header.zoom << '\n';
+    out << "face " << FaceText(loaded->design.Face()) << '\n';
     out << "count " << loaded->header.count << '\n';
     const Design& design = loaded->design;
     DumpSide(design.GetSide(Side::Front), out);
@@ -157,8 +166,15 @@ int RunRenderCommand(const QString& designPath, const QString& pngPath, const Re
     options.guide = request.guide;
     const QImage card = request.dpi ? RenderPrintedCard(design, *request.dpi, options)
                                     : RenderCardImage(design, Dc::kCardPixelsPerInch, options);
-    if (!card.save(pngPath, "PNG")) {
-        err << pngPath << ": cannot write the picture" << Qt::endl;
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!card.save(&buffer, "PNG")) {
+        err << pngPath << ": cannot make the picture" << Qt::endl;
+        return 1;
+    }
+    if (const Result<> written = WriteWholeFile(pngPath, png); !written.Ok()) {
+        err << pngPath << ": cannot write: " << written.Error().Describe() << Qt::endl;
         return 1;
     }
     return 0;
@@ -170,8 +186,8 @@ int RunResaveCommand(const QString& designPath, const QString& outPath, QTextStr
     if (!loaded)
         return 1;
     // Written next to the target and moved into place, so a failed write leaves any old file whole.
-    if (auto error = loaded->design.Save(outPath)) {
-        err << outPath << ": " << *error << Qt::endl;
+    if (const Result<> saved = loaded->design.Save(outPath); !saved.Ok()) {
+        err << outPath << ": cannot write: " << saved.Error().Describe() << Qt::endl;
         return 1;
     }
     return 0;

@@ -9,8 +9,12 @@
 
 #include <optional>
 
+class CardFace;
 class Design;
 struct DesignFileHeader;
+
+// A face as the listings show it: "63.5 x 38.1 mm", the card as "card 140 x 90 mm".
+QString FaceText(const CardFace& face);
 
 // Reads the design file into design (and its header, as the file holds it, into *header); on
 // failure writes one line on err saying what is wrong and where, and returns false. A part of the
@@ -21,6 +25,7 @@ bool ReadDesignFile(const QString& path, Design& design, QTextStream& err, Desig
 // one) in every text and text art reading "MYCALL", as a card opened from a template shows it.
 bool ReadCardDesign(const QString& path, const QString& callSign, Design& design, QTextStream& err);
 
+// The design's version, zoom, face and element count, then every element with its settings.
 int RunDumpCommand(const QString& designPath, QTextStream& out, QTextStream& err);
 struct QSO;
 struct StationDetails;
@@ -35,11 +40,11 @@ struct RenderRequest {
     bool guide = false;
 };
 
-// The side of the card as it prints, at the zoom (1 or 2): without a dpi in the canvas's own
-// pixels, with one at its printed size, 140 by 90 mm, at dpi dots per inch, the picture an export
-// writes. With a contact, its QSO fields show that contact as a printed card would. With the
-// station's details the card is drawn as printed for the contact (empty QSO fields without one),
-// its station fields showing the details the contact lacks. With guide, the side's guide picture
-// lies under its elements, as on the canvas.
+// The side of the card as it prints, at the zoom (1 to 4): without a dpi in the canvas's own
+// pixels, with one at its face's printed size (the card's 140 by 90 mm) at dpi dots per inch, the
+// picture an export writes. With a contact, its QSO fields show that contact as a printed card
+// would. With the station's details the card is drawn as printed for the contact (empty QSO fields
+// without one), its station fields showing the details the contact lacks. With guide, the side's
+// guide picture lies under its elements, as on the canvas.
 int RunRenderCommand(const QString& designPath, const QString& pngPath, const RenderRequest& request, QTextStream& err);
 int RunResaveCommand(const QString& designPath, const QString& outPath, QTextStream& err);

@@ -3,10 +3,10 @@
 // selection marks, no design-time outlines) on white paper, written as BMP, JPEG or PNG.
 
 #include "RenderCard.h"
+#include "platform/Result.h"
 
 #include <QImage>
 #include <QString>
-#include <optional>
 
 class Design;
 
@@ -18,6 +18,9 @@ QImage CardPicture(const Design& design, Side side, RenderOptions::Elements elem
 // the letter case; empty for any other name.
 QByteArray PictureFormatOf(const QString& path);
 
-// Writes CardPicture of the front as the format of the path's extension. On failure the result
-// says why.
-std::optional<QString> ExportCardPicture(const Design& design, const QString& path);
+// Writes CardPicture of the front as the format of the path's extension, whole or not at all.
+// Fails as content for a name of no picture format or a card with nothing on it, else with the
+// system's reason.
+Result<> ExportCardPicture(const Design& design, const QString& path);
+// What the user is told when ExportCardPicture failed.
+QString CardPictureFailure(const QString& path, const IoError& error);

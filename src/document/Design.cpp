@@ -3,9 +3,11 @@
 #include "ElementFactory.h"
 #include "ElementRecords.h"
 #include "model/ControlRect.h"
+#include "model/PaintContext.h"
+#include "platform/WholeFileWriter.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QLocale>
 
 Design::Design(QObject* parent) : QObject(parent), m_factory(ElementFactory::Instance())
 {
@@ -24,9 +26,8 @@ Design::~Design()
 
 void Design::SetZoom(int zoom)
 {
+    Q_ASSERT(zoom >= 1 && zoom <= kMaxZoom);
     m_nZoom = zoom;
-    m_nCardWidth = int(double(kCardWidth) * zoom);
-    m_nCardHeight = kCardHeight * zoom;
     ForEachSide([zoom](DesignSide& side) { side.elements.SetZoomFactor(zoom); });
     emit changed();
 }
@@ -144,7 +145,7 @@ void Design::SetFileName(const QString& path)
 
 Result<DesignFileHeader> Design::Load(const QString& path)
 {
-    const Result<QByteArray> bytes = ReadWholeFile(path);
+    const Result<QByteArray> bytes = ReadWholeFile(path, kMaxFileBytes);
     if (!bytes.Ok())
         return bytes.Error();
     Result<DesignFileHeader> header = LoadBytes(*bytes);
@@ -159,7 +160,8 @@ Result<DesignFileHeader> Design::LoadOwnBytes(const QByteArray& bytes) { return 
 
 Result<DesignFileHeader> Design::Read(const QByteArray& bytes, bool headerZoom)
 {
-    Result<DesignFileContents> read = ReadDesignFile(bytes, m_factory, m_nNextID);
+    Result<DesignFileContents> read =
+        ReadDesignFile(bytes, m_factory, m_nNextID, headerZoom ? DesignZooms::Shown : DesignZooms::Saved);
     if (!read.Ok())
         return read.Error();
     // The header's zoom is that of the canvas the file was written from; this program writes
@@ -186,6 +188,8 @@ Result<DesignFileHeader> Design::Read(const QByteArray& bytes, bool headerZoom)
         adopt(*contents.back, *m_back);
     }
     m_shown = Side::Front;
+    // The new face is first told together with the zoom, once the design is whole.
+    m_face = contents.face;
     SetZoom(1);
     return contents.header;
 }
@@ -218,28 +222,28 @@ QString Design::LeftOutParts(const std::vector<UnreadPart>& parts)
     return lines.join(QLatin1Char('\n'));
 }
 
-QByteArray Design::ToBytes() const { return DesignFileBytes(m_front, m_back.get(), m_nZoom); }
+QByteArray Design::ToBytes() const { return DesignFileBytes(m_front, m_back.get(), m_nZoom, m_face); }
 
 QByteArray Design::BytesAtZoomOne() const
 {
     const DesignSide front = SideAtZoomOne(m_front, m_nZoom, m_factory);
     if (!m_back)
-        return DesignFileBytes(front, nullptr, 1);
+        return DesignFileBytes(front, nullptr, 1, m_face);
     const DesignSide back = SideAtZoomOne(*m_back, m_nZoom, m_factory);
-    return DesignFileBytes(front, &back, 1);
+    return DesignFileBytes(front, &back, 1, m_face);
 }
 
-std::optional<QString> Design::Save(const QString& path)
+Result<> Design::Save(const QString& path)
 {
     SetZoom(1);
     const QByteArray bytes = ToBytes();
-    // Unbuffered, so that a disk that fills up half way shows as a short write here instead of
-    // going unnoticed in a buffer; the file then never replaces the old one.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return tr("The design could not be saved as %1: %2.").arg(path, file.errorString());
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return tr("The design could not be saved as %1: %2.").arg(path, file.errorString());
+    if (bytes.size() > kMaxFileBytes)
+        return IoError{IoError::Stage::Content,
+                       tr("the design would be larger than the %1 a design can be opened at")
+                           .arg(QLocale::c().formattedDataSize(kMaxFileBytes, 0)),
+                       std::nullopt};
+    if (Result<> written = WriteWholeFile(path, bytes); !written.Ok())
+        return written;
     // The design is now the file's, saved: one change for whoever shows its name and state.
     const bool renamed = path != m_strFileName;
     const bool wasClean = m_undo.isClean();
@@ -247,16 +251,22 @@ std::optional<QString> Design::Save(const QString& path)
     m_undo.setClean();
     if (wasClean && renamed)
         emit changed();
-    return std::nullopt;
+    return {};
 }
 
-void Design::Clear()
+QString Design::SaveFailure(const QString& path, const IoError& error)
+{
+    return tr("The design could not be saved as %1: %2.").arg(path, error.Describe());
+}
+
+void Design::Clear(const CardFace& face)
 {
     ReplaceHistory();
     m_front.elements.DeleteAll();
     m_front.guide.reset();
     m_back.reset();
     m_shown = Side::Front;
+    m_face = face;
     m_strFileName.clear();
     emit changed();
 }

@@ -2,6 +2,7 @@
 
 #include "model/ControlFactory.h"
 #include "model/ControlRect.h"
+#include "model/PaintContext.h"
 #include "platform/Archive.h"
 
 #include <utility>
@@ -9,12 +10,42 @@
 ArchiveError NotADesignFile(qint64 offset) { return ArchiveError(QStringLiteral("not a design file"), offset); }
 
 namespace {
-// The design's blocks, in the front's area: the back side.
+// The design's blocks, in the front's area: the face and the back side.
+constexpr BlockTag kFaceTag{'F', 'A', 'C', 'E'};
 constexpr BlockTag kBackTag{'B', 'A', 'C', 'K'};
-constexpr BlockTag kDesignTags[] = {kBackTag};
+constexpr BlockTag kDesignTags[] = {kFaceTag, kBackTag};
 // A side's own blocks, in its area: its guide picture.
 constexpr BlockTag kGuideTag{'G', 'U', 'I', 'D'};
 constexpr BlockTag kSideTags[] = {kGuideTag};
+
+constexpr qsizetype kFacePayloadSize = 8;
+
+// The face block's payload: width and height in micrometres, int32 each. A payload of another
+// length is told at the block's length, a face out of range at its width.
+CardFace ReadFace(const DesignBlock& block)
+{
+    if (block.payload.size() != kFacePayloadSize)
+        throw ArchiveError(
+            QStringLiteral("a face block of %1 bytes, not %2").arg(block.payload.size()).arg(kFacePayloadSize),
+            block.payloadAt - 4);
+    Archive ar(block.payload);
+    const std::int32_t width = ar.ReadInt32();
+    const std::int32_t height = ar.ReadInt32();
+    const std::optional<CardFace> face = CardFace::FromMicrometres(width, height);
+    if (!face)
+        throw ArchiveError(QStringLiteral("a face of %1 × %2 mm, outside %3")
+                               .arg(MmText(width / 1000.0), MmText(height / 1000.0), CardFace::RangeText()),
+                           block.payloadAt);
+    return *face;
+}
+
+DesignBlock FaceBlock(const CardFace& face)
+{
+    Archive ar;
+    ar.WriteInt32(face.WidthUm());
+    ar.WriteInt32(face.HeightUm());
+    return {kFaceTag, ar.Data()};
+}
 
 // A guide picture's payload: its opacity in percent (int32), then the bytes of its picture file
 // to the payload's end.
@@ -32,7 +63,7 @@ GuidePicture ReadGuide(const DesignBlock& block, qint64 base)
                                0);
         EmbeddedPicture picture(ar.ReadBytes(ar.BytesLeft()));
         if (!picture.Shows())
-            throw ArchiveError(EmbeddedPicture::NoPicture().reason, 4);
+            throw ArchiveError(picture.NotShown().reason, 4);
         return GuidePicture(std::move(picture), opacity);
     } catch (const ArchiveError& e) {
         throw ArchiveError(e.Message(), at + e.Offset());
@@ -91,30 +122,35 @@ std::optional<SideContents> ReadBack(const DesignBlock& block, const ControlFact
     }
 }
 
-DesignFileContents ReadContents(Archive& ar, const ControlFactory& factory, std::int32_t& nextSerial)
+DesignFileContents ReadContents(Archive& ar, const ControlFactory& factory, std::int32_t& nextSerial, DesignZooms zooms)
 {
     DesignFileContents contents;
     DesignFileHeader& header = contents.header;
     header.version = ar.ReadInt32();  // not checked: every version so far has the same layout
     const qint64 zoomAt = ar.Position();
     header.zoom = ar.ReadInt32();
-    if (header.zoom != 1 && header.zoom != 2)
+    if (header.zoom < 1 || header.zoom > (zooms == DesignZooms::Saved ? 2 : kMaxZoom))
         throw NotADesignFile(zoomAt);
     std::vector<DesignBlock> designBlocks;
     contents.front = ReadSide(ar, Side::Front, 0, factory, nextSerial, kDesignTags, designBlocks, header.leftOut);
     header.count = contents.front.count;
-    // A design has one back: the first block of one is read, any more are left out and said to be.
+    // Two faces would leave the design's size to chance: a second one is no design. A design has
+    // one back: the first block of one is read, any more are left out and said to be.
+    bool faced = false;
     bool backRead = false;
     for (const DesignBlock& block : designBlocks) {
-        if (block.tag != kBackTag)
-            continue;
-        if (std::exchange(backRead, true))
+        if (block.tag == kFaceTag) {
+            if (std::exchange(faced, true))
+                throw ArchiveError(QStringLiteral("a second face block"), block.payloadAt - 8);
+            contents.face = ReadFace(block);
+        } else if (std::exchange(backRead, true)) {  // a back, the design's only other block
             header.leftOut.push_back(
                 {UnreadPart::Kind::BackSide,
                  Side::Back,
                  {IoError::Stage::Content, QStringLiteral("A second back side"), block.payloadAt - 8}});
-        else
+        } else {
             contents.back = ReadBack(block, factory, nextSerial, header.leftOut);
+        }
     }
     return contents;
 }
@@ -170,22 +206,26 @@ void WriteSide(Archive& ar, const DesignSide& side, const std::vector<DesignBloc
 }
 
 Result<DesignFileContents> ReadDesignFile(const QByteArray& bytes, const ControlFactory& factory,
-                                          std::int32_t& nextSerial)
+                                          std::int32_t& nextSerial, DesignZooms zooms)
 {
     try {
         Archive ar(bytes);
-        return ReadContents(ar, factory, nextSerial);
+        return ReadContents(ar, factory, nextSerial, zooms);
     } catch (const ArchiveError& e) {
         return e.Error();
     }
 }
 
-QByteArray DesignFileBytes(const DesignSide& front, const DesignSide* back, std::int32_t zoom)
+QByteArray DesignFileBytes(const DesignSide& front, const DesignSide* back, std::int32_t zoom, const CardFace& face)
 {
     Archive ar;
     ar.WriteInt32(kDesignFileVersion);
     ar.WriteInt32(zoom);
+    // The card needs no block, nor a card without a back, so that a card design keeps the bytes it
+    // always had.
     std::vector<DesignBlock> designBlocks;
+    if (!face.IsCard())
+        designBlocks.push_back(FaceBlock(face));
     if (back) {
         Archive payload;
         WriteSide(payload, *back, {});

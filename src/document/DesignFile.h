@@ -11,11 +11,17 @@
 // picture, and the settings of single elements) is in that side's area.
 //
 // Bytes of any other kind are no design, however many of them a reader could take for records:
-// a zoom other than 1 or 2 (files from this program hold 1, recovery copies 1 or 2), a negative
-// element count, and bytes after the last record that are not the program's own area. The
-// version is read and not checked: any first integer is taken, as files have it. A back side or
-// a guide picture that cannot be read is left out, and the rest of the design read.
+// a zoom the bytes cannot hold (DesignZooms), a negative element count, and bytes after the last
+// record that are not the program's own area. The version is read and not checked: any first
+// integer is taken, as files have it. A back side or a guide picture that cannot be read is left
+// out, and the rest of the design read.
+//
+// A design whose face is not the card keeps it in a FACE block of the front's area, as a block of
+// the whole design: its width and height, int32 micrometres each (CardFace). The back has the
+// front's face. A damaged face block, a face outside the range and a second face block are no
+// design either.
 
+#include "CardFace.h"
 #include "DesignBlocks.h"
 #include "DesignSide.h"
 #include "platform/Result.h"
@@ -63,6 +69,7 @@ struct SideContents {
 // What a design file holds.
 struct DesignFileContents {
     DesignFileHeader header;
+    CardFace face;
     SideContents front;
     std::optional<SideContents> back;
 };
@@ -73,14 +80,20 @@ inline constexpr std::int32_t kDesignFileVersion = 12;
 // file" at the offset.
 ArchiveError NotADesignFile(qint64 offset);
 
+// The zooms a header may hold. A saved file holds 1 (the canvas's zoom is set to 1 before a design
+// is written), or 2 as some older files have it. Bytes this program made of the design on show,
+// a recovery copy above all, hold the zoom it was shown at: any of the canvas's, 1 to kMaxZoom.
+enum class DesignZooms { Saved, Shown };
+
 // Reads a whole design file, or says what is wrong with it and where: never half a design. Grid,
 // rectangle, text-art and QSO grid elements take serial numbers from nextSerial.
 Result<DesignFileContents> ReadDesignFile(const QByteArray& bytes, const ControlFactory& factory,
-                                          std::int32_t& nextSerial);
+                                          std::int32_t& nextSerial, DesignZooms zooms = DesignZooms::Saved);
 
 // The design file of the sides' elements, as they are, with `zoom` in its header; back may be
-// null for a design without one.
-QByteArray DesignFileBytes(const DesignSide& front, const DesignSide* back, std::int32_t zoom);
+// null for a design without one. A face other than the card is kept in its block.
+QByteArray DesignFileBytes(const DesignSide& front, const DesignSide* back, std::int32_t zoom,
+                           const CardFace& face = {});
 
 // Where a side is read and written, the front and the back alike: the count, the records and the
 // side's area to the archive's end.

@@ -76,13 +76,17 @@ QImage RenderCardImage(const Design& design, int dpi, const RenderOptions& optio
     return image;
 }
 
-QSize PrintedCardPixels(int dpi)
+QSize PrintedCardPixels(const CardFace& face, int dpi)
 {
-    return {int(std::lround(dpi * kPrintedCardWidthMm / kMillimetresPerInch)),
-            int(std::lround(dpi * kPrintedCardHeightMm / kMillimetresPerInch))};
+    const QSizeF mm = face.PrintedMm();
+    return {int(std::lround(dpi * mm.width() / kMillimetresPerInch)),
+            int(std::lround(dpi * mm.height() / kMillimetresPerInch))};
 }
 
-QImage BlankPrintedCard(int dpi, bool transparent) { return BlankImage(PrintedCardPixels(dpi), dpi, transparent); }
+QImage BlankPrintedCard(const CardFace& face, int dpi, bool transparent)
+{
+    return BlankImage(PrintedCardPixels(face, dpi), dpi, transparent);
+}
 
 void ScaleOntoPrintedCard(QPainter& painter, const Design& design, QSize picture)
 {
@@ -92,7 +96,7 @@ void ScaleOntoPrintedCard(QPainter& painter, const Design& design, QSize picture
 
 QImage RenderPrintedCard(const Design& design, int dpi, const RenderOptions& options)
 {
-    QImage image = BlankPrintedCard(dpi);
+    QImage image = BlankPrintedCard(design.Face(), dpi);
     QPainter painter(&image);
     ScaleOntoPrintedCard(painter, design, image.size());
     RenderCard(design, painter, options);

@@ -6,15 +6,10 @@
 #include "RenderCard.h"
 #include "model/ControlRect.h"
 
-#include <QFileInfo>
-
 #include <algorithm>
 #include <cstdlib>
 
 namespace {
-// The gallery reads every template each time it opens: a file far larger than any card with a
-// photo on it is no template, and is not read into memory.
-constexpr qint64 kMaxTemplateBytes = 64LL * 1024 * 1024;
 // Below this a call sign in text art is no longer the card's headline; a longer one runs on.
 constexpr std::int64_t kMinCallPixels = 16;
 
@@ -48,10 +43,8 @@ void PutCallSign(CControlRect& element, const QString& call)
 
 Result<DesignFileHeader> LoadTemplate(Design& design, const QString& path, const QString& callSign)
 {
-    if (QFileInfo(path).size() > kMaxTemplateBytes)
-        return IoError{IoError::Stage::Content,
-                       QStringLiteral("larger than %1 MB, more than any card holds").arg(kMaxTemplateBytes >> 20),
-                       std::nullopt};
+    // The gallery reads every template each time it opens; Load reads no file larger than a
+    // design can be, and nothing that is no regular file.
     Design read;
     const Result<DesignFileHeader> header = read.Load(path);
     if (!header.Ok())
@@ -73,7 +66,8 @@ Result<DesignFileHeader> LoadTemplate(Design& design, const QString& path, const
     const DesignSide front = copy(read.GetSide(Side::Front));
     const std::optional<DesignSide> back =
         read.HasBack() ? std::optional(copy(read.GetSide(Side::Back))) : std::nullopt;
-    const Result<DesignFileHeader> copied = design.LoadBytes(DesignFileBytes(front, back ? &*back : nullptr, 1));
+    const Result<DesignFileHeader> copied =
+        design.LoadBytes(DesignFileBytes(front, back ? &*back : nullptr, 1, read.Face()));
     if (!copied.Ok())
         return copied;
     design.SetFileName(QString());

@@ -31,7 +31,7 @@ void DrawElements(const Design& design, QImage& image, RenderOptions options, in
 }  // namespace
 
 CardPictures::CardPictures(const Design& design, int dpi, bool transparent, const StationDetails* station)
-    : m_design(design), m_station(station), m_firstLive(0), m_base(BlankPrintedCard(dpi, transparent))
+    : m_design(design), m_station(station), m_base(BlankPrintedCard(design.Face(), dpi, transparent))
 {
     const auto& elements = design.GetSide(Side::Front).elements.Elements();
     while (m_firstLive < int(elements.size()) && SameOnEveryCard(*elements[size_t(m_firstLive)]))

@@ -18,8 +18,8 @@ Rect* ExpressionControl::Draw(Rect* pInner, Dc* pDC, bool bSelected, const Paint
     // The height is pixels at 96 dpi, as design files store it for these fields; like every other
     // element they grow with the canvas's zoom.
     LogFont zoomed = _Properties.lf;
-    if (paint.zoom == 2)
-        zoomed.lfHeight = SaturatedMul(zoomed.lfHeight, 2);
+    if (paint.zoom > 1 && paint.zoom <= kMaxZoom)
+        zoomed.lfHeight = SaturatedMul(zoomed.lfHeight, paint.zoom);
     GdiFont font;
     font.CreateFontIndirect(zoomed);
     const GdiFont oldFont = pDC->SelectFont(font);

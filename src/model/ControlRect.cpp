@@ -90,7 +90,7 @@ Rect* CControlRect::Draw(Rect* pInner, Dc* pDC, bool bSelected, const PaintConte
 LogFont CControlRect::ZoomedLogFont(const Dc& dc, const PaintContext& paint) const
 {
     LogFont font = _Properties.lf;
-    if (paint.zoom == 1 || paint.zoom == 2) {
+    if (paint.zoom >= 1 && paint.zoom <= kMaxZoom) {
         const int height = _Properties.lf.lfHeight;
         const int points = height < 0 ? SaturatedNeg(height) : height;
         font.lfHeight = SaturatedNeg(SaturatedMul(MulDiv(points, dc.GetDeviceCaps(LOGPIXELSY), 72), paint.zoom));

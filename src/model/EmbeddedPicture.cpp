@@ -12,8 +12,7 @@ namespace {
 // stretched by the painter: only a damaged design's rectangle gets there.
 constexpr int kMaxScaledSide = 8192;
 
-// The size of the picture the bytes hold, read from their header; invalid when they hold none,
-// or one that would take more memory than a card picture may.
+// The size of the picture the bytes hold, read from their header; invalid when they hold none.
 QSize SizeOf(const QByteArray& bytes)
 {
     // No bytes are no picture; asking the image plugins costs more than reading the whole record.
@@ -24,8 +23,7 @@ QSize SizeOf(const QByteArray& bytes)
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     const QSize size = reader.size();
-    if (!reader.canRead() || !size.isValid() || size.isEmpty() ||
-        qint64(size.width()) * size.height() * 4 > EmbeddedPicture::kMaxDecodedBytes)
+    if (!reader.canRead() || !size.isValid() || size.isEmpty())
         return {};
     return size;
 }
@@ -67,19 +65,36 @@ QImage MonochromePicture(const QImage& picture)
 }
 }  // namespace
 
-EmbeddedPicture::EmbeddedPicture(QByteArray bytes) : m_bytes(std::move(bytes)), m_size(SizeOf(m_bytes)) {}
+EmbeddedPicture::EmbeddedPicture(QByteArray bytes) : m_bytes(std::move(bytes))
+{
+    const QSize size = SizeOf(m_bytes);
+    // A picture that would take more memory than a card picture may is kept, and not shown.
+    if (size.isValid() && qint64(size.width()) * size.height() > kMaxPixels)
+        m_tooLarge = size;
+    else
+        m_size = size;
+}
 
 void EmbeddedPicture::StopShowing()
 {
-    m_size = QSize();
+    m_size = m_tooLarge = QSize();
     m_scaled = {};
 }
 
-IoError EmbeddedPicture::NoPicture()
+IoError EmbeddedPicture::NotShown() const
 {
     return {IoError::Stage::Content,
-            QCoreApplication::translate("EmbeddedPicture", "no picture this program can show, or it is too large"),
+            m_tooLarge.isValid() ? TooLargeText(m_tooLarge)
+                                 : QCoreApplication::translate("EmbeddedPicture", "no picture this program can show"),
             std::nullopt};
+}
+
+QString EmbeddedPicture::TooLargeText(QSize size)
+{
+    return QCoreApplication::translate("EmbeddedPicture", "picture too large (%1 x %2 pixels, more than %3 megapixels)")
+        .arg(size.width())
+        .arg(size.height())
+        .arg(kMaxPixels / (1024 * 1024));
 }
 
 const QImage& EmbeddedPicture::ScaledFor(QSize deviceSize, bool monochrome) const

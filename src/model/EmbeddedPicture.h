@@ -19,6 +19,10 @@ public:
     // Pictures are decoded only when they would take at most this much memory: a file that
     // claims 100,000 by 100,000 pixels is no picture anybody can put on a card.
     static constexpr qint64 kMaxDecodedBytes = 256LL * 1024 * 1024;
+    static constexpr qint64 kMaxPixels = kMaxDecodedBytes / 4;
+    // A picture's bytes are stored in the design whole, so a picture file larger than a design
+    // may be could never be saved and opened again; it is not read.
+    static constexpr qint64 kMaxFileBytes = 64LL * 1024 * 1024;
 
     EmbeddedPicture() = default;
     // Keeps the bytes and reads the size of the picture they hold.
@@ -29,6 +33,9 @@ public:
     // or one too large.
     QSize Size() const { return m_size; }
     bool Shows() const { return m_size.isValid(); }
+    // The picture's own size when it is too large to show (more than kMaxPixels); invalid
+    // otherwise.
+    QSize TooLargeSize() const { return m_tooLarge; }
     // Shows nothing from now on and keeps the bytes, which a design saved now still holds.
     void StopShowing();
 
@@ -36,8 +43,11 @@ public:
     // grey when monochrome; nothing when it shows none.
     void Draw(QPainter& painter, const QRectF& target, bool monochrome = false) const;
 
-    // The content error of bytes that hold no picture this program shows.
-    static IoError NoPicture();
+    // Why a picture that shows nothing shows nothing, as a content error: "picture too large (W x
+    // H pixels, more than 64 megapixels)" or "no picture this program can show".
+    IoError NotShown() const;
+    // "picture too large (W x H pixels, more than 64 megapixels)".
+    static QString TooLargeText(QSize size);
 
 private:
     // The picture at exactly the device size it is drawn at.
@@ -45,6 +55,7 @@ private:
 
     QByteArray m_bytes;
     QSize m_size;
+    QSize m_tooLarge;
     struct Scaled {
         bool made = false;
         QSize size;

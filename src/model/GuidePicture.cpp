@@ -10,12 +10,12 @@ GuidePicture::GuidePicture(EmbeddedPicture picture, int opacity)
 
 Result<GuidePicture> GuidePicture::FromFile(const QString& path, int opacity)
 {
-    Result<QByteArray> bytes = ReadWholeFile(path);
+    Result<QByteArray> bytes = ReadWholeFile(path, EmbeddedPicture::kMaxFileBytes);
     if (!bytes.Ok())
         return bytes.Error();
     EmbeddedPicture picture(std::move(*bytes));
     if (!picture.Shows())
-        return EmbeddedPicture::NoPicture();
+        return picture.NotShown();
     return GuidePicture(std::move(picture), opacity);
 }
 

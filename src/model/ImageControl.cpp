@@ -18,12 +18,12 @@ Result<> ImageControl::LoadImageFile(const QString& path)
     if (path.isEmpty())
         return {};
     m_picture.StopShowing();
-    Result<QByteArray> bytes = ReadWholeFile(path);
+    Result<QByteArray> bytes = ReadWholeFile(path, EmbeddedPicture::kMaxFileBytes);
     if (!bytes.Ok())
         return bytes.Error();
     SetPictureBytes(std::move(*bytes));
     if (!m_picture.Shows())
-        return EmbeddedPicture::NoPicture();
+        return m_picture.NotShown();
     return {};
 }
 
@@ -36,7 +36,7 @@ QString ImageControl::LoadFailure(const QString& path, const IoError& error)
     case IoError::Stage::Write:
     case IoError::Stage::Content: break;
     }
-    return QObject::tr("%1 is %2.").arg(name, error.Describe());
+    return QObject::tr("%1: %2.").arg(name, error.Describe());
 }
 
 std::optional<QString> ImageControl::PropertiesConfirmed(QSize card)

@@ -36,11 +36,11 @@ public:
     void SetPictureBytes(QByteArray bytes);
     // The picture's own size in pixels; invalid when the element shows no picture.
     QSize PictureSize() const { return m_picture.Size(); }
+    // The picture's own size when it is too large to show; invalid otherwise.
+    QSize TooLargePictureSize() const { return m_picture.TooLargeSize(); }
 
     const Picture& PictureState() const { return m_picture; }
     void SetPictureState(Picture picture);
-
-    static constexpr qint64 kMaxDecodedBytes = EmbeddedPicture::kMaxDecodedBytes;
 
 private:
     Picture m_picture;

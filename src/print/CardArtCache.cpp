@@ -10,9 +10,6 @@
 
 namespace {
 constexpr double kMillimetresPerInch = 25.4;
-// A printed card stands 140 mm along the card's width and 90 mm along its height.
-constexpr double kCardLongMm = 140;
-constexpr double kCardShortMm = 90;
 
 // The smallest rectangle holding every pixel that is not fully transparent.
 QRect CoveredPart(const QImage& image)
@@ -45,12 +42,14 @@ CardArtCache::CardArtCache(const Design& design, QSize cardPixels)
         return;
 
     const double dotsPerMm = kMaxDpi / kMillimetresPerInch;
-    const double fit = std::min({1.0, dotsPerMm * kCardLongMm / std::max(cardPixels.width(), 1),
-                                 dotsPerMm * kCardShortMm / std::max(cardPixels.height(), 1)});
+    const QSizeF printedMm = design.Face().PrintedMm();
+    const QSize face = design.Face().Pixels();
+    const double fit = std::min({1.0, dotsPerMm * printedMm.width() / std::max(cardPixels.width(), 1),
+                                 dotsPerMm * printedMm.height() / std::max(cardPixels.height(), 1)});
     const QSize size(std::max(1, int(std::lround(cardPixels.width() * fit))),
                      std::max(1, int(std::lround(cardPixels.height() * fit))));
-    const double sx = double(size.width()) / Design::kCardWidth;
-    const double sy = double(size.height()) / Design::kCardHeight;
+    const double sx = double(size.width()) / face.width();
+    const double sy = double(size.height()) / face.height();
     QImage scratch(size, QImage::Format_ARGB32_Premultiplied);
 
     RenderOptions once;
@@ -63,7 +62,7 @@ CardArtCache::CardArtCache(const Design& design, QSize cardPixels)
         {
             QPainter painter(&scratch);
             painter.scale(sx, sy);
-            painter.setClipRect(QRectF(0, 0, Design::kCardWidth, Design::kCardHeight));
+            painter.setClipRect(QRectF(QPointF(), face));
             once.from = i;
             once.to = i + 1;
             RenderCard(design, painter, once);

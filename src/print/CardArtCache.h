@@ -26,7 +26,7 @@ public:
     };
 
     // cardPixels: the printed card in device pixels, upright as designed (its width along the
-    // card's 550 pixels). The design must be at zoom 1.
+    // face's width). The design must be at zoom 1.
     CardArtCache(const Design& design, QSize cardPixels);
 
     // Whether an element of this kind is drawn once per job.

@@ -2,6 +2,7 @@
 
 #include "PropImage.h"
 #include "model/ImageControl.h"
+#include "platform/DialogButtons.h"
 #include "platform/UserPrompts.h"
 
 #include <QCoreApplication>
@@ -17,25 +18,25 @@
 #include <QVBoxLayout>
 
 namespace {
-// The preview has the card's proportions.
-constexpr QSize kPreviewSize{275, 175};
+// The preview has the face's proportions, as large as this holds it: half the card.
+constexpr QSize kPreviewRoom{275, 175};
 }  // namespace
 
-GuidePictureDialog::GuidePictureDialog(const std::optional<GuidePicture>& current, UserPrompts& prompts,
+GuidePictureDialog::GuidePictureDialog(const std::optional<GuidePicture>& current, QSize face, UserPrompts& prompts,
                                        QWidget* parent)
-    : QDialog(parent), m_prompts(prompts)
+    : QDialog(parent), m_prompts(prompts), m_previewSize(face.scaled(kPreviewRoom, Qt::KeepAspectRatio))
 {
     setWindowTitle(tr("Guide Picture"));
     auto* column = new QVBoxLayout(this);
-    auto* about = new QLabel(tr("A scan or photo of a pre-printed card, stretched to the card and shown under this "
-                                "side's elements while you design. It is never printed or exported."),
+    auto* about = new QLabel(tr("A scan or photo of a pre-printed card or label, stretched to its size and shown "
+                                "under this side's elements while you design. It is never printed or exported."),
                              this);
     about->setWordWrap(true);
     column->addWidget(about);
 
     m_preview = new QLabel(this);
     m_preview->setObjectName(QStringLiteral("preview"));
-    m_preview->setFixedSize(kPreviewSize);
+    m_preview->setFixedSize(m_previewSize);
     m_preview->setAlignment(Qt::AlignCenter);
     m_preview->setFrameShape(QFrame::Box);
     column->addWidget(m_preview, 0, Qt::AlignHCenter);
@@ -44,7 +45,7 @@ GuidePictureDialog::GuidePictureDialog(const std::optional<GuidePicture>& curren
     auto* pictureRow = new QHBoxLayout;
     m_name = new QLabel(this);
     m_name->setObjectName(QStringLiteral("name"));
-    auto* choose = new QPushButton(tr("&Choose Picture…"), this);
+    auto* choose = new QPushButton(tr("Choose &Picture…"), this);
     choose->setObjectName(QStringLiteral("choose"));
     pictureRow->addWidget(m_name, 1);
     pictureRow->addWidget(choose);
@@ -59,16 +60,14 @@ GuidePictureDialog::GuidePictureDialog(const std::optional<GuidePicture>& curren
     m_opacity->setSuffix(tr(" %"));
     opacityRow->addWidget(m_slider, 1);
     opacityRow->addWidget(m_opacity);
-    auto* opacityLabel = new QLabel(tr("&Opacity:"), this);
+    auto* opacityLabel = new QLabel(tr("Op&acity:"), this);
     opacityLabel->setBuddy(m_opacity);
     form->addRow(opacityLabel, opacityRow);
     column->addLayout(form);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    QDialogButtonBox* buttons = MakeDialogButtons(*this, QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     m_ok = buttons->button(QDialogButtonBox::Ok);
     column->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(choose, &QPushButton::clicked, this, &GuidePictureDialog::ChoosePicture);
     connect(m_slider, &QSlider::valueChanged, m_opacity, &QSpinBox::setValue);
     connect(m_opacity, &QSpinBox::valueChanged, m_slider, &QSlider::setValue);
@@ -118,21 +117,21 @@ void GuidePictureDialog::ShowPreview()
         m_preview->setPixmap({});
         return;
     }
-    // The picture as the canvas shows it: stretched to the card, at the opacity set, on white.
+    // The picture as the canvas shows it: stretched to the face, at the opacity set, on white.
     const qreal ratio = devicePixelRatioF();
-    QPixmap preview(kPreviewSize * ratio);
+    QPixmap preview(m_previewSize * ratio);
     preview.setDevicePixelRatio(ratio);
     preview.fill(Qt::white);
     QPainter painter(&preview);
-    GuidePicture(*m_picture, m_opacity->value()).Draw(painter, QRectF(QPointF(0, 0), QSizeF(kPreviewSize)));
+    GuidePicture(*m_picture, m_opacity->value()).Draw(painter, QRectF(QPointF(0, 0), QSizeF(m_previewSize)));
     painter.end();
     m_preview->setPixmap(preview);
 }
 
-std::optional<GuidePicture> GuidePictureDialog::Ask(const std::optional<GuidePicture>& current, UserPrompts& prompts,
-                                                    QWidget* parent)
+std::optional<GuidePicture> GuidePictureDialog::Ask(const std::optional<GuidePicture>& current, QSize face,
+                                                    UserPrompts& prompts, QWidget* parent)
 {
-    GuidePictureDialog dialog(current, prompts, parent);
+    GuidePictureDialog dialog(current, face, prompts, parent);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.Chosen();

@@ -6,6 +6,7 @@
 #include "model/GuidePicture.h"
 
 #include <QDialog>
+#include <QSize>
 #include <optional>
 
 class QLabel;
@@ -18,16 +19,17 @@ class GuidePictureDialog : public QDialog {
     Q_OBJECT
 
 public:
-    // current: the side's guide picture, if it has one. The file dialog and the messages go
-    // through prompts.
-    GuidePictureDialog(const std::optional<GuidePicture>& current, UserPrompts& prompts, QWidget* parent = nullptr);
+    // current: the side's guide picture, if it has one; face: the design's face in pixels, which
+    // the picture is stretched to. The file dialog and the messages go through prompts.
+    GuidePictureDialog(const std::optional<GuidePicture>& current, QSize face, UserPrompts& prompts,
+                       QWidget* parent = nullptr);
 
     // The guide picture as the dialog holds it: the picture chosen, or the side's own, at the
     // opacity set; none while there is no picture.
     std::optional<GuidePicture> Chosen() const;
 
     // Shows the dialog; the guide picture confirmed, or none when the user cancelled.
-    static std::optional<GuidePicture> Ask(const std::optional<GuidePicture>& current, UserPrompts& prompts,
+    static std::optional<GuidePicture> Ask(const std::optional<GuidePicture>& current, QSize face, UserPrompts& prompts,
                                            QWidget* parent);
 
 private:
@@ -37,6 +39,7 @@ private:
     void ShowPreview();
 
     UserPrompts& m_prompts;
+    QSize m_previewSize;
     std::optional<EmbeddedPicture> m_picture;
     QLabel* m_preview;
     QLabel* m_name;

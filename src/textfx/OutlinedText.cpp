@@ -21,7 +21,7 @@ constexpr int kMaxShadowOffset = 550;
 
 int ZoomedThickness(int thickness, int zoom) { return std::clamp(thickness, 0, kMaxThickness) * zoom; }
 int ZoomedOffset(int offset, int zoom) { return std::clamp(offset, -kMaxShadowOffset, kMaxShadowOffset) * zoom; }
-int PaintZoom(int zoom) { return zoom == 2 ? 2 : 1; }
+int PaintZoom(int zoom) { return zoom >= 1 && zoom <= kMaxZoom ? zoom : 1; }
 }  // namespace
 
 OutlinedText::OutlinedText()
@@ -160,7 +160,7 @@ Rect* OutlinedText::Draw(Rect* pInner, Dc* pDC, bool bSelected, const PaintConte
     CControlRect::Draw(&scratch, pDC, bSelected, paint);
 
     // The canvas at zoom 2 is the card magnified: with the font, the outline and shadow widths
-    // and the shadow offset double too.
+    // and the shadow offset double too, and so on for the larger zooms.
     const int zoom = PaintZoom(paint.zoom);
     const LogFont font = ZoomedLogFont(zoom);
 

@@ -201,6 +201,8 @@ void TestFrame::disabledCommandRunsNothing()
     QFETCH(bool, refreshed);
     StartedApp s;
     CMainFrame* frame = s.Frame();
+    // Shown first: its first showing fits the window to the screen, which would undo the width.
+    QVERIFY(QTest::qWaitForWindowExposed(frame));
     frame->resize(1400, 900);
     frame->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(frame));
@@ -267,14 +269,16 @@ void TestFrame::buttonsFollowTheCanvasState()
     // Two elements are needed to align.
     QVERIFY(!ribbon->FindButton(cmd::AlignLeft)->isEnabled());
 
-    // The tool's button loses its mark on the screen too, not only in its state: on a window wide
-    // enough to show the Insert panel's buttons.
-    s.Frame()->resize(1400, 900);
+    // The tool's button loses its mark on the screen too, not only in its state. The window is
+    // wide enough for the Insert panel's buttons to be on it.
     QVERIFY(QTest::qWaitForWindowExposed(s.Frame()));
+    s.Frame()->resize(1400, 900);
     RibbonButton* rect = ribbon->FindButton(cmd::InsertRect);
     int paints = 0;
     EventCounter counter(rect, QEvent::Paint, paints);
-    QTest::qWait(50);
+    // The paints the window still owes come first: one asked for now is done with them.
+    rect->update();
+    QTRY_VERIFY(paints > 0);
     paints = 0;
     s.canvas->state.toolCommand = cmd::Select;
     s.Frame()->UpdateCommandUI();
@@ -332,6 +336,8 @@ void TestFrame::keyTipsWalkTheRibbon()
 {
     StartedApp s;
     CMainFrame* frame = s.Frame();
+    // Wide enough for every panel, once the first showing has fitted the window to the screen.
+    QVERIFY(QTest::qWaitForWindowExposed(frame));
     frame->resize(1400, 900);
     Ribbon* ribbon = frame->GetRibbon();
     KeyTips* tips = frame->GetKeyTips();

@@ -5,6 +5,7 @@
 #include "AnsweredServices.h"
 #include "CanvasFixture.h"
 #include "CommandStates.h"
+#include "Said.h"
 #include "actions/CommandIds.h"
 #include "document/RenderCard.h"
 #include "model/ContactRow.h"
@@ -13,6 +14,7 @@
 #include "ui/session/SessionCommands.h"
 
 #include <QFile>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -154,7 +156,7 @@ private slots:
         QTemporaryDir dir;
         Preview p;
         const QString path = dir.filePath(QStringLiteral("card.mevqsl"));
-        QVERIFY(!p.design().Save(path));
+        QCOMPARE(Said(p.design().Save(path)), kOk);
         const QByteArray saved = p.design().ToBytes();
         const QString title = p.commands.Title();
 

@@ -6,6 +6,7 @@
 #include "CommandStates.h"
 #include "PictureBytes.h"
 #include "actions/CommandIds.h"
+#include "document/commands/SetFaceCommand.h"
 #include "model/ControlRect.h"
 
 #include <QTest>
@@ -189,6 +190,38 @@ private slots:
         c.view.OnCommand(cmd::EditUndo);  // the guide comes back, and its side shows
         QCOMPARE(c.design().ShownSide(), Side::Front);
         QCOMPARE(c.Shown(open), half);
+    }
+
+    // A label's back has the label's face: the back's guide covers the label and no more, on both
+    // sides' canvas alike, and another size given on the back (Card Size) keeps the back and
+    // stretches its guide to the new face.
+    void aTwoSidedLabelHasItsFaceOnBothSides()
+    {
+        Canvas c;
+        c.design().Clear(*CardFace::FromMm(63.5, 38.1));
+        c.view.OnCommand(cmd::AddBackSide);
+        c.guideToPick = Guide(Qt::red, 100);
+        c.view.OnCommand(cmd::GuidePicture);
+        const QSize label = c.design().CardSize();
+        QCOMPARE(label, c.design().Face().Pixels() * c.design().Zoom());
+        QCOMPARE(c.Shown({label.width() - 2, label.height() - 2}), 0xFF0000u);
+        QVERIFY(c.Shown({label.width() + 2, label.height() / 2}) != 0xFF0000u);
+        QVERIFY(c.Shown({label.width() / 2, label.height() + 2}) != 0xFF0000u);
+        c.view.OnCommand(cmd::ShowFront);
+        QCOMPARE(c.design().CardSize(), label);
+
+        c.view.OnCommand(cmd::ShowBack);
+        c.design().UndoStack().push(
+            new SetFaceCommand(c.design(), *CardFace::FromMm(99.1, 38.1), QStringLiteral("Card Size")));
+        QVERIFY(c.design().HasBack());
+        QCOMPARE(c.design().ShownSide(), Side::Back);
+        const QSize wider = c.design().CardSize();
+        QVERIFY(wider.width() > label.width());
+        QCOMPARE(c.Shown({wider.width() - 2, wider.height() - 2}), 0xFF0000u);
+        c.view.OnCommand(cmd::ShowFront);
+        c.view.OnCommand(cmd::EditUndo);  // the face comes back, and the back shows
+        QCOMPARE(c.design().ShownSide(), Side::Back);
+        QCOMPARE(c.design().Face(), *CardFace::FromMm(63.5, 38.1));
     }
 };
 

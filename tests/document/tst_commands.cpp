@@ -12,11 +12,13 @@
 #include "document/commands/InsertStepCommand.h"
 #include "document/commands/NudgeCommand.h"
 #include "document/commands/ReorderCommand.h"
+#include "document/commands/SetFaceCommand.h"
 #include "document/commands/SetGuideCommand.h"
 #include "document/commands/SetRectsCommand.h"
 #include "document/commands/SetTextsCommand.h"
 #include "model/ControlRect.h"
 
+#include <QSignalSpy>
 #include <QTest>
 #include <functional>
 
@@ -167,6 +169,15 @@ private slots:
                 return new NudgeCommand(d, {{a, a->m_rect, {21, 21, 91, 37}}, {b, b->m_rect, {111, 51, 191, 91}}}, 0);
             }),
             "Move");
+
+        const MakeCommand cardSize = [](Design& d) -> QUndoCommand* {
+            return new SetFaceCommand(d, *CardFace::FromMm(63.5, 38.1), QStringLiteral("Card Size"));
+        };
+        // The face is the whole design's: changed on the back, the back keeps its elements and
+        // shows.
+        QTest::newRow("card size") << OneSided() << cardSize << "Card Size" << Side::Front << Side::Front;
+        QTest::newRow("card size, on the back")
+            << TwoSided(Side::Back, true) << cardSize << "Card Size" << Side::Back << Side::Back;
 
         QTest::newRow("add back side") << OneSided() << MakeCommand([](Design& d) -> QUndoCommand* {
             return new BackSideCommand(d, BackSideCommand::Change::Add, QStringLiteral("Add Back Side"));
@@ -387,18 +398,54 @@ private slots:
         QCOMPARE(design.ToBytes(), before);
     }
 
+    // Whoever repaints or asks the commands' states again on changed() sees the design as the
+    // step left it. A command says so itself, exactly once, also where it runs outside the
+    // history (the drag and the sheet that follow an insert click); on the history, the design
+    // also passes on the history's own changes, which the title and the Undo button follow.
+    void changedIsSignalledForEveryStep_data() { doUndoRedoRestoresTheBytes_data(); }
     void changedIsSignalledForEveryStep()
     {
+        QFETCH(SetUp, setUp);
+        QFETCH(MakeCommand, make);
         Design design;
-        Fill(design);
-        int changes = 0;
-        connect(&design, &Design::changed, this, [&changes] { ++changes; });
-        design.UndoStack().push(
-            new ReorderCommand(design, design.Elements().At(0), 2, QStringLiteral("Bring To Front")));
-        QVERIFY(changes > 0);
-        changes = 0;
-        design.UndoStack().undo();
-        QVERIFY(changes > 0);
+        setUp(design);
+        if (QTest::currentTestFailed())
+            return;
+        const QByteArray before = design.ToBytes();
+        QList<QByteArray> seen;
+        connect(&design, &Design::changed, this, [&] { seen << design.ToBytes(); });
+
+        std::unique_ptr<QUndoCommand> alone(make(design));
+        alone->redo();
+        const QByteArray after = design.ToBytes();
+        QCOMPARE(seen, QList<QByteArray>{after});
+        seen.clear();
+        alone->undo();
+        QCOMPARE(seen, QList<QByteArray>{before});
+
+        QSignalSpy index(&design.UndoStack(), &QUndoStack::indexChanged);
+        QSignalSpy clean(&design.UndoStack(), &QUndoStack::cleanChanged);
+        struct Step {
+            std::function<void()> act;
+            QByteArray result;
+            int index;
+            bool clean;
+        };
+        QUndoStack& history = design.UndoStack();
+        const Step steps[] = {{[&] { history.push(make(design)); }, after, 1, false},
+                              {[&] { history.undo(); }, before, 0, true},
+                              {[&] { history.redo(); }, after, 1, false}};
+        for (const Step& step : steps) {
+            seen.clear();
+            index.clear();
+            clean.clear();
+            step.act();
+            QVERIFY(!seen.isEmpty());
+            for (const QByteArray& bytes : std::as_const(seen))
+                QCOMPARE(bytes, step.result);
+            QCOMPARE(index, QList<QVariantList>{{step.index}});
+            QCOMPARE(clean, QList<QVariantList>{{step.clean}});
+        }
     }
 };
 

@@ -109,16 +109,17 @@ QByteArray GuideBlock(std::int32_t opacity, const QByteArray& picture = kGuidePn
     return Block("GUID", Int32(opacity) + picture);
 }
 
-// The sides with the zoom and serial counter a document keeps for them.
+// The sides with the face, zoom and serial counter a document keeps for them.
 struct Design {
     BasicControlFactory factory;
     DesignSide front;
     CControlTracker& list = front.elements;
     std::optional<DesignSide> back;
+    CardFace face;
     std::int32_t zoom = 1;
     std::int32_t nextSerial = 100;
 
-    // The sides and the zoom become the file's, unless it could not be read.
+    // The sides, the face and the zoom become the file's, unless it could not be read.
     Result<DesignFileHeader> Read(const QByteArray& bytes)
     {
         Result<DesignFileContents> read = ReadDesignFile(bytes, factory, nextSerial);
@@ -129,14 +130,24 @@ struct Design {
             side.elements.Replace(std::move(contents.elements));
             side.guide = std::move(contents.guide);
         };
+        face = read->face;
         adopt((*read).front, front);
         back.reset();
         if ((*read).back)
             adopt(*(*read).back, back.emplace());
         return read->header;
     }
-    QByteArray Write() const { return DesignFileBytes(front, back ? &*back : nullptr, zoom); }
+    QByteArray Write() const { return DesignFileBytes(front, back ? &*back : nullptr, zoom, face); }
 };
+
+// A face block's payload: width and height in micrometres.
+QByteArray FacePayload(std::int32_t width, std::int32_t height)
+{
+    Archive ar;
+    ar.WriteInt32(width);
+    ar.WriteInt32(height);
+    return ar.Data();
+}
 }  // namespace
 
 class TestDesignFile : public QObject {
@@ -334,7 +345,7 @@ private slots:
         QTest::newRow("an empty design with an empty area") << Header(12, 1, 0) + "MEVX" << qint64(-1) << 0;
         QTest::newRow("a block of a newer program") << area + Block("ZZ 9", "newer") << qint64(-1) << 1;
         QTest::newRow("an empty block and another")
-            << area + Block("FACE", {}) + Block("BACK", "xy") << qint64(-1) << 1;
+            << area + Block("ZZ 1", {}) + Block("ZZ 2", "xy") << qint64(-1) << 1;
         QTest::newRow("the magic cut short") << one + "MEV" << end << 0;
         QTest::newRow("other magic") << one + "MEVY" + Block("ZZZZ", {}) << end << 0;
         QTest::newRow("a block's head cut short") << area + QByteArray("ZZZZ\x01", 5) << end + 4 << 0;
@@ -359,6 +370,97 @@ private slots:
         QVERIFY2(!read.Ok(), "no design file was read as one");
         QCOMPARE(read.Error().stage, IoError::Stage::Content);
         QCOMPARE(read.Error().Describe(), QStringLiteral("not a design file at byte %1").arg(damageAt));
+    }
+
+    // A design's face is a FACE block of two int32 micrometres after the records; the card has no
+    // block. Whatever else a face block holds is no design, told at its byte. The face is the whole
+    // design's: its block lies in the file's area beside the back, ahead of it, and a two-sided
+    // label keeps its bytes; a face block in the back's area is no block of the back's, and a
+    // damaged face is no design, whatever the back holds.
+    void faceBlocks_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QSize>("micrometres");   // empty: the card
+        QTest::addColumn<QString>("error");       // empty: a design of that face
+        QTest::addColumn<QByteArray>("written");  // empty: the records, then the area with the face alone
+        const QByteArray one = Header(12, 1, 1) + TextRecord({1, 2, 3, 4}) + "MEVX";
+        const qint64 head = one.size();  // the first block's tag
+        const auto face = [&](std::int32_t width, std::int32_t height) {
+            return one + Block("FACE", FacePayload(width, height));
+        };
+        const auto at = [](const char* error, qint64 offset) {
+            return QStringLiteral("%1 at byte %2").arg(error).arg(offset);
+        };
+        QTest::newRow("a label") << face(99100, 38100) << QSize(99100, 38100) << QString() << QByteArray();
+        QTest::newRow("the smallest, upright")
+            << face(10000, 20000) << QSize(10000, 20000) << QString() << QByteArray();
+        QTest::newRow("the largest") << face(300000, 300000) << QSize(300000, 300000) << QString() << QByteArray();
+        QTest::newRow("among a newer program's blocks")
+            << one + Block("ZZ 1", "x") + Block("FACE", FacePayload(62000, 29000)) + Block("ZZ 2", {})
+            << QSize(62000, 29000) << QString() << QByteArray();
+        QTest::newRow("a side too short")
+            << face(63500, 9999) << QSize()
+            << at("a face of 63.5 × 9.999 mm, outside 20 × 10 mm to 300 × 300 mm", head + 8) << QByteArray();
+        QTest::newRow("a square too small")
+            << face(15000, 15000) << QSize() << at("a face of 15 × 15 mm, outside 20 × 10 mm to 300 × 300 mm", head + 8)
+            << QByteArray();
+        QTest::newRow("a side too long") << face(300001, 100000) << QSize()
+                                         << at("a face of 300.001 × 100 mm, outside 20 × 10 mm to 300 × 300 mm",
+                                               head + 8)
+                                         << QByteArray();
+        QTest::newRow("a negative width")
+            << face(-63500, 38100) << QSize()
+            << at("a face of -63.5 × 38.1 mm, outside 20 × 10 mm to 300 × 300 mm", head + 8) << QByteArray();
+        QTest::newRow("cut short") << one + Block("FACE", FacePayload(63500, 38100).left(6)) << QSize()
+                                   << at("a face block of 6 bytes, not 8", head + 4) << QByteArray();
+        QTest::newRow("a byte too many") << one + Block("FACE", FacePayload(63500, 38100) + '\0') << QSize()
+                                         << at("a face block of 9 bytes, not 8", head + 4) << QByteArray();
+        QTest::newRow("empty") << one + Block("FACE", {}) << QSize() << at("a face block of 0 bytes, not 8", head + 4)
+                               << QByteArray();
+        QTest::newRow("two faces") << face(63500, 38100) + Block("FACE", FacePayload(63500, 38100)) << QSize()
+                                   << at("a second face block", head + 16) << QByteArray();
+
+        const QByteArray label = Block("FACE", FacePayload(63500, 38100));
+        const QByteArray back = Block("BACK", SideBytes({TextRecord({5, 6, 70, 22})}, "MEVX" + GuideBlock(35)));
+        const QByteArray twoSided = one + GuideBlock(60) + label + back;
+        QTest::newRow("a two-sided label") << twoSided << QSize(63500, 38100) << QString() << twoSided;
+        QTest::newRow("its face after its back")
+            << one + GuideBlock(60) + back + label << QSize(63500, 38100) << QString() << twoSided;
+        const QByteArray plainBack = Block("BACK", SideBytes({TextRecord({5, 6, 70, 22})}));
+        QTest::newRow("a face in the back's area")
+            << one + Block("BACK", SideBytes({TextRecord({5, 6, 70, 22})}, "MEVX" + label)) << QSize() << QString()
+            << one + plainBack;
+        QTest::newRow("a damaged face beside a back")
+            << one + plainBack + Block("FACE", FacePayload(63500, 38100).left(6)) << QSize()
+            << at("a face block of 6 bytes, not 8", head + plainBack.size() + 4) << QByteArray();
+        QTest::newRow("a second face after the back")
+            << one + label + plainBack + label << QSize()
+            << at("a second face block", head + label.size() + plainBack.size()) << QByteArray();
+    }
+    void faceBlocks()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QSize, micrometres);
+        QFETCH(QString, error);
+        QFETCH(QByteArray, written);
+        Design design;
+        const Result<DesignFileHeader> read = design.Read(bytes);
+        if (!error.isEmpty()) {
+            QVERIFY2(!read.Ok(), "a damaged face was read");
+            QCOMPARE(read.Error().Describe(), error);
+            QVERIFY(design.face.IsCard());
+            return;
+        }
+        QVERIFY2(read.Ok(), qPrintable(read.Ok() ? QString() : read.Error().Describe()));
+        QVERIFY(read->leftOut.empty());
+        QCOMPARE(design.face.IsCard(), micrometres.isEmpty());
+        if (!design.face.IsCard())
+            QCOMPARE(QSize(design.face.WidthUm(), design.face.HeightUm()), micrometres);
+        QCOMPARE(design.list.Count(), 1);
+        if (written.isEmpty())
+            written = Header(12, 1, 1) + TextRecord({1, 2, 3, 4}) + "MEVX" +
+                      Block("FACE", FacePayload(micrometres.width(), micrometres.height()));
+        QCOMPARE(design.Write().toHex(), written.toHex());
     }
 
     void blocksAreWrittenAsTheAreaHoldsThem()
@@ -394,11 +496,11 @@ private slots:
         QVERIFY(read[2] == blocks[3]);
         QCOMPARE(reader.BytesLeft(), qint64(0));
 
-        // A design with blocks is the design without them, to this version.
+        // A design with blocks of a newer program is the design without them, to this version.
         Design plain;
         QVERIFY(plain.Read(Header(12, 1, 1) + TextRecord({5, 6, 70, 22})).Ok());
         Archive area;
-        WriteDesignBlocks(area, blocks);
+        WriteDesignBlocks(area, {{Tag("ZZ 9"), "a newer one's"}, {Tag("ZZ 8"), {}}});
         Design extended;
         QVERIFY(extended.Read(plain.Write() + area.Data()).Ok());
         QCOMPARE(extended.Write(), plain.Write());
@@ -469,7 +571,7 @@ private slots:
         const int onFront = int(Side::Front);
         const int onBack = int(Side::Back);
         const QString cut = QStringLiteral("Unexpected end of file while reading a 32-bit integer");
-        const QString noPicture = QStringLiteral("no picture this program can show, or it is too large");
+        const QString noPicture = QStringLiteral("no picture this program can show");
         QTest::newRow("a back without its count")
             << Block("BACK", {}) << back << onBack << qint64(219) << cut << false << false;
         QTest::newRow("a back's count past its end")
@@ -490,8 +592,9 @@ private slots:
             << QStringLiteral("Opacity 101 is not from 0 to 100 percent") << false << false;
         QTest::newRow("a guide that is no picture")
             << GuideBlock(50, "a letter") << guide << onFront << qint64(223) << noPicture << false << false;
-        QTest::newRow("a guide too large to show") << GuideBlock(50, HugeBmpHeader(100000, 100000)) << guide << onFront
-                                                   << qint64(223) << noPicture << false << false;
+        QTest::newRow("a guide too large to show")
+            << GuideBlock(50, PpmHeader(10000, 9000)) << guide << onFront << qint64(223)
+            << QStringLiteral("picture too large (10000 x 9000 pixels, more than 64 megapixels)") << false << false;
         QTest::newRow("a second guide") << GuideBlock(40) + GuideBlock(60) << guide << onFront
                                         << qint64(219 + 4 + kGuidePng.size())
                                         << QStringLiteral("A second guide picture") << false << true;

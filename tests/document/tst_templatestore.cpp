@@ -4,6 +4,7 @@
 
 #include "FixtureFiles.h"
 #include "PictureBytes.h"
+#include "Said.h"
 #include "document/Design.h"
 #include "document/ElementFactory.h"
 #include "document/TemplateCard.h"
@@ -79,9 +80,9 @@ private slots:
         design.SetFileName(dir.filePath(QStringLiteral("card.mevqsl")));
         design.SetZoom(2);
 
-        const TemplateStore::Saved saved = store.SaveOwn(design, QStringLiteral("My: card"));
-        QVERIFY2(saved.entry, qPrintable(saved.failure));
-        QCOMPARE(saved.entry->name, QStringLiteral("My- card"));
+        const Result<TemplateEntry> saved = store.SaveOwn(design, QStringLiteral("My: card"));
+        QCOMPARE(Said(saved), kOk);
+        QCOMPARE(saved->name, QStringLiteral("My- card"));
         // The design is as it was: its name, its zoom, its saved state.
         QCOMPARE(design.FileName(), dir.filePath(QStringLiteral("card.mevqsl")));
         QCOMPARE(design.Zoom(), 2);
@@ -89,12 +90,12 @@ private slots:
         // The template is the design at zoom 1.
         design.SetZoom(1);
         Design read;
-        QVERIFY(read.Load(saved.entry->path).Ok());
+        QVERIFY(read.Load(saved->path).Ok());
         QCOMPARE(read.Elements().Count(), 2);
         QCOMPARE(read.Elements().At(1)->m_rect, design.Elements().At(1)->m_rect);
         QCOMPARE(Names(store.Own()), QStringList{QStringLiteral("My- card")});
 
-        QVERIFY(store.SaveOwn(design, QStringLiteral("Second")).entry);
+        QCOMPARE(Said(store.SaveOwn(design, QStringLiteral("Second"))), kOk);
         QCOMPARE(Names(store.Own()), (QStringList{QStringLiteral("My- card"), QStringLiteral("Second")}));
         // No rename over another template; both stay.
         QVERIFY(store.Rename(store.Own().front(), QStringLiteral("Second")));
@@ -103,6 +104,56 @@ private slots:
         QCOMPARE(Names(store.Own()), (QStringList{QStringLiteral("Contest - DX"), QStringLiteral("Second")}));
         QVERIFY(!store.Remove(store.Own().back()));
         QCOMPARE(Names(store.Own()), QStringList{QStringLiteral("Contest - DX")});
+    }
+
+    // A listing shows a template a line ("name<TAB>path"): a name that holds a tab, a NUL, an
+    // Escape or a line break is refused with a reason, for a new template as for a renamed one.
+    void namesThatBreakListingsAreRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("tab") << QStringLiteral("Field\tDay");
+        QTest::newRow("NUL") << QString(QStringLiteral("Field")).append(QChar(0)).append(u"Day");
+        QTest::newRow("Escape") << QStringLiteral("Field\x1b[31mDay");
+        QTest::newRow("line feed") << QStringLiteral("Field\nDay");
+        QTest::newRow("carriage return") << QStringLiteral("Field Day\r");
+        QTest::newRow("line separator") << QStringLiteral("Field\u2028Day");
+    }
+    void namesThatBreakListingsAreRefused()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        const TemplateStore store(QString(), dir.filePath(QStringLiteral("own")));
+        Design design;
+        MakeCard(design);
+        const std::optional<QString> problem = TemplateStore::NameProblem(name);
+        QVERIFY(problem);
+        const Result<TemplateEntry> saved = store.SaveOwn(design, name);
+        QVERIFY(!saved.Ok());
+        QCOMPARE(saved.Error().reason, *problem);
+        QVERIFY(store.Own().empty());
+
+        QVERIFY(store.SaveOwn(design, QStringLiteral("Field Day")).Ok());
+        QCOMPARE(store.Rename(store.Own().front(), name), problem);
+        QCOMPARE(Names(store.Own()), QStringList{QStringLiteral("Field Day")});
+        QVERIFY(!TemplateStore::NameProblem(QStringLiteral("Field Day: Карта 73")));
+    }
+
+    // A label kept as a template, and opened from it with the call sign put in, is a label of its
+    // face still.
+    void aLabelStaysALabelAsATemplate()
+    {
+        QTemporaryDir dir;
+        const TemplateStore store(QString(), dir.filePath(QStringLiteral("own")));
+        const CardFace face = *CardFace::FromMm(62, 29);
+        Design design;
+        design.Clear(face);
+        MakeCard(design);
+        const Result<TemplateEntry> saved = store.SaveOwn(design, QStringLiteral("Roll"));
+        QVERIFY2(saved.Ok(), saved.Ok() ? "" : qPrintable(saved.Error().Describe()));
+        Design opened;
+        QVERIFY(LoadTemplate(opened, saved->path, QStringLiteral("ZZ9ZZZ")).Ok());
+        QCOMPARE(opened.Face(), face);
+        QCOMPARE(opened.Elements().At(0)->_Properties.Text, QStringLiteral("ZZ9ZZZ"));
     }
 
     void shippedTemplatesAreNeverWritten()
@@ -135,7 +186,7 @@ private slots:
         Design source;
         MakeCard(source);
         const QString path = dir.filePath(QStringLiteral("t.mevqsl"));
-        QVERIFY(!source.Save(path));
+        QCOMPARE(Said(source.Save(path)), kOk);
 
         Design design;
         MakeCard(design);
@@ -151,23 +202,27 @@ private slots:
     }
 
     // A template may have a back, and its back a guide picture: saved as a template at zoom 2 and
-    // opened again, the back is there at zoom 1, its call sign put in too.
+    // opened again, the back is there at zoom 1, its call sign put in too, and both sides keep the
+    // face of the label.
     void aTemplateKeepsItsBack()
     {
         QTemporaryDir dir;
         const TemplateStore store(QString(), dir.filePath(QStringLiteral("own")));
+        const CardFace postcard = *CardFace::FromMm(148, 105);
         Design source;
+        source.Clear(postcard);
         MakeCard(source);
         source.UndoStack().push(new BackSideCommand(source, BackSideCommand::Change::Add, QStringLiteral("Add")));
         MakeCard(source);
         const GuidePicture guide(EmbeddedPicture(SolidPictureBytes({6, 4}, Qt::blue)), 30);
         source.UndoStack().push(new SetGuideCommand(source, guide, QStringLiteral("Guide Picture")));
         source.SetZoom(2);
-        const TemplateStore::Saved saved = store.SaveOwn(source, QStringLiteral("Two sides"));
-        QVERIFY2(saved.entry, qPrintable(saved.failure));
+        const Result<TemplateEntry> saved = store.SaveOwn(source, QStringLiteral("Two sides"));
+        QCOMPARE(Said(saved), kOk);
 
         Design design;
-        QVERIFY(LoadTemplate(design, saved.entry->path, QStringLiteral("ZZ9ZZZ")).Ok());
+        QVERIFY(LoadTemplate(design, saved->path, QStringLiteral("ZZ9ZZZ")).Ok());
+        QCOMPARE(design.Face(), postcard);
         QVERIFY(design.HasBack());
         const DesignSide& back = design.GetSide(Side::Back);
         QCOMPARE(back.elements.Count(), 2);
@@ -185,7 +240,7 @@ private slots:
         QTest::addColumn<qint64>("size");  // 0: the bytes as written
         QTest::addColumn<QString>("reason");
         QTest::newRow("cut short") << qint64(0) << "end of file";
-        QTest::newRow("far too large") << qint64(64 * 1024 * 1024 + 1) << "larger than 64 MB";
+        QTest::newRow("far too large") << qint64(64 * 1024 * 1024 + 1) << "too large (more than 64 MiB)";
     }
     void aDamagedTemplateChangesNothing()
     {
@@ -233,7 +288,7 @@ private slots:
         const int height = art->_Properties.lf.lfHeight;
         source.AddWithoutHistory(std::move(art));
         const QString path = dir.filePath(QStringLiteral("t.mevqsl"));
-        QVERIFY(!source.Save(path));
+        QCOMPARE(Said(source.Save(path)), kOk);
 
         Design design;
         QVERIFY(LoadTemplate(design, path, call).Ok());

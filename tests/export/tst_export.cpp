@@ -187,16 +187,26 @@ private slots:
         QCOMPARE(PictureBatch(Design(), log.contacts, 1, settings).FieldsNoneHas(), missing);
     }
 
+    void namesTakenTwiceGetNumbers_data()
+    {
+        QTest::addColumn<QStringList>("given");
+        QTest::addColumn<QStringList>("taken");
+        QTest::newRow("letter case counts as the same")
+            << QStringList{"A", "a", "A_2", "A", "B"} << QStringList{"A", "a_2", "A_2_2", "A_3", "B"};
+        QTest::newRow("a number a name took already is skipped")
+            << QStringList{"A_2", "A", "A", "A_3", "A"} << QStringList{"A_2", "A", "A_3", "A_3_2", "A_4"};
+        QTest::newRow("repeats of two names count apart")
+            << QStringList{"A", "B", "A", "B", "A"} << QStringList{"A", "B", "A_2", "B_2", "A_3"};
+    }
     void namesTakenTwiceGetNumbers()
     {
+        QFETCH(QStringList, given);
+        QFETCH(QStringList, taken);
         UniqueNames names;
-        const QStringList given = {QStringLiteral("A"), QStringLiteral("a"), QStringLiteral("A_2"), QStringLiteral("A"),
-                                   QStringLiteral("B")};
-        QStringList taken;
+        QStringList result;
         for (const QString& name : given)
-            taken << names.Take(name);
-        QCOMPARE(taken, (QStringList{QStringLiteral("A"), QStringLiteral("a_2"), QStringLiteral("A_2_2"),
-                                     QStringLiteral("A_3"), QStringLiteral("B")}));
+            result << names.Take(name);
+        QCOMPARE(result, taken);
     }
 
     // Drawing what looks the same on every card once must not change a pixel of any card.
@@ -282,19 +292,26 @@ private slots:
         QVERIFY(!last.read().isNull());
     }
 
-    // A picture file is the printed card, 140 by 90 mm at the resolution chosen.
+    // A picture file is the printed card, 140 by 90 mm at the resolution chosen; a label's, the
+    // label at its own size.
     void picturesAreThePrintedCards_data()
     {
         QTest::addColumn<int>("dpi");
+        QTest::addColumn<QSizeF>("labelMm");  // empty: the card
         QTest::addColumn<QSize>("size");
-        QTest::newRow("300 dpi") << 300 << QSize(1654, 1063);
-        QTest::newRow("96 dpi") << 96 << QSize(529, 340);
+        QTest::newRow("300 dpi") << 300 << QSizeF() << QSize(1654, 1063);
+        QTest::newRow("96 dpi") << 96 << QSizeF() << QSize(529, 340);
+        QTest::newRow("a label at 300 dpi") << 300 << QSizeF(63.5, 38.1) << QSize(750, 450);
+        QTest::newRow("an upright label at 150 dpi") << 150 << QSizeF(38, 90) << QSize(224, 531);
     }
     void picturesAreThePrintedCards()
     {
         QFETCH(int, dpi);
+        QFETCH(QSizeF, labelMm);
         QFETCH(QSize, size);
         Design design;
+        if (!labelMm.isEmpty())
+            design.Clear(*CardFace::FromMm(labelMm.width(), labelMm.height()));
         MakeCard(design, true);
         const Log log;
         QTemporaryDir out;
@@ -422,8 +439,9 @@ private slots:
         MakeCard(design, true);
         std::vector<QSO> many(40);
         std::vector<const QSO*> contacts;
-        for (int i = 0; i < int(many.size()); ++i)
-            contacts.push_back(&many[size_t(i)]);
+        contacts.reserve(many.size());
+        for (const QSO& qso : many)
+            contacts.push_back(&qso);
         QTemporaryDir out;
         PictureExportSettings settings = Settings(out.path(), PictureExportSettings::Format::Jpeg);
         settings.pattern = QStringLiteral("{CALL}");

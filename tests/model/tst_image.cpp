@@ -145,9 +145,10 @@ private slots:
         QTest::addColumn<QString>("message");   // the start of it; the rest is the system's reason
 
         QTest::newRow("text") << "notes.png" << QByteArray("this is a text file, not a logo")
-                              << "notes.png is no picture this program can show, or it is too large.";
-        QTest::newRow("too large") << "huge.bmp" << HugeBmpHeader(100000, 100000)
-                                   << "huge.bmp is no picture this program can show, or it is too large.";
+                              << "notes.png: no picture this program can show.";
+        // 90 megapixels, as a scan at a high resolution has them: the header alone says so.
+        QTest::newRow("too large") << "scan.ppm" << QByteArray("P6\n10000 9000\n255\n")
+                                   << "scan.ppm: picture too large (10000 x 9000 pixels, more than 64 megapixels).";
         QTest::newRow("missing") << "gone.png" << QByteArray() << "The picture gone.png could not be opened: ";
     }
     void filesThatShowNoPicture()

@@ -16,8 +16,10 @@
 #include "props/TextNumbers.h"
 
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSet>
 #include <QSignalSpy>
@@ -41,6 +43,8 @@ private slots:
     void logFieldSearch();
     void guidePictureChooser_data();
     void guidePictureChooser();
+    void guidePreviewHasTheShapeOfTheFace_data();
+    void guidePreviewHasTheShapeOfTheFace();
     void logFontRoundTrips_data();
     void logFontRoundTrips();
     void positiveHeightIsACellHeight();
@@ -430,12 +434,14 @@ void TestWidgets::guidePictureChooser_data()
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("said");  // empty: the picture is taken
     const QByteArray png = SolidPictureBytes({30, 20}, Qt::yellow);
-    const QString noPicture = QStringLiteral("guide.png is no picture this program can show, or it is too large.");
+    const QString noPicture = QStringLiteral("guide.png: no picture this program can show.");
     QTest::newRow("a picture") << false << png << QString();
     QTest::newRow("a picture in place of the side's") << true << png << QString();
     QTest::newRow("no picture") << false << QByteArray("a letter") << noPicture;
     QTest::newRow("no picture, the side's stays") << true << QByteArray("a letter") << noPicture;
-    QTest::newRow("too large to decode") << false << HugeBmpHeader(100000, 100000) << noPicture;
+    QTest::newRow("too large to decode")
+        << false << PpmHeader(10000, 9000)
+        << QStringLiteral("guide.png: picture too large (10000 x 9000 pixels, more than 64 megapixels).");
     QTest::newRow("gone") << true << QByteArray() << QStringLiteral("The picture guide.png could not be opened: ");
 }
 
@@ -450,7 +456,7 @@ void TestWidgets::guidePictureChooser()
     if (!file.isEmpty())
         WriteFixture(prompts.fileToPick, file);
     const GuidePicture own(EmbeddedPicture(SolidPictureBytes({4, 4}, Qt::blue)), 80);
-    GuidePictureDialog dialog(current ? std::optional(own) : std::nullopt, prompts);
+    GuidePictureDialog dialog(current ? std::optional(own) : std::nullopt, QSize(550, 350), prompts);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QPushButton* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
@@ -475,6 +481,37 @@ void TestWidgets::guidePictureChooser()
     }
     opacity->setValue(25);
     QCOMPARE(dialog.Chosen()->Opacity(), 25);
+}
+
+// The preview shows the guide stretched as the canvas stretches it: over a label's face, a label
+// wide or upright, not over a card.
+void TestWidgets::guidePreviewHasTheShapeOfTheFace_data()
+{
+    QTest::addColumn<QSize>("face");
+    QTest::newRow("the card") << QSize(550, 350);
+    QTest::newRow("a label") << QSize(249, 150);
+    QTest::newRow("an upright label") << QSize(150, 249);
+    QTest::newRow("a roll's label") << QSize(244, 114);
+}
+
+void TestWidgets::guidePreviewHasTheShapeOfTheFace()
+{
+    QFETCH(QSize, face);
+    FakePrompts prompts;
+    const GuidePicture own(EmbeddedPicture(SolidPictureBytes({4, 4}, Qt::blue)), 100);
+    GuidePictureDialog dialog(own, face, prompts);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QPixmap preview = dialog.findChild<QLabel*>(QStringLiteral("preview"))->pixmap();
+    const QSize shown = preview.deviceIndependentSize().toSize();
+    // As large as the dialog's half card holds it, in the face's proportions.
+    QVERIFY(shown.width() <= 275 && shown.height() <= 175);
+    QVERIFY(shown.width() == 275 || shown.height() == 175);
+    QVERIFY2(qAbs(double(shown.width()) / shown.height() - double(face.width()) / face.height()) < 0.02,
+             qPrintable(QStringLiteral("%1 x %2").arg(shown.width()).arg(shown.height())));
+    // The guide covers the whole of it.
+    const QImage pixels = preview.toImage();
+    QCOMPARE(pixels.pixelColor(pixels.width() - 1, pixels.height() - 1), QColor(Qt::blue));
 }
 
 QTEST_MAIN(TestWidgets)

@@ -1,5 +1,5 @@
 #pragma once
-// The bytes of picture files made in a test: a small solid picture, and a header that claims more
+// The bytes of picture files made in a test: a small solid picture, and headers that claim more
 // pixels than any card picture may take.
 
 #include <QBuffer>
@@ -33,4 +33,10 @@ inline QByteArray HugeBmpHeader(int width, int height)
     qToLittleEndian<quint16>(1, bytes.data() + 26);
     qToLittleEndian<quint16>(32, bytes.data() + 28);
     return bytes;
+}
+
+// A PPM header of width by height pixels without them: enough for the picture's size to be read.
+inline QByteArray PpmHeader(int width, int height)
+{
+    return "P6\n" + QByteArray::number(width) + ' ' + QByteArray::number(height) + "\n255\n";
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The base of every command that changes a design: the only code that writes the design's sides,
-// their elements and their lists. A command names elements by the read-only pointers the design
-// hands out and writes them through these helpers. It belongs to the side shown when it was made:
-// done or undone, it changes that side and shows it, so that the user sees what came back.
+// their elements and their lists, and the design's face. A command names elements by the
+// read-only pointers the design hands out and writes them through these helpers. It belongs to
+// the side shown when it was made: done or undone, it changes that side and shows it, so that the
+// user sees what came back.
 
 #include "document/Design.h"
 
@@ -27,6 +28,7 @@ protected:
     void PutBack(std::unique_ptr<DesignSide> back) const { m_design.PutBack(std::move(back), Design::Edit()); }
     // After the back came or went: the side that shows now.
     void Changed(Side shown) const { m_design.NotifyChanged(shown, Design::Edit()); }
+    void SetFace(const CardFace& face) const { m_design.SetFace(face, Design::Edit()); }
 
 private:
     Design& m_design;

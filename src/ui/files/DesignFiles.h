@@ -10,6 +10,8 @@
 // fails leaves the old file as it was and says why. Opening a design remembers it as the last one (the next start shows
 // it again) and in the recent list; saving it under a new name puts it in the recent list.
 
+#include "platform/Result.h"
+
 #include <QCoreApplication>
 #include <QPoint>
 #include <QString>
@@ -58,6 +60,12 @@ private:
     void OpenAsking(const QString& path);
     // Makes the bytes read from path the design and remembers path; on failure nothing changes.
     bool Adopt(const QString& path, const QByteArray& bytes, QString* error);
+    // Tells the user once of the pictures the design just opened holds but does not show.
+    void ReportPicturesNotShown(const QString& path);
+    // Keeps path as the last design (and, with recent, in the recent list) for the next start.
+    void Remember(const QString& path, bool recent);
+    // Tells the user when the settings could not keep what was set.
+    void ReportUnkept(const Result<>& kept);
     void Report(const QString& message);
     // A design read in part: the user is told what was left out, and the design is not the file's.
     void ReportLeftOut(const QString& path, const std::vector<UnreadPart>& leftOut);

@@ -9,6 +9,7 @@
 #include <functional>
 
 class DesignFileEvents;
+class FaceDialog;
 class PictureExportDialog;
 class PrintRunDialog;
 class PrinterAccess;
@@ -21,6 +22,9 @@ struct SessionServices {
     PrinterAccess* printers = nullptr;
     // Runs the print-run dialog; true when the user chose to print. Unset: shown modally.
     std::function<bool(PrintRunDialog&)> runPrintRun;
+    // Runs New Label's and Card Size's dialog; true when the user chose a face. Unset: shown
+    // modally.
+    std::function<bool(FaceDialog&)> runFaceDialog;
     // Runs the Export Pictures dialog; true when the user chose to export. Unset: shown modally.
     std::function<bool(PictureExportDialog&)> runPictureExport;
     // Opens a folder the pictures went to. Unset: the desktop's file manager.
