@@ -1,8 +1,8 @@
 // A design file as the reader takes it, then each side of the card drawn the ways the program
 // draws it: on the canvas at zoom 1 with every element selected over its guide picture, at zoom 2
 // and at the largest zoom a label is shown at, and printed at 300 dpi with the QSO fields bound
-// to a contact. Whatever the reader accepts must draw, in bounded time, without undefined
-// behaviour.
+// to a contact, onto the printed face as printing and picture export draw it. Whatever the reader
+// accepts must draw, in bounded time, without undefined behaviour.
 
 #include "FuzzApp.h"
 #include "FuzzTarget.h"
@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         RenderOptions printing = PrintedCard({}, nullptr);
         printing.side = side;
         printing.contact = &contact;
-        RenderCardImage(design, 300, printing);
+        RenderPrintedCard(design, 300, printing);
     }
     return 0;
 }
