@@ -46,7 +46,7 @@ Result<DesignFileHeader> LoadTemplate(Design& design, const QString& path, const
     // The gallery reads every template each time it opens; Load reads no file larger than a
     // design can be, and nothing that is no regular file.
     Design read;
-    const Result<DesignFileHeader> header = read.Load(path);
+    Result<DesignFileHeader> header = read.Load(path);
     if (!header.Ok())
         return header;
     const QString call = callSign.trimmed();
@@ -66,8 +66,7 @@ Result<DesignFileHeader> LoadTemplate(Design& design, const QString& path, const
     const DesignSide front = copy(read.GetSide(Side::Front));
     const std::optional<DesignSide> back =
         read.HasBack() ? std::optional(copy(read.GetSide(Side::Back))) : std::nullopt;
-    const Result<DesignFileHeader> copied =
-        design.LoadBytes(DesignFileBytes(front, back ? &*back : nullptr, 1, read.Face()));
+    Result<DesignFileHeader> copied = design.LoadBytes(DesignFileBytes(front, back ? &*back : nullptr, 1, read.Face()));
     if (!copied.Ok())
         return copied;
     design.SetFileName(QString());
