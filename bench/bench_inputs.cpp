@@ -1,9 +1,10 @@
 // Times the inputs the fuzz targets keep, each drawn the ways the program draws it, so that it can
-// be seen that none takes long: a design (.mevqsl) on the canvas at zoom 2, printed as one card at
-// 300 dpi into a PDF and exported as a 300 dpi card picture; clipboard records (.records) pasted
-// onto a design at zoom 2 and drawn; any other file as the bytes of a picture element, drawn on
-// the canvas at zoom 2 and printed at 300 dpi. Target: at most 2 s for each way of each input.
-// The slowest inputs are listed last.
+// be seen that none takes long: a design (.mevqsl) on the canvas at zoom 2 over its guide picture,
+// printed as one card at 300 dpi into a PDF and exported as a 300 dpi card picture, and its back,
+// if it has one, on the canvas and as render --side back draws it; clipboard records (.records)
+// pasted onto a design at zoom 2 and drawn; any other file as the bytes of a picture element,
+// drawn on the canvas at zoom 2 and printed at 300 dpi. Target: at most 2 s for each way of each
+// input. The slowest inputs are listed last.
 //
 // Run by hand: bench_inputs FILE-OR-FOLDER... (fuzz/*/seeds, fuzz/*/regressions)
 
@@ -62,14 +63,27 @@ void TimeDesign(const QString& name, const QByteArray& bytes, const QString& pdf
     if (!design.LoadBytes(bytes).Ok())
         return;
     design.SetZoom(2);
-    times.push_back({name, QStringLiteral("canvas at zoom 2"), Time([&] { RenderCardImage(design, 96, {}); })});
-    design.SetZoom(1);
+    RenderOptions canvas;
+    canvas.guide = true;
+    times.push_back({name, QStringLiteral("canvas at zoom 2"), Time([&] { RenderCardImage(design, 96, canvas); })});
     const QSO contact = Contact();
+    const QSO* contacts[] = {&contact};
+    if (design.HasBack()) {
+        design.Show(Side::Back);
+        canvas.side = Side::Back;
+        times.push_back(
+            {name, QStringLiteral("the back's canvas at zoom 2"), Time([&] { RenderCardImage(design, 96, canvas); })});
+        design.SetZoom(1);
+        RenderOptions back = PrintedCard(contacts, nullptr);
+        back.side = Side::Back;
+        times.push_back({name, QStringLiteral("the back's picture at 300 dpi"),
+                         Time([&] { RenderPrintedCard(design, 300, back); })});
+    }
+    design.SetZoom(1);
     times.push_back({name, QStringLiteral("one card printed at 300 dpi"), Time([&] {
                          PdfFileOutput output(pdf, PdfFileOutput::A4(), 300);
                          QslPrintJob(design, {&contact}).Run(output);
                      })});
-    const QSO* contacts[] = {&contact};
     times.push_back({name, QStringLiteral("card picture at 300 dpi"),
                      Time([&] { RenderPrintedCard(design, 300, PrintedCard(contacts, nullptr)); })});
 }

@@ -1,8 +1,8 @@
-// A design file as the reader takes it, then the card drawn the ways the program draws it: on the
-// canvas at zoom 1 with every element selected, at zoom 2 and at the largest zoom a label is shown
-// at, and printed at 300 dpi with the QSO fields bound to a contact, onto the printed face as
-// printing and picture export draw it. Whatever the reader accepts must draw, in bounded time,
-// without undefined behaviour.
+// A design file as the reader takes it, then each side of the card drawn the ways the program
+// draws it: on the canvas at zoom 1 with every element selected over its guide picture, at zoom 2
+// and at the largest zoom a label is shown at, and printed at 300 dpi with the QSO fields bound
+// to a contact, onto the printed face as printing and picture export draw it. Whatever the reader
+// accepts must draw, in bounded time, without undefined behaviour.
 
 #include "FuzzApp.h"
 #include "FuzzTarget.h"
@@ -25,24 +25,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!design.LoadBytes(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size))).Ok())
         return 0;
 
-    design.SelectAll();
-    RenderCardImage(design, 96, RenderOptions{});
-    design.ClearSelection();
-
-    for (const int zoom : {2, kMaxZoom}) {
-        design.SetZoom(zoom);
-        RenderCardImage(design, 96, RenderOptions{});
-    }
-
-    design.SetZoom(1);
     QSO contact;
     contact.Call = QStringLiteral("DL1ABC");
     contact.Date = QStringLiteral("15Mar2024");
     contact.QslRcvd = true;
-    RenderOptions printing;
-    printing.printing = true;
-    printing.bindContact = true;
-    printing.contact = &contact;
-    RenderPrintedCard(design, 300, printing);
+    for (const Side side : {Side::Front, Side::Back}) {
+        if (side == Side::Back && !design.HasBack())
+            break;
+        design.Show(side);
+        RenderOptions canvas;
+        canvas.side = side;
+        canvas.guide = true;
+        design.SetZoom(1);
+        design.SelectAll();
+        RenderCardImage(design, 96, canvas);
+        design.ClearSelection();
+
+        for (const int zoom : {2, kMaxZoom}) {
+            design.SetZoom(zoom);
+            RenderCardImage(design, 96, canvas);
+        }
+
+        design.SetZoom(1);
+        RenderOptions printing = PrintedCard({}, nullptr);
+        printing.side = side;
+        printing.contact = &contact;
+        RenderPrintedCard(design, 300, printing);
+    }
     return 0;
 }

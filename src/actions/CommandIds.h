@@ -26,6 +26,14 @@ inline constexpr int FileRecoveryCopies = 32863;
 inline constexpr int FileNewLabel = 32864;
 inline constexpr int FormatCardSize = 32865;
 
+// The card's sides: which one the canvas shows, the back side, and each side's guide picture.
+inline constexpr int ShowFront = 32870;
+inline constexpr int ShowBack = 32871;
+inline constexpr int AddBackSide = 32872;
+inline constexpr int RemoveBackSide = 32873;
+inline constexpr int GuidePicture = 32874;
+inline constexpr int RemoveGuidePicture = 32875;
+
 // Clipboard and editing
 inline constexpr int EditCopy = 57634;
 inline constexpr int EditCut = 57635;

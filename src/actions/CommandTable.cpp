@@ -32,6 +32,7 @@ CommandState EnabledIf(bool on)
 CommandState OneSelected(const CommandContext& c, int) { return EnabledIf(c.selected >= 1); }
 CommandState TwoSelected(const CommandContext& c, int) { return EnabledIf(c.selected >= 2); }
 CommandState AnyElement(const CommandContext& c, int) { return EnabledIf(c.elements > 0); }
+CommandState NotBlank(const CommandContext& c, int) { return EnabledIf(!c.blankDesign); }
 CommandState Pasteable(const CommandContext& c, int) { return EnabledIf(c.canPaste); }
 CommandState LogLoaded(const CommandContext& c, int) { return EnabledIf(c.qsos > 0); }
 
@@ -66,6 +67,24 @@ CommandState DesignShown(const CommandContext& c, int)
     state.checked = state.enabled && c.previewContact < 0;
     return state;
 }
+
+// Front and Back are checked while their side shows; there is a back to show, or to remove, only
+// once one was added, and one back at most.
+CommandState FrontShown(const CommandContext& c, int)
+{
+    CommandState state;
+    state.checked = !c.backShown;
+    return state;
+}
+CommandState BackShown(const CommandContext& c, int)
+{
+    CommandState state = EnabledIf(c.hasBack);
+    state.checked = c.backShown;
+    return state;
+}
+CommandState NoBack(const CommandContext& c, int) { return EnabledIf(!c.hasBack); }
+CommandState WithBack(const CommandContext& c, int) { return EnabledIf(c.hasBack); }
+CommandState GuideShown(const CommandContext& c, int) { return EnabledIf(c.guidePicture); }
 
 // "Undo Move", or "Undo" alone while there is nothing to take back.
 CommandState Step(const std::optional<QString>& step, const QString& named, const QString& alone)
@@ -156,7 +175,7 @@ std::vector<CommandRow> CommandTexts::MakeRows()
          .title = QT_TR_NOOP("New Label"),
          .description = QT_TR_NOOP("Start an empty design the size of a label product, or of a size you give")},
         {.id = cmd::FileSaveAsTemplate, .label = QT_TR_NOOP("Save as Te&mplate..."), .icon = u"save-as-template"_s,
-         .handler = Session, .rule = AnyElement, .title = QT_TR_NOOP("Save as Template"),
+         .handler = Session, .rule = NotBlank, .title = QT_TR_NOOP("Save as Template"),
          .description = QT_TR_NOOP("Keep the design among your own templates")},
         {.id = cmd::AppMyStation, .label = QT_TR_NOOP("M&y Station…"), .icon = u"my-station"_s, .handler = Session,
          .title = QT_TR_NOOP("My Station"),
@@ -292,6 +311,27 @@ std::vector<CommandRow> CommandTexts::MakeRows()
          .title = QT_TR_NOOP("Card Size"),
          .description = QT_TR_NOOP("Show and change the size of the card or label: the QSL card, a label product or "
                                    "a size you give")},
+
+        // The card's sides
+        {.id = cmd::ShowFront, .label = QT_TR_NOOP("Front"), .icon = u"side-front"_s, .handler = Canvas,
+         .rule = FrontShown, .title = QT_TR_NOOP("Front Side"),
+         .description = QT_TR_NOOP("Show and edit the front of the card"), .keys = {Ctrl | Qt::Key_PageUp}},
+        {.id = cmd::ShowBack, .label = QT_TR_NOOP("Back"), .icon = u"side-back"_s, .handler = Canvas,
+         .rule = BackShown, .title = QT_TR_NOOP("Back Side"),
+         .description = QT_TR_NOOP("Show and edit the back of the card, where the contact's data goes"),
+         .keys = {Ctrl | Qt::Key_PageDown}},
+        {.id = cmd::AddBackSide, .label = QT_TR_NOOP("Add Back Side"), .icon = u"add-back-side"_s, .handler = Canvas,
+         .rule = NoBack, .description = QT_TR_NOOP("Give the card an empty back side for the contact's data")},
+        {.id = cmd::RemoveBackSide, .label = QT_TR_NOOP("Remove Back Side"), .icon = u"remove-back-side"_s,
+         .handler = Canvas, .rule = WithBack,
+         .description = QT_TR_NOOP("Take the back side off the card, with everything on it")},
+        {.id = cmd::GuidePicture, .label = QT_TR_NOOP("Guide Picture…"), .icon = u"guide-picture"_s,
+         .handler = Canvas, .title = QT_TR_NOOP("Guide Picture"),
+         .description = QT_TR_NOOP("Lay a scan or photo of a pre-printed card under this side to design over it; "
+                                   "it is never printed")},
+        {.id = cmd::RemoveGuidePicture, .label = QT_TR_NOOP("Remove Guide Picture"),
+         .icon = u"remove-guide-picture"_s, .handler = Canvas, .rule = GuideShown,
+         .description = QT_TR_NOOP("Take the guide picture off this side")},
 
         // Arranging the selection
         {.id = cmd::SendToBack, .label = QT_TR_NOOP("Send To Back"), .icon = u"send-to-back"_s, .handler = Canvas,

@@ -53,6 +53,10 @@ public:
     // Paints the area `clip` of the canvas (background, grid, elements) onto `target`.
     void OnDraw(QPainter& target, const QRect& clip);
     void DrawCardGrid(Dc& dc) const;
+    // What lies under the card's elements: the background of the area, the grid, and the name of
+    // the side shown below the card's corner, for a design with two sides.
+    void DrawBackdrop(QPainter& painter, const QRect& area) const;
+    void DrawSideName(QPainter& painter) const;
 
     // Opens the element's property sheet (nothing for kinds without one); a confirmed sheet is
     // one step of the history.
@@ -124,6 +128,10 @@ private:
     void OnArrangeOrder(int command);
     void OnCenter(int command);
     void OnSelectAll();
+    void OnShowSide(Side side);
+    void OnBackSide(int command);
+    void OnGuidePicture();
+    void OnRemoveGuidePicture();
     class DesignClipboard Clipboard();
     // Chooses the insert tool of the command's row; false when the user cancelled choosing a log
     // field.

@@ -26,9 +26,13 @@ QString Failure(const IoError& error)
 
 bool Reported(const QString& path, const Result<DesignFileHeader>& read, QTextStream& err)
 {
-    if (!read.Ok())
+    if (!read.Ok()) {
         err << path << ": " << Failure(read.Error()) << Qt::endl;
-    return read.Ok();
+        return false;
+    }
+    for (const UnreadPart& part : read->leftOut)
+        err << path << ": left out " << Design::LeftOutPart(part) << Qt::endl;
+    return true;
 }
 }  // namespace
 
@@ -101,6 +105,21 @@ void DumpProperties(const ControlProperties& p, QTextStream& out)
         out << "  " << field.name << " = " << std::visit(FieldText{field.hexDigits}, field.of(p)) << '\n';
 }
 
+// The side's guide picture, if it has one, then every element.
+void DumpSide(const DesignSide& side, QTextStream& out)
+{
+    if (const std::optional<GuidePicture>& guide = side.guide) {
+        const QSize size = guide->Picture().Size();
+        out << "guide " << size.width() << 'x' << size.height() << " opacity " << guide->Opacity() << '\n';
+    }
+    int index = 0;
+    for (const auto& element : side.elements.Elements()) {
+        out << "element " << index++ << ": type " << element->_nType << ' ' << element->ClassName() << " rect "
+            << RectText(element->m_rect) << '\n';
+        DumpProperties(element->_Properties, out);
+    }
+}
+
 }  // namespace
 
 QString FaceText(const CardFace& face)
@@ -118,30 +137,35 @@ int RunDumpCommand(const QString& designPath, QTextStream& out, QTextStream& err
     out << "zoom " << loaded->header.zoom << '\n';
     out << "face " << FaceText(loaded->design.Face()) << '\n';
     out << "count " << loaded->header.count << '\n';
-    int index = 0;
-    for (const auto& element : loaded->design.Elements().Elements()) {
-        out << "element " << index++ << ": type " << element->_nType << ' ' << element->ClassName() << " rect "
-            << RectText(element->m_rect) << '\n';
-        DumpProperties(element->_Properties, out);
+    const Design& design = loaded->design;
+    DumpSide(design.GetSide(Side::Front), out);
+    if (design.HasBack()) {
+        out << "back\n";
+        DumpSide(design.GetSide(Side::Back), out);
     }
     out.flush();
     return 0;
 }
 
-int RunRenderCommand(const QString& designPath, const QString& pngPath, int zoom, std::optional<int> dpi,
-                     const QSO* contact, const StationDetails* station, QTextStream& err)
+int RunRenderCommand(const QString& designPath, const QString& pngPath, const RenderRequest& request, QTextStream& err)
 {
     Design design;
-    if (!ReadCardDesign(designPath, station ? station->call : QString(), design, err))
+    if (!ReadCardDesign(designPath, request.station ? request.station->call : QString(), design, err))
         return 1;
-    design.SetZoom(zoom);
+    if (request.side == Side::Back && !design.HasBack()) {
+        err << designPath << ": has no back side" << Qt::endl;
+        return 1;
+    }
+    design.SetZoom(request.zoom);
     RenderOptions options;
     options.printing = true;
-    options.bindContact = contact != nullptr || station != nullptr;
-    options.contact = contact;
-    options.station = station;
-    const QImage card =
-        dpi ? RenderPrintedCard(design, *dpi, options) : RenderCardImage(design, Dc::kCardPixelsPerInch, options);
+    options.bindContact = request.contact != nullptr || request.station != nullptr;
+    options.contact = request.contact;
+    options.station = request.station;
+    options.side = request.side;
+    options.guide = request.guide;
+    const QImage card = request.dpi ? RenderPrintedCard(design, *request.dpi, options)
+                                    : RenderCardImage(design, Dc::kCardPixelsPerInch, options);
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);

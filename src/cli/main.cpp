@@ -44,6 +44,7 @@ const char* const kCommands =
     "       mevqslprint-cli dump DESIGN.mevqsl\n"
     "       mevqslprint-cli render DESIGN.mevqsl OUT.png [--zoom 1..4] [--dpi 24..1200]\n"
     "                              [--qso LOG.adi [--index N]] [--station STATION.ini]\n"
+    "                              [--side front|back] [--guide]\n"
     "       mevqslprint-cli resave DESIGN.mevqsl OUT.mevqsl\n"
     "       mevqslprint-cli print DESIGN.mevqsl [LOG.adi] OUT.pdf [--dpi 72..600]\n"
     "                             [--only-unsent] [--sort log|call|bureau] [--start N]\n"
@@ -82,13 +83,18 @@ QString Description()
                           "  dump DESIGN.mevqsl              the design's version, zoom, face (\"face card 140 x\n"
                           "                                  90 mm\", \"face 63.5 x 38.1 mm\") and element count,\n"
                           "                                  then every element with its type, class, rectangle\n"
-                          "                                  and all of its settings\n"
+                          "                                  and all of its settings; a side's guide picture as\n"
+                          "                                  a guide line before its elements, and a back side's\n"
+                          "                                  elements after a line reading back\n"
                           "  render DESIGN.mevqsl OUT.png    the card as it prints, at the canvas's pixels (the\n"
                           "                                  card 550 by 350, a label 550 to 140 mm, times\n"
                           "                                  --zoom); with --dpi, at its printed size (the card\n"
                           "                                  140 by 90 mm: 1654 by 1063 pixels at 300 dpi, a\n"
                           "                                  label its own), as export writes it; with --qso,\n"
-                          "                                  its QSO fields show one contact of the log\n"
+                          "                                  its QSO fields show one contact of the log; --side\n"
+                          "                                  back draws the back side, and --guide the side's\n"
+                          "                                  guide picture under its elements, as the canvas\n"
+                          "                                  shows it\n"
                           "  resave DESIGN.mevqsl OUT.mevqsl reads the design and writes it back\n"
                           "  print DESIGN.mevqsl [LOG.adi] OUT.pdf\n"
                           "                                  a card for every contact of the log, four to an A4\n"
@@ -187,8 +193,15 @@ int main(int argc, char** argv)
         QStringLiteral("template"),
         QStringLiteral("new only: a copy of the shipped template of that name (see the templates command)."),
         QStringLiteral("NAME"));
+    const QCommandLineOption sideOption(
+        QStringLiteral("side"), QStringLiteral("render only: the side of the card, front or back (default front)."),
+        QStringLiteral("front|back"));
+    const QCommandLineOption guideOption(
+        QStringLiteral("guide"),
+        QStringLiteral("render only: draw the side's guide picture under its elements, which a card printed or "
+                       "exported never shows."));
     parser.addOptions({help, version, zoomOption, dpiOption, qsoOption, indexOption, stationOption, searchOption,
-                       faceOption, templateOption});
+                       faceOption, templateOption, sideOption, guideOption});
     const PrintRunArguments printRun;
     parser.addOptions(printRun.Options());
     const ExportArguments exportArgs;
@@ -252,7 +265,8 @@ int main(int argc, char** argv)
     if (parser.isSet(faceOption) || parser.isSet(templateOption))
         return Usage(err, QStringLiteral("--face and --template are for new."));
     const bool renderOptions = parser.isSet(zoomOption) || parser.isSet(dpiOption) || parser.isSet(qsoOption) ||
-                               parser.isSet(indexOption) || parser.isSet(stationOption);
+                               parser.isSet(indexOption) || parser.isSet(stationOption) || parser.isSet(sideOption) ||
+                               parser.isSet(guideOption);
     // Read once the command line is known to be right: a wrong one is a usage error first.
     std::optional<StationDetails> station;
     const auto readStation = [&] {
@@ -279,11 +293,19 @@ int main(int argc, char** argv)
         const int index = parser.isSet(indexOption) ? parser.value(indexOption).toInt(&ok) : 0;
         if (!ok || index < 0)
             return Usage(err, QStringLiteral("the index is a whole number from 0."));
+        const QString side = parser.isSet(sideOption) ? parser.value(sideOption) : QStringLiteral("front");
+        if (side != QLatin1String("front") && side != QLatin1String("back"))
+            return Usage(err, QStringLiteral("the side is front or back."));
         if (!readStation())
             return 1;
-        const StationDetails* stationGiven = station ? &*station : nullptr;
+        RenderRequest request;
+        request.zoom = zoom;
+        request.dpi = dpi;
+        request.station = station ? &*station : nullptr;
+        request.side = side == QLatin1String("back") ? Side::Back : Side::Front;
+        request.guide = parser.isSet(guideOption);
         if (!parser.isSet(qsoOption))
-            return RunRenderCommand(args[0], args[1], zoom, dpi, nullptr, stationGiven, err);
+            return RunRenderCommand(args[0], args[1], request, err);
         const QString logPath = parser.value(qsoOption);
         Qsos qsos;
         if (!ReadLogFile(logPath, qsos, err))
@@ -293,9 +315,11 @@ int main(int argc, char** argv)
                 << " (they are counted from 0)" << Qt::endl;
             return 1;
         }
-        return RunRenderCommand(args[0], args[1], zoom, dpi, &qsos.GetAt(index), stationGiven, err);
+        request.contact = &qsos.GetAt(index);
+        return RunRenderCommand(args[0], args[1], request, err);
     }
-    const bool renderOnly = parser.isSet(zoomOption) || parser.isSet(qsoOption) || parser.isSet(indexOption);
+    const bool renderOnly = parser.isSet(zoomOption) || parser.isSet(qsoOption) || parser.isSet(indexOption) ||
+                            parser.isSet(sideOption) || parser.isSet(guideOption);
     if (command == QLatin1String("export") && args.size() == 3 && !renderOnly) {
         if (printRun.PageOptionSet(parser))
             return Usage(err, QStringLiteral("--start, --layout, --stock, --no-fit, --offset and --no-blank-fill place "

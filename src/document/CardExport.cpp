@@ -17,9 +17,9 @@ QString Tr(const char* text) { return QCoreApplication::translate("CardExport", 
 constexpr std::int64_t kMaxSide = 16384;
 }  // namespace
 
-QImage CardPicture(const Design& design, RenderOptions::Elements elements)
+QImage CardPicture(const Design& design, Side side, RenderOptions::Elements elements)
 {
-    const CControlTracker& list = design.Elements();
+    const CControlTracker& list = design.GetSide(side).elements;
     std::optional<Rect> area;
     for (const auto& element : list.Elements()) {
         const bool selected = list.IsSelected(element);
@@ -42,6 +42,7 @@ QImage CardPicture(const Design& design, RenderOptions::Elements elements)
     painter.translate(-u.left, -u.top);
     RenderOptions printed;
     printed.printing = true;
+    printed.side = side;
     printed.elements = elements;
     RenderCard(design, painter, printed);
     return picture;
@@ -67,7 +68,7 @@ Result<> ExportCardPicture(const Design& design, const QString& path)
             IoError::Stage::Content,
             Tr("%1 is no picture name: a card is exported as .bmp, .jpg or .png").arg(QFileInfo(path).fileName()),
             std::nullopt};
-    const QImage picture = CardPicture(design);
+    const QImage picture = CardPicture(design, Side::Front);
     if (picture.isNull())
         return IoError{IoError::Stage::Content, Tr("There is nothing on the card to export"), std::nullopt};
     // Made whole in memory first, so that a failure on the disk is the file's, with the system's

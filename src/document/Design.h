@@ -1,17 +1,21 @@
 #pragma once
-// The open card design: its face (the card, or a label's size), its elements with their
-// selection, the file it was read from, the zoom it is shown at, and the history of its changes. Everything that shows,
-// prints, exports or edits a card works on a Design; it needs no window.
+// The open card design: its face (the card, or a label's size), its front and, when it has one,
+// its back side (each its elements with their selection and a guide picture), the side shown,
+// the file it was read from, the zoom it is shown at, and the one history of the changes of both
+// sides. Everything that shows, prints, exports or edits a card works on a Design; it needs no
+// window.
 //
-// The design hands its elements out read-only. Every change of them goes through a command on
-// UndoStack() (one per change, a drag is one), and only commands (DesignCommand) write them; the
-// selection changes through the design's own methods. The face belongs to the whole design, not
-// to one side of it, and changes through a command too. The zoom is a setting of how the design is
-// shown and loading replaces the document, so neither is a command. After each change the design
-// emits changed().
+// The design hands its sides out read-only. Every change of them goes through a command on
+// UndoStack() (one per change, a drag is one), and only commands (DesignCommand) write them; a
+// command changes the side that was shown when it was made, and shows that side again whenever
+// it is done or undone. The selection changes through the design's own methods, on the side
+// shown. The face belongs to the whole design, both sides of it, and changes through a command
+// too. The side shown and the zoom are settings of how the design is shown and loading replaces
+// the document, so none of them is a command. After each change the design emits changed().
 
 #include "CardFace.h"
 #include "DesignFile.h"
+#include "DesignSide.h"
 #include "model/ControlTracker.h"
 #include "platform/Result.h"
 
@@ -38,9 +42,21 @@ public:
     explicit Design(QObject* parent = nullptr);
     ~Design() override;
 
-    const CControlTracker& Elements() const { return m_Tracker; }
+    // The elements of the side shown, which every editing command works on.
+    const CControlTracker& Elements() const { return Shown().elements; }
     const ElementFactory& Factory() const { return m_factory; }
 
+    bool HasBack() const { return m_back != nullptr; }
+    // Nothing on the card: no element and no guide picture on the front, and no back.
+    bool IsBlank() const { return m_front.elements.Count() == 0 && !m_front.guide && !m_back; }
+    // The front, or the back of a design that has one.
+    const DesignSide& GetSide(Side side) const;
+    Side ShownSide() const { return m_shown; }
+    const DesignSide& Shown() const { return GetSide(m_shown); }
+    // Shows the side (the back only when there is one): a way of looking at the design, not a
+    // change of it.
+    void Show(Side side);
+    // The size of both sides.
     const CardFace& Face() const { return m_face; }
 
     int Zoom() const { return m_nZoom; }
@@ -68,17 +84,23 @@ public:
     // What the user is told when Load failed: "The design NAME could not be opened: REASON." and
     // the like.
     static QString LoadFailure(const QString& path, const IoError& error);
+    // What was left out of a design read, and why: "the back side: not a design file at byte 230".
+    static QString LeftOutPart(const UnreadPart& part);
+    // Each of them so, one a line.
+    static QString LeftOutParts(const std::vector<UnreadPart>& parts);
     // The design file as it would be written now: the current zoom in the header, the rectangles
     // as they are.
     QByteArray ToBytes() const;
+    // What ToBytes gives at zoom 1, made from copies: the design stays at its zoom.
+    QByteArray BytesAtZoomOne() const;
     // Writes the design file at path at zoom 1 (the design is shown at zoom 1 afterwards). The
     // old file is replaced only when the whole design was written; on failure the result names
     // the reason. On success the design is named by path and its current state counts as saved.
     Result<> Save(const QString& path);
     // What the user is told when Save failed: "The design could not be saved as PATH: REASON."
     static QString SaveFailure(const QString& path, const IoError& error);
-    // An empty design of that face without a name, as New (the card) and New Label make it. The
-    // zoom stays.
+    // An empty design of that face without a name or back, as New (the card) and New Label make
+    // it. The zoom stays.
     void Clear(const CardFace& face = {});
 
     QUndoStack& UndoStack() { return m_undo; }
@@ -90,11 +112,11 @@ public:
     // was removed).
     void MarkUnsaved() { m_undo.resetClean(); }
 
-    // Puts an element on top of the card outside the history, as reading a design file does:
-    // for cards built in code. Editing goes through commands.
+    // Puts an element on top of the side shown outside the history, as reading a design file
+    // does: for cards built in code. Editing goes through commands.
     const CControlRect* AddWithoutHistory(std::unique_ptr<CControlRect> element);
 
-    // The selection. Each emits changed() when the selection changed.
+    // The selection of the side shown. Each emits changed() when the selection changed.
     void Select(const CControlRect* element);
     // Those not selected yet are added, in the order given.
     void Select(const std::vector<const CControlRect*>& elements);
@@ -109,11 +131,16 @@ public:
         friend class DesignCommand;
         Edit() = default;
     };
-    CControlTracker& Elements(Edit) { return m_Tracker; }
+    DesignSide& SideOf(Side side, Edit) { return WritableSide(side); }
+    // The back goes off the design, to the command that holds it while it is off, and comes back
+    // whole, its elements the same ones.
+    std::unique_ptr<DesignSide> TakeBack(Edit);
+    void PutBack(std::unique_ptr<DesignSide> back, Edit);
     void SetFace(const CardFace& face, Edit) { m_face = face; }
     // The design's own element, writable.
     static CControlRect& Writable(const CControlRect& element, Edit);
-    void NotifyChanged(Edit) { emit changed(); }
+    // After a command changed the side: it shows, and the design says it changed.
+    void NotifyChanged(Side changed, Edit);
 
 signals:
     // The card or the selection changed: repaint, and ask the commands' states again.
@@ -127,8 +154,16 @@ private:
     template <class Change>
     void ChangeSelection(Change change);
 
+    DesignSide& WritableSide(Side side) { return side == Side::Back && m_back ? *m_back : m_front; }
+    CControlTracker& ShownList() { return WritableSide(m_shown).elements; }
+    // Every side there is.
+    template <class Visit>
+    void ForEachSide(Visit visit);
+
     const ElementFactory& m_factory;
-    CControlTracker m_Tracker;
+    DesignSide m_front;
+    std::unique_ptr<DesignSide> m_back;
+    Side m_shown = Side::Front;
     std::int32_t m_nNextID = 100;
     CardFace m_face;
     int m_nZoom = 2;

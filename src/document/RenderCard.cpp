@@ -18,13 +18,17 @@ void RenderCard(const Design& design, QPainter& painter, const RenderOptions& op
     paint.laterRows = options.laterRows;
     paint.station = options.station;
     paint.printTime = options.printTime;
+    const DesignSide& side = design.GetSide(options.side);
+    // Under everything else of the card, and under elements that move too: it stays where it is.
+    if (options.guide && side.guide && options.from <= 0 && options.elements != RenderOptions::Elements::Selected)
+        side.guide->Draw(painter, QRectF(QPointF(0, 0), QSizeF(design.CardSize())));
     Dc dc(painter, Dc::kCardPixelsPerInch);
     if (options.elements == RenderOptions::Elements::All) {
-        design.Elements().Draw(dc, paint, options.from, options.to);
+        side.elements.Draw(dc, paint, options.from, options.to);
         return;
     }
     const bool selected = options.elements == RenderOptions::Elements::Selected;
-    for (const auto& element : design.Elements().Elements()) {
+    for (const auto& element : side.elements.Elements()) {
         const bool moving =
             element->_bSelected != 0 || std::ranges::find(options.carried, element) != options.carried.end();
         if (moving != selected)

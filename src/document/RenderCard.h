@@ -10,6 +10,8 @@
 // and nothing inside scales again, so fonts are never scaled twice and a card looks the same, only sharper, at any
 // resolution.
 
+#include "DesignSide.h"
+
 #include <QDateTime>
 #include <QImage>
 
@@ -27,6 +29,12 @@ struct RenderOptions {
     // Which elements are drawn: a drag draws the selected ones moving over the others.
     enum class Elements { All, Unselected, Selected };
 
+    // The side drawn: the front of every card printed or exported, unless asked for the back;
+    // the canvas draws the side it shows. The back only of a design that has one.
+    Side side = Side::Front;
+    // The side's guide picture under its elements: the canvas draws it; a card printed, exported
+    // or rendered never shows it unless asked to.
+    bool guide = false;
     // Printing or exporting: no selection marks, no design-time outlines.
     bool printing = false;
     // When set, the QSO fields show this contact (empty fields for a null contact).
@@ -49,8 +57,8 @@ struct RenderOptions {
     int to = INT_MAX;
 };
 
-// Draws every element of the design in list order, at the design's zoom, through the painter's
-// transform. Changes nothing in the design.
+// Draws the side's guide picture, when asked for, and every element of the side in list order, at
+// the design's zoom, through the painter's transform. Changes nothing in the design.
 void RenderCard(const Design& design, QPainter& painter, const RenderOptions& options);
 
 // A printed card of the contacts: the first in the QSO fields, the others in the rows after it,

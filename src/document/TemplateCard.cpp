@@ -50,19 +50,27 @@ Result<DesignFileHeader> LoadTemplate(Design& design, const QString& path, const
     if (!header.Ok())
         return header;
     const QString call = callSign.trimmed();
-    std::vector<std::unique_ptr<CControlRect>> copies;
-    std::vector<const CControlRect*> elements;
-    for (const CControlRect* element : read.Elements().Elements()) {
-        std::unique_ptr<CControlRect> copy = CopyOfElement(*element, read.Factory());
-        const bool text = copy->_nType == enmText || copy->_nType == enumOutlinedText;
-        if (!call.isEmpty() && text && copy->_Properties.Text == QLatin1String(kTemplateCallSign))
-            PutCallSign(*copy, call);
-        elements.push_back(copy.get());
-        copies.push_back(std::move(copy));
-    }
-    header = design.LoadBytes(ElementsAsRecords(elements, read.Zoom(), read.Factory(), read.Face()));
-    if (header.Ok())
-        design.SetFileName(QString());
+    // Read designs are at zoom 1, so copies need no scaling.
+    const auto copy = [&](const DesignSide& side) {
+        DesignSide copies;
+        copies.guide = side.guide;
+        for (const CControlRect* element : side.elements.Elements()) {
+            std::unique_ptr<CControlRect> copy = CopyOfElement(*element, read.Factory());
+            const bool text = copy->_nType == enmText || copy->_nType == enumOutlinedText;
+            if (!call.isEmpty() && text && copy->_Properties.Text == QLatin1String(kTemplateCallSign))
+                PutCallSign(*copy, call);
+            copies.elements.Add(std::move(copy));
+        }
+        return copies;
+    };
+    const DesignSide front = copy(read.GetSide(Side::Front));
+    const std::optional<DesignSide> back =
+        read.HasBack() ? std::optional(copy(read.GetSide(Side::Back))) : std::nullopt;
+    Result<DesignFileHeader> copied = design.LoadBytes(DesignFileBytes(front, back ? &*back : nullptr, 1, read.Face()));
+    if (!copied.Ok())
+        return copied;
+    design.SetFileName(QString());
+    // What the template's own file left out, if anything.
     return header;
 }
 

@@ -1,8 +1,6 @@
 #include "TemplateStore.h"
 
 #include "Design.h"
-#include "ElementFactory.h"
-#include "ElementRecords.h"
 #include "platform/WholeFileWriter.h"
 
 #include <QCollator>
@@ -73,13 +71,8 @@ Result<TemplateEntry> TemplateStore::SaveOwn(const Design& design, const QString
     if (!QDir().mkpath(m_own))
         return IoError{IoError::Stage::Open, tr("the folder %1 could not be made").arg(QDir::toNativeSeparators(m_own)),
                        std::nullopt};
-    std::vector<const CControlRect*> elements;
-    for (const auto& element : design.Elements().Elements())
-        elements.push_back(element);
     const QString path = OwnPath(name);
-    if (Result<> written =
-            WriteWholeFile(path, ElementsAsRecords(elements, design.Zoom(), design.Factory(), design.Face()));
-        !written.Ok())
+    if (Result<> written = WriteWholeFile(path, design.BytesAtZoomOne()); !written.Ok())
         return written.Error();
     return TemplateEntry{SafeName(name), QFileInfo(path).absoluteFilePath(), true};
 }

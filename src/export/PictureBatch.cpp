@@ -148,7 +148,8 @@ PictureBatch::PictureBatch(const Design& design, std::vector<const QSO*> contact
     m_fieldsNoneHas = pattern.FieldsNoneHas(m_contacts);
     const QDir folder(m_settings.folder);
     UniqueNames names;
-    for (const auto card : GroupContacts(m_contacts, std::min(contactsPerCard, DesignContactRows(design)))) {
+    for (const auto card :
+         GroupContacts(m_contacts, std::min(contactsPerCard, DesignContactRows(design, Side::Front)))) {
         const QString name = names.Take(pattern.NameFor(*card.front()));
         m_pictures.push_back({folder.filePath(name + QLatin1Char('.') + m_settings.Extension()), card});
     }

@@ -36,7 +36,7 @@ QRect CoveredPart(const QImage& image)
 
 CardArtCache::CardArtCache(const Design& design, QSize cardPixels)
 {
-    const auto& elements = design.Elements().Elements();
+    const auto& elements = design.GetSide(Side::Front).elements.Elements();
     m_art.resize(elements.size());
     if (std::none_of(elements.begin(), elements.end(), [](const auto& e) { return DrawnOnce(*e); }))
         return;

@@ -96,7 +96,7 @@ QslPrintJob::QslPrintJob(const Design& design, std::vector<const QSO*> contacts,
 {
     const int perSheet = CardsPerSheet(m_options);
     m_options.startPosition = std::clamp(m_options.startPosition, 1, perSheet);
-    m_cards = GroupContacts(m_contacts, std::min(m_options.contactsPerCard, DesignContactRows(m_design)));
+    m_cards = GroupContacts(m_contacts, std::min(m_options.contactsPerCard, DesignContactRows(m_design, Side::Front)));
 }
 
 int QslPrintJob::PageCount() const { return PagesFor(CardCount(), m_options); }
@@ -175,7 +175,7 @@ void QslPrintJob::DrawCard(QPainter& painter, const CardPlace& place, std::span<
     painter.setClipRect(QRectF(QPointF(), face), Qt::IntersectClip);
 
     RenderOptions live = PrintedCard(contacts, m_station);
-    const int count = m_design.Elements().Count();
+    const int count = m_design.GetSide(Side::Front).elements.Count();
     for (int i = 0; i < count;) {
         if (const CardArtCache::Art* once = art.Find(i)) {
             if (!once->picture.isNull())

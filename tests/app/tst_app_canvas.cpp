@@ -82,6 +82,35 @@ private slots:
         QCOMPARE(a.Frame()->windowTitle(), QStringLiteral("*Untitled - %1").arg(app));
     }
 
+    // Ctrl+Page Down and Ctrl+Page Up choose the back and the front, wherever the keyboard is;
+    // the buttons, the title and the canvas follow, and the design stays unchanged.
+    void theKeysChooseTheSideAndTheWindowSaysWhich()
+    {
+        RealApp a;
+        const QString app = QCoreApplication::applicationName();
+        Design& design = a.view->GetDesign();
+        a.Frame()->Actions()->Action(cmd::AddBackSide)->trigger();
+        QTest::qWait(0);
+        design.UndoStack().setClean();
+        QCOMPARE(a.Frame()->windowTitle(), QStringLiteral("Untitled (Back) - %1").arg(app));
+        QAction* front = a.Frame()->Actions()->Action(cmd::ShowFront);
+        QAction* back = a.Frame()->Actions()->Action(cmd::ShowBack);
+        QVERIFY(back->isChecked() && !front->isChecked());
+
+        a.Frame()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(a.Frame()));
+        QTest::keyClick(a.Frame(), Qt::Key_PageUp, Qt::ControlModifier);
+        QTest::qWait(0);
+        QCOMPARE(design.ShownSide(), Side::Front);
+        QVERIFY(front->isChecked() && !back->isChecked());
+        QCOMPARE(a.Frame()->windowTitle(), QStringLiteral("Untitled (Front) - %1").arg(app));
+        QTest::keyClick(a.view, Qt::Key_PageDown, Qt::ControlModifier);
+        QTest::qWait(0);
+        QCOMPARE(design.ShownSide(), Side::Back);
+        QCOMPARE(a.Frame()->windowTitle(), QStringLiteral("Untitled (Back) - %1").arg(app));
+        QVERIFY(!design.IsModified());
+    }
+
     void theLoadedLogShowsOnTheStatusBarAndCanBeCleared()
     {
         RealApp a;

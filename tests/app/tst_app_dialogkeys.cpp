@@ -7,20 +7,25 @@
 #include "FakePropDialogs.h"
 #include "FixtureFiles.h"
 #include "OwnSettings.h"
+#include "PictureBytes.h"
 
 #include "app/AboutDialog.h"
+#include "document/CardFace.h"
 #include "document/Session.h"
 #include "document/TemplateStore.h"
 #include "model/ControlProperties.h"
 #include "model/ControlType.h"
 #include "print/CardStockFile.h"
 #include "print/CardStockList.h"
+#include "print/CardStocks.h"
+#include "props/GuidePictureDialog.h"
 #include "props/LogFieldDialog.h"
 #include "props/PropertySheet.h"
 #include "props/PropertySheetFactory.h"
 #include "qso/AdifSentLog.h"
 #include "qso/Qsos.h"
 #include "ui/export/PictureExportDialog.h"
+#include "ui/face/FaceDialog.h"
 #include "ui/printing/PrintSetupDialog.h"
 #include "ui/printrun/PrintRunDialog.h"
 #include "ui/printrun/StockEditorDialog.h"
@@ -111,6 +116,18 @@ class TestDialogKeys : public QObject {
             return std::make_unique<LogFieldDialog>(QStringList{QStringLiteral("NAME"), QStringLiteral("QTH")});
         });
         QTest::newRow("about") << DialogKeys::Make([] { return std::make_unique<CAboutDlg>(); });
+        QTest::newRow("guide picture") << DialogKeys::Make([this] {
+            const GuidePicture guide(EmbeddedPicture(SolidPictureBytes({30, 20}, Qt::yellow)),
+                                     GuidePicture::kDefaultOpacity);
+            return std::make_unique<GuidePictureDialog>(guide, CardFace().Pixels(), m_prompts);
+        });
+        QTest::newRow("new label") << DialogKeys::Make([] {
+            return std::make_unique<FaceDialog>(FaceDialog::Purpose::NewLabel, CardFace(), CardStocks::BuiltIn());
+        });
+        QTest::newRow("card size") << DialogKeys::Make([] {
+            return std::make_unique<FaceDialog>(FaceDialog::Purpose::CardSize, *CardFace::FromMm(63.5, 38.1),
+                                                CardStocks::BuiltIn());
+        });
         QTest::newRow("text sheet") << Sheet(enmText);
         QTest::newRow("picture sheet") << Sheet(enumImage);
         QTest::newRow("log query sheet") << Sheet(enumField);

@@ -115,7 +115,9 @@ private slots:
     void undoAndRedoNameTheStep();
     void commandTextsReadInTheUsersLanguage();
     void qsoFieldButtonOnlyOpensItsMenu();
+    void narrowWindowFoldsTheLeastUsedPanelsFirst_data();
     void narrowWindowFoldsTheLeastUsedPanelsFirst();
+    void aFoldedPanelDropsItsButtonsDown();
 
 private:
     Ribbon* ribbon() const { return m_app->Frame()->GetRibbon(); }
@@ -127,16 +129,19 @@ void TestRibbon::categoriesAndPanelsInOrder()
     QCOMPARE(ribbon()->CategoryCount(), 2);
     QCOMPARE(ribbon()->Tab(0)->text(), QStringLiteral("&Home"));
     QCOMPARE(ribbon()->Tab(1)->text(), QStringLiteral("Format"));
-    const QStringList home = {"Undo", "Clipboard", "Insert", "QSOs"};
-    const QStringList format = {"Arrange", "Align", "Make Same Size", "Space Evenly", "Center in Page", "Card"};
-    const QStringList homeIcons = {"undo", "panel-tools", "panel-insert", "panel-insert"};
+    const QStringList home = {"Undo", "Clipboard", "Insert", "Side", "QSOs"};
+    const QStringList format = {"Arrange",        "Align", "Make Same Size", "Space Evenly",
+                                "Center in Page", "Card",  "Back Side",      "Guide Picture"};
+    const QStringList homeIcons = {"undo", "panel-tools", "panel-insert", "side-back", "panel-insert"};
+    const QStringList formatIcons = {"panel-tools", "panel-tools", "panel-tools", "panel-tools",
+                                     "panel-tools", "panel-tools", "side-back",   "guide-picture"};
     for (int c = 0; c < 2; ++c) {
         const QStringList& names = c == 0 ? home : format;
         const auto& panels = ribbon()->Category(c)->Panels();
         QCOMPARE(int(panels.size()), int(names.size()));
         for (int p = 0; p < names.size(); ++p) {
             QCOMPARE(panels[p]->Label(), names[p]);
-            const QString icon = c == 0 ? homeIcons[p] : QStringLiteral("panel-tools");
+            const QString icon = c == 0 ? homeIcons[p] : formatIcons[p];
             QCOMPARE(Shown(panels[p]->CollapsedButton()->icon(), 16), Expected(icon, 16));
         }
     }
@@ -183,9 +188,11 @@ void TestRibbon::categoryButtons_data()
         {0, 2, 6, 32776, "QSO Field", "", "insert-qso-field", true},
         {0, 2, 7, 32773, "Line", "", "insert-line", true},
         {0, 2, 8, 32774, "Rect", "", "insert-rect", true},
-        {0, 3, 0, 32811, "Load QSOs ADIF", "", "load-qsos", true},
-        {0, 3, 1, 32813, "Clear QSOs", "", "clear-qsos", true},
-        {0, 3, 2, 32812, "Print Qsos to QSLs", "", "print-qsos", true},
+        {0, 3, 0, 32870, "Front", "", "side-front", true},
+        {0, 3, 1, 32871, "Back", "", "side-back", true},
+        {0, 4, 0, 32811, "Load QSOs ADIF", "", "load-qsos", true},
+        {0, 4, 1, 32813, "Clear QSOs", "", "clear-qsos", true},
+        {0, 4, 2, 32812, "Print Qsos to QSLs", "", "print-qsos", true},
         {1, 0, 0, 32783, "Send To Back", "", "send-to-back", true},
         {1, 0, 1, 32782, "Bring To Front", "", "bring-to-front", true},
         {1, 1, 0, 32777, "Left", "", "align-left", true},
@@ -200,6 +207,10 @@ void TestRibbon::categoryButtons_data()
         {1, 4, 0, 32789, "Horizontal", "", "center-horizontal", true},
         {1, 4, 1, 32790, "Vertical", "", "center-vertical", true},
         {1, 5, 0, 32865, "Card Size…", "", "card-size", true},
+        {1, 6, 0, 32872, "Add Back Side", "", "add-back-side", true},
+        {1, 6, 1, 32873, "Remove Back Side", "", "remove-back-side", true},
+        {1, 7, 0, 32874, "Guide Picture…", "", "guide-picture", true},
+        {1, 7, 1, 32875, "Remove Guide Picture", "", "remove-guide-picture", true},
     };
     for (const Row& r : rows)
         QTest::addRow("%s", r.label) << r.c << r.p << r.pos << r.command << QString::fromUtf8(r.label)
@@ -566,30 +577,44 @@ void TestRibbon::qsoFieldButtonOnlyOpensItsMenu()
     QCOMPARE(m_app->canvas->received, std::vector<int>{cmd::QsoFieldMode});
 }
 
+void TestRibbon::narrowWindowFoldsTheLeastUsedPanelsFirst_data()
+{
+    QTest::addColumn<int>("category");
+    QTest::addColumn<QStringList>("foldOrder");
+    // The history first (its commands are on the quick-access bar), then the sides (only a card
+    // with a back uses them), the log's commands last.
+    QTest::newRow("Home") << 0 << QStringList{"Undo", "Side", "Clipboard", "Insert", "QSOs"};
+    // The panels of the whole card first, each used once or twice a design, arranging last.
+    QTest::newRow("Format") << 1 << QStringList{"Card",           "Guide Picture",  "Back Side", "Space Evenly",
+                                                "Make Same Size", "Center in Page", "Align",     "Arrange"};
+}
+
 void TestRibbon::narrowWindowFoldsTheLeastUsedPanelsFirst()
 {
+    QFETCH(int, category);
+    QFETCH(QStringList, foldOrder);
     CMainFrame* frame = m_app->Frame();
-    const auto& panels = ribbon()->Category(0)->Panels();
+    ribbon()->SetActiveCategory(category);
+    RibbonCategory* shown = ribbon()->Category(category);
+    const auto& panels = shown->Panels();
+    const auto named = [&](const QString& label) {
+        return *std::ranges::find_if(panels, [&](const RibbonPanel* p) { return p->Label() == label; });
+    };
 
-    frame->resize(1400, 900);
+    frame->resize(1600, 900);
     QTRY_COMPARE(panels[0]->CurrentMode(), RibbonPanel::Mode::Large);
     for (RibbonPanel* p : panels)
         QCOMPARE(p->CurrentMode(), RibbonPanel::Mode::Large);
-    QCOMPARE(ribbon()->FindButton(cmd::InsertPicture)->CurrentDisplay(), RibbonButton::Display::Large);
 
-    // Narrowing step by step, the panels fold one after the other and stay folded: the history
-    // first (its commands are on the quick-access bar), the log's commands last. The ribbon never
+    // Narrowing step by step, the panels fold one after the other and stay folded. The ribbon never
     // runs past the window, and the room a fold leaves goes back to the panels still shown: the
-    // log's group gets its large buttons again once the history has folded.
-    const QStringList foldOrder = {QStringLiteral("Undo"), QStringLiteral("Clipboard"), QStringLiteral("Insert"),
-                                   QStringLiteral("QSOs")};
-    RibbonCategory* home = ribbon()->Category(0);
+    // most used group gets its large buttons again once the least used has folded.
     qsizetype foldedBefore = 0;
     bool roomGivenBack = false;
-    for (int width = 1400; width >= 300; width -= 10) {
+    for (int width = 1600; width >= 300; width -= 10) {
         frame->resize(width, 900);
         QTRY_COMPARE(frame->width(), width);
-        QVERIFY(home->width() <= width);
+        QVERIFY(shown->width() <= width);
         QStringList folded;
         for (RibbonPanel* p : panels)
             if (p->CurrentMode() == RibbonPanel::Mode::Collapsed)
@@ -599,14 +624,23 @@ void TestRibbon::narrowWindowFoldsTheLeastUsedPanelsFirst()
         QCOMPARE(folded, foldOrder.mid(0, folded.size()));
         QVERIFY2(folded.size() >= foldedBefore, qPrintable(QString::number(width)));
         foldedBefore = folded.size();
-        roomGivenBack = roomGivenBack || (panels.front()->CurrentMode() == RibbonPanel::Mode::Collapsed &&
-                                          panels.back()->CurrentMode() == RibbonPanel::Mode::Large);
+        roomGivenBack = roomGivenBack || (named(foldOrder.front())->CurrentMode() == RibbonPanel::Mode::Collapsed &&
+                                          named(foldOrder.back())->CurrentMode() == RibbonPanel::Mode::Large);
     }
     QCOMPARE(foldedBefore, foldOrder.size());
     QVERIFY(roomGivenBack);
+    ribbon()->SetActiveCategory(0);
+}
 
-    // A collapsed panel drops its buttons down; a command picked there closes the drop-down.
+// A collapsed panel drops its buttons down; a command picked there closes the drop-down.
+void TestRibbon::aFoldedPanelDropsItsButtonsDown()
+{
+    CMainFrame* frame = m_app->Frame();
+    const auto& panels = ribbon()->Category(0)->Panels();
     RibbonPanel* qsos = panels.back();
+    QCOMPARE(qsos->Label(), QStringLiteral("QSOs"));
+    frame->resize(300, 900);
+    QTRY_COMPARE(qsos->CurrentMode(), RibbonPanel::Mode::Collapsed);
     QTest::mouseClick(qsos->CollapsedButton(), Qt::LeftButton);
     QTRY_VERIFY(qsos->Popup()->isVisible());
     RibbonButton* load = ribbon()->FindButton(cmd::LoadQsosAdif);
@@ -619,6 +653,7 @@ void TestRibbon::narrowWindowFoldsTheLeastUsedPanelsFirst()
     QTRY_COMPARE(qsos->CurrentMode(), RibbonPanel::Mode::Large);
     QVERIFY(load->isVisible());
     QCOMPARE(load->parentWidget()->parentWidget(), qsos);
+    QCOMPARE(ribbon()->FindButton(cmd::InsertPicture)->CurrentDisplay(), RibbonButton::Display::Large);
 }
 
 QTEST_MAIN(TestRibbon)

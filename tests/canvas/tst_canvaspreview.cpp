@@ -101,6 +101,28 @@ private slots:
         QVERIFY(StateOf(p.commands, cmd::PreviewDesign).checked);
     }
 
+    // The contact shows on the side shown: the back's fields when the back shows, as a print of
+    // the back would bind them.
+    void thePreviewShowsTheSideShown()
+    {
+        Preview p;
+        p.view.OnCommand(cmd::AddBackSide);
+        p.Add(enumField, kCallRect, [](CControlRect& field) { field._Properties.QueryName = QStringLiteral("ADIF"); });
+        p.Add(enumQSOFieldCall, kNameRect);
+        p.commands.OnCommand(cmd::PreviewContact);
+        RenderOptions back;
+        back.side = Side::Back;
+        const QImage placeholders = p.Drawn(back);
+        back.bindContact = true;
+        back.contact = &p.session.Log().GetAt(0);
+        const QImage shown = p.Shown();
+        QCOMPARE(shown, p.Drawn(back));
+        QVERIFY(shown != placeholders);
+        p.view.OnCommand(cmd::ShowFront);
+        QCOMPARE(p.Shown(), p.DrawnWith(0));
+        QVERIFY(p.Shown() != shown);
+    }
+
     void aCardOfSeveralRowsShowsTheNextContactsOfTheStation()
     {
         // Two rows of Call; the log has AAA twice, then BBB.

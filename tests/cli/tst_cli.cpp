@@ -5,6 +5,7 @@
 #include "FixtureFiles.h"
 #include "HostileFiles.h"
 #include "PdfText.h"
+#include "PictureBytes.h"
 #include "SmallDisk.h"
 #include "platform/Archive.h"
 
@@ -111,6 +112,37 @@ QByteArray HandWrittenDesign()
     return ar.Data();
 }
 
+// The area after the records holding one block: "MEVX", the tag, the length, the payload.
+QByteArray AreaOfOneBlock(const char (&tag)[5], const QByteArray& payload)
+{
+    Archive ar;
+    ar.WriteRaw("MEVX", 4);
+    ar.WriteRaw(tag, 4);
+    ar.WriteInt32(std::int32_t(payload.size()));
+    ar.WriteRaw(payload.constData(), payload.size());
+    return ar.Data();
+}
+
+// The hand-written design's front, and a back with a red box "Back" of its own at (300, 200,
+// 500, 300) over a green guide picture at half opacity.
+QByteArray TwoSidedDesign()
+{
+    Archive back;
+    back.WriteInt32(1);
+    WriteElement(back, 6, "Back", {300, 200, 500, 300});
+    Archive guide;
+    guide.WriteInt32(50);
+    const QByteArray png = SolidPictureBytes({8, 5}, QColor(0, 200, 0));
+    guide.WriteRaw(png.constData(), png.size());
+    return HandWrittenDesign() + AreaOfOneBlock("BACK", back.Data() + AreaOfOneBlock("GUID", guide.Data()));
+}
+
+bool Green(const QImage& card, int x, int y)
+{
+    const QRgb c = card.pixel(x, y);
+    return qGreen(c) - qRed(c) > 50 && qGreen(c) - qBlue(c) > 50;
+}
+
 // A QSO Call field and a TNX/PSE QSL field holding these texts.
 QByteArray QsoFieldsDesign(const QByteArray& call, const QByteArray& qsl)
 {
@@ -208,6 +240,118 @@ private slots:
                                  "  lf.lfFaceName = \"Arial\"\n", "  iTransparency = 255\n", "  bMonochrome = 0\n"})
             QVERIFY2(r.out.contains(QLatin1String(line)), line);
         QVERIFY(!r.out.contains(QStringLiteral("element 1")));
+    }
+
+    // A back side is listed after a line reading back, and drawn with --side back; its guide
+    // picture is named in the listing and drawn only with --guide.
+    void aBackIsListedAndDrawnOnRequest_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<bool>("back");
+        QTest::addColumn<bool>("guide");
+        QTest::newRow("the front") << QStringList{} << false << false;
+        QTest::newRow("the front with its guide, which it has not")
+            << QStringList{QStringLiteral("--guide")} << false << false;
+        QTest::newRow("the back") << QStringList{QStringLiteral("--side"), QStringLiteral("back")} << true << false;
+        QTest::newRow("the back with its guide")
+            << QStringList{QStringLiteral("--guide"), QStringLiteral("--side"), QStringLiteral("back")} << true << true;
+        QTest::newRow("the back at 300 dpi with its guide")
+            << QStringList{QStringLiteral("--side"), QStringLiteral("back"), QStringLiteral("--guide"),
+                           QStringLiteral("--dpi"), QStringLiteral("300")}
+            << true << true;
+    }
+    void aBackIsListedAndDrawnOnRequest()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(bool, back);
+        QFETCH(bool, guide);
+        QTemporaryDir dir;
+        const QString design = WriteFixture(dir.filePath(QStringLiteral("d.mevqsl")), TwoSidedDesign());
+        const CliRun dump = Run({QStringLiteral("dump"), design});
+        QCOMPARE(dump.status, 0);
+        QVERIFY(dump.err.isEmpty());
+        const qsizetype backAt = dump.out.indexOf(QStringLiteral("\nback\nguide 8x5 opacity 50\nelement 0: type 6 "
+                                                                 "RectControl rect (300, 200, 500, 300)\n"));
+        QVERIFY2(backAt > dump.out.indexOf(QStringLiteral("element 0: type 6 RectControl rect (100, 50, 300, 150)")),
+                 qPrintable(dump.out));
+        QVERIFY(dump.out.indexOf(QStringLiteral("  Text = \"Back\"\n")) > backAt);
+        QCOMPARE(dump.out.count(QStringLiteral("guide ")), 1);
+
+        const QString png = dir.filePath(QStringLiteral("card.png"));
+        const CliRun r = Run(QStringList{QStringLiteral("render"), design, png} + options);
+        QCOMPARE(r.status, 0);
+        QVERIFY(r.err.isEmpty());
+        const QImage card(png);
+        const double scale = card.width() / 550.0;
+        const auto at = [&](int x, int y) { return card.pixel(int(x * scale), int(y * scale)) & 0xFFFFFF; };
+        QCOMPARE(at(200, 100) == 0xFF0000u, !back);  // the front's box
+        QCOMPARE(at(400, 250) == 0xFF0000u, back);   // the back's box
+        QCOMPARE(Green(card, int(50 * scale), int(300 * scale)), guide);
+        QCOMPARE(Green(card, int(400 * scale), int(250 * scale)), false);  // under the box
+    }
+
+    // A two-sided label: the face follows the zoom in the listing, and the back is drawn at the
+    // label's printed size, its guide stretched over the whole label.
+    void aTwoSidedLabelIsListedAndDrawnAtItsSize()
+    {
+        QTemporaryDir dir;
+        Archive face;
+        face.WriteInt32(148000);
+        face.WriteInt32(105000);
+        const QByteArray twoSided = TwoSidedDesign();
+        const QByteArray label =
+            HandWrittenDesign() + AreaOfOneBlock("FACE", face.Data()) + twoSided.mid(HandWrittenDesign().size() + 4);
+        const QString design = WriteFixture(dir.filePath(QStringLiteral("label.mevqsl")), label);
+        const CliRun dump = Run({QStringLiteral("dump"), design});
+        QCOMPARE(dump.status, 0);
+        QVERIFY2(dump.out.startsWith(QStringLiteral("version 12\nzoom 1\nface 148 x 105 mm\ncount 2\n")),
+                 qPrintable(dump.out));
+        QVERIFY(dump.out.contains(QStringLiteral("\nback\nguide 8x5 opacity 50\n")));
+
+        const QString png = dir.filePath(QStringLiteral("back.png"));
+        const CliRun r = Run({QStringLiteral("render"), design, png, QStringLiteral("--side"), QStringLiteral("back"),
+                              QStringLiteral("--guide"), QStringLiteral("--dpi"), QStringLiteral("300")});
+        QCOMPARE(r.status, 0);
+        QVERIFY(r.err.isEmpty());
+        const QImage card(png);
+        QCOMPARE(card.size(), QSize(1748, 1240));                                        // 148 by 105 mm at 300 dpi
+        const double scale = card.width() / 581.0;                                       // the label's pixels across
+        QCOMPARE(card.pixel(int(400 * scale), int(250 * scale)) & 0xFFFFFF, 0xFF0000u);  // the back's box
+        QVERIFY(Green(card, card.width() - 3, card.height() - 3));
+    }
+
+    // A back that cannot be read is left out: the command says so on stderr, does its work on
+    // the front, and a back asked for is not there.
+    void aDamagedBackIsLeftOutAndSaidSo()
+    {
+        QTemporaryDir dir;
+        const QString design = WriteFixture(dir.filePath(QStringLiteral("d.mevqsl")),
+                                            HandWrittenDesign() + AreaOfOneBlock("BACK", QByteArray(2, '\0')));
+        const QString said =
+            design + QStringLiteral(": left out the back side: Unexpected end of file while reading a 32-bit integer "
+                                    "at byte %1\n")
+                         .arg(HandWrittenDesign().size() + 12);
+        const CliRun dump = Run({QStringLiteral("dump"), design});
+        QCOMPARE(dump.status, 0);
+        QCOMPARE(dump.err, said);
+        QVERIFY(dump.out.contains(QStringLiteral("element 0: type 6 RectControl")));
+        QVERIFY(!dump.out.contains(QStringLiteral("\nback\n")));
+
+        const CliRun back = Run({QStringLiteral("render"), design, dir.filePath(QStringLiteral("card.png")),
+                                 QStringLiteral("--side"), QStringLiteral("back")});
+        QCOMPARE(back.status, 1);
+        QCOMPARE(back.err, said + design + QStringLiteral(": has no back side\n"));
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("card.png"))));
+
+        const QString out = dir.filePath(QStringLiteral("out.mevqsl"));
+        const CliRun resave = Run({QStringLiteral("resave"), design, out});
+        QCOMPARE(resave.status, 0);
+        QCOMPARE(resave.err, said);
+        // What is written is the front alone.
+        const QString frontOnly = WriteFixture(dir.filePath(QStringLiteral("front.mevqsl")), HandWrittenDesign());
+        const QString frontOut = dir.filePath(QStringLiteral("front out.mevqsl"));
+        QCOMPARE(Run({QStringLiteral("resave"), frontOnly, frontOut}).status, 0);
+        QCOMPARE(ReadFixture(out), ReadFixture(frontOut));
     }
 
     // The names a log field can show, each with the contacts that have a value for it; an empty
@@ -1326,6 +1470,22 @@ private slots:
             << 2 << QStringLiteral("usage");
         QTest::newRow("templates takes no file")
             << QStringList{QStringLiteral("templates"), QStringLiteral("a")} << 2 << QStringLiteral("usage");
+        QTest::newRow("a side that is none")
+            << QStringList{QStringLiteral("render"), QStringLiteral("@design"), QStringLiteral("@png"),
+                           QStringLiteral("--side"), QStringLiteral("edge")}
+            << 2 << QStringLiteral("the side is front or back.");
+        QTest::newRow("the back of a card without one")
+            << QStringList{QStringLiteral("render"), QStringLiteral("@design"), QStringLiteral("@png"),
+                           QStringLiteral("--side"), QStringLiteral("back")}
+            << 1 << QStringLiteral("d.mevqsl: has no back side");
+        QTest::newRow("side for another command")
+            << QStringList{QStringLiteral("print"), QStringLiteral("@design"), QStringLiteral("@out"),
+                           QStringLiteral("--side"), QStringLiteral("back")}
+            << 2 << QStringLiteral("usage");
+        QTest::newRow("guide for another command")
+            << QStringList{QStringLiteral("export"), QStringLiteral("@design"), QStringLiteral("@log"),
+                           QStringLiteral("@folder"), QStringLiteral("--guide")}
+            << 2 << QStringLiteral("usage");
         QTest::newRow("zoom for another command")
             << QStringList{QStringLiteral("dump"), QStringLiteral("a"), QStringLiteral("--zoom"), QStringLiteral("2")}
             << 2 << QStringLiteral("usage");

@@ -199,7 +199,9 @@ private slots:
         QTest::newRow("command line: render") << "card.png" << Writer([this](const QString& path, int version) {
             QString err;
             QTextStream errors(&err);
-            const int status = RunRenderCommand(DesignFile(version), path, 1, 150, nullptr, nullptr, errors);
+            RenderRequest request;
+            request.dpi = 150;
+            const int status = RunRenderCommand(DesignFile(version), path, request, errors);
             return CliSaid(status, {}, err);
         });
         QTest::newRow("command line: resave") << "card.mevqsl" << Writer([this](const QString& path, int version) {

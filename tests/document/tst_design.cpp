@@ -5,12 +5,14 @@
 #include "Said.h"
 #include "document/Design.h"
 #include "document/ElementFactory.h"
+#include "document/commands/BackSideCommand.h"
 #include "document/commands/InsertElementsCommand.h"
 #include "document/commands/SetFaceCommand.h"
 #include "model/ControlRect.h"
 #include "model/ImageControl.h"
 #include "model/PaintContext.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QGuiApplication>
@@ -27,7 +29,14 @@ void AddRect(Design& design, const Rect& rect)
     elements.push_back(std::move(element));
     design.UndoStack().push(new InsertElementsCommand(design, std::move(elements), QStringLiteral("Insert")));
 }
+
+void AddBack(Design& design)
+{
+    design.UndoStack().push(new BackSideCommand(design, BackSideCommand::Change::Add, QStringLiteral("Add")));
+}
 }  // namespace
+
+Q_DECLARE_METATYPE(Side)
 
 class TestDesign : public QObject {
     Q_OBJECT
@@ -68,12 +77,76 @@ private slots:
         QVERIFY(!opened.UndoStack().canUndo());
     }
 
-    // A recovery copy is the design's own bytes at the zoom the canvas showed; read back, text
-    // art measured at that zoom takes the place and size it had.
-    void ownBytesReadBackAtZoomTwoAreTheDesign()
+    // The program's own templates and the files the fuzzer starts from are written as they were
+    // read, byte for byte: those of one side, which the back costs nothing, and those of two.
+    void designsAreWrittenAsRead_data()
+    {
+        QTest::addColumn<QString>("path");
+        for (const char* folder : {MEV_TEST_DATA "/../../data/templates", MEV_TEST_DATA "/../../fuzz/design/seeds"})
+            for (const QFileInfo& file : QDir(QString::fromUtf8(folder)).entryInfoList({QStringLiteral("*.mevqsl")}))
+                QTest::newRow(qPrintable(file.fileName())) << file.filePath();
+    }
+    void designsAreWrittenAsRead()
+    {
+        QFETCH(QString, path);
+        const QByteArray bytes = ReadFixture(path);
+        Design design;
+        const Result<DesignFileHeader> read = design.LoadBytes(bytes);
+        QVERIFY2(read.Ok(), qPrintable(path));
+        QVERIFY(read->leftOut.empty());
+        QCOMPARE(design.ToBytes(), bytes);
+    }
+
+    // Showing the other side is a way of looking at the design: no step, nothing to save; each
+    // side keeps its own selection, which the selection commands change on the side shown.
+    void showingASideIsNoChangeOfTheDesign()
     {
         Design design;
+        AddRect(design, {10, 10, 50, 50});
+        design.ClearSelection();
+        AddBack(design);
+        AddRect(design, {60, 60, 90, 90});
+        design.UndoStack().setClean();
+        const int steps = design.UndoStack().count();
+        QCOMPARE(design.ShownSide(), Side::Back);
+        design.ClearSelection();
+        int changes = 0;
+        connect(&design, &Design::changed, this, [&changes] { ++changes; });
+
+        design.SelectAll();
+        design.Show(Side::Front);
+        QCOMPARE(changes, 2);
+        QVERIFY(design.Elements().Selection().empty());
+        QCOMPARE(design.Elements().At(0)->m_rect.left, 10);
+        design.Show(Side::Front);
+        QCOMPARE(changes, 2);  // shown already
+        design.Show(Side::Back);
+        QCOMPARE(design.Elements().Selection(), std::vector{design.Elements().At(0)});
+        QCOMPARE(design.UndoStack().count(), steps);
+        QVERIFY(!design.IsModified());
+
+        design.Clear();
+        QVERIFY(!design.HasBack());
+        QCOMPARE(design.ShownSide(), Side::Front);
+        design.Show(Side::Back);  // there is none to show
+        QCOMPARE(design.ShownSide(), Side::Front);
+    }
+
+    // A recovery copy is the design's own bytes at the zoom the canvas showed; read back, text
+    // art measured at that zoom takes the place and size it had, on either side.
+    void ownBytesReadBackAtZoomTwoAreTheDesign_data()
+    {
+        QTest::addColumn<Side>("side");
+        QTest::newRow("front") << Side::Front;
+        QTest::newRow("back") << Side::Back;
+    }
+    void ownBytesReadBackAtZoomTwoAreTheDesign()
+    {
+        QFETCH(Side, side);
+        Design design;
         QCOMPARE(design.Zoom(), 2);
+        if (side == Side::Back)
+            AddBack(design);
         auto art = design.Factory().Create(enumOutlinedText);
         art->_nZoom = 2;
         art->_Properties.Text = QStringLiteral("MYCALL");
@@ -87,7 +160,8 @@ private slots:
         QVERIFY(copy.LoadOwnBytes(design.ToBytes()).Ok());
         design.SetZoom(1);
         QCOMPARE(copy.Zoom(), 1);
-        QCOMPARE(copy.Elements().At(0)->m_rect, design.Elements().At(0)->m_rect);
+        QCOMPARE(copy.HasBack(), side == Side::Back);
+        QCOMPARE(copy.GetSide(side).elements.At(0)->m_rect, design.GetSide(side).elements.At(0)->m_rect);
     }
 
     // A face is saved in micrometres and drawn at the card's density, 550 pixels to 140 mm; the card

@@ -1,8 +1,9 @@
 // Design files: the exact bytes the writer produces, how the reader copes with files from
-// elsewhere, including broken and hostile ones, and the program's own area of tagged blocks after
-// the last record.
+// elsewhere, including broken and hostile ones, the program's own area of tagged blocks after
+// the last record, and the back side and guide pictures kept there.
 
 #include "DistinctProperties.h"
+#include "PictureBytes.h"
 #include "document/DesignBlocks.h"
 #include "document/DesignFile.h"
 #include "model/ControlFactory.h"
@@ -88,26 +89,55 @@ QByteArray Block(const char (&tag)[5], const QByteArray& payload)
 
 BlockTag Tag(const char (&tag)[5]) { return {tag[0], tag[1], tag[2], tag[3]}; }
 
-// The element list with the face, zoom and serial counter a document keeps for it.
+QByteArray Int32(std::int32_t value)
+{
+    Archive ar;
+    ar.WriteInt32(value);
+    return ar.Data();
+}
+
+// A side as a back block's payload holds it: the count, the records, the side's own area.
+QByteArray SideBytes(const QList<QByteArray>& records, const QByteArray& area = {})
+{
+    return Int32(std::int32_t(records.size())) + records.join() + area;
+}
+
+const QByteArray kGuidePng = SolidPictureBytes({8, 5}, Qt::red);
+
+QByteArray GuideBlock(std::int32_t opacity, const QByteArray& picture = kGuidePng)
+{
+    return Block("GUID", Int32(opacity) + picture);
+}
+
+// The sides with the face, zoom and serial counter a document keeps for them.
 struct Design {
     BasicControlFactory factory;
-    CControlTracker list;
+    DesignSide front;
+    CControlTracker& list = front.elements;
+    std::optional<DesignSide> back;
     CardFace face;
     std::int32_t zoom = 1;
     std::int32_t nextSerial = 100;
 
-    // The list, the face and the zoom become the file's, unless it could not be read.
+    // The sides, the face and the zoom become the file's, unless it could not be read.
     Result<DesignFileHeader> Read(const QByteArray& bytes)
     {
         Result<DesignFileContents> read = ReadDesignFile(bytes, factory, nextSerial);
         if (!read.Ok())
             return read.Error();
         zoom = read->header.zoom;
+        const auto adopt = [](SideContents& contents, DesignSide& side) {
+            side.elements.Replace(std::move(contents.elements));
+            side.guide = std::move(contents.guide);
+        };
         face = read->face;
-        list.Replace(std::move((*read).elements));
+        adopt((*read).front, front);
+        back.reset();
+        if ((*read).back)
+            adopt(*(*read).back, back.emplace());
         return read->header;
     }
-    QByteArray Write() const { return DesignFileBytes(list, zoom, face); }
+    QByteArray Write() const { return DesignFileBytes(front, back ? &*back : nullptr, zoom, face); }
 };
 
 // A face block's payload: width and height in micrometres.
@@ -334,7 +364,7 @@ private slots:
         const Result<DesignFileContents> read = ReadDesignFile(bytes, factory, serial);
         if (damageAt < 0) {
             QVERIFY2(read.Ok(), qPrintable(read.Ok() ? QString() : read.Error().Describe()));
-            QCOMPARE(read->elements.size(), size_t(elements));
+            QCOMPARE(read->front.elements.size(), size_t(elements));
             return;
         }
         QVERIFY2(!read.Ok(), "no design file was read as one");
@@ -343,12 +373,16 @@ private slots:
     }
 
     // A design's face is a FACE block of two int32 micrometres after the records; the card has no
-    // block. Whatever else a face block holds is no design, told at its byte.
+    // block. Whatever else a face block holds is no design, told at its byte. The face is the whole
+    // design's: its block lies in the file's area beside the back, ahead of it, and a two-sided
+    // label keeps its bytes; a face block in the back's area is no block of the back's, and a
+    // damaged face is no design, whatever the back holds.
     void faceBlocks_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<QSize>("micrometres");
-        QTest::addColumn<QString>("error");  // empty: a design of that face
+        QTest::addColumn<QSize>("micrometres");   // empty: the card
+        QTest::addColumn<QString>("error");       // empty: a design of that face
+        QTest::addColumn<QByteArray>("written");  // empty: the records, then the area with the face alone
         const QByteArray one = Header(12, 1, 1) + TextRecord({1, 2, 3, 4}) + "MEVX";
         const qint64 head = one.size();  // the first block's tag
         const auto face = [&](std::int32_t width, std::int32_t height) {
@@ -357,36 +391,58 @@ private slots:
         const auto at = [](const char* error, qint64 offset) {
             return QStringLiteral("%1 at byte %2").arg(error).arg(offset);
         };
-        QTest::newRow("a label") << face(99100, 38100) << QSize(99100, 38100) << QString();
-        QTest::newRow("the smallest, upright") << face(10000, 20000) << QSize(10000, 20000) << QString();
-        QTest::newRow("the largest") << face(300000, 300000) << QSize(300000, 300000) << QString();
+        QTest::newRow("a label") << face(99100, 38100) << QSize(99100, 38100) << QString() << QByteArray();
+        QTest::newRow("the smallest, upright")
+            << face(10000, 20000) << QSize(10000, 20000) << QString() << QByteArray();
+        QTest::newRow("the largest") << face(300000, 300000) << QSize(300000, 300000) << QString() << QByteArray();
         QTest::newRow("among a newer program's blocks")
             << one + Block("ZZ 1", "x") + Block("FACE", FacePayload(62000, 29000)) + Block("ZZ 2", {})
-            << QSize(62000, 29000) << QString();
+            << QSize(62000, 29000) << QString() << QByteArray();
         QTest::newRow("a side too short")
             << face(63500, 9999) << QSize()
-            << at("a face of 63.5 × 9.999 mm, outside 20 × 10 mm to 300 × 300 mm", head + 8);
-        QTest::newRow("a square too small") << face(15000, 15000) << QSize()
-                                            << at("a face of 15 × 15 mm, outside 20 × 10 mm to 300 × 300 mm", head + 8);
+            << at("a face of 63.5 × 9.999 mm, outside 20 × 10 mm to 300 × 300 mm", head + 8) << QByteArray();
+        QTest::newRow("a square too small")
+            << face(15000, 15000) << QSize() << at("a face of 15 × 15 mm, outside 20 × 10 mm to 300 × 300 mm", head + 8)
+            << QByteArray();
         QTest::newRow("a side too long") << face(300001, 100000) << QSize()
                                          << at("a face of 300.001 × 100 mm, outside 20 × 10 mm to 300 × 300 mm",
-                                               head + 8);
+                                               head + 8)
+                                         << QByteArray();
         QTest::newRow("a negative width")
             << face(-63500, 38100) << QSize()
-            << at("a face of -63.5 × 38.1 mm, outside 20 × 10 mm to 300 × 300 mm", head + 8);
+            << at("a face of -63.5 × 38.1 mm, outside 20 × 10 mm to 300 × 300 mm", head + 8) << QByteArray();
         QTest::newRow("cut short") << one + Block("FACE", FacePayload(63500, 38100).left(6)) << QSize()
-                                   << at("a face block of 6 bytes, not 8", head + 4);
+                                   << at("a face block of 6 bytes, not 8", head + 4) << QByteArray();
         QTest::newRow("a byte too many") << one + Block("FACE", FacePayload(63500, 38100) + '\0') << QSize()
-                                         << at("a face block of 9 bytes, not 8", head + 4);
-        QTest::newRow("empty") << one + Block("FACE", {}) << QSize() << at("a face block of 0 bytes, not 8", head + 4);
+                                         << at("a face block of 9 bytes, not 8", head + 4) << QByteArray();
+        QTest::newRow("empty") << one + Block("FACE", {}) << QSize() << at("a face block of 0 bytes, not 8", head + 4)
+                               << QByteArray();
         QTest::newRow("two faces") << face(63500, 38100) + Block("FACE", FacePayload(63500, 38100)) << QSize()
-                                   << at("a second face block", head + 16);
+                                   << at("a second face block", head + 16) << QByteArray();
+
+        const QByteArray label = Block("FACE", FacePayload(63500, 38100));
+        const QByteArray back = Block("BACK", SideBytes({TextRecord({5, 6, 70, 22})}, "MEVX" + GuideBlock(35)));
+        const QByteArray twoSided = one + GuideBlock(60) + label + back;
+        QTest::newRow("a two-sided label") << twoSided << QSize(63500, 38100) << QString() << twoSided;
+        QTest::newRow("its face after its back")
+            << one + GuideBlock(60) + back + label << QSize(63500, 38100) << QString() << twoSided;
+        const QByteArray plainBack = Block("BACK", SideBytes({TextRecord({5, 6, 70, 22})}));
+        QTest::newRow("a face in the back's area")
+            << one + Block("BACK", SideBytes({TextRecord({5, 6, 70, 22})}, "MEVX" + label)) << QSize() << QString()
+            << one + plainBack;
+        QTest::newRow("a damaged face beside a back")
+            << one + plainBack + Block("FACE", FacePayload(63500, 38100).left(6)) << QSize()
+            << at("a face block of 6 bytes, not 8", head + plainBack.size() + 4) << QByteArray();
+        QTest::newRow("a second face after the back")
+            << one + label + plainBack + label << QSize()
+            << at("a second face block", head + label.size() + plainBack.size()) << QByteArray();
     }
     void faceBlocks()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QSize, micrometres);
         QFETCH(QString, error);
+        QFETCH(QByteArray, written);
         Design design;
         const Result<DesignFileHeader> read = design.Read(bytes);
         if (!error.isEmpty()) {
@@ -396,11 +452,15 @@ private slots:
             return;
         }
         QVERIFY2(read.Ok(), qPrintable(read.Ok() ? QString() : read.Error().Describe()));
-        QCOMPARE(QSize(design.face.WidthUm(), design.face.HeightUm()), micrometres);
+        QVERIFY(read->leftOut.empty());
+        QCOMPARE(design.face.IsCard(), micrometres.isEmpty());
+        if (!design.face.IsCard())
+            QCOMPARE(QSize(design.face.WidthUm(), design.face.HeightUm()), micrometres);
         QCOMPARE(design.list.Count(), 1);
-        // Written back: the records, then the area with the face alone.
-        QCOMPARE(design.Write(), Header(12, 1, 1) + TextRecord({1, 2, 3, 4}) + "MEVX" +
-                                     Block("FACE", FacePayload(micrometres.width(), micrometres.height())));
+        if (written.isEmpty())
+            written = Header(12, 1, 1) + TextRecord({1, 2, 3, 4}) + "MEVX" +
+                      Block("FACE", FacePayload(micrometres.width(), micrometres.height()));
+        QCOMPARE(design.Write().toHex(), written.toHex());
     }
 
     void blocksAreWrittenAsTheAreaHoldsThem()
@@ -444,6 +504,126 @@ private slots:
         Design extended;
         QVERIFY(extended.Read(plain.Write() + area.Data()).Ok());
         QCOMPARE(extended.Write(), plain.Write());
+    }
+
+    // A back is a BACK block of the front's area holding a side as the front is held; a guide
+    // picture a GUID block of its side's area, ahead of the design's blocks. Read back, each
+    // side is what was written, and written again it is the same bytes.
+    void twoSidedDesignsRoundTrip_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("backElements");  // -1: no back
+        QTest::addColumn<int>("frontGuide");    // its opacity; -1: none
+        QTest::addColumn<int>("backGuide");
+        const QByteArray front = Header(12, 1, 1) + TextRecord({1, 2, 3, 4});
+        const QByteArray backText = TextRecord({5, 6, 70, 22});
+        QTest::newRow("an empty back") << front + "MEVX" + Block("BACK", SideBytes({})) << 0 << -1 << -1;
+        QTest::newRow("a back of two records")
+            << front + "MEVX" + Block("BACK", SideBytes({backText, TextRecord({8, 9, 10, 11})})) << 2 << -1 << -1;
+        QTest::newRow("a guide on the back")
+            << front + "MEVX" + Block("BACK", SideBytes({backText}, "MEVX" + GuideBlock(35))) << 1 << -1 << 35;
+        QTest::newRow("guides on both sides")
+            << front + "MEVX" + GuideBlock(100) + Block("BACK", SideBytes({}, "MEVX" + GuideBlock(0))) << 0 << 100 << 0;
+        QTest::newRow("a guide on a card without a back") << front + "MEVX" + GuideBlock(50) << -1 << 50 << -1;
+    }
+    void twoSidedDesignsRoundTrip()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, backElements);
+        QFETCH(int, frontGuide);
+        QFETCH(int, backGuide);
+        Design design;
+        const Result<DesignFileHeader> read = design.Read(bytes);
+        QVERIFY2(read.Ok(), qPrintable(read.Ok() ? QString() : read.Error().Describe()));
+        QVERIFY(read->leftOut.empty());
+        QCOMPARE(read->count, 1);
+        QCOMPARE(design.list.Count(), 1);
+        QCOMPARE(design.back.has_value(), backElements >= 0);
+        if (design.back) {
+            QCOMPARE(design.back->elements.Count(), backElements);
+            if (backElements > 0)
+                QCOMPARE(design.back->elements.At(0)->m_rect, (Rect{5, 6, 70, 22}));
+        }
+        const auto opacity = [](const DesignSide* side) { return side && side->guide ? side->guide->Opacity() : -1; };
+        QCOMPARE(opacity(&design.front), frontGuide);
+        QCOMPARE(opacity(design.back ? &*design.back : nullptr), backGuide);
+        if (design.front.guide) {
+            QCOMPARE(design.front.guide->Picture().Bytes(), kGuidePng);
+            QCOMPARE(design.front.guide->Picture().Size(), QSize(8, 5));
+        }
+        QCOMPARE(design.Write().toHex(), bytes.toHex());
+    }
+
+    // A back or a guide picture that cannot be read is left out, named with the byte where it
+    // goes wrong, and the rest of the design is read: the front is never lost for them.
+    void damagedBacksAndGuidesAreLeftOut_data()
+    {
+        QTest::addColumn<QByteArray>("area");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("side");
+        QTest::addColumn<qint64>("offset");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<bool>("backRead");
+        QTest::addColumn<bool>("frontGuide");
+        // The front is 207 bytes, "MEVX" 4, a block's head 8: the first payload is at byte 219.
+        const int back = int(UnreadPart::Kind::BackSide);
+        const int guide = int(UnreadPart::Kind::GuidePicture);
+        const int onFront = int(Side::Front);
+        const int onBack = int(Side::Back);
+        const QString cut = QStringLiteral("Unexpected end of file while reading a 32-bit integer");
+        const QString noPicture = QStringLiteral("no picture this program can show");
+        QTest::newRow("a back without its count")
+            << Block("BACK", {}) << back << onBack << qint64(219) << cut << false << false;
+        QTest::newRow("a back's count past its end")
+            << Block("BACK", Int32(1000)) << back << onBack << qint64(219)
+            << QStringLiteral("Element count 1000 is more than the file can hold") << false << false;
+        QTest::newRow("a back's record cut short")
+            << Block("BACK", SideBytes({TextRecord({}).left(192)})) << back << onBack << qint64(219 + 4 + 179)
+            << QStringLiteral("Unexpected end of file while reading a rectangle") << false << false;
+        QTest::newRow("a back's area that is none")
+            << Block("BACK", SideBytes({}, "MEVY")) << back << onBack << qint64(223)
+            << QStringLiteral("not a design file") << false << false;
+        QTest::newRow("a second back") << Block("BACK", SideBytes({})) + Block("BACK", SideBytes({})) << back << onBack
+                                       << qint64(223) << QStringLiteral("A second back side") << true << false;
+        QTest::newRow("a guide without its opacity")
+            << Block("GUID", "ab") << guide << onFront << qint64(219) << cut << false << false;
+        QTest::newRow("an opacity over 100")
+            << GuideBlock(101) << guide << onFront << qint64(219)
+            << QStringLiteral("Opacity 101 is not from 0 to 100 percent") << false << false;
+        QTest::newRow("a guide that is no picture")
+            << GuideBlock(50, "a letter") << guide << onFront << qint64(223) << noPicture << false << false;
+        QTest::newRow("a guide too large to show")
+            << GuideBlock(50, PpmHeader(10000, 9000)) << guide << onFront << qint64(223)
+            << QStringLiteral("picture too large (10000 x 9000 pixels, more than 64 megapixels)") << false << false;
+        QTest::newRow("a second guide") << GuideBlock(40) + GuideBlock(60) << guide << onFront
+                                        << qint64(219 + 4 + kGuidePng.size())
+                                        << QStringLiteral("A second guide picture") << false << true;
+        QTest::newRow("a damaged guide on the back")
+            << Block("BACK", SideBytes({}, "MEVX" + Block("GUID", {}))) << guide << onBack << qint64(219 + 4 + 4 + 8)
+            << cut << true << false;
+    }
+    void damagedBacksAndGuidesAreLeftOut()
+    {
+        QFETCH(QByteArray, area);
+        QFETCH(int, kind);
+        QFETCH(int, side);
+        QFETCH(qint64, offset);
+        QFETCH(QString, reason);
+        QFETCH(bool, backRead);
+        QFETCH(bool, frontGuide);
+        Design design;
+        const Result<DesignFileHeader> read = design.Read(Header(12, 1, 1) + TextRecord({1, 2, 3, 4}) + "MEVX" + area);
+        QVERIFY2(read.Ok(), qPrintable(read.Ok() ? QString() : read.Error().Describe()));
+        QCOMPARE(read->leftOut.size(), size_t(1));
+        const UnreadPart& part = read->leftOut.front();
+        QCOMPARE(int(part.kind), kind);
+        QCOMPARE(int(part.side), side);
+        QCOMPARE(part.error.reason, reason);
+        QCOMPARE(part.error.offset, std::optional<qint64>(offset));
+        QCOMPARE(design.list.Count(), 1);
+        QCOMPARE(design.list.At(0)->m_rect, (Rect{1, 2, 3, 4}));
+        QCOMPARE(design.back.has_value(), backRead);
+        QCOMPARE(design.front.guide.has_value(), frontGuide);
     }
 
     void brokenFilesRaiseAnErrorAndKeepTheDesign_data()

@@ -3,11 +3,14 @@
 // and a damaged one leaves the open design as it was.
 
 #include "FixtureFiles.h"
+#include "PictureBytes.h"
 #include "Said.h"
 #include "document/Design.h"
 #include "document/ElementFactory.h"
 #include "document/TemplateCard.h"
 #include "document/TemplateStore.h"
+#include "document/commands/BackSideCommand.h"
+#include "document/commands/SetGuideCommand.h"
 #include "model/ControlRect.h"
 #include "textfx/OutlinedText.h"
 
@@ -196,6 +199,38 @@ private slots:
         QCOMPARE(design.Zoom(), 1);
         QCOMPARE(design.Elements().At(0)->_Properties.Text, shown);
         QCOMPARE(ReadFixture(path), source.ToBytes());  // the template's file is as it was
+    }
+
+    // A template may have a back, and its back a guide picture: saved as a template at zoom 2 and
+    // opened again, the back is there at zoom 1, its call sign put in too, and both sides keep the
+    // face of the label.
+    void aTemplateKeepsItsBack()
+    {
+        QTemporaryDir dir;
+        const TemplateStore store(QString(), dir.filePath(QStringLiteral("own")));
+        const CardFace postcard = *CardFace::FromMm(148, 105);
+        Design source;
+        source.Clear(postcard);
+        MakeCard(source);
+        source.UndoStack().push(new BackSideCommand(source, BackSideCommand::Change::Add, QStringLiteral("Add")));
+        MakeCard(source);
+        const GuidePicture guide(EmbeddedPicture(SolidPictureBytes({6, 4}, Qt::blue)), 30);
+        source.UndoStack().push(new SetGuideCommand(source, guide, QStringLiteral("Guide Picture")));
+        source.SetZoom(2);
+        const Result<TemplateEntry> saved = store.SaveOwn(source, QStringLiteral("Two sides"));
+        QCOMPARE(Said(saved), kOk);
+
+        Design design;
+        QVERIFY(LoadTemplate(design, saved->path, QStringLiteral("ZZ9ZZZ")).Ok());
+        QCOMPARE(design.Face(), postcard);
+        QVERIFY(design.HasBack());
+        const DesignSide& back = design.GetSide(Side::Back);
+        QCOMPARE(back.elements.Count(), 2);
+        QCOMPARE(back.elements.At(0)->_Properties.Text, QStringLiteral("ZZ9ZZZ"));
+        QCOMPARE(back.elements.At(1)->m_rect, (Rect{20, 60, 300, 200}));
+        QVERIFY(back.guide == guide);
+        QCOMPARE(design.GetSide(Side::Front).elements.At(0)->_Properties.Text, QStringLiteral("ZZ9ZZZ"));
+        QVERIFY(!design.GetSide(Side::Front).guide);
     }
 
     // A file that is no template, or far too large to be one (it is not even read), leaves the

@@ -378,7 +378,7 @@ private slots:
         Design design;
         for (int row = 1; row <= rows; ++row)
             AddField(design, enumQSOFieldDate, QStringLiteral("DATE"), {10, 30 * row, 200, 30 * row + 25}, row);
-        QCOMPARE(DesignContactRows(design), rows);
+        QCOMPARE(DesignContactRows(design, Side::Front), rows);
         const std::vector<QSO> log = Contacts({"ZZ1A", "ZZ1A", "ZZ1A", "ZZ1A", "ZZ1A", "ZZ2B"});
         PrintRunOptions options;
         options.contactsPerCard = perCard;

@@ -1,5 +1,6 @@
 #include "FaceDialog.h"
 
+#include "platform/DialogButtons.h"
 #include "platform/ScreenRoom.h"
 #include "print/CardStocks.h"
 #include "print/StockFit.h"
@@ -105,11 +106,9 @@ FaceDialog::FaceDialog(Purpose purpose, const CardFace& current, std::span<const
     m_note->setObjectName(QStringLiteral("note"));
     m_note->setWordWrap(true);
     layout->addWidget(m_note);
-    m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    m_buttons = MakeDialogButtons(*this, QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     layout->addWidget(m_buttons);
 
-    connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_search, &QLineEdit::textChanged, this, [this] {
         ShowProducts();
         // Typing a name chooses the first label found, so that Enter takes it.

@@ -145,20 +145,40 @@ bool DesignFiles::Adopt(const QString& path, const QByteArray& bytes, QString* e
         *error = Design::LoadFailure(path, read.Error());
         return false;
     }
-    m_design.SetFileName(path);
     Remember(path, true);
-    Replaced(path);
+    if (read->leftOut.empty()) {
+        m_design.SetFileName(path);
+        Replaced(path);
+    } else {
+        ReportLeftOut(path, read->leftOut);
+    }
     ReportPicturesNotShown(path);
     return true;
+}
+
+void DesignFiles::ReportLeftOut(const QString& path, const std::vector<UnreadPart>& leftOut)
+{
+    // The file still holds what could not be read: the design that opened is not the file's, so
+    // that a Save cannot put the rest in its place unless the user chooses the file again.
+    m_design.MarkUnsaved();
+    Replaced({});
+    m_prompts.Message(tr("Part of %1 could not be read and was left out:\n\n%2\n\nThe rest opens as a new design "
+                         "without a name, and the file stays as it is unless you save over it.")
+                          .arg(QFileInfo(path).fileName(), Design::LeftOutParts(leftOut)),
+                      AppName(), UserPrompts::Buttons::Ok, UserPrompts::Icon::Warning);
 }
 
 void DesignFiles::ReportPicturesNotShown(const QString& path)
 {
     QStringList reasons;
-    for (const CControlRect* element : m_design.Elements().Elements())
-        if (const auto* picture = dynamic_cast<const ImageControl*>(element))
-            if (const QSize size = picture->TooLargePictureSize(); size.isValid())
-                reasons << ImageControl::TooLargeText(size);
+    for (const Side side : {Side::Front, Side::Back}) {
+        if (side == Side::Back && !m_design.HasBack())
+            continue;
+        for (const CControlRect* element : m_design.GetSide(side).elements.Elements())
+            if (const auto* picture = dynamic_cast<const ImageControl*>(element))
+                if (const QSize size = picture->TooLargePictureSize(); size.isValid())
+                    reasons << EmbeddedPicture::TooLargeText(size);
+    }
     if (reasons.isEmpty())
         return;
     const QString name = QFileInfo(path).fileName();

@@ -63,8 +63,8 @@ void PrintCommands::PrintQsos()
         m_prompts.Message(tr("Your own card stocks could not be read, so only the built-in ones are offered.\n%1")
                               .arg(stocks.FileProblem()),
                           AppName(), UserPrompts::Buttons::Ok, UserPrompts::Icon::Warning);
-    PrintRunDialog dialog(log, DesignContactRows(m_session.GetDesign()), PrintSettings::LastRunOptions(stocks),
-                          &m_window);
+    PrintRunDialog dialog(log, DesignContactRows(m_session.GetDesign(), Side::Front),
+                          PrintSettings::LastRunOptions(stocks), &m_window);
     dialog.SetStocks(std::move(stocks), stocksPath);
     dialog.SetFace(m_session.GetDesign().Face().Mm());
     dialog.SetPaperCheck([this](const QPageLayout& paper) { return m_printers.CheckPaper(paper); });

@@ -164,14 +164,21 @@ bool DesignGuard::Recover(const Waiting& copy)
         return false;
     }
     // The bytes were read as a design once already; they are the same bytes.
-    if (!m_design.LoadOwnBytes(copy.bytes).Ok())
+    const Result<DesignFileHeader> read = m_design.LoadOwnBytes(copy.bytes);
+    if (!read.Ok())
         return false;
-    // A design whose file was removed since comes back without a name, like one never saved.
-    const QString path = QFileInfo::exists(copy.entry.design) ? copy.entry.design : QString();
+    // A design whose file was removed since comes back without a name, like one never saved; so
+    // does one of which a part could not be read, lest a save put the rest over the file.
+    const QString path = QFileInfo::exists(copy.entry.design) && read->leftOut.empty() ? copy.entry.design : QString();
     m_design.SetFileName(path);
     m_design.MarkUnsaved();
     m_keeper.Adopt(copy.entry.copy);
     m_watch.FollowFrom(path, copy.entry.original);
+    if (!read->leftOut.empty()) {
+        m_prompts.Message(tr("Part of %1 could not be read and was left out:\n\n%2")
+                              .arg(copy.Line(), Design::LeftOutParts(read->leftOut)),
+                          AppName(), UserPrompts::Buttons::Ok, UserPrompts::Icon::Warning);
+    }
     return true;
 }
 

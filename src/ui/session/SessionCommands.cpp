@@ -83,6 +83,7 @@ bool SessionCommands::OnCommand(int id)
 
 void SessionCommands::Describe(CommandContext& context) const
 {
+    context.blankDesign = m_session.GetDesign().IsBlank();
     context.qsos = m_session.Log().GetCount();
     context.previewContact = m_session.PreviewContact();
     context.recentDesigns = DesignSettings::RecentDesigns();
@@ -105,7 +106,11 @@ QString SessionCommands::Title() const
 {
     const Design& design = m_session.GetDesign();
     const QString mark = design.IsModified() ? QStringLiteral("*") : QString();
-    return QStringLiteral("%1%2 - %3").arg(mark, DesignFiles::DisplayName(design), AppName());
+    QString name = DesignFiles::DisplayName(design);
+    // The side the canvas shows, once there are two.
+    if (design.HasBack())
+        name = tr("%1 (%2)").arg(name, SideName(design.ShownSide()));
+    return QStringLiteral("%1%2 - %3").arg(mark, name, AppName());
 }
 
 DesignFiles SessionCommands::Files()
@@ -152,7 +157,7 @@ bool SessionCommands::OpenDesign(const QString& path, QString* error) { return F
 void SessionCommands::OfferTemplatesAtStart()
 {
     const Design& design = m_session.GetDesign();
-    Templates().OfferAtStart(!design.FileName().isEmpty() || design.Elements().Count() > 0);
+    Templates().OfferAtStart(!design.FileName().isEmpty() || !design.IsBlank());
 }
 
 bool SessionCommands::MaySaveChanges() { return Files().MaySaveChanges(); }

@@ -45,7 +45,8 @@ public:
     void OfferTemplatesAtStart();
     // Before the window closes: asks to save a changed design. False when the user cancelled.
     bool MaySaveChanges();
-    // "card.mevqsl - MevQSLPrint", with a star before the name while there are unsaved changes.
+    // "card.mevqsl - MevQSLPrint", with a star before the name while there are unsaved changes,
+    // and the side shown after it for a design with a back: "card.mevqsl (Back) - MevQSLPrint".
     QString Title() const;
 
 public slots:

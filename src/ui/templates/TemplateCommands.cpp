@@ -42,6 +42,11 @@ void TemplateCommands::NewFromTemplate()
     }
     if (m_hooks.replaced)
         m_hooks.replaced();
+    if (!read->leftOut.empty()) {
+        m_prompts.Message(tr("Part of the template %1 could not be read and was left out:\n\n%2")
+                              .arg(QFileInfo(path).completeBaseName(), Design::LeftOutParts(read->leftOut)),
+                          QCoreApplication::applicationName(), UserPrompts::Buttons::Ok, UserPrompts::Icon::Warning);
+    }
 }
 
 void TemplateCommands::OfferAtStart(bool designShown)
