@@ -84,25 +84,44 @@ QString TemplateStore::SaveFailure(const QString& name, const IoError& error)
 
 bool TemplateStore::HasOwn(const QString& name) const { return QFileInfo::exists(OwnPath(name)); }
 
-std::optional<QString> TemplateStore::Rename(const TemplateEntry& entry, const QString& newName) const
+Result<> TemplateStore::Rename(const TemplateEntry& entry, const QString& newName) const
 {
     if (std::optional<QString> problem = NameProblem(newName))
-        return problem;
+        return IoError{IoError::Stage::Content, *problem, std::nullopt};
     const QString target = OwnPath(newName);
-    if (QFileInfo(target) == QFileInfo(entry.path))
-        return std::nullopt;
+    // Two paths of files that are not there compare equal (both have no canonical path), so a
+    // template taken away meanwhile would seem renamed to its own name.
+    if (QFileInfo::exists(entry.path) && QFileInfo(target) == QFileInfo(entry.path))
+        return {};
     if (QFileInfo::exists(target))
-        return tr("There is a template named %1 already.").arg(SafeName(newName));
-    if (!entry.own || !QFile::rename(entry.path, target))
-        return tr("The template %1 could not be renamed.").arg(entry.name);
-    return std::nullopt;
+        return IoError{IoError::Stage::Content, tr("there is a template named %1 already").arg(SafeName(newName)),
+                       std::nullopt};
+    if (!entry.own)
+        return IoError{IoError::Stage::Content, tr("it comes with the program"), std::nullopt};
+    QFile file(entry.path);
+    if (!file.rename(target))
+        return IoError{IoError::Stage::Write, file.errorString(), std::nullopt};
+    return {};
 }
 
-std::optional<QString> TemplateStore::Remove(const TemplateEntry& entry) const
+Result<> TemplateStore::Remove(const TemplateEntry& entry) const
 {
-    if (!entry.own || !QFile::remove(entry.path))
-        return tr("The template %1 could not be deleted.").arg(entry.name);
-    return std::nullopt;
+    if (!entry.own)
+        return IoError{IoError::Stage::Content, tr("it comes with the program"), std::nullopt};
+    QFile file(entry.path);
+    if (!file.remove())
+        return IoError{IoError::Stage::Write, file.errorString(), std::nullopt};
+    return {};
+}
+
+QString TemplateStore::RenameFailure(const TemplateEntry& entry, const IoError& error)
+{
+    return tr("The template %1 could not be renamed: %2.").arg(entry.name, error.Describe());
+}
+
+QString TemplateStore::RemoveFailure(const TemplateEntry& entry, const IoError& error)
+{
+    return tr("The template %1 could not be deleted: %2.").arg(entry.name, error.Describe());
 }
 
 std::optional<QString> TemplateStore::NameProblem(const QString& name)

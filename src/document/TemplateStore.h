@@ -46,10 +46,13 @@ public:
     static QString SaveFailure(const QString& name, const IoError& error);
     // Whether SaveOwn under that name would replace an own template.
     bool HasOwn(const QString& name) const;
-    // Nothing when done, else why not. An own template is never renamed over another one, nor
-    // to a name NameProblem refuses.
-    std::optional<QString> Rename(const TemplateEntry& entry, const QString& newName) const;
-    std::optional<QString> Remove(const TemplateEntry& entry) const;
+    // Why not, when not done. An own template is never renamed over another one, nor to a name
+    // NameProblem refuses (the reason is then NameProblem's); the shipped ones are never touched.
+    Result<> Rename(const TemplateEntry& entry, const QString& newName) const;
+    Result<> Remove(const TemplateEntry& entry) const;
+    // What the user is told when Rename or Remove failed.
+    static QString RenameFailure(const TemplateEntry& entry, const IoError& error);
+    static QString RemoveFailure(const TemplateEntry& entry, const IoError& error);
 
     // Why a name the user typed cannot name a template: it holds a control character (a tab,
     // NUL, Escape) or a line break, which no list of templates, one a line, could show. Nothing

@@ -98,11 +98,11 @@ private slots:
         QCOMPARE(Said(store.SaveOwn(design, QStringLiteral("Second"))), kOk);
         QCOMPARE(Names(store.Own()), (QStringList{QStringLiteral("My- card"), QStringLiteral("Second")}));
         // No rename over another template; both stay.
-        QVERIFY(store.Rename(store.Own().front(), QStringLiteral("Second")));
+        QVERIFY(!store.Rename(store.Own().front(), QStringLiteral("Second")).Ok());
         QCOMPARE(Names(store.Own()), (QStringList{QStringLiteral("My- card"), QStringLiteral("Second")}));
-        QVERIFY(!store.Rename(store.Own().front(), QStringLiteral("Contest / DX")));
+        QVERIFY(store.Rename(store.Own().front(), QStringLiteral("Contest / DX")).Ok());
         QCOMPARE(Names(store.Own()), (QStringList{QStringLiteral("Contest - DX"), QStringLiteral("Second")}));
-        QVERIFY(!store.Remove(store.Own().back()));
+        QVERIFY(store.Remove(store.Own().back()).Ok());
         QCOMPARE(Names(store.Own()), QStringList{QStringLiteral("Contest - DX")});
     }
 
@@ -133,7 +133,9 @@ private slots:
         QVERIFY(store.Own().empty());
 
         QVERIFY(store.SaveOwn(design, QStringLiteral("Field Day")).Ok());
-        QCOMPARE(store.Rename(store.Own().front(), name), problem);
+        const Result<> renamed = store.Rename(store.Own().front(), name);
+        QVERIFY(!renamed.Ok());
+        QCOMPARE(renamed.Error().reason, *problem);
         QCOMPARE(Names(store.Own()), QStringList{QStringLiteral("Field Day")});
         QVERIFY(!TemplateStore::NameProblem(QStringLiteral("Field Day: Карта 73")));
     }
@@ -163,9 +165,25 @@ private slots:
         const TemplateStore store(dir.filePath(QStringLiteral("shipped")), dir.filePath(QStringLiteral("own")));
         const TemplateEntry entry = store.Shipped().front();
         QVERIFY(!entry.own);
-        QVERIFY(store.Rename(entry, QStringLiteral("Other")));
-        QVERIFY(store.Remove(entry));
+        QVERIFY(!store.Rename(entry, QStringLiteral("Other")).Ok());
+        QVERIFY(!store.Remove(entry).Ok());
         QCOMPARE(ReadFixture(shipped), QByteArray("x"));
+    }
+
+    // A template another program took away meanwhile: the user is told why, in the system's words.
+    void vanishedTemplatesSayWhy()
+    {
+        QTemporaryDir dir;
+        const TemplateStore store(QString(), dir.path());
+        const TemplateEntry gone{QStringLiteral("Gone"), dir.filePath(QStringLiteral("Gone.mevqsl")), true};
+        const Result<> removed = store.Remove(gone);
+        QVERIFY(!removed.Ok());
+        QCOMPARE(removed.Error().stage, IoError::Stage::Write);
+        QVERIFY(!removed.Error().reason.isEmpty());
+        QVERIFY(TemplateStore::RemoveFailure(gone, removed.Error()).contains(removed.Error().reason));
+        const Result<> renamed = store.Rename(gone, QStringLiteral("Other"));
+        QVERIFY(!renamed.Ok());
+        QVERIFY(TemplateStore::RenameFailure(gone, renamed.Error()).startsWith(QStringLiteral("The template Gone")));
     }
 
     // A template opens as a new design: no name, a fresh history, the call sign put in.

@@ -191,8 +191,9 @@ void TemplateGallery::RenameOwn()
     if (!asked)
         return;
     const QString& name = *asked;
-    if (const std::optional<QString> failure = m_store.Rename(entry, name)) {
-        m_prompts.Message(*failure, windowTitle(), UserPrompts::Buttons::Ok, UserPrompts::Icon::Warning);
+    if (const Result<> renamed = m_store.Rename(entry, name); !renamed.Ok()) {
+        m_prompts.Message(TemplateStore::RenameFailure(entry, renamed.Error()), windowTitle(), UserPrompts::Buttons::Ok,
+                          UserPrompts::Icon::Warning);
         return;
     }
     // The renamed template stays the one chosen, under its new name.
@@ -209,8 +210,9 @@ void TemplateGallery::DeleteOwn()
     if (m_prompts.Message(tr("Delete the template %1?").arg(entry.name), windowTitle(), UserPrompts::Buttons::YesNo,
                           UserPrompts::Icon::Question) != UserPrompts::Answer::Yes)
         return;
-    if (const std::optional<QString> failure = m_store.Remove(entry)) {
-        m_prompts.Message(*failure, windowTitle(), UserPrompts::Buttons::Ok, UserPrompts::Icon::Warning);
+    if (const Result<> removed = m_store.Remove(entry); !removed.Ok()) {
+        m_prompts.Message(TemplateStore::RemoveFailure(entry, removed.Error()), windowTitle(), UserPrompts::Buttons::Ok,
+                          UserPrompts::Icon::Warning);
         return;
     }
     FillOwn();
