@@ -327,7 +327,7 @@ private slots:
     }
 
     // The installed database: well over a thousand products, each a stock that prints, its
-    // equivalents with their products' geometry; and it reads in well under 100 ms.
+    // equivalents with their products' geometry (how fast it reads, bench_labelstocks measures).
     void theInstalledDatabaseReads()
     {
         const LabelCatalog* installed = Installed();
