@@ -2,7 +2,6 @@
 
 #include "document/Design.h"
 #include "document/RenderCard.h"
-#include "document/TemplateCard.h"
 #include "model/ControlRect.h"
 #include "model/PropertyFields.h"
 #include "platform/Dc.h"
@@ -38,13 +37,6 @@ bool ReadDesignFile(const QString& path, Design& design, QTextStream& err, Desig
     if (header)
         *header = *read;
     return true;
-}
-
-bool ReadCardDesign(const QString& path, const QString& callSign, Design& design, QTextStream& err)
-{
-    if (callSign.trimmed().isEmpty())
-        return ReadDesignFile(path, design, err);
-    return Reported(path, LoadTemplate(design, path, callSign), err);
 }
 
 namespace {
@@ -123,14 +115,16 @@ int RunRenderCommand(const QString& designPath, const QString& pngPath, int zoom
                      const QSO* contact, const StationDetails* station, QTextStream& err)
 {
     Design design;
-    if (!ReadCardDesign(designPath, station ? station->call : QString(), design, err))
+    if (!ReadDesignFile(designPath, design, err))
         return 1;
     design.SetZoom(zoom);
+    // Without a contact or a station the design is drawn as it stands, its fields' names showing.
     RenderOptions options;
     options.printing = true;
-    options.bindContact = contact != nullptr || station != nullptr;
-    options.contact = contact;
-    options.station = station;
+    if (contact || station) {
+        const QSO* const contacts[] = {contact};
+        options = PrintedCard(std::span(contacts, contact ? 1 : 0), station);
+    }
     const QImage card =
         dpi ? RenderPrintedCard(design, *dpi, options) : RenderCardImage(design, Dc::kCardPixelsPerInch, options);
     if (!card.save(pngPath, "PNG")) {

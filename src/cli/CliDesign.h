@@ -13,9 +13,6 @@ struct DesignFileHeader;
 // Reads the design file into design (and its header, as the file holds it, into *header); on
 // failure writes one line on err saying what is wrong and where, and returns false.
 bool ReadDesignFile(const QString& path, Design& design, QTextStream& err, DesignFileHeader* header = nullptr);
-// The design a card is drawn from: read as above, with the station's call sign (when there is
-// one) in every text and text art reading "MYCALL", as a card opened from a template shows it.
-bool ReadCardDesign(const QString& path, const QString& callSign, Design& design, QTextStream& err);
 
 int RunDumpCommand(const QString& designPath, QTextStream& out, QTextStream& err);
 struct QSO;

@@ -37,6 +37,7 @@ std::vector<DesignBlock> ReadDesignBlocks(Archive& ar, std::span<const BlockTag>
         const std::int32_t length = ar.ReadInt32();
         if (length < 0 || length > ar.BytesLeft())
             throw NotADesignFile(lengthAt);
+        block.payloadAt = ar.Position();
         block.payload = ar.ReadBytes(length);
         if (std::ranges::find(known, block.tag) != known.end())
             blocks.push_back(std::move(block));

@@ -22,8 +22,14 @@ using BlockTag = std::array<char, 4>;
 struct DesignBlock {
     BlockTag tag;
     QByteArray payload;
+    // Where the payload starts in the bytes read, for the offsets of its reader's errors; no
+    // part of the block.
+    qint64 payloadAt = 0;
 
-    friend bool operator==(const DesignBlock&, const DesignBlock&) = default;
+    friend bool operator==(const DesignBlock& a, const DesignBlock& b)
+    {
+        return a.tag == b.tag && a.payload == b.payload;
+    }
 };
 
 // Reads the area that starts at the archive's position and runs to its end: the blocks with a

@@ -1,6 +1,7 @@
 #include "DesignFile.h"
 
 #include "DesignBlocks.h"
+#include "ElementSettings.h"
 #include "model/ControlFactory.h"
 #include "model/ControlTracker.h"
 #include "platform/Archive.h"
@@ -28,9 +29,14 @@ DesignFileContents ReadContents(Archive& ar, const ControlFactory& factory, std:
 
     std::vector<std::unique_ptr<CControlRect>>& elements = contents.elements;
     elements.reserve(std::size_t(header.count));  // bounded by the file's size, checked above
+    // The element of each record, null for a record of an unknown kind: blocks name elements by
+    // their record.
+    std::vector<CControlRect*> records;
+    records.reserve(std::size_t(header.count));
     for (std::int32_t i = 0; i < header.count; ++i) {
         const std::int32_t type = ar.ReadInt32();
         std::unique_ptr<CControlRect> element = factory.Create(type);
+        records.push_back(element.get());
         if (!element)
             continue;  // an unknown code is consumed alone and still counts as a record
         if (type == enumGrid || type == enumRect || type == enumOutlinedText || type == enumQSOGRID)
@@ -38,8 +44,10 @@ DesignFileContents ReadContents(Archive& ar, const ControlFactory& factory, std:
         element->Load(ar);
         elements.push_back(std::move(element));
     }
-    // This version knows no block yet: each one was written by a newer program and is left out.
-    ReadDesignBlocks(ar, {});
+    // A block this version does not know was written by a newer program and is left out.
+    constexpr BlockTag kKnown[] = {kElementSettingsTag};
+    for (const DesignBlock& block : ReadDesignBlocks(ar, kKnown))
+        ReadElementSettings(block, records);
     for (auto& element : elements)
         element->Layout();
     return contents;
@@ -65,5 +73,8 @@ QByteArray DesignFileBytes(const CControlTracker& list, std::int32_t zoom)
     ar.WriteInt32(std::int32_t(list.Count()));
     for (const CControlRect* element : list.Elements())
         element->Store(ar);
+    std::vector<DesignBlock> area;
+    AddElementSettings(list, area);
+    WriteDesignBlocks(ar, area);
     return ar.Data();
 }

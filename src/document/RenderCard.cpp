@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-void RenderCard(const Design& design, QPainter& painter, const RenderOptions& options)
+PaintContext CardPaint(const Design& design, const RenderOptions& options)
 {
     PaintContext paint;
     paint.zoom = design.Zoom();
@@ -18,6 +18,12 @@ void RenderCard(const Design& design, QPainter& painter, const RenderOptions& op
     paint.laterRows = options.laterRows;
     paint.station = options.station;
     paint.printTime = options.printTime;
+    return paint;
+}
+
+void RenderCard(const Design& design, QPainter& painter, const RenderOptions& options)
+{
+    const PaintContext paint = CardPaint(design, options);
     Dc dc(painter, Dc::kCardPixelsPerInch);
     if (options.elements == RenderOptions::Elements::All) {
         design.Elements().Draw(dc, paint, options.from, options.to);

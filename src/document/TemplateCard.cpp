@@ -1,73 +1,27 @@
 #include "TemplateCard.h"
 
 #include "Design.h"
-#include "ElementFactory.h"
-#include "ElementRecords.h"
 #include "RenderCard.h"
-#include "model/ControlRect.h"
+#include "qso/FieldText.h"
 
 #include <QFileInfo>
-
-#include <algorithm>
-#include <cstdlib>
 
 namespace {
 // The gallery reads every template each time it opens: a file far larger than any card with a
 // photo on it is no template, and is not read into memory.
 constexpr qint64 kMaxTemplateBytes = 64LL * 1024 * 1024;
-// Below this a call sign in text art is no longer the card's headline; a longer one runs on.
-constexpr std::int64_t kMinCallPixels = 16;
-
-// Text art spans its text, so a call sign longer than "MYCALL" (a portable call, a prefix of
-// another country) would run into what the template put beside it: it is drawn smaller until it
-// fits the width the template gave, and stays in the middle of the room's height.
-void PutCallSign(CControlRect& element, const QString& call)
-{
-    const Rect room = element.m_rect;
-    element._Properties.Text = call;
-    element.Layout();
-    if (element._nType != enumOutlinedText || element.m_rect.Width() <= room.Width())
-        return;
-    LogFont& font = element._Properties.lf;
-    // The outline and the shadow keep their widths, so one step may not be enough.
-    for (int step = 0; step < 4 && element.m_rect.Width() > room.Width(); ++step) {
-        const std::int64_t height =
-            std::llabs(std::int64_t(font.lfHeight)) * room.Width() / std::max(1, element.m_rect.Width());
-        if (height < kMinCallPixels)
-            break;
-        font.lfHeight = int(font.lfHeight < 0 ? -height : height);
-        element.m_rect = room;
-        element.Layout();
-    }
-    const int spare = room.Height() - element.m_rect.Height();
-    if (spare > 0)
-        element.m_rect = {element.m_rect.left, element.m_rect.top + spare / 2, element.m_rect.right,
-                          element.m_rect.bottom + spare / 2};
-}
 }  // namespace
 
-Result<DesignFileHeader> LoadTemplate(Design& design, const QString& path, const QString& callSign)
+Result<DesignFileHeader> LoadTemplate(Design& design, const QString& path)
 {
     if (QFileInfo(path).size() > kMaxTemplateBytes)
         return IoError{IoError::Stage::Content,
                        QStringLiteral("larger than %1 MB, more than any card holds").arg(kMaxTemplateBytes >> 20),
                        std::nullopt};
-    Design read;
-    Result<DesignFileHeader> header = read.Load(path);
-    if (!header.Ok())
-        return header;
-    const QString call = callSign.trimmed();
-    std::vector<std::unique_ptr<CControlRect>> copies;
-    std::vector<const CControlRect*> elements;
-    for (const CControlRect* element : read.Elements().Elements()) {
-        std::unique_ptr<CControlRect> copy = CopyOfElement(*element, read.Factory());
-        const bool text = copy->_nType == enmText || copy->_nType == enumOutlinedText;
-        if (!call.isEmpty() && text && copy->_Properties.Text == QLatin1String(kTemplateCallSign))
-            PutCallSign(*copy, call);
-        elements.push_back(copy.get());
-        copies.push_back(std::move(copy));
-    }
-    header = design.LoadBytes(ElementsAsRecords(elements, read.Zoom(), read.Factory()));
+    const Result<QByteArray> bytes = ReadWholeFile(path);
+    if (!bytes.Ok())
+        return bytes.Error();
+    Result<DesignFileHeader> header = design.LoadBytes(*bytes);
     if (header.Ok())
         design.SetFileName(QString());
     return header;
@@ -88,7 +42,7 @@ QSO SampleContact()
 StationDetails SampleStation()
 {
     StationDetails station;
-    station.call = QString::fromLatin1(kTemplateCallSign);
+    station.call = QString::fromLatin1(FieldText::kCallStandIn);
     station.name = QStringLiteral("Your Name");
     station.city = QStringLiteral("Your Town");
     station.grid = QStringLiteral("AA00aa");
@@ -100,12 +54,17 @@ StationDetails SampleStation()
     return station;
 }
 
+StationDetails ShownStation(const StationDetails& own)
+{
+    StationDetails shown = SampleStation();
+    for (const StationDetails::Item& item : StationDetails::Items())
+        if (!(own.*item.value).isEmpty())
+            shown.*item.value = own.*item.value;
+    return shown;
+}
+
 QImage TemplatePicture(const Design& design, const QSO& contact, const StationDetails& station, int dpi)
 {
-    RenderOptions options;
-    options.printing = true;
-    options.bindContact = true;
-    options.contact = &contact;
-    options.station = &station;
-    return RenderCardImage(design, dpi, options);
+    const QSO* const contacts[] = {&contact};
+    return RenderCardImage(design, dpi, PrintedCard(contacts, &station));
 }

@@ -7,15 +7,16 @@
 #include <QPainter>
 
 namespace {
-// Kinds of element that draw the same whatever contact the card shows.
+// Elements that draw the same whatever contact the card shows: texts without fields, pictures,
+// rectangles and lines.
 bool SameOnEveryCard(const CControlRect& element)
 {
     switch (element._nType) {
     case enmText:
+    case enumOutlinedText: return !element.HasTextFields();
     case enumImage:
     case enumRect:
-    case enumLine:
-    case enumOutlinedText: return true;
+    case enumLine: return true;
     default: return false;
     }
 }
@@ -36,12 +37,8 @@ CardPictures::CardPictures(const Design& design, int dpi, bool transparent, cons
     const auto& elements = design.Elements().Elements();
     while (m_firstLive < int(elements.size()) && SameOnEveryCard(*elements[size_t(m_firstLive)]))
         ++m_firstLive;
-    RenderOptions once;
-    once.printing = true;
-    once.bindContact = true;
-    once.station = station;
     if (m_firstLive > 0)
-        DrawElements(design, m_base, once, 0, m_firstLive);
+        DrawElements(design, m_base, PrintedCard({}, station), 0, m_firstLive);
 }
 
 QImage CardPictures::Draw(std::span<const QSO* const> contacts, const QDateTime& printTime) const

@@ -1,8 +1,8 @@
 #pragma once
 // One finished card picture per card of contacts, drawn exactly as RenderPrintedCard draws the
 // card with its contact bound (the command line's render --qso --dpi), only faster for many
-// cards: the elements at the bottom of the card that look the same on every card (text, text art,
-// pictures, lines and rectangles below the first element that shows a contact) are drawn once,
+// cards: the elements at the bottom of the card that look the same on every card (text and text
+// art without fields, pictures, lines and rectangles below the first element that shows a contact) are drawn once,
 // and each card starts from a copy of them. Drawing the rest of the card on top of that copy puts the same
 // pixels where drawing everything would.
 //

@@ -3,6 +3,7 @@
 #include "document/Design.h"
 #include "document/RenderCard.h"
 #include "model/ControlRect.h"
+#include "qso/Qso.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -37,10 +38,11 @@ QRect CoveredPart(const QImage& image)
 }
 }  // namespace
 
-CardArtCache::CardArtCache(const Design& design, QSize cardPixels)
+CardArtCache::CardArtCache(const Design& design, QSize cardPixels, const StationDetails* station)
+    : m_design(design), m_station(station)
 {
     const auto& elements = design.Elements().Elements();
-    m_art.resize(elements.size());
+    m_kept.resize(elements.size());
     if (std::none_of(elements.begin(), elements.end(), [](const auto& e) { return DrawnOnce(*e); }))
         return;
 
@@ -49,32 +51,40 @@ CardArtCache::CardArtCache(const Design& design, QSize cardPixels)
                                  dotsPerMm * kCardShortMm / std::max(cardPixels.height(), 1)});
     const QSize size(std::max(1, int(std::lround(cardPixels.width() * fit))),
                      std::max(1, int(std::lround(cardPixels.height() * fit))));
-    const double sx = double(size.width()) / Design::kCardWidth;
-    const double sy = double(size.height()) / Design::kCardHeight;
-    QImage scratch(size, QImage::Format_ARGB32_Premultiplied);
+    m_sx = double(size.width()) / Design::kCardWidth;
+    m_sy = double(size.height()) / Design::kCardHeight;
+    m_scratch = QImage(size, QImage::Format_ARGB32_Premultiplied);
 
-    RenderOptions once;
-    once.printing = true;
-    once.bindContact = true;
     for (int i = 0; i < int(elements.size()); ++i) {
-        if (!DrawnOnce(*elements[size_t(i)]))
+        const CControlRect& element = *elements[size_t(i)];
+        if (!DrawnOnce(element))
             continue;
-        scratch.fill(Qt::transparent);
-        {
-            QPainter painter(&scratch);
-            painter.scale(sx, sy);
-            painter.setClipRect(QRectF(0, 0, Design::kCardWidth, Design::kCardHeight));
-            once.from = i;
-            once.to = i + 1;
-            RenderCard(design, painter, once);
-        }
-        Art& art = m_art[size_t(i)].emplace();
-        const QRect covered = CoveredPart(scratch);
-        if (covered.isEmpty())
-            continue;
-        art.picture = scratch.copy(covered);
-        art.place = QRectF(covered.x() / sx, covered.y() / sy, covered.width() / sx, covered.height() / sy);
+        Kept& kept = m_kept[size_t(i)].emplace();
+        kept.perText = element.HasTextFields();
+        if (!kept.perText)
+            kept.fixed = Draw(i, {});
     }
+}
+
+CardArtCache::Art CardArtCache::Draw(int index, std::span<const QSO* const> contacts)
+{
+    m_scratch.fill(Qt::transparent);
+    {
+        QPainter painter(&m_scratch);
+        painter.scale(m_sx, m_sy);
+        painter.setClipRect(QRectF(0, 0, Design::kCardWidth, Design::kCardHeight));
+        RenderOptions card = PrintedCard(contacts, m_station);
+        card.from = index;
+        card.to = index + 1;
+        RenderCard(m_design, painter, card);
+    }
+    Art art;
+    const QRect covered = CoveredPart(m_scratch);
+    if (covered.isEmpty())
+        return art;
+    art.picture = m_scratch.copy(covered);
+    art.place = QRectF(covered.x() / m_sx, covered.y() / m_sy, covered.width() / m_sx, covered.height() / m_sy);
+    return art;
 }
 
 bool CardArtCache::DrawnOnce(const CControlRect& element)
@@ -82,9 +92,23 @@ bool CardArtCache::DrawnOnce(const CControlRect& element)
     return element._nType == enumOutlinedText || element._nType == enumImage;
 }
 
-const CardArtCache::Art* CardArtCache::Find(int index) const
+const CardArtCache::Art* CardArtCache::Find(int index, std::span<const QSO* const> contacts)
 {
-    if (index < 0 || index >= int(m_art.size()) || !m_art[size_t(index)])
+    if (index < 0 || index >= int(m_kept.size()) || !m_kept[size_t(index)])
         return nullptr;
-    return &*m_art[size_t(index)];
+    Kept& kept = *m_kept[size_t(index)];
+    if (!kept.perText)
+        return &kept.fixed;
+    const CControlRect& element = *m_design.Elements().At(index);
+    const QString text = element.ShownText(CardPaint(m_design, PrintedCard(contacts, m_station)));
+    auto& texts = kept.texts;
+    const auto found = std::ranges::find(texts, text, &std::pair<QString, Art>::first);
+    if (found != texts.end()) {
+        texts.splice(texts.begin(), texts, found);
+    } else {
+        texts.emplace_front(text, Draw(index, contacts));
+        if (int(texts.size()) > kKeptTexts)
+            texts.pop_back();
+    }
+    return &texts.front().second;
 }

@@ -70,7 +70,7 @@ public:
 private:
     Outcome Fail(Outcome outcome, const QString& text, const QString& reason);
     void DrawCard(QPainter& painter, const CardPlace& place, std::span<const QSO* const> contacts,
-                  const CardArtCache& art) const;
+                  CardArtCache& art) const;
 
     const Design& m_design;
     std::vector<const QSO*> m_contacts;

@@ -46,8 +46,9 @@ struct StationDetails {
 };
 
 // What a log field named `field` shows for the contact: the contact's value, or when the contact
-// has none (or there is no contact) the station's, for a station field. The one place the
-// canvas, printing, pictures and the template gallery take a log field's value from.
+// has none (or there is no contact) the station's, for a station field. MY_CALL is the station's
+// call, STATION_CALLSIGN. The one place the canvas, printing, pictures, the template gallery and
+// the fields of a text take a log field's value from.
 QString LogFieldValue(const QSO* contact, QStringView field, const StationDetails* station);
 
 // The "Station" group of the settings; missing keys read as empty.

@@ -1,6 +1,8 @@
 #include "textfx/OutlinedText.h"
 
+#include "model/TextFit.h"
 #include "platform/Dc.h"
+#include "qso/FieldText.h"
 #include "textfx/Graphics.h"
 #include "textfx/ShadowStrategies.h"
 
@@ -22,6 +24,18 @@ constexpr int kMaxShadowOffset = 550;
 int ZoomedThickness(int thickness, int zoom) { return std::clamp(thickness, 0, kMaxThickness) * zoom; }
 int ZoomedOffset(int offset, int zoom) { return std::clamp(offset, -kMaxShadowOffset, kMaxShadowOffset) * zoom; }
 int PaintZoom(int zoom) { return zoom == 2 ? 2 : 1; }
+// A text's measure shrinks a little less than its font, its outline and shadow keeping their
+// widths: each step comes closer, and a few are enough.
+constexpr int kFitSteps = 4;
+
+// Measuring reads only the graphics' page unit and resolution; nothing is drawn, so no surface is
+// opened.
+struct MeasuringGraphics : TextEffects::Graphics {
+    MeasuringGraphics() : Graphics(static_cast<QPainter*>(nullptr))
+    {
+        SetDpi(float(Dc::kCardPixelsPerInch), float(Dc::kCardPixelsPerInch));
+    }
+};
 }  // namespace
 
 OutlinedText::OutlinedText()
@@ -111,17 +125,15 @@ LogFont OutlinedText::ZoomedLogFont(int zoom) const
 }
 
 OutlinedText::Measure OutlinedText::MeasureText(TextEffects::Graphics& graphics, TextEffects::OutlineText& renderer,
-                                                const LogFont& font) const
+                                                const LogFont& font, const QString& text) const
 {
     Measure result{m_rect, QRectF()};
-    if (!_Properties.bArtGradient)
-        return result;
     // The engine works in Qt's coordinates; text art from a damaged design that lies beyond
     // them is measured, laid out and drawn from the nearest point Qt can hold.
     const Rect origin = m_rect.ClampedForQt();
     float sx = 0, sy = 0, w = 0, h = 0;
     const bool measured =
-        renderer.MeasureAtPointLogFont(&graphics, &font, _Properties.Text, origin.left, origin.top, &sx, &sy, &w, &h);
+        renderer.MeasureAtPointLogFont(&graphics, &font, text, origin.left, origin.top, &sx, &sy, &w, &h);
     // Text that measures nothing (no text, only spaces, no effect and no shadow) would shrink the
     // element to a point that can no longer be clicked; it keeps its rectangle then.
     if (measured && w > 0 && h > 0) {
@@ -136,19 +148,75 @@ OutlinedText::Measure OutlinedText::MeasureText(TextEffects::Graphics& graphics,
     return result;
 }
 
+OutlinedText::Fitted OutlinedText::FitToRoom(TextEffects::Graphics& graphics, TextEffects::OutlineText& renderer,
+                                             const QString& text, int zoom) const
+{
+    const Rect room = m_rect;
+    Fitted fitted{ZoomedLogFont(zoom), {}, true};
+    LogFont& font = fitted.font;
+    fitted.measure = MeasureText(graphics, renderer, font, text);
+    // The outline and the shadow keep their widths as the glyphs shrink, so one step may not be
+    // enough.
+    const int full = std::abs(font.lfHeight);
+    const int floor = ShrinkFloorPixels(full, zoom);
+    for (int step = 0; step < kFitSteps && fitted.measure.layout.Width() > room.Width(); ++step) {
+        const int height = std::abs(font.lfHeight);
+        const int smaller =
+            std::max(floor, int(std::int64_t(height) * room.Width() / std::max(1, fitted.measure.layout.Width())));
+        if (smaller >= height)
+            break;
+        font.lfHeight = font.lfHeight < 0 ? -smaller : smaller;
+        fitted.measure = MeasureText(graphics, renderer, font, text);
+    }
+    fitted.fits = fitted.measure.layout.Width() <= room.Width();
+    // The text stays in the middle of the room's height, however much smaller it came out.
+    const int spare = room.Height() - fitted.measure.layout.Height();
+    if (spare > 0) {
+        Rect& layout = fitted.measure.layout;
+        layout = {layout.left, layout.top + spare / 2, layout.right, layout.bottom + spare / 2};
+        fitted.measure.gradient.translate(0, spare / 2);
+    }
+    return fitted;
+}
+
 void OutlinedText::Layout()
 {
-    if (!_Properties.bArtGradient)
-        return;
-    // Measuring reads only the graphics' page unit and resolution; nothing is drawn, so no
-    // surface is opened.
-    TextEffects::Graphics graphics(static_cast<QPainter*>(nullptr));
-    graphics.SetDpi(float(Dc::kCardPixelsPerInch), float(Dc::kCardPixelsPerInch));
+    // Text art with fields keeps the room its designer gave it, which every card's text is fitted
+    // into (see Draw).
+    if (_Properties.bArtGradient && !HasTextFields())
+        SizeToText();
+}
+
+void OutlinedText::SizeToText()
+{
+    MeasuringGraphics graphics;
     const int zoom = PaintZoom(_nZoom);
     TextEffects::OutlineText renderer;
     ConfigureRenderer(renderer, zoom);
-    const LogFont font = ZoomedLogFont(zoom);
-    m_rect = MeasureText(graphics, renderer, font).layout;
+    m_rect = MeasureText(graphics, renderer, ZoomedLogFont(zoom), _Properties.Text).layout;
+}
+
+QString OutlinedText::ShownText(const PaintContext& paint) const
+{
+    return paint.BindText(_Properties.Text, _Properties.textSettings.dateStyle);
+}
+
+bool OutlinedText::HasTextFields() const { return FieldText::HasFields(_Properties.Text); }
+
+std::optional<CardValue> OutlinedText::ValueOnCard(const PaintContext& paint) const
+{
+    const QStringList fields = FieldText::FieldNames(_Properties.Text);
+    if (fields.isEmpty())
+        return std::nullopt;
+    CardValue value;
+    value.field = fields.join(QStringLiteral(", "));
+    value.text = paint.BindText(_Properties.Text, _Properties.textSettings.dateStyle, &value.emptyFields);
+    MeasuringGraphics graphics;
+    const int zoom = PaintZoom(paint.zoom);
+    TextEffects::OutlineText renderer;
+    ConfigureRenderer(renderer, zoom);
+    value.fits = FitToRoom(graphics, renderer, value.text, zoom).fits;
+    return value;
 }
 
 Rect* OutlinedText::Draw(Rect* pInner, Dc* pDC, bool bSelected, const PaintContext& paint) const
@@ -162,7 +230,6 @@ Rect* OutlinedText::Draw(Rect* pInner, Dc* pDC, bool bSelected, const PaintConte
     // The canvas at zoom 2 is the card magnified: with the font, the outline and shadow widths
     // and the shadow offset double too.
     const int zoom = PaintZoom(paint.zoom);
-    const LogFont font = ZoomedLogFont(zoom);
 
     TextEffects::Graphics graphics(&pDC->Painter());
     graphics.SetDpi(float(pDC->GetDeviceCaps(LOGPIXELSX)), float(pDC->GetDeviceCaps(LOGPIXELSY)));
@@ -172,9 +239,16 @@ Rect* OutlinedText::Draw(Rect* pInner, Dc* pDC, bool bSelected, const PaintConte
     TextEffects::OutlineText renderer;
     ConfigureRenderer(renderer, zoom);
     // The text is laid out in the whole element rectangle, not inside the border; with the
-    // gradient on, in the rectangle of its measure, filled top to bottom over the glyphs.
-    const Measure measure = MeasureText(graphics, renderer, font);
-    if (!measure.gradient.isEmpty()) {
+    // gradient on, in the rectangle of its measure, filled top to bottom over the glyphs. Text
+    // with fields is fitted into the element's rectangle, each card's text on its own.
+    const QString text = ShownText(paint);
+    Fitted fitted{ZoomedLogFont(zoom), {m_rect, QRectF()}, true};
+    if (HasTextFields())
+        fitted = FitToRoom(graphics, renderer, text, zoom);
+    else if (p.bArtGradient)
+        fitted.measure = MeasureText(graphics, renderer, fitted.font, text);
+    const Measure& measure = fitted.measure;
+    if (p.bArtGradient && !measure.gradient.isEmpty()) {
         const QRectF g = measure.gradient;
         QLinearGradient gradient(g.left(), g.top(), g.left(), g.top() + g.height());
         gradient.setColorAt(0.0, ColorFromArgb(Opaque(p.ArtTextColor1)));
@@ -185,6 +259,6 @@ Rect* OutlinedText::Draw(Rect* pInner, Dc* pDC, bool bSelected, const PaintConte
 
     const Rect& layout = measure.layout;
     *pInner = layout;
-    renderer.DrawInRectLogFont(&graphics, &font, p.Text, layout.ToQRect());
+    renderer.DrawInRectLogFont(&graphics, &fitted.font, text, layout.ToQRect());
     return pInner;
 }

@@ -8,18 +8,17 @@
 #include "document/TemplateCard.h"
 #include "document/TemplateStore.h"
 #include "model/ControlRect.h"
-#include "textfx/OutlinedText.h"
 
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-// A card with a text reading MYCALL and a rectangle, saved under path.
+// A card with a text holding the station's call and a rectangle.
 void MakeCard(Design& design)
 {
     design.SetZoom(1);
     auto text = design.Factory().Create(enmText);
-    text->_Properties.Text = QString::fromLatin1(kTemplateCallSign);
+    text->_Properties.Text = QStringLiteral("73 de {MY_CALL}");
     text->m_rect = {10, 10, 200, 40};
     design.AddWithoutHistory(std::move(text));
     auto box = design.Factory().Create(enumRect);
@@ -114,20 +113,10 @@ private slots:
         QCOMPARE(ReadFixture(shipped), QByteArray("x"));
     }
 
-    // A template opens as a new design: no name, a fresh history, the call sign put in.
-    void openingATemplate_data()
-    {
-        QTest::addColumn<QString>("call");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("station's call") << " ZZ9ZZZ "
-                                        << "ZZ9ZZZ";
-        QTest::newRow("no call sign yet") << ""
-                                          << "MYCALL";
-    }
+    // A template opens as a new design: no name, a fresh history, its texts as the template has
+    // them (the station's call is a field, which every card fills in).
     void openingATemplate()
     {
-        QFETCH(QString, call);
-        QFETCH(QString, shown);
         QTemporaryDir dir;
         Design source;
         MakeCard(source);
@@ -138,12 +127,12 @@ private slots:
         MakeCard(design);
         design.SetFileName(dir.filePath(QStringLiteral("open.mevqsl")));
         design.SetZoom(2);
-        QVERIFY(LoadTemplate(design, path, call).Ok());
+        QVERIFY(LoadTemplate(design, path).Ok());
         QVERIFY(design.FileName().isEmpty());
         QVERIFY(!design.IsModified());
         QCOMPARE(design.UndoStack().count(), 0);
         QCOMPARE(design.Zoom(), 1);
-        QCOMPARE(design.Elements().At(0)->_Properties.Text, shown);
+        QCOMPARE(design.ToBytes(), source.ToBytes());
         QCOMPARE(ReadFixture(path), source.ToBytes());  // the template's file is as it was
     }
 
@@ -169,49 +158,11 @@ private slots:
             WriteFixture(dir.filePath(QStringLiteral("bad.mevqsl")), QByteArray("\x0c\0\0\0\x01\0\0\0", 8));
         if (size > 0)
             QVERIFY(QFile::resize(damaged, size));  // sparse: no disk is filled
-        const Result<DesignFileHeader> read = LoadTemplate(design, damaged, QStringLiteral("ZZ9ZZZ"));
+        const Result<DesignFileHeader> read = LoadTemplate(design, damaged);
         QVERIFY(!read.Ok());
         QVERIFY2(read.Error().Describe().contains(reason), qPrintable(read.Error().Describe()));
         QCOMPARE(design.ToBytes(), before);
         QCOMPARE(design.FileName(), dir.filePath(QStringLiteral("open.mevqsl")));
-    }
-
-    // Text art of a call longer than the stand-in is drawn smaller, inside the room the template
-    // gave the stand-in, so it runs into nothing beside it; a shorter call keeps the size.
-    void aCallSignFitsTheTemplatesRoom_data()
-    {
-        QTest::addColumn<QString>("call");
-        QTest::addColumn<bool>("smaller");
-        QTest::newRow("short call") << "K1A" << false;
-        QTest::newRow("portable call of another country") << "VP2V/DL1ABC" << true;
-    }
-    void aCallSignFitsTheTemplatesRoom()
-    {
-        QFETCH(QString, call);
-        QFETCH(bool, smaller);
-        QTemporaryDir dir;
-        Design source;
-        source.SetZoom(1);
-        auto art = source.Factory().Create(enumOutlinedText);
-        art->_Properties.Text = QString::fromLatin1(kTemplateCallSign);
-        art->_Properties.lf.lfHeight = -64;
-        art->_Properties.bArtGradient = true;
-        art->m_rect = {30, 20, 30, 20};
-        art->Layout();
-        const Rect room = art->m_rect;
-        const int height = art->_Properties.lf.lfHeight;
-        source.AddWithoutHistory(std::move(art));
-        const QString path = dir.filePath(QStringLiteral("t.mevqsl"));
-        QVERIFY(!source.Save(path));
-
-        Design design;
-        QVERIFY(LoadTemplate(design, path, call).Ok());
-        const CControlRect& shown = *design.Elements().At(0);
-        QCOMPARE(shown._Properties.Text, call);
-        const Rect r = shown.m_rect;
-        QVERIFY2(r.left >= room.left && r.right <= room.right && r.top >= room.top && r.bottom <= room.bottom,
-                 qPrintable(QStringLiteral("(%1, %2, %3, %4)").arg(r.left).arg(r.top).arg(r.right).arg(r.bottom)));
-        QCOMPARE(std::abs(shown._Properties.lf.lfHeight) < std::abs(height), smaller);
     }
 };
 

@@ -12,6 +12,7 @@
 #include "model/ControlRect.h"
 #include "print/PdfFileOutput.h"
 #include "print/QslPrintJob.h"
+#include "qso/FieldText.h"
 #include "qso/Qsos.h"
 
 #include <QDir>
@@ -94,19 +95,25 @@ private slots:
         QVERIFY(design.ToBytes() == ReadFixture(path));  // printing changed nothing
     }
 
-    // Opened as a card, a template reads the station's call sign where it reads MYCALL.
+    // Opened as a card, a template is its file as it stands, unnamed: its call-sign text art is
+    // a field, which every card fills with the station's call.
     void shippedTemplateTakesTheCallSign_data() { shippedTemplate_data(); }
     void shippedTemplateTakesTheCallSign()
     {
         QFETCH(QString, path);
-        Design plain;
-        Design own;
-        QVERIFY(LoadTemplate(plain, path, QString()).Ok());
-        QVERIFY(LoadTemplate(own, path, QStringLiteral("ZZ9ZZZ")).Ok());
-        QCOMPARE(plain.ToBytes(), ReadFixture(path));
-        QVERIFY(own.ToBytes() != plain.ToBytes());
-        QVERIFY(own.FileName().isEmpty());
-        QVERIFY(!own.IsModified());
+        Design design;
+        QVERIFY(LoadTemplate(design, path).Ok());
+        QCOMPARE(design.ToBytes(), ReadFixture(path));
+        QVERIFY(design.FileName().isEmpty());
+        QVERIFY(!design.IsModified());
+        StationDetails station;
+        station.call = QStringLiteral("ZZ9ZZZ");
+        const PaintContext card = CardPaint(design, PrintedCard({}, &station));
+        QStringList art;
+        for (const CControlRect* element : design.Elements().Elements())
+            if (element->_nType == enumOutlinedText)
+                art << element->ShownText(card);
+        QVERIFY2(art.contains(station.call), qPrintable(art.join(u',')));
     }
 
     // Each template is a whole QSL card: the station's call sign in text art, every field of a
@@ -128,7 +135,8 @@ private slots:
             bool callArt = false;
             for (const CControlRect* element : design.Elements().Elements()) {
                 const ControlProperties& p = element->_Properties;
-                callArt |= element->_nType == enumOutlinedText && p.Text == QLatin1String(kTemplateCallSign);
+                callArt |= element->_nType == enumOutlinedText &&
+                           FieldText::FieldNames(p.Text) == QStringList{QStringLiteral("MY_CALL")};
                 if (element->_nType == enumField && p.QueryName == QLatin1String(FieldControl::kAdifQuery))
                     fields << p.Text;
                 if (IsQsoFieldType(element->_nType)) {

@@ -10,6 +10,7 @@
 #include "actions/CommandIds.h"
 #include "document/Design.h"
 #include "document/ElementFactory.h"
+#include "document/RenderCard.h"
 #include "document/Session.h"
 #include "document/TemplateCard.h"
 #include "model/ControlRect.h"
@@ -176,7 +177,7 @@ private slots:
         const StationDetails station = SampleStation();
 
         FakePrompts prompts;
-        TemplateGallery gallery(store, contact, station, QString(), prompts);
+        TemplateGallery gallery(store, contact, station, prompts);
         const QList<QListWidget*> lists = gallery.findChildren<QListWidget*>();
         QCOMPARE(lists.size(), 2);
         QCOMPARE(Texts(*lists[0]), (QStringList{QStringLiteral("Alpha"), QStringLiteral("Blue")}));
@@ -209,7 +210,7 @@ private slots:
         const QSO contact = SampleContact();
         const StationDetails station = SampleStation();
         FakePrompts prompts;
-        TemplateGallery gallery(store, contact, station, QString(), prompts);
+        TemplateGallery gallery(store, contact, station, prompts);
         auto* own = gallery.findChildren<QListWidget*>().at(1);
         own->setCurrentRow(0);
 
@@ -234,8 +235,8 @@ private slots:
         QVERIFY(gallery.ChosenPath().isEmpty());
     }
 
-    // A template chosen in the gallery opens as a new card with the station's call sign: no
-    // name, so Save asks for one, nothing to save yet, and the file open before is no longer
+    // A template chosen in the gallery opens as a new card that prints the station's call sign:
+    // no name, so Save asks for one, nothing to save yet, and the file open before is no longer
     // the design's (nobody offers to reload it into the new card). The gallery's "Show at
     // start-up" is kept for the next start.
     void aTemplateOpensAsANewCard()
@@ -265,11 +266,11 @@ private slots:
         QVERIFY(c.design().FileName().isEmpty());
         QVERIFY(!c.design().IsModified());
         QCOMPARE(c.heard.replaced, (QStringList{before, QString()}));
-        QStringList texts;
+        QStringList printed;
+        const PaintContext card = CardPaint(c.design(), PrintedCard({}, &c.session.Station()));
         for (const CControlRect* element : c.design().Elements().Elements())
-            texts << element->_Properties.Text;
-        QVERIFY(texts.contains(QStringLiteral("ZZ9ZZZ")));
-        QVERIFY(!texts.contains(QString::fromLatin1(kTemplateCallSign)));
+            printed << element->ShownText(card);
+        QVERIFY(printed.contains(QStringLiteral("ZZ9ZZZ")));
 
         c.prompts.fileToPick.clear();  // the user cancels the file dialog
         c.commands.OnCommand(cmd::FileSave);

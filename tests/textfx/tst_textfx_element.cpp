@@ -28,7 +28,8 @@ struct Card {
     QImage image;
 };
 
-std::unique_ptr<OutlinedText> NewArt(const QString& text = QString::fromLatin1(OutlinedText::kCreatorText))
+// A call as it stands, no field: laid out to its text.
+std::unique_ptr<OutlinedText> NewArt(const QString& text = QStringLiteral("DL1ABC"))
 {
     auto art = std::make_unique<OutlinedText>();
     art->_Properties.Text = text;
@@ -323,7 +324,7 @@ void TestOutlinedText::onlyTheLayoutStepResizes()
     art->Layout();
     const Rect first = art->m_rect;
 
-    art->_Properties.Text = QStringLiteral("MYCALL MYCALL");
+    art->_Properties.Text = QStringLiteral("DL1ABC DL1ABC");
     Card card;
     card.Paint(*art);
     QCOMPARE(art->m_rect, first);  // painting never resizes
@@ -466,7 +467,7 @@ void TestOutlinedText::textThatMeasuresNothingKeepsTheRectangle_data()
     QTest::addColumn<bool>("shadow");
     QTest::newRow("empty text") << QString() << 1 << true;
     QTest::newRow("only spaces") << QStringLiteral("   ") << 1 << true;
-    QTest::newRow("no effect and no shadow") << QStringLiteral("MYCALL") << 9 << false;
+    QTest::newRow("no effect and no shadow") << QStringLiteral("DL1ABC") << 9 << false;
 }
 
 void TestOutlinedText::textThatMeasuresNothingKeepsTheRectangle()
