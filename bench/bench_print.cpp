@@ -1,8 +1,9 @@
 // Times the QSO print job of 1,000 contacts into a PDF at 300 dpi, on a card with a text-art call
-// sign with a diffused shadow, a 400 by 300 picture, a QSO grid with its six fields and ten text
-// elements: wall time, peak memory and file size. Targets on the project machine: at most 4 s
-// and 150 MB for the 1,000 cards, and at most 20 KB per card in the PDF beyond what a page of
-// four cards takes, since the picture and the text art are stored once for the whole file.
+// sign {CALL} with a diffused shadow, a 400 by 300 picture, a QSO grid with its six fields and ten
+// text elements: wall time, peak memory and file size. Targets on the project machine: at most
+// 4 s and 150 MB for the 1,000 cards, and at most 20 KB per card in the PDF beyond what a page of
+// four cards takes, since the picture is stored once for the whole file and each call's text art
+// once for its cards.
 //
 // Run by hand: bench_print [contacts] [dpi]
 
@@ -29,14 +30,11 @@ struct PrintFigures {
     qint64 bytes;
 };
 
-PrintFigures PrintInto(const QString& path, Design& design, const std::vector<QSO>& log, int dpi)
+PrintFigures PrintInto(const QString& path, Design& design, const Log& log, int dpi)
 {
-    std::vector<const QSO*> contacts;
-    for (const QSO& qso : log)
-        contacts.push_back(&qso);
     const Stopwatch watch;
     PdfFileOutput output(path, PdfFileOutput::A4(), dpi);
-    QslPrintJob job(design, std::move(contacts));
+    QslPrintJob job(design, log.Contacts());
     if (job.Run(output) != QslPrintJob::Outcome::Printed) {
         std::fprintf(stderr, "the job failed: %s\n", qPrintable(job.FailureText()));
         std::exit(1);
@@ -62,8 +60,8 @@ int main(int argc, char** argv)
     const int dpi = argc > 2 ? std::clamp(std::atoi(argv[2]), 72, 600) : 300;
 
     Design design;
-    MakeCard(design);
-    const std::vector<QSO> log = Log(contacts);
+    MakeCard(design, QStringLiteral("{CALL}"));
+    const Log log(contacts);
     QTemporaryDir dir;
 
     // One page first: what every page costs, and the base the cards add to.

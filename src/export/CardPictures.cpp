@@ -6,14 +6,28 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
-// Elements that draw the same whatever contact the card shows: texts without fields, pictures,
-// rectangles and lines.
-bool SameOnEveryCard(const CControlRect& element)
+// Elements that draw the same on each of the cards: pictures, rectangles, lines, texts without
+// fields and texts whose fields come out alike on all of them (the station's call on a log
+// that never names it).
+bool SameOnEveryCard(const CControlRect& element, const Design& design, CardPictures::Cards cards,
+                     const StationDetails* station)
 {
     switch (element._nType) {
     case enmText:
-    case enumOutlinedText: return !element.HasTextFields();
+    case enumOutlinedText: {
+        if (!element.HasTextFields())
+            return true;
+        if (cards.empty())
+            return false;
+        const auto shown = [&](std::span<const QSO* const> card) {
+            return element.ShownText(CardPaint(design, PrintedCard(card, station)));
+        };
+        const QString first = shown(cards.front());
+        return std::ranges::all_of(cards, [&](auto card) { return shown(card) == first; });
+    }
     case enumImage:
     case enumRect:
     case enumLine: return true;
@@ -31,11 +45,12 @@ void DrawElements(const Design& design, QImage& image, RenderOptions options, in
 }
 }  // namespace
 
-CardPictures::CardPictures(const Design& design, int dpi, bool transparent, const StationDetails* station)
+CardPictures::CardPictures(const Design& design, int dpi, bool transparent, const StationDetails* station, Cards cards)
     : m_design(design), m_station(station), m_firstLive(0), m_base(BlankPrintedCard(dpi, transparent))
 {
     const auto& elements = design.Elements().Elements();
-    while (m_firstLive < int(elements.size()) && SameOnEveryCard(*elements[size_t(m_firstLive)]))
+    while (m_firstLive < int(elements.size()) &&
+           SameOnEveryCard(*elements[size_t(m_firstLive)], design, cards, station))
         ++m_firstLive;
     if (m_firstLive > 0)
         DrawElements(design, m_base, PrintedCard({}, station), 0, m_firstLive);

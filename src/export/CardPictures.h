@@ -20,9 +20,14 @@ struct StationDetails;
 
 class CardPictures {
 public:
+    using Cards = std::span<const std::span<const QSO* const>>;
+
     // The design must be at zoom 1 and live as long as this, and so must the station's details
     // (may be null). transparent: the card's paper is left transparent instead of white (for PNG).
-    CardPictures(const Design& design, int dpi, bool transparent, const StationDetails* station = nullptr);
+    // cards: the cards to be drawn, when known; a text with fields that comes out alike on all of
+    // them is drawn once too, and only they are drawn then.
+    CardPictures(const Design& design, int dpi, bool transparent, const StationDetails* station = nullptr,
+                 Cards cards = {});
 
     // The card showing the contacts: the first in the QSO fields, the others in the rows after
     // it. printTime: the moment the date and time expressions show.

@@ -72,7 +72,12 @@ std::optional<CardValue> FieldControl::ValueOnCard(const PaintContext& paint) co
     value.text = ShownText(paint);
     if (value.text.isEmpty())
         value.emptyFields.append(value.field);
-    return MeasuredValue(std::move(value), ZoomedPixelFont(paint.zoom), ShownFormat(paint), paint.zoom);
+    return value;
+}
+
+bool FieldControl::FitsOnCard(const QString& text, const PaintContext& paint) const
+{
+    return FitsInside(text, ZoomedPixelFont(paint.zoom), ShownFormat(paint), paint.zoom);
 }
 
 unsigned FieldControl::ShownFormat(const PaintContext& paint) const

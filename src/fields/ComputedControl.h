@@ -45,6 +45,7 @@ public:
 
     QString ShownText(const PaintContext& paint) const override;
     std::optional<CardValue> ValueOnCard(const PaintContext& paint) const override;
+    bool FitsOnCard(const QString& text, const PaintContext& paint) const override;
 
 protected:
     // A log value is text as the logger wrote it, of any length: an "&" is no mnemonic, and it

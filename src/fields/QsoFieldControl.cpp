@@ -70,8 +70,12 @@ std::optional<CardValue> QSOFieldControl::ValueOnCard(const PaintContext& paint)
     value.text = ShownText(paint);
     if (value.text.isEmpty())
         value.emptyFields.append(value.field);
-    return MeasuredValue(std::move(value), ZoomedLogFont(Dc::kCardPixelsPerInch, paint.zoom), _Properties.TextFormat,
-                         paint.zoom);
+    return value;
+}
+
+bool QSOFieldControl::FitsOnCard(const QString& text, const PaintContext& paint) const
+{
+    return FitsInside(text, ZoomedLogFont(Dc::kCardPixelsPerInch, paint.zoom), _Properties.TextFormat, paint.zoom);
 }
 
 template <ControlType Code>

@@ -24,6 +24,7 @@ public:
 
     QString ShownText(const PaintContext& paint) const override;
     std::optional<CardValue> ValueOnCard(const PaintContext& paint) const override;
+    bool FitsOnCard(const QString& text, const PaintContext& paint) const override;
 };
 
 // One kind of field, described by a row of the table in the source file.

@@ -138,12 +138,11 @@ LogFont CControlRect::FittedFont(const LogFont& font, const QString& text, const
     return _Properties.textSettings.shrinkToFit ? ShrinkToFit(font, text, box, format, zoom).font : font;
 }
 
-CardValue CControlRect::MeasuredValue(CardValue value, const LogFont& font, unsigned format, int zoom) const
+bool CControlRect::FitsInside(const QString& text, const LogFont& font, unsigned format, int zoom) const
 {
     const Rect box = InnerRect();
-    value.fits = _Properties.textSettings.shrinkToFit ? ShrinkToFit(font, value.text, box, format, zoom).fits
-                                                      : TextFits(font, value.text, box, format);
-    return value;
+    return _Properties.textSettings.shrinkToFit ? ShrinkToFit(font, text, box, format, zoom).fits
+                                                : TextFits(font, text, box, format);
 }
 
 void CControlRect::DrawRecordText(const Rect& inner, Dc& dc, const LogFont& font, const PaintContext& paint) const

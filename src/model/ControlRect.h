@@ -17,11 +17,10 @@ class Archive;
 class Dc;
 
 // What an element that shows a contact's data shows on one card, as the check before printing
-// reads it: measured, not drawn.
+// reads it.
 struct CardValue {
     QString field;            // what it shows: CALL, NAME, the fields of a text ("NAME, QTH")
     QString text;             // as the card shows it
-    bool fits = true;         // whether it fits the element, shrunk when the element shrinks to fit
     QStringList emptyFields;  // the fields it shows that are empty on this card
 };
 
@@ -53,6 +52,10 @@ public:
     // What the element shows on a card bound to a contact, for the kinds that show a contact's
     // data (QSO fields, log fields, texts with fields); none for the others.
     virtual std::optional<CardValue> ValueOnCard(const PaintContext& /*paint*/) const { return std::nullopt; }
+    // Whether a text the element shows on a bound card fits it, shrunk when the element shrinks
+    // to fit: measured as it is drawn, nothing drawn. The same text fits the same element alike
+    // on every card.
+    virtual bool FitsOnCard(const QString& /*text*/, const PaintContext& /*paint*/) const { return true; }
     virtual void SetControlRect(const Rect& rect) { m_rect = rect; }
     void SetControlRect(int left, int top, int right, int bottom) { SetControlRect(Rect{left, top, right, bottom}); }
     // The rectangle brought from the element's own zoom to the given one (ScaledRect), which
@@ -91,9 +94,9 @@ protected:
     // The font the text is drawn with in the box: the given one, or when the element shrinks to
     // fit, the one it fits at (see TextFit.h).
     LogFont FittedFont(const LogFont& font, const QString& text, const Rect& box, unsigned format, int zoom) const;
-    // The value with whether its text fits the element's inner rectangle drawn with the font and
-    // format (fitted) at the zoom.
-    CardValue MeasuredValue(CardValue value, const LogFont& font, unsigned format, int zoom) const;
+    // Whether the text fits the element's inner rectangle drawn with the font and format (fitted)
+    // at the zoom.
+    bool FitsInside(const QString& text, const LogFont& font, unsigned format, int zoom) const;
     // Draws the shown text with the font (fitted), the record's colours and format into the
     // rectangle.
     void DrawRecordText(const Rect& inner, Dc& dc, const LogFont& font, const PaintContext& paint) const;

@@ -23,6 +23,10 @@ std::optional<CardValue> TextControl::ValueOnCard(const PaintContext& paint) con
     CardValue value;
     value.field = fields.join(QStringLiteral(", "));
     value.text = paint.BindText(_Properties.Text, _Properties.textSettings.dateStyle, &value.emptyFields);
-    return MeasuredValue(std::move(value), ZoomedLogFont(Dc::kCardPixelsPerInch, paint.zoom), _Properties.TextFormat,
-                         paint.zoom);
+    return value;
+}
+
+bool TextControl::FitsOnCard(const QString& text, const PaintContext& paint) const
+{
+    return FitsInside(text, ZoomedLogFont(Dc::kCardPixelsPerInch, paint.zoom), _Properties.TextFormat, paint.zoom);
 }

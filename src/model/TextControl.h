@@ -11,5 +11,6 @@ public:
 
     QString ShownText(const PaintContext& paint) const override;
     std::optional<CardValue> ValueOnCard(const PaintContext& paint) const override;
+    bool FitsOnCard(const QString& text, const PaintContext& paint) const override;
     bool HasTextFields() const override;
 };

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 constexpr double kMillimetresPerInch = 25.4;
@@ -15,19 +16,34 @@ constexpr double kMillimetresPerInch = 25.4;
 constexpr double kCardLongMm = 140;
 constexpr double kCardShortMm = 90;
 
+// In a premultiplied picture a pixel is fully transparent exactly when all of its bytes are 0, so
+// a run of them is found eight bytes at a time: a card's picture is mostly such runs.
+int FirstCovered(const std::uint32_t* line, int width)
+{
+    int x = 0;
+    for (std::uint64_t pair = 0; x + 2 <= width; x += 2) {
+        std::memcpy(&pair, line + x, sizeof pair);
+        if (pair != 0)
+            break;
+    }
+    while (x < width && line[x] == 0)
+        ++x;
+    return x;
+}
+
 // The smallest rectangle holding every pixel that is not fully transparent.
 QRect CoveredPart(const QImage& image)
 {
-    int left = image.width(), right = -1, top = image.height(), bottom = -1;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        int first = 0;
-        while (first < image.width() && qAlpha(line[first]) == 0)
-            ++first;
-        if (first == image.width())
+    const int width = image.width();
+    const int height = image.height();
+    int left = width, right = -1, top = height, bottom = -1;
+    for (int y = 0; y < height; ++y) {
+        const auto* line = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+        const int first = FirstCovered(line, width);
+        if (first == width)
             continue;
-        int last = image.width() - 1;
-        while (qAlpha(line[last]) == 0)
+        int last = width - 1;
+        while (line[last] == 0)
             --last;
         left = std::min(left, first);
         right = std::max(right, last);
@@ -51,9 +67,12 @@ CardArtCache::CardArtCache(const Design& design, QSize cardPixels, const Station
                                  dotsPerMm * kCardShortMm / std::max(cardPixels.height(), 1)});
     const QSize size(std::max(1, int(std::lround(cardPixels.width() * fit))),
                      std::max(1, int(std::lround(cardPixels.height() * fit))));
-    m_sx = double(size.width()) / Design::kCardWidth;
-    m_sy = double(size.height()) / Design::kCardHeight;
-    m_scratch = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    // Drawn at one scale both ways, the larger, so that text art's round strokes stay round and
+    // take the engine's quick way; placed onto the card, the picture is stretched as the card is,
+    // and lies where drawing it straight onto the card puts it.
+    m_scale = std::max(double(size.width()) / Design::kCardWidth, double(size.height()) / Design::kCardHeight);
+    m_scratch = QImage(int(std::ceil(Design::kCardWidth * m_scale)), int(std::ceil(Design::kCardHeight * m_scale)),
+                       QImage::Format_ARGB32_Premultiplied);
 
     for (int i = 0; i < int(elements.size()); ++i) {
         const CControlRect& element = *elements[size_t(i)];
@@ -71,7 +90,7 @@ CardArtCache::Art CardArtCache::Draw(int index, std::span<const QSO* const> cont
     m_scratch.fill(Qt::transparent);
     {
         QPainter painter(&m_scratch);
-        painter.scale(m_sx, m_sy);
+        painter.scale(m_scale, m_scale);
         painter.setClipRect(QRectF(0, 0, Design::kCardWidth, Design::kCardHeight));
         RenderOptions card = PrintedCard(contacts, m_station);
         card.from = index;
@@ -83,7 +102,8 @@ CardArtCache::Art CardArtCache::Draw(int index, std::span<const QSO* const> cont
     if (covered.isEmpty())
         return art;
     art.picture = m_scratch.copy(covered);
-    art.place = QRectF(covered.x() / m_sx, covered.y() / m_sy, covered.width() / m_sx, covered.height() / m_sy);
+    art.place =
+        QRectF(covered.x() / m_scale, covered.y() / m_scale, covered.width() / m_scale, covered.height() / m_scale);
     return art;
 }
 

@@ -55,7 +55,6 @@ private:
     const Design& m_design;
     const StationDetails* m_station;
     QImage m_scratch;
-    double m_sx = 1;
-    double m_sy = 1;
+    double m_scale = 1;  // card pixels onto the pictures' pixels
     std::vector<std::optional<Kept>> m_kept;
 };

@@ -211,12 +211,16 @@ std::optional<CardValue> OutlinedText::ValueOnCard(const PaintContext& paint) co
     CardValue value;
     value.field = fields.join(QStringLiteral(", "));
     value.text = paint.BindText(_Properties.Text, _Properties.textSettings.dateStyle, &value.emptyFields);
+    return value;
+}
+
+bool OutlinedText::FitsOnCard(const QString& text, const PaintContext& paint) const
+{
     MeasuringGraphics graphics;
     const int zoom = PaintZoom(paint.zoom);
     TextEffects::OutlineText renderer;
     ConfigureRenderer(renderer, zoom);
-    value.fits = FitToRoom(graphics, renderer, value.text, zoom).fits;
-    return value;
+    return FitToRoom(graphics, renderer, text, zoom).fits;
 }
 
 Rect* OutlinedText::Draw(Rect* pInner, Dc* pDC, bool bSelected, const PaintContext& paint) const

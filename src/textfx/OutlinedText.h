@@ -53,6 +53,7 @@ public:
     // (down to half its size, never below 5 points printed), in the middle of the room's height.
     QString ShownText(const PaintContext& paint) const override;
     std::optional<CardValue> ValueOnCard(const PaintContext& paint) const override;
+    bool FitsOnCard(const QString& text, const PaintContext& paint) const override;
     bool HasTextFields() const override;
 
     // Configures a renderer's text effect from ArtEffect: with a brush the fill is the brush (the
