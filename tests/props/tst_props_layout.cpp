@@ -112,11 +112,16 @@ void TestLayout::tabOrderFollowsTheDialog_data()
     QTest::addColumn<int>("page");
     QTest::addColumn<QStringList>("order");
 
-    QTest::newRow("text") << int(enmText) << 0 << QStringList{"text",      "font",      "textColor",  "backColor",
-                                                              "horzAlign", "vertAlign", "singleLine", "transparency"};
+    QTest::newRow("text") << int(enmText) << 0 << QStringList{"text",         "insertField", "font",      "textColor",
+                                                              "backColor",    "horzAlign",   "vertAlign", "singleLine",
+                                                              "transparency", "shrinkToFit", "dateStyle"};
     QTest::newRow("QSO field") << int(enumQSOFieldMode) << 0
-                               << QStringList{"row",       "font",      "textColor",  "backColor",
-                                              "horzAlign", "vertAlign", "singleLine", "transparency"};
+                               << QStringList{"row",       "font",       "textColor",    "backColor",  "horzAlign",
+                                              "vertAlign", "singleLine", "transparency", "shrinkToFit"};
+    QTest::newRow("QSO date field") << int(enumQSOFieldDate) << 0
+                                    << QStringList{"row",         "font",      "textColor",  "backColor",
+                                                   "horzAlign",   "vertAlign", "singleLine", "transparency",
+                                                   "shrinkToFit", "dateStyle"};
     QTest::newRow("QSO grid") << int(enumQSOGRID) << 0
                               << QStringList{"font",      "textColor",  "backColor",   "horzAlign",
                                              "vertAlign", "singleLine", "transparency"};
@@ -127,8 +132,9 @@ void TestLayout::tabOrderFollowsTheDialog_data()
                               << QStringList{"expression", "font",      "textColor", "backColor",
                                              "horzAlign",  "vertAlign", "singleLine"};
     QTest::newRow("table field") << int(enumField) << 0
-                                 << QStringList{"query",     "field",     "row",       "font",      "textColor",
-                                                "backColor", "horzAlign", "vertAlign", "singleLine"};
+                                 << QStringList{"query",      "field",       "row",       "font",
+                                                "textColor",  "backColor",   "horzAlign", "vertAlign",
+                                                "singleLine", "shrinkToFit", "dateStyle"};
     QTest::newRow("text art") << int(enumOutlinedText) << 0 << QStringList{"text",          "effect",
                                                                            "font",          "textColor",
                                                                            "textColor2",    "backColor",

@@ -17,6 +17,7 @@
 #include "platform/AppInfo.h"
 #include "print/CardStocks.h"
 #include "ui/export/PictureExportDialog.h"
+#include "ui/printing/CardCheckDialog.h"
 #include "ui/printrun/ContactTableModel.h"
 #include "ui/printrun/PrintRunDialog.h"
 #include "ui/session/SessionCommands.h"
@@ -98,6 +99,10 @@ struct Canvas {
     // The Export Pictures dialog: what the user does in it, and the folders opened afterwards.
     std::function<void(PictureExportDialog&)> inExport;
     QStringList openedFolders;
+    // The check before printing: how often it had something to say, and what the user does then
+    // (unset: print all the same).
+    int checks = 0;
+    std::function<void(CardCheckDialog&)> inCheck;
     bool printRunAccepted = true;
     Session session;
     QWidget window;
@@ -119,6 +124,13 @@ struct Canvas {
             return true;
         };
         services.openFolder = [this](const QString& folder) { openedFolders << folder; };
+        services.runCardCheck = [this](CardCheckDialog& dialog) {
+            ++checks;
+            if (inCheck)
+                inCheck(dialog);
+            else
+                dialog.findChild<QPushButton*>(QStringLiteral("go"))->click();
+        };
         return services;
     }
     Canvas()

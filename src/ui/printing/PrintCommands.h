@@ -5,7 +5,9 @@
 // chose another), the printer set to its paper as for a run.
 //
 // The print-run dialog opens as the last printed run left it (options, filter and order); the
-// printer offsets are kept once cards or a calibration page were printed with them.
+// printer offsets are kept once cards or a calibration page were printed with them. Before the
+// cards of a run are printed or exported, the check before printing measures them all, and when
+// a value is cut or a field empty the user is told and may look at such a card first.
 //
 // A job of more than a page shows "Printing card i of N" with a Cancel button that stops it at
 // once; the window keeps repainting meanwhile. A job that could not start or failed is reported
@@ -16,6 +18,7 @@
 // sent, for the logger; the log they came from is never written. Quick Print, which asks nothing, says on the status
 // bar what it printed and on which printer or into which file.
 
+#include "CardCheckDialog.h"
 #include "print/QslPrintJob.h"
 #include "ui/export/ExportPicturesCommand.h"
 #include "ui/printrun/PrintRunDialog.h"
@@ -40,6 +43,9 @@ struct PrintRunHooks {
     std::function<void(const QString&)> status;
     // Export Pictures... of the print-run dialog: its dialog and the folder it opens.
     ExportPicturesHooks exportPictures;
+    // Shows what the check before printing found; the user's choice is the dialog's. Unset: shown
+    // modally.
+    std::function<void(CardCheckDialog&)> runCheck;
 };
 
 class PrintCommands {
@@ -67,6 +73,10 @@ private:
     PrintRunOptions BlankCards();
     void PrintCalibrationPage(const PrintRunOptions& options);
     void OfferSentLog(const std::vector<const QSO*>& printed);
+    // Checks the cards of the contacts before they are printed or exported (goText names the
+    // button that carries on); false when they are not to go: the user cancelled, or chose to
+    // see a card, which the canvas then previews.
+    bool CardsMayGo(const std::vector<const QSO*>& contacts, int contactsPerCard, const QString& goText);
 
     Session& m_session;
     UserPrompts& m_prompts;
