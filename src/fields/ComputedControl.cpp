@@ -20,7 +20,7 @@ Rect* ExpressionControl::Draw(Rect* pInner, Dc* pDC, bool bSelected, const Paint
     const QString text = ShownText(paint);
     const unsigned format = ShownFormat(paint);
     GdiFont font;
-    font.CreateFontIndirect(FittedFont(ZoomedPixelFont(paint.zoom), text, *pInner, format, paint.zoom));
+    font.CreateFontIndirect(FittedFont(ZoomedPixelFont(paint.zoom), text, *pInner, format, paint));
     const GdiFont oldFont = pDC->SelectFont(font);
     // The background mode stays as the device context has it: opaque, so the text's cells are
     // filled with the back colour; without a back colour the text alone is drawn.

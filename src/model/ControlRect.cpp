@@ -133,9 +133,11 @@ GdiFont CControlRect::ZoomedFont(const Dc& dc, const PaintContext& paint) const
 QString CControlRect::ShownText(const PaintContext& /*paint*/) const { return _Properties.Text; }
 
 LogFont CControlRect::FittedFont(const LogFont& font, const QString& text, const Rect& box, unsigned format,
-                                 int zoom) const
+                                 const PaintContext& paint) const
 {
-    return _Properties.textSettings.shrinkToFit ? ShrinkToFit(font, text, box, format, zoom).font : font;
+    if (!_Properties.textSettings.shrinkToFit || !paint.bindContact)
+        return font;
+    return ShrinkToFit(font, text, box, format, paint.zoom).font;
 }
 
 bool CControlRect::FitsInside(const QString& text, const LogFont& font, unsigned format, int zoom) const
@@ -149,7 +151,7 @@ void CControlRect::DrawRecordText(const Rect& inner, Dc& dc, const LogFont& font
 {
     const QString text = ShownText(paint);
     GdiFont made;
-    made.CreateFontIndirect(FittedFont(font, text, inner, _Properties.TextFormat, paint.zoom));
+    made.CreateFontIndirect(FittedFont(font, text, inner, _Properties.TextFormat, paint));
     const int oldMode = dc.SetBkMode(TRANSPARENT);
     const GdiFont oldFont = dc.SelectFont(made);
     dc.SetTextColor(_Properties.TextColor);

@@ -91,9 +91,11 @@ protected:
     GdiFont ZoomedFont(const Dc& dc, const PaintContext& paint) const;
     LogFont ZoomedLogFont(const Dc& dc, const PaintContext& paint) const;
     LogFont ZoomedLogFont(int logPixelsY, int zoom) const;
-    // The font the text is drawn with in the box: the given one, or when the element shrinks to
-    // fit, the one it fits at (see TextFit.h).
-    LogFont FittedFont(const LogFont& font, const QString& text, const Rect& box, unsigned format, int zoom) const;
+    // The font the text is drawn with in the box: the given one, or on a card bound to a contact,
+    // when the element shrinks to fit, the one it fits at (see TextFit.h). The names of fields
+    // shown while designing keep the size their values print at.
+    LogFont FittedFont(const LogFont& font, const QString& text, const Rect& box, unsigned format,
+                       const PaintContext& paint) const;
     // Whether the text fits the element's inner rectangle drawn with the font and format (fitted)
     // at the zoom.
     bool FitsInside(const QString& text, const LogFont& font, unsigned format, int zoom) const;
