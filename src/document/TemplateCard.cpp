@@ -6,6 +6,9 @@
 
 #include <QFileInfo>
 
+#include <memory>
+#include <utility>
+
 namespace {
 // The gallery reads every template each time it opens: a file far larger than any card with a
 // photo on it is no template, and is not read into memory.
@@ -36,6 +39,15 @@ QSO SampleContact()
     contact.Freq = QStringLiteral("14.205");
     contact.Mode = QStringLiteral("SSB");
     contact.RstSent = QStringLiteral("59");
+    // The record too, for log fields and the fields of texts.
+    constexpr std::pair<const char*, const char*> kFields[] = {
+        {"CALL", "W1AW"}, {"QSO_DATE", "20260315"}, {"TIME_ON", "1430"}, {"FREQ", "14.205"},  {"BAND", "20m"},
+        {"MODE", "SSB"},  {"RST_SENT", "59"},       {"NAME", "Hiram"},   {"QTH", "Newington"}};
+    const auto names = std::make_shared<AdifFieldNames>();
+    AdifRecordBuilder record(names);
+    for (const auto& [name, value] : kFields)
+        record.Set(names->Add(name), value);
+    contact.Fields = record.Take();
     return contact;
 }
 

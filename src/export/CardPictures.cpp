@@ -52,8 +52,12 @@ CardPictures::CardPictures(const Design& design, int dpi, bool transparent, cons
     while (m_firstLive < int(elements.size()) &&
            SameOnEveryCard(*elements[size_t(m_firstLive)], design, cards, station))
         ++m_firstLive;
+    // What lies below looks alike on every card: on the first one, its texts' fields come out as
+    // on all of them.
     if (m_firstLive > 0)
-        DrawElements(design, m_base, PrintedCard({}, station), 0, m_firstLive);
+        DrawElements(design, m_base,
+                     PrintedCard(cards.empty() ? std::span<const QSO* const>() : cards.front(), station), 0,
+                     m_firstLive);
 }
 
 QImage CardPictures::Draw(std::span<const QSO* const> contacts, const QDateTime& printTime) const
