@@ -1,12 +1,15 @@
 // A design file as the reader takes it, then the card drawn the ways the program draws it: on the
-// canvas at zoom 1 with every element selected, at zoom 2, and printed at 300 dpi with the QSO
-// fields bound to a contact. Whatever the reader accepts must draw, in bounded time, without
-// undefined behaviour.
+// canvas at zoom 1 with every element selected, at zoom 2, and printed at 300 dpi bound to a
+// contact with a record of fields and to the station, as the check before printing measures it
+// too. Whatever the reader accepts must draw and measure, in bounded time, without undefined
+// behaviour.
 
 #include "FuzzApp.h"
 #include "FuzzTarget.h"
 #include "document/Design.h"
 #include "document/RenderCard.h"
+#include "document/TemplateCard.h"
+#include "print/CardCheck.h"
 #include "qso/Qso.h"
 
 #include <QByteArray>
@@ -31,14 +34,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RenderCardImage(design, 96, RenderOptions{});
 
     design.SetZoom(1);
-    QSO contact;
-    contact.Call = QStringLiteral("DL1ABC");
-    contact.Date = QStringLiteral("15Mar2024");
+    QSO contact = SampleContact();
     contact.QslRcvd = true;
-    RenderOptions printing;
-    printing.printing = true;
-    printing.bindContact = true;
-    printing.contact = &contact;
-    RenderCardImage(design, 300, printing);
+    const StationDetails station = SampleStation();
+    const QSO* const card[] = {&contact};
+    RenderCardImage(design, 300, PrintedCard(card, &station));
+    CheckCards(design, {&contact}, 1, &station);
     return 0;
 }

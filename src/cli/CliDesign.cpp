@@ -89,6 +89,11 @@ void DumpProperties(const ControlProperties& p, QTextStream& out)
 {
     for (const PropertyField& field : PropertyFields())
         out << "  " << field.name << " = " << std::visit(FieldText{field.hexDigits}, field.of(p)) << '\n';
+    // Kept in a block of their own, and listed only where an element has them, as the file does.
+    if (p.textSettings != ControlProperties::TextSettings{}) {
+        out << "  textSettings.shrinkToFit = " << int(p.textSettings.shrinkToFit) << '\n';
+        out << "  textSettings.dateStyle = " << int(p.textSettings.dateStyle) << '\n';
+    }
 }
 
 }  // namespace

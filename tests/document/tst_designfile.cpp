@@ -467,7 +467,8 @@ private slots:
         QCOMPARE(read.Error().offset, std::optional<qint64>(records.size() + 12 + at));
     }
 
-    // Designs made before the block existed, as the fuzz seeds are, are written back byte for byte.
+    // Designs made before the block existed, as most fuzz seeds are, are written back byte for
+    // byte.
     void designsWithoutSettingsKeepTheirBytes()
     {
         const QDir seeds(QStringLiteral(MEV_FUZZ_DESIGNS));
@@ -477,6 +478,8 @@ private slots:
             QFile file(seeds.filePath(name));
             QVERIFY(file.open(QIODevice::ReadOnly));
             const QByteArray bytes = file.readAll();
+            if (bytes.contains("MEVX"))
+                continue;  // a seed of the area's own
             const ElementFactory& factory = ElementFactory::Instance();
             std::int32_t serial = 0;
             Result<DesignFileContents> read = ReadDesignFile(bytes, factory, serial);
