@@ -28,9 +28,15 @@ CardCheckDialog::CardCheckDialog(const CardCheckReport& report, const QString& g
     auto* summary = new QLabel(QStringLiteral("<b>%1</b>").arg(lines.join(QStringLiteral("<br>"))), this);
     summary->setObjectName(QStringLiteral("summary"));
     column->addWidget(summary);
-    auto* hint = new QLabel(tr("A value that does not fit its field is cut off on the card, even where the field "
-                               "shrinks to fit. Choose a card and Show it to see it on the canvas."),
-                            this);
+    QStringList hints;
+    if (report.cutCards > 0)
+        hints << tr("A value that does not fit its field is cut off on the card, even where the field shrinks to "
+                    "fit.");
+    if (report.emptyCards > 0)
+        hints << tr("An empty field leaves a gap on the card, and a line of a text whose fields are all empty is "
+                    "left out.");
+    hints << tr("Choose a card and Show it to see it on the canvas.");
+    auto* hint = new QLabel(hints.join(u' '), this);
     hint->setWordWrap(true);
     column->addWidget(hint);
 
