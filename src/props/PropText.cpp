@@ -1,7 +1,7 @@
 #include "PropText.h"
 
 #include "FontChoice.h"
-#include "PropDialogs.h"
+#include "InsertField.h"
 #include "TextNumbers.h"
 
 #include "model/ControlProperties.h"
@@ -9,7 +9,6 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -23,19 +22,12 @@ PropText::PropText(ControlProperties& record, PropDialogs& dialogs, Offers offer
     Place(m_text, 7, 7, 244, 62);
 
     if (!m_fields.isEmpty()) {
-        m_insertField = new QPushButton(tr("&Insert Field…"), this);
+        m_insertField = new QPushButton(InsertFieldButtonText(), this);
         m_insertField->setObjectName(QStringLiteral("insertField"));
-        m_insertField->setToolTip(tr("Puts a field of the log into the text, in braces: each card shows the "
-                                     "contact's value there, and a line whose fields are all empty is left out."));
+        m_insertField->setToolTip(InsertFieldToolTip());
         Place(m_insertField, 256, 7, 66, 14);
         connect(m_insertField, &QPushButton::clicked, this, &PropText::InsertField);
-        m_text->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(m_text, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-            const std::unique_ptr<QMenu> menu(m_text->createStandardContextMenu(at));
-            menu->addSeparator();
-            menu->addAction(tr("Insert &Field…"), this, &PropText::InsertField);
-            menu->exec(m_text->viewport()->mapToGlobal(at));
-        });
+        AddInsertFieldToMenu(m_text, [this] { InsertField(); });
     }
 
     AddStyleControls({.buttonsX = 330, .alignX = 49, .horzY = 77, .vertY = 98, .singleLineX = 148, .singleLineY = 78});
@@ -64,14 +56,14 @@ void PropText::OnInitPage()
 
 void PropText::InsertField()
 {
-    const std::optional<QString> field = Dialogs().ChooseField(m_fields, this);
-    if (!field)
+    const std::optional<QString> mark = ChooseFieldMark(Dialogs(), m_fields, this);
+    if (!mark)
         return;
     // A text that takes its first field shrinks to fit from then on, unless the user says no:
     // its values are as long as the contacts make them.
     if (ShrinkBox() && !FieldText::HasFields(m_text->toPlainText()))
         ShrinkBox()->setChecked(true);
-    m_text->insertPlainText(FieldText::FieldMark(*field));
+    m_text->insertPlainText(*mark);
     m_text->setFocus();
 }
 

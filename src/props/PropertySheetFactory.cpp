@@ -35,7 +35,7 @@ std::unique_ptr<PropertyPage> OwnPage(std::int32_t elementType, ControlPropertie
     case enumImage: return std::make_unique<PropImage>(record, dialogs, prompts);
     case enumField: return std::make_unique<PropField>(record, queries, dialogs);
     case enumComputed: return std::make_unique<PropComputed>(record, dialogs);
-    case enumOutlinedText: return std::make_unique<PropertiesOutlinedText>(record, dialogs);
+    case enumOutlinedText: return std::make_unique<PropertiesOutlinedText>(record, dialogs, TextFields(queries));
     case enumQSOGRID: return std::make_unique<PropQSOField>(record, dialogs, elementType);
     default:
         if (IsQsoFieldType(elementType))

@@ -135,15 +135,25 @@ void TestLayout::tabOrderFollowsTheDialog_data()
                                  << QStringList{"query",      "field",       "row",       "font",
                                                 "textColor",  "backColor",   "horzAlign", "vertAlign",
                                                 "singleLine", "shrinkToFit", "dateStyle"};
-    QTest::newRow("text art") << int(enumOutlinedText) << 0 << QStringList{"text",          "effect",
-                                                                           "font",          "textColor",
-                                                                           "textColor2",    "backColor",
-                                                                           "outlineColor1", "outlineThickness1",
-                                                                           "outlineColor2", "outlineThickness2",
-                                                                           "shadowColor",   "shadowThickness",
-                                                                           "shadowOffsetX", "shadowOffsetY",
-                                                                           "enableShadow",  "diffusedShadow",
-                                                                           "extrudedText"};
+    QTest::newRow("text art") << int(enumOutlinedText) << 0
+                              << QStringList{"text",
+                                             "insertField",
+                                             "effect",
+                                             "font",
+                                             "textColor",
+                                             "textColor2",
+                                             "backColor",
+                                             "outlineColor1",
+                                             "outlineThickness1",
+                                             "outlineColor2",
+                                             "outlineThickness2",
+                                             "shadowColor",
+                                             "shadowThickness",
+                                             "shadowOffsetX",
+                                             "shadowOffsetY",
+                                             "enableShadow",
+                                             "diffusedShadow",
+                                             "extrudedText"};
 }
 
 void TestLayout::tabOrderFollowsTheDialog()

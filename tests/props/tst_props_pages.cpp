@@ -32,6 +32,7 @@ private slots:
     void insertFieldPutsAFieldWhereTheCursorIs_data();
     void insertFieldPutsAFieldWhereTheCursorIs();
     void theContextMenuOffersInsertField();
+    void textArtTakesAFieldToo();
     void datesAreOfferedInTheirStyles_data();
     void datesAreOfferedInTheirStyles();
     void textPageStoresPickedColours();
@@ -279,6 +280,20 @@ void TestPages::theContextMenuOffersInsertField()
     QVERIFY(offered);
     QCOMPARE(d.dialogs.fieldDialogs, 1);
     QCOMPARE(box->toPlainText(), QStringLiteral("{NAME}, 73"));
+}
+
+void TestPages::textArtTakesAFieldToo()
+{
+    SheetDriver d;
+    d.record.Text = QStringLiteral("73 de ");
+    d.dialogs.fieldToPick = QStringLiteral("MY_CALL");
+    QVERIFY(d.Open(enumOutlinedText));
+    auto* text = d.Find<QLineEdit>("text");
+    text->setCursorPosition(int(text->text().size()));
+    SheetDriver::Click(d.Find<QPushButton>("insertField"));
+    QVERIFY(d.dialogs.fieldsOffered.contains(QStringLiteral("MY_CALL")));
+    d.ClickOk();
+    QCOMPARE(d.record.Text, QStringLiteral("73 de {MY_CALL}"));
 }
 
 void TestPages::datesAreOfferedInTheirStyles_data()
