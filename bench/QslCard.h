@@ -18,6 +18,7 @@
 #include <QRadialGradient>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -82,10 +83,11 @@ inline void MakeCard(Design& design, const QString& artText)
     }
 }
 
-// The contacts of a log written and read back: real records, every field in them.
+// The contacts of a log written and read back: real records, every field in them. Each call is
+// worked `repeat` times running, as a station's contacts lie together in bureau order.
 class Log {
 public:
-    explicit Log(int count)
+    explicit Log(int count, int repeat = 1)
     {
         static const char* modes[] = {"SSB", "CW", "FT8", "RTTY"};
         // Names and towns of the lengths logs have, a few of them longer than a field is made for.
@@ -100,7 +102,7 @@ public:
             const auto field = [&adif](const char* name, const QByteArray& value) {
                 adif += '<' + QByteArray(name) + ':' + QByteArray::number(value.size()) + '>' + value;
             };
-            field("CALL", "DX" + QByteArray::number(i) + "ABC");
+            field("CALL", "DX" + QByteArray::number(i / std::max(repeat, 1)) + "ABC");
             field("QSO_DATE", "202403" + QByteArray::number(1 + i % 28).rightJustified(2, '0'));
             field("TIME_ON", QByteArray::number(i % 24).rightJustified(2, '0') +
                                  QByteArray::number(i % 60).rightJustified(2, '0'));

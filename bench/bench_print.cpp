@@ -5,7 +5,7 @@
 // four cards takes, since the picture is stored once for the whole file and each call's text art
 // once for its cards.
 //
-// Run by hand: bench_print [contacts] [dpi]
+// Run by hand: bench_print [contacts] [dpi] [contacts a call has, one after the other]
 
 #include "QslCard.h"
 #include "Timing.h"
@@ -58,10 +58,11 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     const int contacts = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000;
     const int dpi = argc > 2 ? std::clamp(std::atoi(argv[2]), 72, 600) : 300;
+    const int repeat = argc > 3 ? std::max(1, std::atoi(argv[3])) : 1;
 
     Design design;
     MakeCard(design, QStringLiteral("{CALL}"));
-    const Log log(contacts);
+    const Log log(contacts, repeat);
     QTemporaryDir dir;
 
     // One page first: what every page costs, and the base the cards add to.
@@ -72,8 +73,8 @@ int main(int argc, char** argv)
     const PrintFigures job = PrintInto(all, design, log, dpi);
 
     const double perCardKb = double(job.bytes - page.bytes) / std::max(1, contacts - 4) / 1024.0;
-    std::printf("QSO print job into a PDF at %d dpi (%zu elements on the card)\n", dpi,
-                size_t(design.Elements().Count()));
+    std::printf("QSO print job into a PDF at %d dpi (%zu elements on the card, %d contacts a call)\n", dpi,
+                size_t(design.Elements().Count()), repeat);
     std::printf("%-36s %12s\n", "measure", "value");
     std::printf("%-36s %12.2f\n", "one page of 4 cards, s", page.seconds);
     std::printf("%-36s %12.2f\n", QStringLiteral("%1 cards, s").arg(contacts).toLatin1().constData(), job.seconds);
