@@ -62,7 +62,10 @@ int main(int argc, char** argv)
             element->_Properties.Text = QStringLiteral("CQ DX %1").arg(i);
             design.AddWithoutHistory(std::move(element));
         }
-        design.Save(path);
+        if (const Result<> saved = design.Save(path); !saved.Ok()) {
+            std::fprintf(stderr, "%s\n", qPrintable(Design::SaveFailure(path, saved.Error())));
+            return 1;
+        }
     }
     std::printf("picture: %.2f MB JPEG, 3600 x 2400 pixels\n", jpeg.size() / (1024.0 * 1024.0));
 

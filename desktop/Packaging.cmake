@@ -22,7 +22,10 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.mevsoft.com/mevqslprint/)
 # What is loaded at run time: the card fonts the designs name, Qt's extra platform plugins
 # and its SVG plugins, which draw every picture of the program. The libraries come from what the programs link, as dpkg-shlibdeps (dpkg-dev) reads
 # it; without that tool the Qt libraries are named here instead.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-qpa-plugins, libqt6svg6 (>= 6.4)")
+# Qt's own translations give the standard dialogs' buttons in the user's language; Japanese
+# needs a font of its script, which a desktop in Japanese has already.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-qpa-plugins, libqt6svg6 (>= 6.4), qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk")
 find_program(MEV_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(MEV_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

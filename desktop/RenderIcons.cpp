@@ -44,7 +44,8 @@ int main(int argc, char** argv)
         return 2;
     }
     const QDir out(args[0]);
-    const QString appSvg = args[1], documentSvg = args[2];
+    const QString& appSvg = args[1];
+    const QString& documentSvg = args[2];
     for (const QString& sizeText : args.mid(3)) {
         bool ok = false;
         const int size = sizeText.toInt(&ok);

@@ -22,6 +22,17 @@ inline constexpr int FileSaveAsTemplate = 32861;
 inline constexpr int AppMyStation = 32862;
 // The recovery copies of unsaved designs and how often they are written.
 inline constexpr int FileRecoveryCopies = 32863;
+// A new design of a label's face, and the face of the open design.
+inline constexpr int FileNewLabel = 32864;
+inline constexpr int FormatCardSize = 32865;
+
+// The card's sides: which one the canvas shows, the back side, and each side's guide picture.
+inline constexpr int ShowFront = 32870;
+inline constexpr int ShowBack = 32871;
+inline constexpr int AddBackSide = 32872;
+inline constexpr int RemoveBackSide = 32873;
+inline constexpr int GuidePicture = 32874;
+inline constexpr int RemoveGuidePicture = 32875;
 
 // Clipboard and editing
 inline constexpr int EditCopy = 57634;
@@ -33,6 +44,10 @@ inline constexpr int EditUndo = 57643;
 inline constexpr int EditRedo = 57644;
 inline constexpr int NextPane = 57680;
 inline constexpr int PrevPane = 57681;
+
+// The language of the next start: the system's, English, then each translation.
+inline constexpr int LanguageFirst = 32900;
+inline constexpr int LanguageLast = 32908;
 
 // Application
 inline constexpr int AppAbout = 57664;
@@ -63,6 +78,7 @@ inline constexpr int Delete = 32795;
 inline constexpr int Select = 32796;
 inline constexpr int ZoomIn = 32797;
 inline constexpr int ZoomOut = 32798;
+inline constexpr int ZoomToFit = 32866;
 inline constexpr int Properties = 32799;
 inline constexpr int InsertTextArt = 32800;
 inline constexpr int InsertQsoGrid = 32801;
@@ -83,6 +99,8 @@ inline constexpr int LogFieldOther = 32835;
 inline constexpr int LoadQsosAdif = 32811;
 inline constexpr int PrintQsos = 32812;
 inline constexpr int ClearQsos = 32813;
+// The log loaded last, offered again at the next start.
+inline constexpr int LoadLastLog = 32815;
 // Drawing the card with a loaded contact instead of the placeholders.
 inline constexpr int PreviewPrevious = 32840;
 inline constexpr int PreviewContact = 32841;

@@ -2,6 +2,7 @@
 
 #include "CommandIds.h"
 #include "model/ControlType.h"
+#include "platform/Languages.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -31,8 +32,22 @@ CommandState EnabledIf(bool on)
 CommandState OneSelected(const CommandContext& c, int) { return EnabledIf(c.selected >= 1); }
 CommandState TwoSelected(const CommandContext& c, int) { return EnabledIf(c.selected >= 2); }
 CommandState AnyElement(const CommandContext& c, int) { return EnabledIf(c.elements > 0); }
+CommandState NotBlank(const CommandContext& c, int) { return EnabledIf(!c.blankDesign); }
 CommandState Pasteable(const CommandContext& c, int) { return EnabledIf(c.canPaste); }
 CommandState LogLoaded(const CommandContext& c, int) { return EnabledIf(c.qsos > 0); }
+
+// "Load Last Log: log.adi, 40 contacts", while no log is loaded.
+CommandState LastLogOffered(const CommandContext& c, int)
+{
+    CommandState state = EnabledIf(!c.lastLog.isEmpty() && c.qsos == 0);
+    if (state.enabled)
+        state.text = c.lastLogContacts == 1
+                         ? CommandTexts::tr("Load Last Log: %1, 1 contact").arg(QFileInfo(c.lastLog).fileName())
+                         : CommandTexts::tr("Load Last Log: %1, %2 contacts")
+                               .arg(QFileInfo(c.lastLog).fileName())
+                               .arg(c.lastLogContacts);
+    return state;
+}
 
 // The contact chooser: "Preview: 3 of 128" names the contact shown; the arrows step while there
 // is a contact on that side; Design is checked while a log is loaded and the placeholders show.
@@ -52,6 +67,24 @@ CommandState DesignShown(const CommandContext& c, int)
     state.checked = state.enabled && c.previewContact < 0;
     return state;
 }
+
+// Front and Back are checked while their side shows; there is a back to show, or to remove, only
+// once one was added, and one back at most.
+CommandState FrontShown(const CommandContext& c, int)
+{
+    CommandState state;
+    state.checked = !c.backShown;
+    return state;
+}
+CommandState BackShown(const CommandContext& c, int)
+{
+    CommandState state = EnabledIf(c.hasBack);
+    state.checked = c.backShown;
+    return state;
+}
+CommandState NoBack(const CommandContext& c, int) { return EnabledIf(!c.hasBack); }
+CommandState WithBack(const CommandContext& c, int) { return EnabledIf(c.hasBack); }
+CommandState GuideShown(const CommandContext& c, int) { return EnabledIf(c.guidePicture); }
 
 // "Undo Move", or "Undo" alone while there is nothing to take back.
 CommandState Step(const std::optional<QString>& step, const QString& named, const QString& alone)
@@ -80,6 +113,14 @@ CommandState LookMark(const CommandContext& c, int id)
 {
     CommandState state;
     state.checked = c.look == id;
+    return state;
+}
+
+// The language of the next start, which the setting says, not the one spoken now.
+CommandState LanguageMark(const CommandContext& c, int id)
+{
+    CommandState state;
+    state.checked = c.language == id;
     return state;
 }
 
@@ -130,8 +171,11 @@ std::vector<CommandRow> CommandTexts::MakeRows()
         {.id = cmd::FileNewFromTemplate, .label = QT_TR_NOOP("New from &Template..."), .icon = u"new-from-template"_s,
          .handler = Session, .title = QT_TR_NOOP("New from Template"),
          .description = QT_TR_NOOP("Start from a finished card: choose one of the templates")},
+        {.id = cmd::FileNewLabel, .label = QT_TR_NOOP("New &Label…"), .icon = u"new-label"_s, .handler = Session,
+         .title = QT_TR_NOOP("New Label"),
+         .description = QT_TR_NOOP("Start an empty design the size of a label product, or of a size you give")},
         {.id = cmd::FileSaveAsTemplate, .label = QT_TR_NOOP("Save as Te&mplate..."), .icon = u"save-as-template"_s,
-         .handler = Session, .rule = AnyElement, .title = QT_TR_NOOP("Save as Template"),
+         .handler = Session, .rule = NotBlank, .title = QT_TR_NOOP("Save as Template"),
          .description = QT_TR_NOOP("Keep the design among your own templates")},
         {.id = cmd::AppMyStation, .label = QT_TR_NOOP("M&y Station…"), .icon = u"my-station"_s, .handler = Session,
          .title = QT_TR_NOOP("My Station"),
@@ -184,6 +228,8 @@ std::vector<CommandRow> CommandTexts::MakeRows()
          .keys = {QKeySequence(Qt::Key_Delete)}},
         {.id = cmd::ZoomIn, .label = QT_TR_NOOP("ZoomIn"), .icon = u"zoom-in"_s, .handler = Canvas},
         {.id = cmd::ZoomOut, .label = QT_TR_NOOP("ZoomOut"), .icon = u"zoom-out"_s, .handler = Canvas},
+        {.id = cmd::ZoomToFit, .label = QT_TR_NOOP("Zoom to Fit"), .icon = u"zoom-to-fit"_s, .handler = Canvas,
+         .description = QT_TR_NOOP("Show the card or label as large as the window takes it")},
         {.id = cmd::Properties, .label = QT_TR_NOOP("Properties"), .icon = u"properties"_s, .handler = Canvas,
          .rule = OneSelected},
         // Moving between panes has its keys but nothing to move between yet.
@@ -238,6 +284,9 @@ std::vector<CommandRow> CommandTexts::MakeRows()
 
         // The log
         {.id = cmd::LoadQsosAdif, .label = QT_TR_NOOP("Load QSOs ADIF"), .icon = u"load-qsos"_s, .handler = Session},
+        {.id = cmd::LoadLastLog, .label = QT_TR_NOOP("Load Last Log"), .icon = u"load-qsos"_s, .handler = Session,
+         .rule = LastLogOffered, .title = QT_TR_NOOP("Load Last Log"),
+         .description = QT_TR_NOOP("Load the log loaded last time again")},
         {.id = cmd::ClearQsos, .label = QT_TR_NOOP("Clear QSOs"), .icon = u"clear-qsos"_s, .handler = Session,
          .rule = LogLoaded, .title = QT_TR_NOOP("Clear QSOs"),
          .description = QT_TR_NOOP("Empty the list of loaded QSOs; the log files stay as they are")},
@@ -256,6 +305,33 @@ std::vector<CommandRow> CommandTexts::MakeRows()
         {.id = cmd::PreviewDesign, .label = QT_TR_NOOP("Design"), .icon = u"preview-design"_s, .handler = Session,
          .rule = DesignShown, .title = QT_TR_NOOP("Design"),
          .description = QT_TR_NOOP("Draw the QSO fields with their placeholders again")},
+
+        // The design's face
+        {.id = cmd::FormatCardSize, .label = QT_TR_NOOP("Card Size…"), .icon = u"card-size"_s, .handler = Session,
+         .title = QT_TR_NOOP("Card Size"),
+         .description = QT_TR_NOOP("Show and change the size of the card or label: the QSL card, a label product or "
+                                   "a size you give")},
+
+        // The card's sides
+        {.id = cmd::ShowFront, .label = QT_TR_NOOP("Front"), .icon = u"side-front"_s, .handler = Canvas,
+         .rule = FrontShown, .title = QT_TR_NOOP("Front Side"),
+         .description = QT_TR_NOOP("Show and edit the front of the card"), .keys = {Ctrl | Qt::Key_PageUp}},
+        {.id = cmd::ShowBack, .label = QT_TR_NOOP("Back"), .icon = u"side-back"_s, .handler = Canvas,
+         .rule = BackShown, .title = QT_TR_NOOP("Back Side"),
+         .description = QT_TR_NOOP("Show and edit the back of the card, where the contact's data goes"),
+         .keys = {Ctrl | Qt::Key_PageDown}},
+        {.id = cmd::AddBackSide, .label = QT_TR_NOOP("Add Back Side"), .icon = u"add-back-side"_s, .handler = Canvas,
+         .rule = NoBack, .description = QT_TR_NOOP("Give the card an empty back side for the contact's data")},
+        {.id = cmd::RemoveBackSide, .label = QT_TR_NOOP("Remove Back Side"), .icon = u"remove-back-side"_s,
+         .handler = Canvas, .rule = WithBack,
+         .description = QT_TR_NOOP("Take the back side off the card, with everything on it")},
+        {.id = cmd::GuidePicture, .label = QT_TR_NOOP("Guide Picture…"), .icon = u"guide-picture"_s,
+         .handler = Canvas, .title = QT_TR_NOOP("Guide Picture"),
+         .description = QT_TR_NOOP("Lay a scan or photo of a pre-printed card under this side to design over it; "
+                                   "it is never printed")},
+        {.id = cmd::RemoveGuidePicture, .label = QT_TR_NOOP("Remove Guide Picture"),
+         .icon = u"remove-guide-picture"_s, .handler = Canvas, .rule = GuideShown,
+         .description = QT_TR_NOOP("Take the guide picture off this side")},
 
         // Arranging the selection
         {.id = cmd::SendToBack, .label = QT_TR_NOOP("Send To Back"), .icon = u"send-to-back"_s, .handler = Canvas,
@@ -315,6 +391,11 @@ std::vector<CommandRow> CommandTexts::MakeRows()
     // The recent designs take their names from the list the rule reads.
     for (int id = cmd::FileMruFirst; id <= cmd::FileMruLast; ++id)
         rows.push_back({.id = id, .handler = Session, .rule = RecentDesign});
+    // Each language by its own name, which no translation changes.
+    static_assert(cmd::LanguageLast - cmd::LanguageFirst + 1 == Languages::kCount);
+    int language = cmd::LanguageFirst;
+    for (const Language& entry : Languages::All())
+        rows.push_back({.id = language++, .label = entry.name, .handler = App, .rule = LanguageMark});
     return rows;
 }
 

@@ -59,7 +59,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
     m_second = new QLabel(SecondLineText(), this);
     place(m_second, du.Rect(42, 26, 114, 8));
 
-    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_ok = new QPushButton(tr("&OK"), this);
     m_ok->setDefault(true);
     m_ok->setAutoDefault(true);
     QRect ok = du.Rect(113, 41, 50, 14);

@@ -22,3 +22,14 @@ void ShowAction(QAbstractButton* button, QAction* action, ActionTooltip tooltip)
     QObject::connect(action, &QAction::changed, button, follow);
     QObject::connect(button, &QAbstractButton::clicked, action, &QAction::trigger);
 }
+
+void ShowOfferedAction(QAbstractButton* button, QAction* action)
+{
+    ShowAction(button, action, ActionTooltip::Hidden);
+    auto show = [button, action] {
+        button->setText(action->text());
+        button->setVisible(action->isEnabled());
+    };
+    show();
+    QObject::connect(action, &QAction::changed, button, show);
+}

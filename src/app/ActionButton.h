@@ -12,3 +12,8 @@ class QAction;
 enum class ActionTooltip { Shown, Hidden };
 
 void ShowAction(QAbstractButton* button, QAction* action, ActionTooltip tooltip = ActionTooltip::Shown);
+
+// For an entry that is there only while its command can run (a recent design, the log loaded
+// last): the button reads the action's text, which names what it opens, and hides while the
+// action is disabled.
+void ShowOfferedAction(QAbstractButton* button, QAction* action);

@@ -1,14 +1,13 @@
 #include "AppSettings.h"
 
-#include "platform/AppInfo.h"
+#include "platform/SettingsFile.h"
 
 #include <QRegularExpression>
-#include <QSettings>
 #include <QUrl>
 
 namespace {
 
-QSettings Store() { return QSettings(QString::fromLatin1(AppInfo::kCompany), QString::fromLatin1(AppInfo::kAppName)); }
+QSettings Store() { return SettingsFile::Open(); }
 
 const QString kWorkspace = QStringLiteral("Workspace");
 const QString kSupport = QStringLiteral("Support");
@@ -42,11 +41,22 @@ int AppSettings::ReadApplicationLook() const
     return ok ? look : kDefaultLook;
 }
 
-void AppSettings::WriteApplicationLook(int look)
+Result<> AppSettings::WriteApplicationLook(int look)
 {
     QSettings settings = Store();
     settings.beginGroup(kWorkspace);
     settings.setValue(QStringLiteral("ApplicationLook"), look);
+    return SettingsFile::Write(settings);
+}
+
+QString AppSettings::Language() const { return Read(kWorkspace, QStringLiteral("Language")); }
+
+Result<> AppSettings::WriteLanguage(const QString& code)
+{
+    QSettings settings = Store();
+    settings.beginGroup(kWorkspace);
+    settings.setValue(QStringLiteral("Language"), code);
+    return SettingsFile::Write(settings);
 }
 
 QByteArray AppSettings::WindowGeometry() const
@@ -56,11 +66,12 @@ QByteArray AppSettings::WindowGeometry() const
     return settings.value(QStringLiteral("WindowGeometry")).toByteArray();
 }
 
-void AppSettings::WriteWindowGeometry(const QByteArray& geometry)
+Result<> AppSettings::WriteWindowGeometry(const QByteArray& geometry)
 {
     QSettings settings = Store();
     settings.beginGroup(kWorkspace);
     settings.setValue(QStringLiteral("WindowGeometry"), geometry);
+    return SettingsFile::Write(settings);
 }
 
 QString AppSettings::WebLocation() const

@@ -1,11 +1,11 @@
 #include "DocumentsFolder.h"
 
 #include "platform/AppInfo.h"
+#include "platform/WholeFileWriter.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 // The help page is built into the library; a static library has to register its resources
@@ -54,19 +54,13 @@ QByteArray DocumentsFolder::HelpPageContents()
     return page.readAll();
 }
 
-bool DocumentsFolder::InstallHelpPage() const
+Result<> DocumentsFolder::InstallHelpPage() const
 {
     const QString target = HelpPagePath();
-    if (target.isEmpty() || QFileInfo::exists(target))
-        return false;
-    const QByteArray contents = HelpPageContents();
-    if (contents.isEmpty() || !QDir().mkpath(QFileInfo(target).absolutePath()))
-        return false;
-    // Written through a temporary file so that a full disk never leaves half a page behind,
-    // which the next start would then keep for good.
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(contents);
-    return file.commit();
+    const QFileInfo there(target);
+    if (target.isEmpty() || there.exists() || there.isSymLink())
+        return {};
+    if (!QDir().mkpath(there.absolutePath()))
+        return IoError{IoError::Stage::Open, QStringLiteral("the folder cannot be made"), std::nullopt};
+    return WriteWholeFile(target, HelpPageContents());
 }

@@ -2,6 +2,8 @@
 // The program's folder in the user's Documents folder ("MevQslPrint"): the starting folder of
 // the file dialogs and the home of the help page.
 
+#include "platform/Result.h"
+
 #include <QString>
 
 class DocumentsFolder {
@@ -18,9 +20,11 @@ public:
 
     // Creates the folder when missing; an existing folder is left as it is.
     bool Ensure() const;
-    // Writes the help page when it is missing. A page that is already there is never
-    // replaced: the user may have edited it.
-    bool InstallHelpPage() const;
+    // Writes the help page when it is missing, whole or not at all (a full disk leaves no half
+    // page that the next start would then keep for good). A page that is already there is never
+    // replaced: the user may have edited it. Nothing to do (no Documents folder, a page there)
+    // is no failure.
+    Result<> InstallHelpPage() const;
 
     // The page as the program ships it.
     static QByteArray HelpPageContents();

@@ -21,6 +21,24 @@ QChar MnemonicOf(const QString& label)
     return {};
 }
 
+namespace {
+// A key tip is pressed as one key: a letter or digit of the keyboard's own, never one of the
+// scripts that are typed through an input method ("日本語" gets a Latin letter).
+bool OnOneKey(QChar c)
+{
+    if (!c.isLetterOrNumber())
+        return false;
+    switch (c.script()) {
+    case QChar::Script_Han:
+    case QChar::Script_Hiragana:
+    case QChar::Script_Katakana:
+    case QChar::Script_Hangul:
+    case QChar::Script_Bopomofo: return false;
+    default: return true;
+    }
+}
+}  // namespace
+
 QStringList AssignKeyTips(const std::vector<std::pair<QString, QString>>& labelsAndTips)
 {
     QStringList tips;
@@ -43,13 +61,13 @@ QStringList AssignKeyTips(const std::vector<std::pair<QString, QString>>& labels
         QString plain = label;
         plain.remove(u'&');
         QStringList candidates;
-        if (const QChar m = MnemonicOf(label); !m.isNull())
+        if (const QChar m = MnemonicOf(label); OnOneKey(m))
             candidates << QString(m);
         for (const QString& word : plain.split(u' ', Qt::SkipEmptyParts))
-            if (word[0].isLetterOrNumber())
+            if (OnOneKey(word[0]))
                 candidates << QString(word[0].toUpper());
         for (const QChar c : plain)
-            if (c.isLetter())
+            if (c.isLetter() && OnOneKey(c))
                 candidates << QString(c.toUpper());
         for (char c = 'A'; c <= 'Z'; ++c)
             candidates << QString(QChar(c));

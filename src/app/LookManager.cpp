@@ -230,6 +230,8 @@ QToolTip {
 QStatusBar { background: @statusBack; color: @statusText; }
 QStatusBar::item { border: none; }
 QStatusBar QLabel { color: @statusText; padding: 0px 6px; }
+QStatusBar QToolButton { color: @statusText; background: transparent; border: 1px solid transparent; padding: 0px 4px; }
+QStatusBar QToolButton:hover { border-color: @statusText; }
 ApplicationMenu { background: @menuBack; border: 1px solid @menuBorder; }
 #ApplicationMenuTop { background: @appBottom; }
 #ApplicationMenuBottom { background: @menuGutter; border-top: 1px solid @menuBorder; }

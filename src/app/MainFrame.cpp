@@ -1,5 +1,6 @@
 #include "MainFrame.h"
 
+#include "ActionButton.h"
 #include "ApplicationButton.h"
 #include "Icons.h"
 #include "KeyTips.h"
@@ -10,6 +11,7 @@
 #include "SupportLinks.h"
 #include "actions/CommandIds.h"
 #include "platform/AppInfo.h"
+#include "platform/SettingsFile.h"
 #include "platform/WaitCursor.h"
 
 #include <QAction>
@@ -21,6 +23,7 @@
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTimer>
+#include <QToolButton>
 
 CMainFrame::CMainFrame(CMevQSLPrintApp& app) : m_app(app)
 {
@@ -77,6 +80,16 @@ void CMainFrame::CreateStatusBar()
     m_statusMessage = new QLabel(bar);
     m_statusMessage->setObjectName(QStringLiteral("StatusMessage"));
     bar->addWidget(m_statusMessage, 1);
+    // The log loaded last is offered at start, and again once the loaded list is cleared.
+    auto* lastLog = new QToolButton(bar);
+    lastLog->setObjectName(QStringLiteral("LoadLastLog"));
+    lastLog->setFocusPolicy(Qt::NoFocus);
+    lastLog->setAutoRaise(true);
+    lastLog->setIcon(Icons::Icon(QStringLiteral("load-qsos"), Icons::kSmall));
+    lastLog->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    lastLog->setProperty("command", cmd::LoadLastLog);
+    ShowOfferedAction(lastLog, m_actions->Action(cmd::LoadLastLog));
+    bar->addPermanentWidget(lastLog);
     m_qsoCount = new QLabel(bar);
     m_qsoCount->setObjectName(QStringLiteral("QsoCount"));
     bar->addPermanentWidget(m_qsoCount);
@@ -167,7 +180,9 @@ void CMainFrame::closeEvent(QCloseEvent* event)
     }
     if (m_keyTips)
         m_keyTips->Hide();
-    m_app.Settings().WriteWindowGeometry(saveGeometry());
+    // Closing, there is no window left to say it in.
+    if (const Result<> kept = m_app.Settings().WriteWindowGeometry(saveGeometry()); !kept.Ok())
+        qWarning("%s", qPrintable(SettingsFile::Failure(kept.Error())));
     QMainWindow::closeEvent(event);
 }
 
@@ -211,7 +226,8 @@ void CMainFrame::OnApplicationLook(int look)
     for (QWidget* child : findChildren<QWidget*>())
         child->update();
 
-    m_app.Settings().WriteApplicationLook(look);
+    if (const Result<> kept = m_app.Settings().WriteApplicationLook(look); !kept.Ok())
+        ShowStatusMessage(SettingsFile::Failure(kept.Error()));
     // The Style menu's mark follows the look, however it was chosen.
     UpdateCommandUI();
 }

@@ -6,7 +6,9 @@
 #include "actions/CommandIds.h"
 #include "platform/AppInfo.h"
 #include "platform/DialogPrompts.h"
+#include "platform/Languages.h"
 #include "platform/ScreenRoom.h"
+#include "platform/SettingsFile.h"
 #include "platform/UserPrompts.h"
 #include "ui/printing/PrintSetupDialog.h"
 #include "ui/session/SessionCommands.h"
@@ -16,6 +18,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QPrinter>
 #include <QStyleFactory>
 #include <QTextStream>
@@ -26,6 +29,13 @@ constexpr int kUsageError = 2;
 const QStringList kHelpNames{QStringLiteral("h"), QStringLiteral("help")};
 const QStringList kVersionNames{QStringLiteral("v"), QStringLiteral("version")};
 }  // namespace
+
+void CMevQSLPrintApp::InstallLanguage(Translations& translations)
+{
+    const QString chosen = AppSettings().Language();
+    translations.Install(Languages::Spoken(chosen));
+    QLocale::setDefault(Languages::FormatsFor(chosen));
+}
 
 void CMevQSLPrintApp::SetApplicationNames()
 {
@@ -118,7 +128,7 @@ bool CMevQSLPrintApp::InitInstance(const CanvasFactory& makeCanvas)
 
     // A missing Documents folder is not an error: the file dialogs start elsewhere.
     m_documents.Ensure();
-    m_documents.InstallHelpPage();
+    const Result<> help = m_documents.InstallHelpPage();
 
     m_nAppLook = m_settings.ReadApplicationLook();
 
@@ -134,6 +144,10 @@ bool CMevQSLPrintApp::InitInstance(const CanvasFactory& makeCanvas)
     }
     WindowFit::KeepOnScreen(*m_frame);
     m_frame->show();
+    if (!help.Ok())
+        m_frame->ShowStatusMessage(
+            QCoreApplication::translate("CMevQSLPrintApp", "The help page could not be written: %1.")
+                .arg(help.Error().Message(QDir::toNativeSeparators(m_documents.HelpPagePath()))));
     return true;
 }
 
@@ -159,7 +173,11 @@ bool CMevQSLPrintApp::OnCommand(int id)
     case cmd::HelpFinder: OnHelpFinder(); break;
     case cmd::FilePrintSetup: OnFilePrintSetup(); break;
     case cmd::AppExit: OnAppExit(); break;
-    default: return false;
+    default:
+        if (id < cmd::LanguageFirst || id > cmd::LanguageLast)
+            return false;
+        OnLanguage(id);
+        break;
     }
     return true;
 }
@@ -182,12 +200,41 @@ void CMevQSLPrintApp::OnHelpFinder()
 
 void CMevQSLPrintApp::OpenUrl(const QUrl& url)
 {
-    if (m_opener.Open(url))
-        return;
+    if (!m_opener.Open(url))
+        Tell(CannotOpenText(url), true);
+}
+
+void CMevQSLPrintApp::Tell(const QString& text, bool warning)
+{
     DialogPrompts dialogs(m_frame.get());
     UserPrompts& prompts = m_prompts ? *m_prompts : dialogs;
-    prompts.Message(CannotOpenText(url), QCoreApplication::applicationName(), UserPrompts::Buttons::Ok,
-                    UserPrompts::Icon::Warning);
+    prompts.Message(text, QCoreApplication::applicationName(), UserPrompts::Buttons::Ok,
+                    warning ? UserPrompts::Icon::Warning : UserPrompts::Icon::Information);
+}
+
+void CMevQSLPrintApp::OnLanguage(int command)
+{
+    const Language& language = Languages::All().at(command - cmd::LanguageFirst);
+    if (const Result<> kept = m_settings.WriteLanguage(QLatin1String(language.code)); !kept.Ok()) {
+        Tell(SettingsFile::Failure(kept.Error()), true);
+        return;
+    }
+    // Every text is translated where it is made, so the window cannot change its language
+    // while it is open.
+    const QString text =
+        language.IsSystem()
+            ? QCoreApplication::translate("CMevQSLPrintApp",
+                                          "MevQSLPrint will follow the system language (%1) when it starts again.")
+                  .arg(Languages::Spoken(QString()).Name())
+            : QCoreApplication::translate("CMevQSLPrintApp", "MevQSLPrint will be in %1 when it starts again.")
+                  .arg(language.Name());
+    Tell(text, false);
+}
+
+void CMevQSLPrintApp::Describe(CommandContext& context) const
+{
+    const Language& chosen = Languages::Find(m_settings.Language());
+    context.language = cmd::LanguageFirst + int(&chosen - Languages::All().data());
 }
 
 void CMevQSLPrintApp::OnFilePrintSetup() { RunPrintSetup(Printer(), m_frame.get()); }

@@ -13,6 +13,7 @@
 #include <optional>
 
 class SessionCommands;
+class Translations;
 class QPrinter;
 class QTextStream;
 class UserPrompts;
@@ -34,6 +35,9 @@ public:
 
     // The names and version the settings store, --version and the desktop know the program by.
     static void SetApplicationNames();
+    // Speaks the language the settings chose, or the system's, for the whole run: installs its
+    // translations and makes its formats the default locale.
+    static void InstallLanguage(Translations& translations);
     // True when the arguments ask for --help or --version: the program then prints and ends
     // without a window, so it needs no display and must work over a plain terminal.
     static bool NeedsNoDisplay(int argc, char** argv);
@@ -70,9 +74,12 @@ public:
     void OnHelpFinder();
     void OnFilePrintSetup();
     void OnAppExit();
+    // Keeps the language for the next start and says that it applies then.
+    void OnLanguage(int command);
 
-    // CommandTarget: About, Help, Print Setup and Exit.
+    // CommandTarget: About, Help, Print Setup, Exit and the languages.
     bool OnCommand(int id) override;
+    void Describe(CommandContext& context) const override;
 
 private:
     UrlOpener& m_opener;
@@ -80,6 +87,9 @@ private:
     DocumentsFolder m_documents;
     AppSettings m_settings;
     int m_nAppLook = AppSettings::kDefaultLook;
+    // A message over the frame, captioned with the program's name.
+    void Tell(const QString& text, bool warning);
+
     std::unique_ptr<QPrinter> m_printer;
     std::unique_ptr<CMainFrame> m_frame;
 };

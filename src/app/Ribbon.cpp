@@ -92,6 +92,7 @@ RibbonCategory* Ribbon::AddCategory(const RibbonCategoryDef& def)
         const ElementText panelText = SplitElementText(panelDef.text.Translated());
         auto* panel =
             new RibbonPanel(panelText.label, panelText.keyTip, Icons::Icon(panelDef.icon, Icons::kSmall), category);
+        panel->SetFoldOrder(panelDef.foldOrder);
         for (const RibbonButtonDef& b : panelDef.buttons) {
             const CommandRow& row = *CommandTable::Find(b.command);
             const QString label = row.label.Translated();
@@ -104,8 +105,15 @@ RibbonCategory* Ribbon::AddCategory(const RibbonCategoryDef& def)
             if (b.menu == 0) {
                 QAction* action = m_actions.Action(b.command);
                 ShowAction(button, action);
+                // A label that grows ("Preview: 12 of 40") needs its room measured again.
                 if (b.followsText)
-                    connect(action, &QAction::changed, button, [button, action] { button->SetLabel(action->text()); });
+                    connect(action, &QAction::changed, button, [button, action, panel, category] {
+                        if (button->Label() == action->text())
+                            return;
+                        button->SetLabel(action->text());
+                        panel->ForgetWidths();
+                        category->Fit(category->width());
+                    });
                 continue;
             }
             // A drop-down without a command of its own: a click opens the menu only, and the
@@ -141,7 +149,7 @@ RibbonCategory* Ribbon::AddCategory(const RibbonCategoryDef& def)
     auto* row = static_cast<QHBoxLayout*>(m_tabRow->layout());
     row->insertWidget(index, tab);
     m_tabs.push_back(tab);
-    m_tabKeyTips.push_back(QString());
+    m_tabKeyTips.emplace_back();
     if (m_tabs.size() == 1)
         SetActiveCategory(0);
     return category;
@@ -193,7 +201,7 @@ QToolButton* Ribbon::AddTabRowMenu(const QString& text, QMenu* menu, const QStri
     menu->setLayoutDirection(Qt::LeftToRight);
     m_tabRow->layout()->addWidget(button);
     m_tabRowButtons.push_back(button);
-    m_tabRowKeyTips.push_back(QString());
+    m_tabRowKeyTips.emplace_back();
     return button;
 }
 

@@ -7,6 +7,9 @@
 #include <QHBoxLayout>
 #include <QResizeEvent>
 
+#include <algorithm>
+#include <numeric>
+
 namespace {
 constexpr int kSpacing = 3;
 constexpr int kMargin = 4;
@@ -40,22 +43,38 @@ void RibbonCategory::Fit(int width)
     const int n = static_cast<int>(m_panels.size());
     const int available = width - 2 * kMargin - kSpacing * (n - 1);
 
-    // The reduction steps, tried in order until the panels fit: everything large; then from
-    // the right end, panels with small buttons; then from the right end, collapsed panels.
-    std::vector<RibbonPanel::Mode> modes(n, RibbonPanel::Mode::Large);
+    // The panels in fold order: the least used first, those of one order from the right end.
+    std::vector<int> order(static_cast<size_t>(n));
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, [this](int a, int b) {
+        const int foldA = m_panels[size_t(a)]->FoldOrder();
+        const int foldB = m_panels[size_t(b)]->FoldOrder();
+        return foldA != foldB ? foldA < foldB : a > b;
+    });
+    std::vector<RibbonPanel::Mode> modes(static_cast<size_t>(n));
     auto total = [&] {
         int sum = 0;
         for (int i = 0; i < n; ++i)
-            sum += m_panels[i]->WidthFor(modes[i]);
+            sum += m_panels[size_t(i)]->WidthFor(modes[size_t(i)]);
         return sum;
     };
-    for (int i = n - 1; i >= 0 && total() > available; --i)
-        if (m_panels[i]->HasSmallMode())
-            modes[i] = RibbonPanel::Mode::Small;
-    for (int i = n - 1; i >= 0 && total() > available; --i)
-        modes[i] = RibbonPanel::Mode::Collapsed;
+    // As few panels fold as the others need to fit with their buttons small, the least used
+    // first; then the panels left get their large buttons back, the most used first, as far as
+    // the room goes.
     for (int i = 0; i < n; ++i)
-        m_panels[i]->SetMode(modes[i]);
+        modes[size_t(i)] = m_panels[size_t(i)]->HasSmallMode() ? RibbonPanel::Mode::Small : RibbonPanel::Mode::Large;
+    for (auto i = order.begin(); i != order.end() && total() > available; ++i)
+        modes[size_t(*i)] = RibbonPanel::Mode::Collapsed;
+    for (auto i = order.rbegin(); i != order.rend(); ++i) {
+        RibbonPanel::Mode& mode = modes[size_t(*i)];
+        if (mode != RibbonPanel::Mode::Small)
+            continue;
+        mode = RibbonPanel::Mode::Large;
+        if (total() > available)
+            mode = RibbonPanel::Mode::Small;
+    }
+    for (int i = 0; i < n; ++i)
+        m_panels[size_t(i)]->SetMode(modes[size_t(i)]);
 }
 
 void RibbonCategory::resizeEvent(QResizeEvent* event)

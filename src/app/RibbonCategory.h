@@ -1,6 +1,7 @@
 #pragma once
 // One tab of the ribbon: its panels side by side. When the window is narrower than the
-// panels need, panels from the right end first show their buttons small and then collapse.
+// panels need, panels show their buttons small and then collapse, one after the other in their
+// fold order (the least used first), only as many as the width asks for.
 
 #include <QString>
 #include <QWidget>

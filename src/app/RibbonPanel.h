@@ -25,6 +25,9 @@ public:
     QString Label() const { return m_label; }
     QString KeyTip() const { return m_keyTip; }
     void SetKeyTip(const QString& tip) { m_keyTip = tip; }
+    // See RibbonPanelDef::foldOrder.
+    int FoldOrder() const { return m_foldOrder; }
+    void SetFoldOrder(int order) { m_foldOrder = order; }
     const std::vector<RibbonButton*>& Buttons() const { return m_buttons; }
     QToolButton* CollapsedButton() const { return m_collapsed; }
     QWidget* Popup() const { return m_popup; }
@@ -53,5 +56,6 @@ private:
     QToolButton* m_collapsed = nullptr;
     QFrame* m_popup = nullptr;
     Mode m_mode = Mode::Large;
+    int m_foldOrder = 0;
     int m_widths[3] = {-1, -1, -1};
 };

@@ -28,6 +28,7 @@ const std::vector<MainMenuItemDef>& FileMenu()
     static const std::vector<MainMenuItemDef> items = {
         {K::Button, cmd::FileNew},
         {K::Button, cmd::FileNewFromTemplate},
+        {K::Button, cmd::FileNewLabel},
         {K::Button, cmd::FileOpen},
         {K::Button, cmd::FileSave},
         {K::Button, cmd::FileSaveAs},
@@ -43,6 +44,17 @@ const std::vector<MainMenuItemDef>& FileMenu()
         {K::Button, cmd::FileRecoveryCopies},
         {K::Separator},
         {K::Button, cmd::AppMyStation},
+        {K::SubMenu, 0, QT_TRANSLATE_NOOP("Commands", "Lan&guage"), {}, QStringLiteral("language")},
+        {K::SubMenuCaption, 0, QT_TRANSLATE_NOOP("Commands", "The language of the program from its next start")},
+        {K::SubMenuButton, cmd::LanguageFirst},
+        {K::SubMenuButton, cmd::LanguageFirst + 1},
+        {K::SubMenuButton, cmd::LanguageFirst + 2},
+        {K::SubMenuButton, cmd::LanguageFirst + 3},
+        {K::SubMenuButton, cmd::LanguageFirst + 4},
+        {K::SubMenuButton, cmd::LanguageFirst + 5},
+        {K::SubMenuButton, cmd::LanguageFirst + 6},
+        {K::SubMenuButton, cmd::LanguageFirst + 7},
+        {K::SubMenuButton, cmd::LanguageLast},
         {K::Separator},
         {K::Button, cmd::TechnicalSupport},
         {K::Button, cmd::ReportBug},
@@ -61,12 +73,16 @@ const RibbonCategoryDef& HomeCategory()
         QT_TRANSLATE_NOOP("Commands", "&Home"),
         {
             // Our own panel: the design's history, before everything that changes it. Both
-            // buttons are always large; their small pictures are drawn sharp at 32 pixels.
+            // buttons are always large; their small pictures are drawn sharp at 32 pixels. It
+            // folds first: Undo and Redo are on the quick-access bar and have their keys.
             {QT_TRANSLATE_NOOP("Commands", "Undo\nu"), QStringLiteral("undo"),
              {
                  {cmd::EditUndo, false, true},
                  {cmd::EditRedo, false, true},
-             }},
+             }, 1},
+            // Every clipboard command has its key; the log's commands have none and fold last.
+            // The sides fold after the history: only a card with a back uses them, and they have
+            // their keys.
             {QT_TRANSLATE_NOOP("Commands", "Clipboard\nd"), QStringLiteral("panel-tools"),
              {
                  {cmd::EditPaste, true},
@@ -76,8 +92,9 @@ const RibbonCategoryDef& HomeCategory()
                  {cmd::Delete, false},
                  {cmd::ZoomIn, false},
                  {cmd::ZoomOut, false},
+                 {cmd::ZoomToFit, false},
                  {cmd::Properties, false},
-             }},
+             }, 3},
             {QT_TRANSLATE_NOOP("Commands", "Insert"), QStringLiteral("panel-insert"),
              {
                  {cmd::Select, true},
@@ -89,7 +106,13 @@ const RibbonCategoryDef& HomeCategory()
                  {cmd::InsertQsoField, true, true, kQsoFieldMenu},
                  {cmd::InsertLine, true},
                  {cmd::InsertRect, true},
-             }},
+             }, 4},
+            // Our own panel: which side of the card the canvas shows.
+            {QT_TRANSLATE_NOOP("Commands", "Side"), QStringLiteral("side-back"),
+             {
+                 {cmd::ShowFront, true},
+                 {cmd::ShowBack, true},
+             }, 2},
             {QT_TRANSLATE_NOOP("Commands", "QSOs"), QStringLiteral("panel-insert"),
              {
                  {cmd::LoadQsosAdif, true},
@@ -99,7 +122,7 @@ const RibbonCategoryDef& HomeCategory()
                  {cmd::PreviewPrevious, false},
                  {cmd::PreviewNext, false},
                  {cmd::PreviewDesign, false},
-             }},
+             }, 5},
         }};
     // clang-format on
     return home;
@@ -111,34 +134,53 @@ const RibbonCategoryDef& FormatCategory()
     static const RibbonCategoryDef format = {
         QT_TRANSLATE_NOOP("Commands", "Format"),
         {
+            // The panels of the whole card fold first, each used once or twice a design: the
+            // face (mostly chosen by File > New Label), the guide picture (only for pre-printed
+            // cards) and the back. Of the selection's panels, those of small buttons only fold
+            // before those of large ones, and arranging, used most, last.
             {QT_TRANSLATE_NOOP("Commands", "Arrange"), QStringLiteral("panel-tools"),
              {
                  {cmd::SendToBack, true},
                  {cmd::BringToFront, true},
-             }},
+             }, 8},
             {QT_TRANSLATE_NOOP("Commands", "Align"), QStringLiteral("panel-tools"),
              {
                  {cmd::AlignLeft, true},
                  {cmd::AlignRight, true},
                  {cmd::AlignTop, true},
                  {cmd::AlignBottom, true},
-             }},
+             }, 7},
             {QT_TRANSLATE_NOOP("Commands", "Make Same Size"), QStringLiteral("panel-tools"),
              {
                  {cmd::SameWidth, false},
                  {cmd::SameHeight, false},
                  {cmd::SameBoth, false},
-             }},
+             }, 5},
             {QT_TRANSLATE_NOOP("Commands", "Space Evenly"), QStringLiteral("panel-tools"),
              {
                  {cmd::SpaceAcross, false},
                  {cmd::SpaceDown, false},
-             }},
+             }, 4},
             {QT_TRANSLATE_NOOP("Commands", "Center in Page"), QStringLiteral("panel-tools"),
              {
                  {cmd::CenterHorizontal, true},
                  {cmd::CenterVertical, true},
-             }},
+             }, 6},
+            {QT_TRANSLATE_NOOP("Commands", "Card"), QStringLiteral("panel-tools"),
+             {
+                 {cmd::FormatCardSize, true},
+             }, 1},
+            // Our own panels: the card's back, and the picture each side is designed over.
+            {QT_TRANSLATE_NOOP("Commands", "Back Side"), QStringLiteral("side-back"),
+             {
+                 {cmd::AddBackSide, true},
+                 {cmd::RemoveBackSide, true},
+             }, 3},
+            {QT_TRANSLATE_NOOP("Commands", "Guide Picture"), QStringLiteral("guide-picture"),
+             {
+                 {cmd::GuidePicture, true},
+                 {cmd::RemoveGuidePicture, true},
+             }, 2},
         }};
     // clang-format on
     return format;

@@ -29,6 +29,10 @@ struct RibbonPanelDef {
     CommandText text;  // label and key tip (shown when the panel is collapsed)
     QString icon;
     std::vector<RibbonButtonDef> buttons;
+    // When the window is too narrow, panels give way in this order, lowest first: the least used
+    // ones, or those whose commands are at hand elsewhere. Panels of one order give way from the
+    // right end.
+    int foldOrder = 0;
 };
 
 struct RibbonCategoryDef {
@@ -36,14 +40,17 @@ struct RibbonCategoryDef {
     std::vector<RibbonPanelDef> panels;
 };
 
-enum class MainItemKind { Button, ButtonWithSubMenu, SubMenuCaption, SubMenuButton, Separator, BottomButton };
+// SubMenu: an item that only opens its sub-menu, as ButtonWithSubMenu's arrow does. The sub-menu
+// of either is the captions and buttons that follow it.
+enum class MainItemKind { Button, ButtonWithSubMenu, SubMenu, SubMenuCaption, SubMenuButton, Separator, BottomButton };
 
 // An item of the File menu; a button shows its command, large but for the bottom button.
 struct MainMenuItemDef {
     MainItemKind kind = MainItemKind::Button;
     int command = 0;
-    CommandText caption{};     // the text of a sub-menu caption
+    CommandText caption{};     // the text of a sub-menu caption, the label of a sub-menu item
     CommandText menuKeyTip{};  // key tip of the sub-menu of a button with sub-menu
+    QString icon{};            // the picture of a sub-menu item
 };
 
 namespace RibbonTables {

@@ -6,6 +6,7 @@
 #include "document/Session.h"
 #include "platform/AppInfo.h"
 #include "platform/DialogPrompts.h"
+#include "platform/Languages.h"
 #include "ui/printing/DialogPrinterAccess.h"
 #include "ui/recovery/DesignGuard.h"
 #include "ui/recovery/RecoveryCopiesDialog.h"
@@ -22,6 +23,9 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     CMevQSLPrintApp::SetApplicationNames();
+    // Before any text is made: every text is translated where it is made, once for the run.
+    Translations translations;
+    CMevQSLPrintApp::InstallLanguage(translations);
     QTextStream out(stdout);
     QTextStream err(stderr);
     const StartRequest request = CMevQSLPrintApp::ParseCommandLine(QApplication::arguments(), out, err);

@@ -71,6 +71,13 @@ void CChildView::OnDesignChanged()
         DropDragFeedback();
         m_select.Cancel();
     }
+    // Another face (a label opened, made or chosen, or the card again after one) is shown as large
+    // as the window takes it: a label is far smaller than the card, and the card at a label's
+    // zoom far larger. SetZoom comes back here with the face already shown.
+    if (m_design.Face() != std::exchange(m_shownFace, m_design.Face())) {
+        m_design.SetZoom(FittingZoom());
+        return;
+    }
     // The card never shrinks out of reach: a window smaller than the card scrolls.
     setMinimumSize(sizeHint());
     update();
@@ -126,28 +133,54 @@ void CChildView::DrawDragFrame(QPainter& painter, const Rect& outline)
 void CChildView::OnDraw(QPainter& target, const QRect& clip)
 {
     MEV_CLASS::MevMemDC buffer(target, clip);
-    {
-        Dc dc(buffer.Painter());
-        dc.FillSolidRect(Rect::FromQRect(clip), kBackground);
-        DrawCardGrid(dc);
-    }
+    DrawBackdrop(buffer.Painter(), clip);
     std::vector<const QSO*> group;
     RenderCard(m_design, buffer.Painter(), CanvasRendering(group));
 }
 
+void CChildView::DrawBackdrop(QPainter& painter, const QRect& area) const
+{
+    {
+        Dc dc(painter);
+        dc.FillSolidRect(Rect::FromQRect(area), kBackground);
+        DrawCardGrid(dc);
+    }
+    DrawSideName(painter);
+}
+
+void CChildView::DrawSideName(QPainter& painter) const
+{
+    if (!m_design.HasBack())
+        return;
+    painter.save();
+    QFont font = painter.font();
+    font.setBold(true);
+    font.setPixelSize(kMargin * 3 / 4);
+    painter.setFont(font);
+    painter.setPen(ColorFromRef(kGridColor).darker(160));
+    const QSize card = m_design.CardSize();
+    painter.drawText(QRect(0, card.height(), card.width(), kMargin), Qt::AlignLeft | Qt::AlignVCenter,
+                     SideName(m_design.ShownSide()));
+    painter.restore();
+}
+
 RenderOptions CChildView::CanvasRendering(std::vector<const QSO*>& group) const
 {
+    // The side shown with its guide picture, which only the canvas draws.
+    RenderOptions options;
     const int index = m_session.PreviewContact();
-    if (index < 0)
-        return {};
-    const Qsos& log = m_session.Log();
-    const int rows = DesignContactRows(m_design);
-    group.clear();
-    for (int i = index; i < std::min(log.GetCount(), index + rows); ++i)
-        group.push_back(&log.GetAt(i));
-    // Drawn as printed, but with the outlines and selection marks of design time.
-    RenderOptions options = PrintedCard(GroupContacts(group, rows).front(), &m_session.Station());
-    options.printing = false;
+    if (index >= 0) {
+        const Qsos& log = m_session.Log();
+        const int rows = DesignContactRows(m_design, m_design.ShownSide());
+        group.clear();
+        for (int i = index; i < std::min(log.GetCount(), index + rows); ++i)
+            group.push_back(&log.GetAt(i));
+        // Drawn as printed, but with the outlines and selection marks of design time.
+        options = PrintedCard(GroupContacts(group, rows).front(), &m_session.Station());
+        options.printing = false;
+    }
+    options.side = m_design.ShownSide();
+    options.guide = true;
     return options;
 }
 
@@ -263,11 +296,7 @@ void CChildView::BeginDragFeedback()
     m_dragBackground.setDevicePixelRatio(ratio);
     QPainter painter(&m_dragBackground);
     MEV_CLASS::MevMemDC buffer(painter, rect());
-    {
-        Dc dc(buffer.Painter());
-        dc.FillSolidRect(Rect::FromQRect(rect()), kBackground);
-        DrawCardGrid(dc);
-    }
+    DrawBackdrop(buffer.Painter(), rect());
     std::vector<const QSO*> group;
     RenderOptions still = CanvasRendering(group);
     if (drag->MovedBy()) {

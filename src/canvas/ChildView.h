@@ -53,6 +53,10 @@ public:
     // Paints the area `clip` of the canvas (background, grid, elements) onto `target`.
     void OnDraw(QPainter& target, const QRect& clip);
     void DrawCardGrid(Dc& dc) const;
+    // What lies under the card's elements: the background of the area, the grid, and the name of
+    // the side shown below the card's corner, for a design with two sides.
+    void DrawBackdrop(QPainter& painter, const QRect& area) const;
+    void DrawSideName(QPainter& painter) const;
 
     // Opens the element's property sheet (nothing for kinds without one); a confirmed sheet is
     // one step of the history.
@@ -60,6 +64,8 @@ public:
 
     // The tool the next click uses: 0 selects, otherwise the type code of the element it creates.
     int Tool() const;
+    // The largest zoom at which the whole face shows in the window, at least 1.
+    int FittingZoom() const;
 
     // CursorHost
     QPoint MousePosition() const override { return m_mousePosition; }
@@ -122,6 +128,10 @@ private:
     void OnArrangeOrder(int command);
     void OnCenter(int command);
     void OnSelectAll();
+    void OnShowSide(Side side);
+    void OnBackSide(int command);
+    void OnGuidePicture();
+    void OnRemoveGuidePicture();
     class DesignClipboard Clipboard();
     // Chooses the insert tool of the command's row; false when the user cancelled choosing a log
     // field.
@@ -129,6 +139,8 @@ private:
 
     Session& m_session;
     Design& m_design;
+    // The face shown last: another face shown is zoomed to fit the window.
+    CardFace m_shownFace;
     GridWidgets m_gridWidgets{m_design, *this};
     // The row of the insert tool the next click uses; null selects. A log field whose name the
     // user chose keeps the name beside it.

@@ -4,12 +4,15 @@
 
 #include "actions/CommandIds.h"
 #include "document/Arrange.h"
+#include "document/commands/BackSideCommand.h"
 #include "document/commands/DeleteElementsCommand.h"
 #include "document/commands/ReorderCommand.h"
+#include "document/commands/SetGuideCommand.h"
 #include "document/commands/SetRectsCommand.h"
 #include "fields/AdifQuery.h"
 #include "model/ControlRect.h"
 #include "platform/UserPrompts.h"
+#include "props/GuidePictureDialog.h"
 #include "props/LogFieldDialog.h"
 #include "ui/clipboard/DesignClipboard.h"
 
@@ -36,8 +39,9 @@ bool CChildView::OnCommand(int id)
         m_tool = nullptr;
         emit commandStatesChanged();
         break;
-    case cmd::ZoomIn: m_design.SetZoom(2); break;
-    case cmd::ZoomOut: m_design.SetZoom(1); break;
+    case cmd::ZoomIn: m_design.SetZoom(std::min(m_design.Zoom() + 1, kMaxZoom)); break;
+    case cmd::ZoomOut: m_design.SetZoom(std::max(m_design.Zoom() - 1, 1)); break;
+    case cmd::ZoomToFit: m_design.SetZoom(FittingZoom()); break;
     case cmd::EditUndo: m_design.UndoStack().undo(); break;
     case cmd::EditRedo: m_design.UndoStack().redo(); break;
     case cmd::Delete: OnDelete(); break;
@@ -65,6 +69,12 @@ bool CChildView::OnCommand(int id)
     case cmd::SendToBack: OnArrangeOrder(id); break;
     case cmd::CenterHorizontal:
     case cmd::CenterVertical: OnCenter(id); break;
+    case cmd::ShowFront: OnShowSide(Side::Front); break;
+    case cmd::ShowBack: OnShowSide(Side::Back); break;
+    case cmd::AddBackSide:
+    case cmd::RemoveBackSide: OnBackSide(id); break;
+    case cmd::GuidePicture: OnGuidePicture(); break;
+    case cmd::RemoveGuidePicture: OnRemoveGuidePicture(); break;
     default: return false;
     }
     return true;
@@ -82,9 +92,23 @@ void CChildView::Describe(CommandContext& context) const
     if (history.canRedo())
         context.redoStep = history.redoText();
     context.toolCommand = m_tool ? m_tool->id : cmd::Select;
+    context.hasBack = m_design.HasBack();
+    context.backShown = m_design.ShownSide() == Side::Back;
+    context.guidePicture = m_design.Shown().guide.has_value();
 }
 
 int CChildView::Tool() const { return m_tool ? m_tool->insert.element : 0; }
+
+int CChildView::FittingZoom() const
+{
+    // The room the window shows of the canvas: the scrolling area's, when the canvas lies in one.
+    const QSize room = (parentWidget() ? parentWidget()->size() : size()) - QSize(kMargin, kMargin);
+    const QSize face = m_design.Face().Pixels();
+    int zoom = kMaxZoom;
+    while (zoom > 1 && (face.width() * zoom > room.width() || face.height() * zoom > room.height()))
+        --zoom;
+    return zoom;
+}
 
 bool CChildView::ChooseTool(const CommandRow& tool)
 {
@@ -159,4 +183,47 @@ void CChildView::OnCenter(int command)
         CenterOnCard(*list.Selection().front(), m_design.CardSize(), across ? Qt::Horizontal : Qt::Vertical),
         across ? tr("Center Horizontally") : tr("Center Vertically"));
     update();
+}
+
+void CChildView::OnShowSide(Side side)
+{
+    // What a drag or a new element's drawing holds is on the side that goes away.
+    if (m_drawing)
+        FinishDrawing(true);
+    else if (m_select.Drag())
+        EndDrag(true);
+    m_design.Show(side);
+}
+
+void CChildView::OnBackSide(int command)
+{
+    if (command == cmd::AddBackSide) {
+        if (!m_design.HasBack())
+            m_design.UndoStack().push(new BackSideCommand(m_design, BackSideCommand::Change::Add, tr("Add Back Side")));
+        return;
+    }
+    if (!m_design.HasBack() || m_services.prompts->Message(tr("Remove the back side, with everything on it?"),
+                                                           AppName(), UserPrompts::Buttons::YesNo,
+                                                           UserPrompts::Icon::Question) != UserPrompts::Answer::Yes)
+        return;
+    m_design.UndoStack().push(new BackSideCommand(m_design, BackSideCommand::Change::Remove, tr("Remove Back Side")));
+}
+
+void CChildView::OnGuidePicture()
+{
+    const std::optional<GuidePicture>& current = m_design.Shown().guide;
+    const std::optional<GuidePicture> chosen =
+        m_services.chooseGuide ? m_services.chooseGuide(current)
+                               : GuidePictureDialog::Ask(current, m_design.Face().Pixels(), *m_services.prompts, this);
+    if (!chosen || chosen == current)
+        return;
+    const bool samePicture = current && current->Picture().Bytes() == chosen->Picture().Bytes();
+    m_design.UndoStack().push(
+        new SetGuideCommand(m_design, chosen, samePicture ? tr("Guide Picture Opacity") : tr("Guide Picture")));
+}
+
+void CChildView::OnRemoveGuidePicture()
+{
+    if (m_design.Shown().guide)
+        m_design.UndoStack().push(new SetGuideCommand(m_design, std::nullopt, tr("Remove Guide Picture")));
 }

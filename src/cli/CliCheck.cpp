@@ -4,6 +4,7 @@
 #include "CliDesign.h"
 #include "document/Design.h"
 #include "print/CardCheck.h"
+#include "print/QslPrintJob.h"
 #include "qso/Qso.h"
 #include "qso/Qsos.h"
 
@@ -12,7 +13,8 @@
 namespace {
 void Say(QTextStream& out, const CardFinding& finding, const QString& what)
 {
-    out << "card " << finding.card << ", " << finding.contact->Call << ": " << finding.field << ' ' << what << '\n';
+    out << "card " << finding.card << (finding.side == Side::Back ? " back" : "") << ", " << finding.contact->Call
+        << ": " << finding.field << ' ' << what << '\n';
 }
 }  // namespace
 
@@ -28,7 +30,7 @@ int RunCheckCommand(const QString& designPath, const QString& logPath, const Sta
     std::vector<const QSO*> contacts;
     for (int i = 0; i < qsos.GetCount(); ++i)
         contacts.push_back(&qsos.GetAt(i));
-    const CardCheckReport report = CheckCards(design, contacts, 1, station);
+    const CardCheckReport report = CheckCards(design, QslPrintJob::kPrintedSides, contacts, 1, station);
     // In card order, a card's cut values before its empty fields.
     auto cut = report.cut.begin();
     auto empty = report.empty.begin();

@@ -5,8 +5,10 @@
 #include "model/ControlRect.h"
 #include "model/PropertyFields.h"
 #include "platform/Dc.h"
+#include "platform/WholeFileWriter.h"
 #include "qso/StationDetails.h"
 
+#include <QBuffer>
 #include <QImage>
 
 namespace {
@@ -23,9 +25,13 @@ QString Failure(const IoError& error)
 
 bool Reported(const QString& path, const Result<DesignFileHeader>& read, QTextStream& err)
 {
-    if (!read.Ok())
+    if (!read.Ok()) {
         err << path << ": " << Failure(read.Error()) << Qt::endl;
-    return read.Ok();
+        return false;
+    }
+    for (const UnreadPart& part : read->leftOut)
+        err << path << ": left out " << Design::LeftOutPart(part) << Qt::endl;
+    return true;
 }
 }  // namespace
 
@@ -96,7 +102,28 @@ void DumpProperties(const ControlProperties& p, QTextStream& out)
     }
 }
 
+// The side's guide picture, if it has one, then every element.
+void DumpSide(const DesignSide& side, QTextStream& out)
+{
+    if (const std::optional<GuidePicture>& guide = side.guide) {
+        const QSize size = guide->Picture().Size();
+        out << "guide " << size.width() << 'x' << size.height() << " opacity " << guide->Opacity() << '\n';
+    }
+    int index = 0;
+    for (const auto& element : side.elements.Elements()) {
+        out << "element " << index++ << ": type " << element->_nType << ' ' << element->ClassName() << " rect "
+            << RectText(element->m_rect) << '\n';
+        DumpProperties(element->_Properties, out);
+    }
+}
+
 }  // namespace
+
+QString FaceText(const CardFace& face)
+{
+    const QString size = face.Text(QStringLiteral("x"));
+    return face.IsCard() ? QStringLiteral("card ") + size : size;
+}
 
 int RunDumpCommand(const QString& designPath, QTextStream& out, QTextStream& err)
 {
@@ -105,35 +132,48 @@ int RunDumpCommand(const QString& designPath, QTextStream& out, QTextStream& err
         return 1;
     out << "version " << loaded->header.version << '\n';
     out << "zoom " << loaded->header.zoom << '\n';
+    out << "face " << FaceText(loaded->design.Face()) << '\n';
     out << "count " << loaded->header.count << '\n';
-    int index = 0;
-    for (const auto& element : loaded->design.Elements().Elements()) {
-        out << "element " << index++ << ": type " << element->_nType << ' ' << element->ClassName() << " rect "
-            << RectText(element->m_rect) << '\n';
-        DumpProperties(element->_Properties, out);
+    const Design& design = loaded->design;
+    DumpSide(design.GetSide(Side::Front), out);
+    if (design.HasBack()) {
+        out << "back\n";
+        DumpSide(design.GetSide(Side::Back), out);
     }
     out.flush();
     return 0;
 }
 
-int RunRenderCommand(const QString& designPath, const QString& pngPath, int zoom, std::optional<int> dpi,
-                     const QSO* contact, const StationDetails* station, QTextStream& err)
+int RunRenderCommand(const QString& designPath, const QString& pngPath, const RenderRequest& request, QTextStream& err)
 {
     Design design;
     if (!ReadDesignFile(designPath, design, err))
         return 1;
-    design.SetZoom(zoom);
+    if (request.side == Side::Back && !design.HasBack()) {
+        err << designPath << ": has no back side" << Qt::endl;
+        return 1;
+    }
+    design.SetZoom(request.zoom);
     // Without a contact or a station the design is drawn as it stands, its fields' names showing.
     RenderOptions options;
     options.printing = true;
-    if (contact || station) {
-        const QSO* const contacts[] = {contact};
-        options = PrintedCard(std::span(contacts, contact ? 1 : 0), station);
+    if (request.contact || request.station) {
+        const QSO* const contacts[] = {request.contact};
+        options = PrintedCard(std::span(contacts, request.contact ? 1 : 0), request.station);
     }
-    const QImage card =
-        dpi ? RenderPrintedCard(design, *dpi, options) : RenderCardImage(design, Dc::kCardPixelsPerInch, options);
-    if (!card.save(pngPath, "PNG")) {
-        err << pngPath << ": cannot write the picture" << Qt::endl;
+    options.side = request.side;
+    options.guide = request.guide;
+    const QImage card = request.dpi ? RenderPrintedCard(design, *request.dpi, options)
+                                    : RenderCardImage(design, Dc::kCardPixelsPerInch, options);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!card.save(&buffer, "PNG")) {
+        err << pngPath << ": cannot make the picture" << Qt::endl;
+        return 1;
+    }
+    if (const Result<> written = WriteWholeFile(pngPath, png); !written.Ok()) {
+        err << pngPath << ": cannot write: " << written.Error().Describe() << Qt::endl;
         return 1;
     }
     return 0;
@@ -145,8 +185,8 @@ int RunResaveCommand(const QString& designPath, const QString& outPath, QTextStr
     if (!loaded)
         return 1;
     // Written next to the target and moved into place, so a failed write leaves any old file whole.
-    if (auto error = loaded->design.Save(outPath)) {
-        err << outPath << ": " << *error << Qt::endl;
+    if (const Result<> saved = loaded->design.Save(outPath); !saved.Ok()) {
+        err << outPath << ": cannot write: " << saved.Error().Describe() << Qt::endl;
         return 1;
     }
     return 0;

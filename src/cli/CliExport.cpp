@@ -124,5 +124,5 @@ int RunExportCommand(const QString& designPath, const QString& logPath, const Ex
         err << "mevqslprint-cli: " << batch.FailureText() << Qt::endl;
         return 1;
     }
-    return WriteMarkedSent(printRequest, contacts, out, err) ? 0 : 1;
+    return WriteMarkedSent(printRequest, contacts, QslRoute::Electronic, out, err) ? 0 : 1;
 }

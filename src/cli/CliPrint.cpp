@@ -4,6 +4,7 @@
 #include "CliDesign.h"
 #include "document/Design.h"
 #include "model/ContactRow.h"
+#include "platform/WholeFileWriter.h"
 #include "print/CardLayout.h"
 #include "print/CardStockFile.h"
 #include "print/CardStockList.h"
@@ -22,15 +23,16 @@
 #include <cmath>
 
 namespace {
-enum Option { OnlyUnsent, Sort, Start, Layout, Offset, Group, MarkSent, NoBlankFill, Stock, NoFit };
+enum Option { OnlyUnsent, Sort, Start, Layout, Offset, Group, MarkSent, SentVia, NoBlankFill, Stock, NoFit };
 
 QList<QCommandLineOption> MakeOptions()
 {
     return {
         {QStringLiteral("only-unsent"), QStringLiteral("print, export: only contacts whose QSL_SENT is not Y.")},
         {QStringLiteral("sort"),
-         QStringLiteral("print, export: the contacts' order: log (as in the log, the default), call (by call sign) or "
-                        "bureau (by the call's prefix, then call, then date)."),
+         QStringLiteral(
+             "print, export: the contacts' order: log (as in the log, the default), call (by call sign) or "
+             "bureau (by the call's prefix, then call, then date; by the QSL manager's call where QSL_VIA names one)."),
          QStringLiteral("log|call|bureau")},
         {QStringLiteral("start"),
          QStringLiteral("print: the first card's position on the first page, from 1 to the stock's cards a page "
@@ -51,16 +53,21 @@ QList<QCommandLineOption> MakeOptions()
              "design has contact rows (default 1)."),
          QStringLiteral("N")},
         {QStringLiteral("mark-sent"),
-         QStringLiteral("print, export: also write the printed contacts to this new ADIF file with QSL_SENT Y, "
-                        "QSL_SENT_DATE of today and QSL_SENT_VIA B, for the logger to import."),
+         QStringLiteral("print, export: also write the contacts to this new ADIF file with QSL_SENT Y, QSL_SENT_DATE "
+                        "of today and QSL_SENT_VIA as --sent-via says, for the logger to import."),
          QStringLiteral("SENT.adi")},
+        {QStringLiteral("sent-via"),
+         QStringLiteral("print, export with --mark-sent: how the cards went out, B (the bureau, the default of "
+                        "print), D (direct), M (a QSL manager) or E (electronic, the default of export)."),
+         QStringLiteral("B|D|M|E")},
         {QStringLiteral("no-blank-fill"),
          QStringLiteral("print: the last page gets only the cards of the contacts; without it, its positions "
                         "that no contact fills get blank cards (the design with empty QSO fields).")},
         {QStringLiteral("stock"),
          QStringLiteral("print: the card stock by name, built-in, of your own or a label product of the gLabels "
-                        "database, as \"Avery L7160\" (see the stocks command); the PDF gets its paper size. "
-                        "Cards on label sheets, card sheets and rolls always print at full size."),
+                        "database, as \"Avery L7160\" (see the stocks command); the PDF gets its paper size, and its "
+                        "cells must take the design's face. Cards on label sheets, card sheets and rolls always "
+                        "print at full size. new: a design of the stock's label."),
          QStringLiteral("NAME")},
         {QStringLiteral("no-fit"),
          QStringLiteral("print: cards on loose paper whose cells reach into the PDF's 5 mm border keep their "
@@ -96,11 +103,10 @@ std::vector<const QSO*> ContactsToPrint(const Qsos& qsos, const PrintRunRequest&
 
 bool CanWrite(const QString& path, QTextStream& err)
 {
-    QString error;
-    if (PdfFileOutput::CanWrite(path, &error))
-        return true;
-    err << "mevqslprint-cli: " << path << ": cannot be written: " << error << Qt::endl;
-    return false;
+    const Result<> writable = CheckWritable(path);
+    if (!writable.Ok())
+        err << "mevqslprint-cli: " << path << ": cannot be written: " << writable.Error().Describe() << Qt::endl;
+    return writable.Ok();
 }
 }  // namespace
 
@@ -144,27 +150,13 @@ std::optional<QString> PrintRunArguments::Read(const QCommandLineParser& parser,
     if (isSet(Stock) && isSet(Layout))
         return QStringLiteral("--stock and --layout both choose the stock; give one.");
     if (isSet(Stock)) {
-        const CardStockList stocks = CardStockList::Load(CardStockFile::DefaultPath(), LabelTemplates::Installed());
-        const CardStock* stock = stocks.Find(value(Stock));
-        const auto leftOut = std::ranges::find_if(stocks.LeftOut(), [&](const LeftOutProduct& product) {
-            return product.name.compare(value(Stock).trimmed(), Qt::CaseInsensitive) == 0;
-        });
-        if (!stock && leftOut != stocks.LeftOut().end())
-            return QStringLiteral("the label product \"%1\" is not offered: %2.").arg(leftOut->name, leftOut->reason);
-        if (!stock && !stocks.FileProblem().isEmpty())
-            return QStringLiteral("no built-in stock is named \"%1\", and your stocks cannot be read: %2")
-                .arg(value(Stock), stocks.FileProblem());
-        if (!stock)
-            return QStringLiteral("no stock is named \"%1\"; the stocks command lists them.").arg(value(Stock));
-        if (const std::optional<QString> wrong = CardStocks::Problem(*stock))
-            return *wrong;
-        // Every design is the card today.
-        const std::optional<CardStock> fitting = StockFit::ForFace(*stock, StockFit::CardFaceMm());
-        if (!fitting)
-            return StockFit::Misfit(*stock, StockFit::CardFaceMm());
-        request.options.stock = *fitting;
-        if (stock->classic)
-            request.options.layout = *stock->classic;
+        // Whether its cells take the design's face is known once the design is read.
+        QString error;
+        request.options.stock = FindNamedStock(value(Stock), &error);
+        if (!request.options.stock)
+            return error;
+        if (request.options.stock->classic)
+            request.options.layout = *request.options.stock->classic;
     }
     request.options.fitPrintable = !isSet(NoFit);
     if (isSet(Layout)) {
@@ -207,6 +199,34 @@ std::optional<QString> PrintRunArguments::Read(const QCommandLineParser& parser,
         if (request.markSentPath.isEmpty())
             return QStringLiteral("--mark-sent names the file to write.");
     }
+    if (isSet(SentVia)) {
+        if (!isSet(MarkSent))
+            return QStringLiteral("--sent-via says how the cards marked as sent went out; give --mark-sent.");
+        request.sentVia = SentMark::RouteOfCode(value(SentVia));
+        if (!request.sentVia)
+            return QStringLiteral("the route of --sent-via is B, D, M or E.");
+    }
+    return std::nullopt;
+}
+
+std::optional<CardStock> FindNamedStock(const QString& name, QString* error)
+{
+    const CardStockList stocks = CardStockList::Load(CardStockFile::DefaultPath(), LabelTemplates::Installed());
+    const CardStock* stock = stocks.Find(name);
+    const auto leftOut = std::ranges::find_if(stocks.LeftOut(), [&](const LeftOutProduct& product) {
+        return product.name.compare(name.trimmed(), Qt::CaseInsensitive) == 0;
+    });
+    if (!stock && leftOut != stocks.LeftOut().end())
+        *error = QStringLiteral("the label product \"%1\" is not offered: %2.").arg(leftOut->name, leftOut->reason);
+    else if (!stock && !stocks.FileProblem().isEmpty())
+        *error = QStringLiteral("no built-in stock is named \"%1\", and your stocks cannot be read: %2")
+                     .arg(name, stocks.FileProblem());
+    else if (!stock)
+        *error = QStringLiteral("no stock is named \"%1\"; the stocks command lists them.").arg(name);
+    else if (const std::optional<QString> wrong = CardStocks::Problem(*stock))
+        *error = *wrong;
+    else
+        return *stock;
     return std::nullopt;
 }
 
@@ -232,14 +252,16 @@ bool ReadChosenContacts(const QString& logPath, const PrintRunRequest& request, 
     return true;
 }
 
-bool WriteMarkedSent(const PrintRunRequest& request, const std::vector<const QSO*>& contacts, QTextStream& out,
-                     QTextStream& err)
+bool WriteMarkedSent(const PrintRunRequest& request, const std::vector<const QSO*>& contacts, QslRoute via,
+                     QTextStream& out, QTextStream& err)
 {
     if (request.markSentPath.isEmpty())
         return true;
-    QString error;
-    if (!WriteSentAdif(request.markSentPath, contacts, QDateTime::currentDateTime(), &error)) {
-        err << "mevqslprint-cli: " << request.markSentPath << ": cannot be written: " << error << Qt::endl;
+    if (const Result<> written =
+            WriteSentAdif(request.markSentPath, contacts, QDateTime::currentDateTime(), request.sentVia.value_or(via));
+        !written.Ok()) {
+        err << "mevqslprint-cli: " << request.markSentPath
+            << ": cannot be written, no contact was marked as sent: " << written.Error().Describe() << Qt::endl;
         return false;
     }
     out << "Marked " << contacts.size() << " contacts as sent in " << request.markSentPath << Qt::endl;
@@ -254,6 +276,14 @@ int RunPrintCommand(const QString& designPath, const QString& logPath, const QSt
     Design design;
     if (!ReadDesignFile(designPath, design, err))
         return 1;
+    if (const std::optional<QString> misfit = StockFit::Misfit(CardStocks::Of(request.options), design.Face().Mm())) {
+        err << "mevqslprint-cli: " << *misfit;
+        // A label needs its stock named: no stock of labels is the default.
+        if (!request.options.stock)
+            err << " Name the stock it prints on with --stock; stocks --search finds them.";
+        err << Qt::endl;
+        return 2;
+    }
     Qsos qsos;
     std::vector<const QSO*> contacts;
     if (!logPath.isEmpty() && !ReadChosenContacts(logPath, request, qsos, contacts, err))
@@ -273,7 +303,7 @@ int RunPrintCommand(const QString& designPath, const QString& logPath, const QSt
         out << "Printed " << job.CardCount() << " blank cards on " << pages << " into " << pdfPath << Qt::endl;
     else
         out << "Printed " << job.CardCount() << " cards on " << pages << " into " << pdfPath << Qt::endl;
-    return WriteMarkedSent(request, contacts, out, err) ? 0 : 1;
+    return WriteMarkedSent(request, contacts, QslRoute::Bureau, out, err) ? 0 : 1;
 }
 
 int RunStocksCommand(const QString& search, QTextStream& out, QTextStream& err)

@@ -4,6 +4,7 @@
 // paper of the chosen card stock; without a log the design's page of blank cards.
 
 #include "document/PrintRunOptions.h"
+#include "qso/AdifSentLog.h"
 #include "qso/ContactSelection.h"
 #include "qso/StationDetails.h"
 
@@ -24,12 +25,14 @@ struct PrintRunRequest {
     ContactOrder order = ContactOrder::Log;
     // Where the printed contacts go as a log marked as sent; empty for nowhere.
     QString markSentPath;
+    // How they went out (--sent-via); unset, the command's own default.
+    std::optional<QslRoute> sentVia;
     // The station's details for the station fields the contacts lack (--station).
     std::optional<StationDetails> station;
 };
 
 // The print command's options: --only-unsent, --sort, --start, --layout, --offset, --group,
-// --mark-sent, --no-blank-fill, --stock and --no-fit.
+// --mark-sent, --sent-via, --no-blank-fill, --stock and --no-fit.
 class PrintRunArguments {
 public:
     PrintRunArguments();
@@ -50,18 +53,24 @@ private:
 class Qsos;
 struct QSO;
 
+// The stock of that name, built-in, of the user's own or a label product, ignoring case; nothing
+// after the message for the user in *error: no stock of that name, a label product that is not
+// offered and why, or a stock that does not print.
+std::optional<CardStock> FindNamedStock(const QString& name, QString* error);
+
 // Reads the log and chooses its contacts as the request says, in its order; false after one line
 // on err when the log cannot be read, is the file --mark-sent would write, or leaves nothing.
 bool ReadChosenContacts(const QString& logPath, const PrintRunRequest& request, Qsos& qsos,
                         std::vector<const QSO*>& contacts, QTextStream& err);
-// Writes the contacts to the request's --mark-sent file, if any; false after one line on err
-// when it cannot be written.
-bool WriteMarkedSent(const PrintRunRequest& request, const std::vector<const QSO*>& contacts, QTextStream& out,
-                     QTextStream& err);
+// Writes the contacts to the request's --mark-sent file, if any, sent by the request's route or
+// else by `via`; false after one line on err when it cannot be written.
+bool WriteMarkedSent(const PrintRunRequest& request, const std::vector<const QSO*>& contacts, QslRoute via,
+                     QTextStream& out, QTextStream& err);
 
 // Returns the exit status: 0, or 1 after one line on err when an output cannot be written (found
 // before any other work), the design or the log cannot be read, no contact is left to print, or
-// the job fails.
+// the job fails; 2 when the stock asked for, or without one the layout's, does not take the
+// design's face.
 int RunPrintCommand(const QString& designPath, const QString& logPath, const QString& pdfPath, int dpi,
                     const PrintRunRequest& request, QTextStream& out, QTextStream& err);
 

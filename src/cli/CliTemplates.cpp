@@ -1,22 +1,32 @@
 #include "CliTemplates.h"
 
+#include "CliDesign.h"
+#include "document/Design.h"
 #include "document/TemplateStore.h"
 #include "qso/StationDetails.h"
 
-int RunTemplatesCommand(QTextStream& out)
+int RunTemplatesCommand(QTextStream& out, QTextStream& err)
 {
     const TemplateStore store(TemplateStore::ShippedFolder(), QString());
-    for (const TemplateEntry& entry : store.Shipped())
-        out << entry.name << '\t' << entry.path << '\n';
+    int status = 0;
+    for (const TemplateEntry& entry : store.Shipped()) {
+        Design design;
+        if (!ReadDesignFile(entry.path, design, err)) {
+            status = 1;
+            continue;
+        }
+        out << entry.name << '\t' << FaceText(design.Face()) << '\t' << entry.path << '\n';
+    }
     out.flush();
-    return 0;
+    return status;
 }
 
 std::optional<StationDetails> ReadStationOption(const QString& path, QTextStream& err)
 {
-    QString error;
-    std::optional<StationDetails> station = ReadStationFile(path, &error);
-    if (!station)
-        err << "mevqslprint-cli: " << path << ": " << error << Qt::endl;
-    return station;
+    Result<StationDetails> station = ReadStationFile(path);
+    if (!station.Ok()) {
+        err << "mevqslprint-cli: " << station.Error().Message(path) << Qt::endl;
+        return std::nullopt;
+    }
+    return std::move(*station);
 }

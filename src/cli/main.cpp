@@ -4,15 +4,20 @@
 #include "CliCheck.h"
 #include "CliDesign.h"
 #include "CliExport.h"
+#include "CliNew.h"
 #include "CliPrint.h"
 #include "CliTemplates.h"
+#include "model/PaintContext.h"
 #include "platform/AppInfo.h"
+#include "platform/Languages.h"
 #include "print/PdfFileOutput.h"
+#include "print/StockFit.h"
 #include "qso/Qsos.h"
 #include "qso/StationDetails.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QStringList>
 #include <QTextStream>
 #include <cstdio>
@@ -36,20 +41,24 @@ void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& m
 }
 
 const char* const kCommands =
-    "usage: mevqslprint-cli dump DESIGN.mevqsl\n"
-    "       mevqslprint-cli render DESIGN.mevqsl OUT.png [--zoom 1|2] [--dpi 24..1200]\n"
+    "usage: mevqslprint-cli new OUT.mevqsl (--face WxH | --stock NAME | --template NAME)\n"
+    "       mevqslprint-cli dump DESIGN.mevqsl\n"
+    "       mevqslprint-cli render DESIGN.mevqsl OUT.png [--zoom 1..4] [--dpi 24..1200]\n"
     "                              [--qso LOG.adi [--index N]] [--station STATION.ini]\n"
+    "                              [--side front|back] [--guide]\n"
     "       mevqslprint-cli resave DESIGN.mevqsl OUT.mevqsl\n"
     "       mevqslprint-cli print DESIGN.mevqsl [LOG.adi] OUT.pdf [--dpi 72..600]\n"
     "                             [--only-unsent] [--sort log|call|bureau] [--start N]\n"
     "                             [--layout 4up|1up] [--offset X,Y] [--group N]\n"
-    "                             [--mark-sent SENT.adi] [--no-blank-fill]\n"
-    "                             [--stock NAME] [--no-fit] [--station STATION.ini]\n"
+    "                             [--mark-sent SENT.adi [--sent-via B|D|M|E]]\n"
+    "                             [--no-blank-fill] [--stock NAME] [--no-fit]\n"
+    "                             [--station STATION.ini]\n"
     "       mevqslprint-cli stocks [--search TEXT]\n"
     "       mevqslprint-cli export DESIGN.mevqsl LOG.adi FOLDER [--format jpeg|png]\n"
     "                              [--dpi 72..600] [--quality Q] [--name PATTERN] [--jobs N]\n"
     "                              [--transparent] [--replace] [--quiet] [--only-unsent]\n"
-    "                              [--sort log|call|bureau] [--group N] [--mark-sent SENT.adi]\n"
+    "                              [--sort log|call|bureau] [--group N]\n"
+    "                              [--mark-sent SENT.adi [--sent-via B|D|M|E]]\n"
     "                              [--station STATION.ini]\n"
     "       mevqslprint-cli check DESIGN.mevqsl LOG.adi [--station STATION.ini]\n"
     "       mevqslprint-cli adif LOG.adi\n"
@@ -69,15 +78,26 @@ QString Description()
     return QStringLiteral("Mev QSL Print's card work from a script; needs no display.\n"
                           "\n"
                           "Commands:\n"
-                          "  dump DESIGN.mevqsl              the design's version, zoom and element count, then\n"
-                          "                                  every element with its type, class, rectangle and\n"
-                          "                                  all of its settings (shrink to fit and the date style\n"
-                          "                                  where it has them)\n"
-                          "  render DESIGN.mevqsl OUT.png    the card as it prints, 550 by 350 pixels (twice that\n"
-                          "                                  with --zoom 2); with --dpi, at its printed size of\n"
-                          "                                  140 by 90 mm (1654 by 1063 pixels at 300 dpi), as\n"
-                          "                                  export writes it; with --qso, its QSO fields show\n"
-                          "                                  one contact of the log\n"
+                          "  new OUT.mevqsl                  a new design, never over a file that is there: an\n"
+                          "                                  empty label of --face WxH millimetres (20 x 10 to\n"
+                          "                                  300 x 300) or of the label of --stock NAME, or a\n"
+                          "                                  copy of the shipped template --template NAME\n"
+                          "  dump DESIGN.mevqsl              the design's version, zoom, face (\"face card 140 x\n"
+                          "                                  90 mm\", \"face 63.5 x 38.1 mm\") and element count,\n"
+                          "                                  then every element with its type, class, rectangle\n"
+                          "                                  and all of its settings (shrink to fit and the date\n"
+                          "                                  style where it has them); a side's guide picture as\n"
+                          "                                  a guide line before its elements, and a back side's\n"
+                          "                                  elements after a line reading back\n"
+                          "  render DESIGN.mevqsl OUT.png    the card as it prints, at the canvas's pixels (the\n"
+                          "                                  card 550 by 350, a label 550 to 140 mm, times\n"
+                          "                                  --zoom); with --dpi, at its printed size (the card\n"
+                          "                                  140 by 90 mm: 1654 by 1063 pixels at 300 dpi, a\n"
+                          "                                  label its own), as export writes it; with --qso,\n"
+                          "                                  its QSO fields show one contact of the log; --side\n"
+                          "                                  back draws the back side, and --guide the side's\n"
+                          "                                  guide picture under its elements, as the canvas\n"
+                          "                                  shows it\n"
                           "  resave DESIGN.mevqsl OUT.mevqsl reads the design and writes it back\n"
                           "  print DESIGN.mevqsl [LOG.adi] OUT.pdf\n"
                           "                                  a card for every contact of the log, four to an A4\n"
@@ -108,7 +128,8 @@ QString Description()
                           "                                  contacts that have a value for it: the names a log\n"
                           "                                  field on a card can show\n"
                           "  templates                       the templates shipped with the program, one a line:\n"
-                          "                                  the name, a tab and the design file's path\n"
+                          "                                  the name, the face and the design file's path,\n"
+                          "                                  tab-separated\n"
                           "\n"
                           "The station's details (--station) are an INI file with a [Station] group of the keys\n"
                           "Call, Name, City, Grid, CqZone, ItuZone, Country, QslRoute and Email; the card's log\n"
@@ -130,6 +151,10 @@ int main(int argc, char** argv)
     qInstallMessageHandler(QuietQtMessages);
     QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationVersion(QString::fromLatin1(AppInfo::kVersion));
+    // A script's tool keeps no settings: it speaks the language of its environment (LANGUAGE,
+    // LC_ALL, LC_MESSAGES, LANG), and what it prints of a design or a log stays as it is.
+    Translations translations;
+    translations.Install(Languages::Match(QLocale::system().uiLanguages()));
     QTextStream out(stdout);
     QTextStream err(stderr);
 
@@ -139,12 +164,13 @@ int main(int argc, char** argv)
                                   QStringLiteral("Show this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Show the tool's version and exit."));
-    const QCommandLineOption zoomOption(
-        QStringLiteral("zoom"), QStringLiteral("render only: the zoom, 1 or 2 (default 1)."), QStringLiteral("1|2"));
+    const QCommandLineOption zoomOption(QStringLiteral("zoom"),
+                                        QStringLiteral("render only: the zoom, 1 to %1 (default 1).").arg(kMaxZoom),
+                                        QStringLiteral("1..%1").arg(kMaxZoom));
     const QCommandLineOption dpiOption(
         QStringLiteral("dpi"),
-        QStringLiteral("render: the card at its printed size, 140 by 90 mm, at N dots per inch, 24 "
-                       "to 1200 (without it, the card's own 550 by 350 pixels); "
+        QStringLiteral("render: the card at its printed size (the card's 140 by 90 mm, a label's own), at N dots "
+                       "per inch, 24 to 1200 (without it, the canvas's own pixels); "
                        "print: dots per inch of what is drawn as pixels, 72 to 600 "
                        "(default %1); export: the pictures' dots per inch, 72 to 600 "
                        "(default 300: 1654 by 1063 pixels).")
@@ -167,14 +193,30 @@ int main(int argc, char** argv)
         QStringLiteral("stocks only: the stocks whose names hold every word of TEXT, ignoring case (\"7160\", "
                        "\"Avery 51\")."),
         QStringLiteral("TEXT"));
-    parser.addOptions({help, version, zoomOption, dpiOption, qsoOption, indexOption, stationOption, searchOption});
+    const QCommandLineOption faceOption(
+        QStringLiteral("face"),
+        QStringLiteral("new only: an empty design of W by H millimetres, \"63.5x38.1\", from 20 x 10 to 300 x 300."),
+        QStringLiteral("WxH"));
+    const QCommandLineOption templateOption(
+        QStringLiteral("template"),
+        QStringLiteral("new only: a copy of the shipped template of that name (see the templates command)."),
+        QStringLiteral("NAME"));
+    const QCommandLineOption sideOption(
+        QStringLiteral("side"), QStringLiteral("render only: the side of the card, front or back (default front)."),
+        QStringLiteral("front|back"));
+    const QCommandLineOption guideOption(
+        QStringLiteral("guide"),
+        QStringLiteral("render only: draw the side's guide picture under its elements, which a card printed or "
+                       "exported never shows."));
+    parser.addOptions({help, version, zoomOption, dpiOption, qsoOption, indexOption, stationOption, searchOption,
+                       faceOption, templateOption, sideOption, guideOption});
     const PrintRunArguments printRun;
     parser.addOptions(printRun.Options());
     const ExportArguments exportArgs;
     parser.addOptions(exportArgs.Options());
     parser.addPositionalArgument(
         QStringLiteral("command"),
-        QStringLiteral("dump, render, resave, print, stocks, export, check, adif, fields or templates."));
+        QStringLiteral("new, dump, render, resave, print, stocks, export, check, adif, fields or templates."));
     parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("the command's files."),
                                  QStringLiteral("FILE..."));
     if (!parser.parse(app.arguments()))
@@ -197,8 +239,42 @@ int main(int argc, char** argv)
         return RunStocksCommand(parser.value(searchOption), out, err);
     if (parser.isSet(searchOption))
         return Usage(err, QStringLiteral("--search is for stocks."));
+    const QString stockName = QStringLiteral("stock");
+    if (command == QLatin1String("new") && args.size() == 1) {
+        const int chosen =
+            int(parser.isSet(faceOption)) + int(parser.isSet(templateOption)) + int(parser.isSet(stockName));
+        if (chosen != 1 || parser.optionNames().size() != 1)
+            return Usage(err, QStringLiteral("new takes one of --face, --stock and --template."));
+        NewDesign design;
+        if (parser.isSet(faceOption)) {
+            const std::optional<CardFace> face = ParseFace(parser.value(faceOption));
+            if (!face)
+                return Usage(err,
+                             QStringLiteral("the face is WxH in millimetres, from %1.").arg(CardFace::RangeText()));
+            design.face = *face;
+        } else if (parser.isSet(stockName)) {
+            QString error;
+            const std::optional<CardStock> stock = FindNamedStock(parser.value(stockName), &error);
+            if (!stock)
+                return Usage(err, error);
+            const std::optional<CardFace> face = StockFit::FaceOf(*stock);
+            if (!face)
+                return Usage(err, QStringLiteral("the labels of \"%1\" are larger than a face may be, %2.")
+                                      .arg(stock->name, CardFace::RangeText()));
+            design.face = *face;
+        } else {
+            design.templatePath = ShippedTemplatePath(parser.value(templateOption));
+            if (design.templatePath.isEmpty())
+                return Usage(err, QStringLiteral("no template is named \"%1\"; the templates command lists them.")
+                                      .arg(parser.value(templateOption)));
+        }
+        return RunNewCommand(args[0], design, out, err);
+    }
+    if (parser.isSet(faceOption) || parser.isSet(templateOption))
+        return Usage(err, QStringLiteral("--face and --template are for new."));
     const bool renderOptions = parser.isSet(zoomOption) || parser.isSet(dpiOption) || parser.isSet(qsoOption) ||
-                               parser.isSet(indexOption) || parser.isSet(stationOption);
+                               parser.isSet(indexOption) || parser.isSet(stationOption) || parser.isSet(sideOption) ||
+                               parser.isSet(guideOption);
     // Read once the command line is known to be right: a wrong one is a usage error first.
     std::optional<StationDetails> station;
     const auto readStation = [&] {
@@ -210,10 +286,10 @@ int main(int argc, char** argv)
             return Usage(err, QStringLiteral("the print options are for print and export."));
         if (exportArgs.AnySet(parser))
             return Usage(err, QStringLiteral("the export options are for export."));
-        const QString zoom = parser.isSet(zoomOption) ? parser.value(zoomOption) : QStringLiteral("1");
-        if (zoom != QLatin1String("1") && zoom != QLatin1String("2"))
-            return Usage(err, QStringLiteral("the zoom is 1 or 2."));
         bool ok = true;
+        const int zoom = parser.isSet(zoomOption) ? parser.value(zoomOption).toInt(&ok) : 1;
+        if (!ok || zoom < 1 || zoom > kMaxZoom)
+            return Usage(err, QStringLiteral("the zoom is a whole number from 1 to %1.").arg(kMaxZoom));
         std::optional<int> dpi;
         if (parser.isSet(dpiOption)) {
             dpi = parser.value(dpiOption).toInt(&ok);
@@ -225,11 +301,19 @@ int main(int argc, char** argv)
         const int index = parser.isSet(indexOption) ? parser.value(indexOption).toInt(&ok) : 0;
         if (!ok || index < 0)
             return Usage(err, QStringLiteral("the index is a whole number from 0."));
+        const QString side = parser.isSet(sideOption) ? parser.value(sideOption) : QStringLiteral("front");
+        if (side != QLatin1String("front") && side != QLatin1String("back"))
+            return Usage(err, QStringLiteral("the side is front or back."));
         if (!readStation())
             return 1;
-        const StationDetails* stationGiven = station ? &*station : nullptr;
+        RenderRequest request;
+        request.zoom = zoom;
+        request.dpi = dpi;
+        request.station = station ? &*station : nullptr;
+        request.side = side == QLatin1String("back") ? Side::Back : Side::Front;
+        request.guide = parser.isSet(guideOption);
         if (!parser.isSet(qsoOption))
-            return RunRenderCommand(args[0], args[1], zoom.toInt(), dpi, nullptr, stationGiven, err);
+            return RunRenderCommand(args[0], args[1], request, err);
         const QString logPath = parser.value(qsoOption);
         Qsos qsos;
         if (!ReadLogFile(logPath, qsos, err))
@@ -239,9 +323,11 @@ int main(int argc, char** argv)
                 << " (they are counted from 0)" << Qt::endl;
             return 1;
         }
-        return RunRenderCommand(args[0], args[1], zoom.toInt(), dpi, &qsos.GetAt(index), stationGiven, err);
+        request.contact = &qsos.GetAt(index);
+        return RunRenderCommand(args[0], args[1], request, err);
     }
-    const bool renderOnly = parser.isSet(zoomOption) || parser.isSet(qsoOption) || parser.isSet(indexOption);
+    const bool renderOnly = parser.isSet(zoomOption) || parser.isSet(qsoOption) || parser.isSet(indexOption) ||
+                            parser.isSet(sideOption) || parser.isSet(guideOption);
     if (command == QLatin1String("export") && args.size() == 3 && !renderOnly) {
         if (printRun.PageOptionSet(parser))
             return Usage(err, QStringLiteral("--start, --layout, --stock, --no-fit, --offset and --no-blank-fill place "
@@ -295,6 +381,6 @@ int main(int argc, char** argv)
     if (command == QLatin1String("fields") && args.size() == 1)
         return RunFieldsCommand(args[0], out, err);
     if (command == QLatin1String("templates") && args.isEmpty())
-        return RunTemplatesCommand(out);
+        return RunTemplatesCommand(out, err);
     return Usage(err);
 }

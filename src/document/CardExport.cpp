@@ -2,12 +2,13 @@
 
 #include "Design.h"
 #include "model/ControlRect.h"
+#include "platform/WholeFileWriter.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 
 namespace {
 QString Tr(const char* text) { return QCoreApplication::translate("CardExport", text); }
@@ -16,9 +17,9 @@ QString Tr(const char* text) { return QCoreApplication::translate("CardExport", 
 constexpr std::int64_t kMaxSide = 16384;
 }  // namespace
 
-QImage CardPicture(const Design& design, RenderOptions::Elements elements)
+QImage CardPicture(const Design& design, Side side, RenderOptions::Elements elements)
 {
-    const CControlTracker& list = design.Elements();
+    const CControlTracker& list = design.GetSide(side).elements;
     std::optional<Rect> area;
     for (const auto& element : list.Elements()) {
         const bool selected = list.IsSelected(element);
@@ -41,6 +42,7 @@ QImage CardPicture(const Design& design, RenderOptions::Elements elements)
     painter.translate(-u.left, -u.top);
     RenderOptions printed;
     printed.printing = true;
+    printed.side = side;
     printed.elements = elements;
     RenderCard(design, painter, printed);
     return picture;
@@ -58,24 +60,32 @@ QByteArray PictureFormatOf(const QString& path)
     return {};
 }
 
-std::optional<QString> ExportCardPicture(const Design& design, const QString& path)
+Result<> ExportCardPicture(const Design& design, const QString& path)
 {
     const QByteArray format = PictureFormatOf(path);
     if (format.isEmpty())
-        return Tr("%1 is no picture name: a card is exported as .bmp, .jpg or .png.").arg(QFileInfo(path).fileName());
-    const QImage picture = CardPicture(design);
+        return IoError{
+            IoError::Stage::Content,
+            Tr("%1 is no picture name: a card is exported as .bmp, .jpg or .png").arg(QFileInfo(path).fileName()),
+            std::nullopt};
+    const QImage picture = CardPicture(design, Side::Front);
     if (picture.isNull())
-        return Tr("There is nothing on the card to export.");
-    // Written next to the target and moved into place: a picture that fails half way leaves
-    // whatever file had the name before.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return Tr("The picture could not be written as %1: %2.").arg(path, file.errorString());
-    QImageWriter writer(&file, format);
+        return IoError{IoError::Stage::Content, Tr("There is nothing on the card to export"), std::nullopt};
+    // Made whole in memory first, so that a failure on the disk is the file's, with the system's
+    // reason, not an image writer's "Unknown error".
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
     // BMP and JPEG keep no transparency, and the picture has none: its paper is white.
     if (!writer.write(picture.convertToFormat(QImage::Format_RGB32)))
-        return Tr("The picture could not be written as %1: %2.").arg(path, writer.errorString());
-    if (!file.commit())
-        return Tr("The picture could not be written as %1: %2.").arg(path, file.errorString());
-    return std::nullopt;
+        return IoError{IoError::Stage::Write, writer.errorString(), std::nullopt};
+    return WriteWholeFile(path, bytes);
+}
+
+QString CardPictureFailure(const QString& path, const IoError& error)
+{
+    if (error.stage == IoError::Stage::Content)
+        return error.reason + QLatin1Char('.');
+    return Tr("The picture could not be written as %1: %2.").arg(path, error.Describe());
 }

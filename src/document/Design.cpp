@@ -1,10 +1,13 @@
 #include "Design.h"
 
 #include "ElementFactory.h"
+#include "ElementRecords.h"
 #include "model/ControlRect.h"
+#include "model/PaintContext.h"
+#include "platform/WholeFileWriter.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QLocale>
 
 Design::Design(QObject* parent) : QObject(parent), m_factory(ElementFactory::Instance())
 {
@@ -23,17 +26,57 @@ Design::~Design()
 
 void Design::SetZoom(int zoom)
 {
+    Q_ASSERT(zoom >= 1 && zoom <= kMaxZoom);
     m_nZoom = zoom;
-    m_nCardWidth = int(double(kCardWidth) * zoom);
-    m_nCardHeight = kCardHeight * zoom;
-    m_Tracker.SetZoomFactor(zoom);
+    ForEachSide([zoom](DesignSide& side) { side.elements.SetZoomFactor(zoom); });
     emit changed();
+}
+
+template <class Visit>
+void Design::ForEachSide(Visit visit)
+{
+    visit(m_front);
+    if (m_back)
+        visit(*m_back);
+}
+
+const DesignSide& Design::GetSide(Side side) const
+{
+    Q_ASSERT(side == Side::Front || m_back);
+    return side == Side::Back && m_back ? *m_back : m_front;
+}
+
+void Design::Show(Side side)
+{
+    if (side == m_shown || (side == Side::Back && !m_back))
+        return;
+    m_shown = side;
+    emit changed();
+}
+
+std::unique_ptr<DesignSide> Design::TakeBack(Edit)
+{
+    m_shown = Side::Front;
+    return std::move(m_back);
+}
+
+void Design::PutBack(std::unique_ptr<DesignSide> back, Edit)
+{
+    back->elements.SetZoomFactor(m_nZoom);
+    m_back = std::move(back);
+}
+
+void Design::NotifyChanged(Side changed, Edit)
+{
+    if (changed == Side::Front || m_back)
+        m_shown = changed;
+    emit this->changed();
 }
 
 const CControlRect* Design::AddWithoutHistory(std::unique_ptr<CControlRect> element)
 {
     const CControlRect* added = element.get();
-    m_Tracker.Add(std::move(element));
+    ShownList().Add(std::move(element));
     emit changed();
     return added;
 }
@@ -48,9 +91,10 @@ CControlRect& Design::Writable(const CControlRect& element, Edit)
 template <class Change>
 void Design::ChangeSelection(Change change)
 {
-    const std::vector<const CControlRect*> before = m_Tracker.Selection();
-    change(m_Tracker);
-    if (m_Tracker.Selection() != before)
+    CControlTracker& list = ShownList();
+    const std::vector<const CControlRect*> before = list.Selection();
+    change(list);
+    if (list.Selection() != before)
         emit changed();
 }
 
@@ -87,7 +131,7 @@ void Design::SelectAll()
 
 void Design::ClearSelection()
 {
-    if (m_Tracker.ClearSelection() > 0)
+    if (ShownList().ClearSelection() > 0)
         emit changed();
 }
 
@@ -101,7 +145,7 @@ void Design::SetFileName(const QString& path)
 
 Result<DesignFileHeader> Design::Load(const QString& path)
 {
-    const Result<QByteArray> bytes = ReadWholeFile(path);
+    const Result<QByteArray> bytes = ReadWholeFile(path, kMaxFileBytes);
     if (!bytes.Ok())
         return bytes.Error();
     Result<DesignFileHeader> header = LoadBytes(*bytes);
@@ -116,22 +160,36 @@ Result<DesignFileHeader> Design::LoadOwnBytes(const QByteArray& bytes) { return 
 
 Result<DesignFileHeader> Design::Read(const QByteArray& bytes, bool headerZoom)
 {
-    Result<DesignFileContents> read = ReadDesignFile(bytes, m_factory, m_nNextID);
+    Result<DesignFileContents> read =
+        ReadDesignFile(bytes, m_factory, m_nNextID, headerZoom ? DesignZooms::Shown : DesignZooms::Saved);
     if (!read.Ok())
         return read.Error();
     // The header's zoom is that of the canvas the file was written from; this program writes
     // designs at zoom 1 and shows a design just read at zoom 1 too.
     DesignFileContents& contents = *read;
-    if (headerZoom) {
-        // Reading laid the elements out at zoom 1; text art measured at another zoom takes
-        // another rectangle.
-        for (auto& element : contents.elements) {
-            element->_nZoom = contents.header.zoom;
-            element->Layout();
+    const auto adopt = [&](SideContents& read, DesignSide& side) {
+        if (headerZoom) {
+            // Reading laid the elements out at zoom 1; text art measured at another zoom takes
+            // another rectangle.
+            for (auto& element : read.elements) {
+                element->_nZoom = contents.header.zoom;
+                element->Layout();
+            }
         }
-    }
-    m_Tracker.Replace(std::move(contents.elements));
+        side.elements.Replace(std::move(read.elements));
+        side.guide = std::move(read.guide);
+    };
+    // Commands of the old history may hold the old back: they go first.
     ReplaceHistory();
+    adopt(contents.front, m_front);
+    m_back.reset();
+    if (contents.back) {
+        m_back = std::make_unique<DesignSide>();
+        adopt(*contents.back, *m_back);
+    }
+    m_shown = Side::Front;
+    // The new face is first told together with the zoom, once the design is whole.
+    m_face = contents.face;
     SetZoom(1);
     return contents.header;
 }
@@ -148,19 +206,44 @@ QString Design::LoadFailure(const QString& path, const IoError& error)
     return tr("The design %1 is damaged: %2.").arg(name, error.Describe());
 }
 
-QByteArray Design::ToBytes() const { return DesignFileBytes(m_Tracker, m_nZoom); }
+QString Design::LeftOutPart(const UnreadPart& part)
+{
+    const QString what = part.kind == UnreadPart::Kind::BackSide ? tr("the back side")
+                         : part.side == Side::Front              ? tr("the guide picture of the front")
+                                                                 : tr("the guide picture of the back");
+    return tr("%1: %2").arg(what, part.error.Describe());
+}
 
-std::optional<QString> Design::Save(const QString& path)
+QString Design::LeftOutParts(const std::vector<UnreadPart>& parts)
+{
+    QStringList lines;
+    for (const UnreadPart& part : parts)
+        lines << LeftOutPart(part);
+    return lines.join(QLatin1Char('\n'));
+}
+
+QByteArray Design::ToBytes() const { return DesignFileBytes(m_front, m_back.get(), m_nZoom, m_face); }
+
+QByteArray Design::BytesAtZoomOne() const
+{
+    const DesignSide front = SideAtZoomOne(m_front, m_nZoom, m_factory);
+    if (!m_back)
+        return DesignFileBytes(front, nullptr, 1, m_face);
+    const DesignSide back = SideAtZoomOne(*m_back, m_nZoom, m_factory);
+    return DesignFileBytes(front, &back, 1, m_face);
+}
+
+Result<> Design::Save(const QString& path)
 {
     SetZoom(1);
     const QByteArray bytes = ToBytes();
-    // Unbuffered, so that a disk that fills up half way shows as a short write here instead of
-    // going unnoticed in a buffer; the file then never replaces the old one.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return tr("The design could not be saved as %1: %2.").arg(path, file.errorString());
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return tr("The design could not be saved as %1: %2.").arg(path, file.errorString());
+    if (bytes.size() > kMaxFileBytes)
+        return IoError{IoError::Stage::Content,
+                       tr("the design would be larger than the %1 a design can be opened at")
+                           .arg(QLocale::c().formattedDataSize(kMaxFileBytes, 0)),
+                       std::nullopt};
+    if (Result<> written = WriteWholeFile(path, bytes); !written.Ok())
+        return written;
     // The design is now the file's, saved: one change for whoever shows its name and state.
     const bool renamed = path != m_strFileName;
     const bool wasClean = m_undo.isClean();
@@ -168,13 +251,22 @@ std::optional<QString> Design::Save(const QString& path)
     m_undo.setClean();
     if (wasClean && renamed)
         emit changed();
-    return std::nullopt;
+    return {};
 }
 
-void Design::Clear()
+QString Design::SaveFailure(const QString& path, const IoError& error)
+{
+    return tr("The design could not be saved as %1: %2.").arg(path, error.Describe());
+}
+
+void Design::Clear(const CardFace& face)
 {
     ReplaceHistory();
-    m_Tracker.DeleteAll();
+    m_front.elements.DeleteAll();
+    m_front.guide.reset();
+    m_back.reset();
+    m_shown = Side::Front;
+    m_face = face;
     m_strFileName.clear();
     emit changed();
 }

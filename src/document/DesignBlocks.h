@@ -22,10 +22,11 @@ using BlockTag = std::array<char, 4>;
 struct DesignBlock {
     BlockTag tag;
     QByteArray payload;
-    // Where the payload starts in the bytes read, for the offsets of its reader's errors; no
-    // part of the block.
+    // Where the payload starts in the bytes it was read from, so that a reader of the payload can
+    // say at which byte of the file it is damaged; not written.
     qint64 payloadAt = 0;
 
+    // The same block wherever it lies.
     friend bool operator==(const DesignBlock& a, const DesignBlock& b)
     {
         return a.tag == b.tag && a.payload == b.payload;

@@ -19,17 +19,30 @@ std::unique_ptr<CControlRect> CopyOfElement(const CControlRect& element, const C
     return copy;
 }
 
-QByteArray ElementsAsRecords(const std::vector<const CControlRect*>& elements, int zoom, const ControlFactory& factory)
+DesignSide CopiesAtZoomOne(const std::vector<const CControlRect*>& elements, int zoom, const ControlFactory& factory)
 {
-    // Copies brought to zoom 1 are written; the elements themselves stay as they are.
-    CControlTracker copies;
+    DesignSide copies;
     for (const CControlRect* element : elements) {
         std::unique_ptr<CControlRect> copy = CopyOfElement(*element, factory);
         copy->_nZoom = zoom;
         copy->ScaleToZoom(1);
-        copies.Add(std::move(copy));
+        copies.elements.Add(std::move(copy));
     }
-    return DesignFileBytes(copies, 1);
+    return copies;
+}
+
+DesignSide SideAtZoomOne(const DesignSide& side, int zoom, const ControlFactory& factory)
+{
+    const auto elements = side.elements.Elements();
+    DesignSide copy = CopiesAtZoomOne({elements.begin(), elements.end()}, zoom, factory);
+    copy.guide = side.guide;
+    return copy;
+}
+
+QByteArray ElementsAsRecords(const std::vector<const CControlRect*>& elements, int zoom, const ControlFactory& factory)
+{
+    // Copies brought to zoom 1 are written; the elements themselves stay as they are.
+    return DesignFileBytes(CopiesAtZoomOne(elements, zoom, factory), nullptr, 1);
 }
 
 Result<std::vector<std::unique_ptr<CControlRect>>> ElementsFromRecords(const QByteArray& records,
@@ -39,5 +52,5 @@ Result<std::vector<std::unique_ptr<CControlRect>>> ElementsFromRecords(const QBy
     Result<DesignFileContents> read = ReadDesignFile(records, factory, serial);
     if (!read.Ok())
         return read.Error();
-    return std::move((*read).elements);
+    return std::move((*read).front.elements);
 }

@@ -11,7 +11,9 @@
 //     flags             int32, 1: shrink to fit; no other bit is used
 //     date style        int32, a DateStyle
 //
-// A side (the front today, a back side to come) has a block of its own in its own area.
+// Each side has a block of its own in its own area (the front's in the file's, the back's in the
+// BACK payload's), read and written with the side (DesignFile.h). Damaged settings are damage of
+// their side: a front's make the bytes no design, a back's leave the back out.
 
 #include "DesignBlocks.h"
 

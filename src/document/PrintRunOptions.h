@@ -49,3 +49,14 @@ inline int PagesFor(int cards, const PrintRunOptions& options)
     const int positions = start - 1 + cards;
     return positions <= 0 ? 1 : (positions + perSheet - 1) / perSheet;
 }
+
+// Where the next run starts on the sheet this run of so many cards leaves: at the position after
+// its last card, or at 1 when the run used the sheet up or filled its rest with blank cards.
+inline int NextStartPosition(int cards, const PrintRunOptions& options)
+{
+    if (options.fillLastSheet)
+        return 1;
+    const int perSheet = CardsPerSheet(options);
+    const int start = std::clamp(options.startPosition, 1, perSheet);
+    return (start - 1 + std::max(cards, 0)) % perSheet + 1;
+}

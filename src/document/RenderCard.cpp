@@ -24,13 +24,17 @@ PaintContext CardPaint(const Design& design, const RenderOptions& options)
 void RenderCard(const Design& design, QPainter& painter, const RenderOptions& options)
 {
     const PaintContext paint = CardPaint(design, options);
+    const DesignSide& side = design.GetSide(options.side);
+    // Under everything else of the card, and under elements that move too: it stays where it is.
+    if (options.guide && side.guide && options.from <= 0 && options.elements != RenderOptions::Elements::Selected)
+        side.guide->Draw(painter, QRectF(QPointF(0, 0), QSizeF(design.CardSize())));
     Dc dc(painter, Dc::kCardPixelsPerInch);
     if (options.elements == RenderOptions::Elements::All) {
-        design.Elements().Draw(dc, paint, options.from, options.to);
+        side.elements.Draw(dc, paint, options.from, options.to);
         return;
     }
     const bool selected = options.elements == RenderOptions::Elements::Selected;
-    for (const auto& element : design.Elements().Elements()) {
+    for (const auto& element : side.elements.Elements()) {
         const bool moving =
             element->_bSelected != 0 || std::ranges::find(options.carried, element) != options.carried.end();
         if (moving != selected)
@@ -78,13 +82,17 @@ QImage RenderCardImage(const Design& design, int dpi, const RenderOptions& optio
     return image;
 }
 
-QSize PrintedCardPixels(int dpi)
+QSize PrintedCardPixels(const CardFace& face, int dpi)
 {
-    return {int(std::lround(dpi * kPrintedCardWidthMm / kMillimetresPerInch)),
-            int(std::lround(dpi * kPrintedCardHeightMm / kMillimetresPerInch))};
+    const QSizeF mm = face.PrintedMm();
+    return {int(std::lround(dpi * mm.width() / kMillimetresPerInch)),
+            int(std::lround(dpi * mm.height() / kMillimetresPerInch))};
 }
 
-QImage BlankPrintedCard(int dpi, bool transparent) { return BlankImage(PrintedCardPixels(dpi), dpi, transparent); }
+QImage BlankPrintedCard(const CardFace& face, int dpi, bool transparent)
+{
+    return BlankImage(PrintedCardPixels(face, dpi), dpi, transparent);
+}
 
 void ScaleOntoPrintedCard(QPainter& painter, const Design& design, QSize picture)
 {
@@ -94,7 +102,7 @@ void ScaleOntoPrintedCard(QPainter& painter, const Design& design, QSize picture
 
 QImage RenderPrintedCard(const Design& design, int dpi, const RenderOptions& options)
 {
-    QImage image = BlankPrintedCard(dpi);
+    QImage image = BlankPrintedCard(design.Face(), dpi);
     QPainter painter(&image);
     ScaleOntoPrintedCard(painter, design, image.size());
     RenderCard(design, painter, options);

@@ -2,15 +2,15 @@
 // The one way a card is drawn: the canvas, picture export, printing, the command-line tool and the
 // tests all come here.
 //
-// Resolution policy. Rectangles are card pixels: 550 by 350 at zoom 1 on a 96 dpi screen, twice
-// that at zoom 2. Text sizes in points are turned into card pixels at 96 pixels per inch (times
-// the zoom); elements whose sizes are pixels keep them. The painter handed in must map card
-// pixels onto its device: on the screen it is the identity (the canvas's buffer takes care of
-// the screen's device pixel ratio); on a 300 or 600 dpi device (a printer, a PDF, a high
-// resolution image) the caller scales the painter once, by dpi / 96, and nothing inside scales
-// again, so fonts are never scaled twice and a card looks the same, only sharper, at any
+// Resolution policy. Rectangles are card pixels: the face's pixels at zoom 1 on a 96 dpi screen
+// (550 by 350 for the card), twice that at zoom 2. Text sizes in points are turned into card pixels at 96 pixels per
+// inch (times the zoom); elements whose sizes are pixels keep them. The painter handed in must map card pixels onto its
+// device: on the screen it is the identity (the canvas's buffer takes care of the screen's device pixel ratio); on a
+// 300 or 600 dpi device (a printer, a PDF, a high resolution image) the caller scales the painter once, by dpi / 96,
+// and nothing inside scales again, so fonts are never scaled twice and a card looks the same, only sharper, at any
 // resolution.
 
+#include "DesignSide.h"
 #include "model/PaintContext.h"
 
 #include <QDateTime>
@@ -19,6 +19,7 @@
 #include <climits>
 #include <span>
 
+class CardFace;
 class CControlRect;
 class Design;
 class QPainter;
@@ -29,6 +30,12 @@ struct RenderOptions {
     // Which elements are drawn: a drag draws the selected ones moving over the others.
     enum class Elements { All, Unselected, Selected };
 
+    // The side drawn: the front of every card printed or exported, unless asked for the back;
+    // the canvas draws the side it shows. The back only of a design that has one.
+    Side side = Side::Front;
+    // The side's guide picture under its elements: the canvas draws it; a card printed, exported
+    // or rendered never shows it unless asked to.
+    bool guide = false;
     // Printing or exporting: no selection marks, no design-time outlines.
     bool printing = false;
     // When set, the QSO fields show this contact (empty fields for a null contact).
@@ -51,8 +58,8 @@ struct RenderOptions {
     int to = INT_MAX;
 };
 
-// Draws every element of the design in list order, at the design's zoom, through the painter's
-// transform. Changes nothing in the design.
+// Draws the side's guide picture, when asked for, and every element of the side in list order, at
+// the design's zoom, through the painter's transform. Changes nothing in the design.
 void RenderCard(const Design& design, QPainter& painter, const RenderOptions& options);
 // What the elements of the design read of the options when they are drawn or measured.
 PaintContext CardPaint(const Design& design, const RenderOptions& options);
@@ -68,17 +75,16 @@ RenderOptions PrintedCard(std::span<const QSO* const> contacts, const StationDet
 // pixels at the design's zoom, at 300 dpi about three times that.
 QImage RenderCardImage(const Design& design, int dpi, const RenderOptions& options);
 
-// A printed card is 140 by 90 mm: the 550 by 350 card pixels stretched a little more down than
-// across, as the printer gets them. Card pictures for e-mail and electronic QSL services are that
-// card at a printer's resolution, so that "300 dpi" is 1654 by 1063 pixels as it is on paper.
-inline constexpr double kPrintedCardWidthMm = 140;
-inline constexpr double kPrintedCardHeightMm = 90;
+// A printed design is its face's printed size (document/CardFace.h): the card 140 by 90 mm, its 550
+// by 350 pixels stretched a little more down than across as the printer gets them, a label its own
+// millimetres. Card pictures for e-mail and electronic QSL services are that face at a printer's
+// resolution, so that the card at "300 dpi" is 1654 by 1063 pixels as it is on paper.
 
-// The printed card's pixels at dpi dots per inch.
-QSize PrintedCardPixels(int dpi);
+// The face's printed pixels at dpi dots per inch.
+QSize PrintedCardPixels(const CardFace& face, int dpi);
 // Its blank paper at dpi dots per inch, white or transparent.
-QImage BlankPrintedCard(int dpi, bool transparent = false);
-// Scales the painter from the design's card pixels (at its zoom) onto a printed card picture.
+QImage BlankPrintedCard(const CardFace& face, int dpi, bool transparent = false);
+// Scales the painter from the design's pixels (at its zoom) onto a printed picture of its face.
 void ScaleOntoPrintedCard(QPainter& painter, const Design& design, QSize picture);
-// The card at its printed size on white paper, at dpi dots per inch.
+// The design at its face's printed size on white paper, at dpi dots per inch.
 QImage RenderPrintedCard(const Design& design, int dpi, const RenderOptions& options);

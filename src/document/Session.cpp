@@ -20,9 +20,9 @@ void Session::ClearLog()
     emit logChanged(0);
 }
 
-void Session::MarkSent(const std::vector<const QSO*>& printed, const QDate& day)
+void Session::MarkSent(const std::vector<const QSO*>& printed, const QDate& day, QslRoute via)
 {
-    m_qsos.MarkSent(printed, day);
+    m_qsos.MarkSent(printed, day, via);
     emit logChanged(m_qsos.GetCount());
 }
 

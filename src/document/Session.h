@@ -27,7 +27,7 @@ public:
     void ClearLog();
     // The printed contacts were written to a log marked as sent: they carry the mark in the
     // list too, so that "not yet sent" no longer offers them.
-    void MarkSent(const std::vector<const QSO*>& printed, const QDate& day);
+    void MarkSent(const std::vector<const QSO*>& printed, const QDate& day, QslRoute via);
 
     // The loaded contact (from 0) the canvas draws the card with, or -1 while it shows the
     // design's placeholders. Previewing is a way of drawing the design, not a change of it.

@@ -4,24 +4,14 @@
 #include "RenderCard.h"
 #include "qso/FieldText.h"
 
-#include <QFileInfo>
-
 #include <memory>
 #include <utility>
 
-namespace {
-// The gallery reads every template each time it opens: a file far larger than any card with a
-// photo on it is no template, and is not read into memory.
-constexpr qint64 kMaxTemplateBytes = 64LL * 1024 * 1024;
-}  // namespace
-
 Result<DesignFileHeader> LoadTemplate(Design& design, const QString& path)
 {
-    if (QFileInfo(path).size() > kMaxTemplateBytes)
-        return IoError{IoError::Stage::Content,
-                       QStringLiteral("larger than %1 MB, more than any card holds").arg(kMaxTemplateBytes >> 20),
-                       std::nullopt};
-    const Result<QByteArray> bytes = ReadWholeFile(path);
+    // The gallery reads every template each time it opens: no file larger than a design can be,
+    // and nothing that is no regular file.
+    const Result<QByteArray> bytes = ReadWholeFile(path, Design::kMaxFileBytes);
     if (!bytes.Ok())
         return bytes.Error();
     Result<DesignFileHeader> header = design.LoadBytes(*bytes);

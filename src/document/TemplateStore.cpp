@@ -1,13 +1,11 @@
 #include "TemplateStore.h"
 
 #include "Design.h"
-#include "ElementFactory.h"
-#include "ElementRecords.h"
+#include "platform/WholeFileWriter.h"
 
 #include <QCollator>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -46,7 +44,9 @@ std::vector<TemplateEntry> TemplateStore::List(const QString& folder, bool own)
     std::vector<TemplateEntry> entries;
     const QDir dir(folder);
     const QString suffix = QString::fromLatin1(kSuffix);
-    for (const QFileInfo& file : dir.entryInfoList({u'*' + suffix}, QDir::Files | QDir::Readable)) {
+    // Pipes, devices and links to them too: the reader refuses them, and the gallery names them,
+    // so that a file the user put there is never left out without a word.
+    for (const QFileInfo& file : dir.entryInfoList({u'*' + suffix}, QDir::Files | QDir::System | QDir::Readable)) {
         const QString name = file.fileName().chopped(suffix.size());
         entries.push_back({name, file.absoluteFilePath(), own});
     }
@@ -64,25 +64,30 @@ QString TemplateStore::OwnPath(const QString& name) const
     return QDir(m_own).filePath(SafeName(name) + QString::fromLatin1(kSuffix));
 }
 
-TemplateStore::Saved TemplateStore::SaveOwn(const Design& design, const QString& name) const
+Result<TemplateEntry> TemplateStore::SaveOwn(const Design& design, const QString& name) const
 {
+    if (const std::optional<QString> problem = NameProblem(name))
+        return IoError{IoError::Stage::Content, *problem, std::nullopt};
     if (!QDir().mkpath(m_own))
-        return {std::nullopt, tr("The folder %1 could not be made.").arg(QDir::toNativeSeparators(m_own))};
-    std::vector<const CControlRect*> elements;
-    for (const auto& element : design.Elements().Elements())
-        elements.push_back(element);
+        return IoError{IoError::Stage::Open, tr("the folder %1 could not be made").arg(QDir::toNativeSeparators(m_own)),
+                       std::nullopt};
     const QString path = OwnPath(name);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(ElementsAsRecords(elements, design.Zoom(), design.Factory())) < 0 || !file.commit())
-        return {std::nullopt, tr("The template %1 could not be written: %2.").arg(SafeName(name), file.errorString())};
-    return {TemplateEntry{SafeName(name), QFileInfo(path).absoluteFilePath(), true}, {}};
+    if (Result<> written = WriteWholeFile(path, design.BytesAtZoomOne()); !written.Ok())
+        return written.Error();
+    return TemplateEntry{SafeName(name), QFileInfo(path).absoluteFilePath(), true};
+}
+
+QString TemplateStore::SaveFailure(const QString& name, const IoError& error)
+{
+    return tr("The template %1 could not be written: %2.").arg(SafeName(name), error.Describe());
 }
 
 bool TemplateStore::HasOwn(const QString& name) const { return QFileInfo::exists(OwnPath(name)); }
 
 std::optional<QString> TemplateStore::Rename(const TemplateEntry& entry, const QString& newName) const
 {
+    if (std::optional<QString> problem = NameProblem(newName))
+        return problem;
     const QString target = OwnPath(newName);
     if (QFileInfo(target) == QFileInfo(entry.path))
         return std::nullopt;
@@ -98,6 +103,18 @@ std::optional<QString> TemplateStore::Remove(const TemplateEntry& entry) const
     if (!entry.own || !QFile::remove(entry.path))
         return tr("The template %1 could not be deleted.").arg(entry.name);
     return std::nullopt;
+}
+
+std::optional<QString> TemplateStore::NameProblem(const QString& name)
+{
+    const bool breaksLines = std::ranges::any_of(name, [](QChar c) {
+        const QChar::Category category = c.category();
+        return category == QChar::Other_Control || category == QChar::Separator_Line ||
+               category == QChar::Separator_Paragraph;
+    });
+    if (!breaksLines)
+        return std::nullopt;
+    return tr("A template's name cannot hold tabs, line breaks or other control characters.");
 }
 
 QString TemplateStore::SafeName(const QString& name)

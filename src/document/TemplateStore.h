@@ -7,6 +7,8 @@
 // user gives is made safe for a file name first, so that no name reaches another folder or
 // makes a file the desktop cannot show.
 
+#include "platform/Result.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -35,20 +37,24 @@ public:
     std::vector<TemplateEntry> Shipped() const;
     std::vector<TemplateEntry> Own() const;
 
-    // The design's elements written as a template of that name (made safe), replacing an own
-    // template of the same name; the design itself, its name and its saved state stay as they
-    // are. The result is the new template, or the reason it could not be written.
-    struct Saved {
-        std::optional<TemplateEntry> entry;
-        QString failure;
-    };
-    Saved SaveOwn(const Design& design, const QString& name) const;
+    // The design's elements and face written as a template of that name (made safe), replacing an own
+    // template of the same name, whole or not at all; the design itself, its name and its saved
+    // state stay as they are. The result is the new template, or why it could not be written (a name
+    // NameProblem refuses among them).
+    Result<TemplateEntry> SaveOwn(const Design& design, const QString& name) const;
+    // What the user is told when SaveOwn failed.
+    static QString SaveFailure(const QString& name, const IoError& error);
     // Whether SaveOwn under that name would replace an own template.
     bool HasOwn(const QString& name) const;
-    // Nothing when done, else why not. An own template is never renamed over another one.
+    // Nothing when done, else why not. An own template is never renamed over another one, nor
+    // to a name NameProblem refuses.
     std::optional<QString> Rename(const TemplateEntry& entry, const QString& newName) const;
     std::optional<QString> Remove(const TemplateEntry& entry) const;
 
+    // Why a name the user typed cannot name a template: it holds a control character (a tab,
+    // NUL, Escape) or a line break, which no list of templates, one a line, could show. Nothing
+    // for a good name.
+    static std::optional<QString> NameProblem(const QString& name);
     // The name with every character a file name cannot hold on some desktop (path separators,
     // ':*?"<>|', control characters) as '-', without leading or trailing spaces and dots, at most
     // 100 characters; "Template" for a name that keeps nothing.

@@ -46,9 +46,9 @@ void DrawElements(const Design& design, QImage& image, RenderOptions options, in
 }  // namespace
 
 CardPictures::CardPictures(const Design& design, int dpi, bool transparent, const StationDetails* station, Cards cards)
-    : m_design(design), m_station(station), m_firstLive(0), m_base(BlankPrintedCard(dpi, transparent))
+    : m_design(design), m_station(station), m_base(BlankPrintedCard(design.Face(), dpi, transparent))
 {
-    const auto& elements = design.Elements().Elements();
+    const auto& elements = design.GetSide(Side::Front).elements.Elements();
     while (m_firstLive < int(elements.size()) &&
            SameOnEveryCard(*elements[size_t(m_firstLive)], design, cards, station))
         ++m_firstLive;
@@ -65,7 +65,7 @@ QImage CardPictures::Draw(std::span<const QSO* const> contacts, const QDateTime&
     QImage card = m_base.copy();
     RenderOptions live = PrintedCard(contacts, m_station);
     live.printTime = printTime;
-    if (m_firstLive < m_design.Elements().Count())
+    if (m_firstLive < m_design.GetSide(Side::Front).elements.Count())
         DrawElements(m_design, card, live, m_firstLive, INT_MAX);
     return card;
 }

@@ -39,6 +39,6 @@ public:
 private:
     const Design& m_design;
     const StationDetails* m_station;
-    int m_firstLive;
+    int m_firstLive = 0;
     QImage m_base;
 };

@@ -4,6 +4,7 @@
 #include "PictureNames.h"
 #include "document/Design.h"
 #include "document/RenderCard.h"
+#include "platform/WholeFileWriter.h"
 #include "print/CardGroups.h"
 #include "qso/Qso.h"
 
@@ -14,7 +15,6 @@
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QMutex>
-#include <QSaveFile>
 #include <QTemporaryFile>
 #include <QThread>
 #include <QThreadPool>
@@ -63,12 +63,8 @@ struct Shared {
     }
 };
 
-std::optional<QString> Write(const QImage& image, const PictureBatch::Picture& picture,
-                             const PictureExportSettings& settings)
+Result<> Write(const QImage& image, const PictureBatch::Picture& picture, const PictureExportSettings& settings)
 {
-    const auto failed = [&picture](const QString& reason) {
-        return Tr("The picture %1 could not be written: %2.").arg(QDir::toNativeSeparators(picture.path), reason);
-    };
     // Made whole in memory first, so that a failure on the disk is the file's, with the file's
     // reason ("No space left on device"), not an image writer's "Unknown error".
     QByteArray bytes;
@@ -81,21 +77,8 @@ std::optional<QString> Write(const QImage& image, const PictureBatch::Picture& p
     for (const auto& [key, value] : PictureText(picture.contacts))
         writer.setText(key, value);
     if (!writer.write(image))
-        return failed(writer.errorString());
-    // Unbuffered, so that a disk filling up shows here and the file never takes the picture's name.
-    // A write that stops short says nothing of why; the next one fails with the reason.
-    QSaveFile file(picture.path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return failed(file.errorString());
-    for (qint64 done = 0; done < bytes.size();) {
-        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
-        if (written <= 0)
-            return failed(file.errorString());
-        done += written;
-    }
-    if (!file.commit())
-        return failed(file.errorString());
-    return std::nullopt;
+        return IoError{IoError::Stage::Write, writer.errorString(), std::nullopt};
+    return WriteWholeFile(picture.path, bytes);
 }
 
 // One worker: its own copy of the design and its own drawing state, taking cards until none is
@@ -118,8 +101,10 @@ void Work(Shared& shared)
         if (index >= int(shared.pictures.size()))
             return;
         const PictureBatch::Picture& picture = shared.pictures[size_t(index)];
-        if (const auto error = Write(cards.Draw(picture.contacts, shared.printTime), picture, shared.settings)) {
-            shared.Fail(*error);
+        if (const Result<> written = Write(cards.Draw(picture.contacts, shared.printTime), picture, shared.settings);
+            !written.Ok()) {
+            shared.Fail(Tr("The picture %1 could not be written: %2.")
+                            .arg(QDir::toNativeSeparators(picture.path), written.Error().Describe()));
             return;
         }
         const QMutexLocker lock(&shared.mutex);
@@ -141,10 +126,10 @@ QString WhyNoFolder(const QString& folder)
 }
 }  // namespace
 
-int PictureWorkers(const PictureExportSettings& settings)
+int PictureWorkers(const PictureExportSettings& settings, const CardFace& face)
 {
     const int wanted = settings.jobs > 0 ? settings.jobs : QThread::idealThreadCount();
-    const QSize card = PrintedCardPixels(std::clamp(settings.dpi, kMinDpi, kMaxDpi));
+    const QSize card = PrintedCardPixels(face, std::clamp(settings.dpi, kMinDpi, kMaxDpi));
     const qint64 perWorker = kPicturesPerWorker * qint64(card.width()) * card.height() * 4;
     return int(std::clamp<qint64>(kWorkerMemory / perWorker, 1, std::max(1, wanted)));
 }
@@ -156,7 +141,8 @@ QString PictureExportSettings::Extension() const
 
 PictureBatch::PictureBatch(const Design& design, std::vector<const QSO*> contacts, int contactsPerCard,
                            PictureExportSettings settings)
-    : m_design(design.ToBytes()), m_contacts(std::move(contacts)), m_settings(std::move(settings))
+    : m_design(design.ToBytes()), m_face(design.Face()), m_contacts(std::move(contacts)),
+      m_settings(std::move(settings))
 {
     const PictureNamePattern pattern(m_settings.pattern);
     m_patternProblem = pattern.Problem();
@@ -165,7 +151,8 @@ PictureBatch::PictureBatch(const Design& design, std::vector<const QSO*> contact
     m_fieldsNoneHas = pattern.FieldsNoneHas(m_contacts);
     const QDir folder(m_settings.folder);
     UniqueNames names;
-    for (const auto card : GroupContacts(m_contacts, std::min(contactsPerCard, DesignContactRows(design)))) {
+    for (const auto card :
+         GroupContacts(m_contacts, std::min(contactsPerCard, DesignContactRows(design, Side::Front)))) {
         const QString name = names.Take(pattern.NameFor(*card.front()));
         m_pictures.push_back({folder.filePath(name + QLatin1Char('.') + m_settings.Extension()), card});
     }
@@ -191,8 +178,11 @@ std::optional<QString> PictureBatch::Prepare()
 
 int PictureBatch::ExistingCount() const
 {
-    return int(std::count_if(m_pictures.begin(), m_pictures.end(),
-                             [](const Picture& picture) { return QFileInfo::exists(picture.path); }));
+    // A link pointing nowhere is a name the batch replaces all the same.
+    return int(std::count_if(m_pictures.begin(), m_pictures.end(), [](const Picture& picture) {
+        const QFileInfo there(picture.path);
+        return there.exists() || there.isSymLink();
+    }));
 }
 
 PictureBatch::Outcome PictureBatch::Run(const Progress& progress, const Written& written)
@@ -202,7 +192,7 @@ PictureBatch::Outcome PictureBatch::Run(const Progress& progress, const Written&
     Shared shared(m_design, m_pictures, m_settings);
     const int total = int(m_pictures.size());
     QThreadPool pool;
-    pool.setMaxThreadCount(std::max(1, std::min(PictureWorkers(m_settings), total)));
+    pool.setMaxThreadCount(std::max(1, std::min(PictureWorkers(m_settings, m_face), total)));
     for (int worker = 0; worker < pool.maxThreadCount(); ++worker)
         (void)QtConcurrent::run(&pool, [&shared] { Work(shared); });
 

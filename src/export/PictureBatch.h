@@ -4,10 +4,12 @@
 // fields, drawn on every core, each carrying its contacts in the file's text (PNG text chunks, a
 // JPEG comment) so that a script can tell the cards apart.
 //
-// Every picture is written next to its name and moved into place whole (QSaveFile): a cancelled
-// or failed run leaves the pictures it finished and no part of any other. The batch replaces
-// files of the same name; whoever starts it asks about them first (ExistingCount).
+// Every picture is written next to its name and moved into place whole (WholeFileWriter): a
+// cancelled or failed run leaves the pictures it finished and no part of any other. The batch
+// replaces files of the same name, and a symbolic link of the same name is itself replaced, never
+// the file it points at; whoever starts the batch asks about them first (ExistingCount).
 
+#include "document/CardFace.h"
 #include "qso/StationDetails.h"
 
 #include <QByteArray>
@@ -80,6 +82,7 @@ public:
 
 private:
     QByteArray m_design;
+    CardFace m_face;
     std::vector<const QSO*> m_contacts;
     PictureExportSettings m_settings;
     std::vector<Picture> m_pictures;  // contacts into m_contacts
@@ -90,8 +93,8 @@ private:
 };
 
 // How many cards a batch draws at once: the settings' jobs, or one per core, but no more than
-// about 200 MB of card pictures hold at the resolution (nine at 300 dpi, two at 600).
-int PictureWorkers(const PictureExportSettings& settings);
+// about 200 MB of pictures of the face hold at the resolution (nine cards at 300 dpi, two at 600).
+int PictureWorkers(const PictureExportSettings& settings, const CardFace& face = {});
 
 // The picture's text for a script: CALL, QSO_DATE, TIME_ON, BAND and MODE of the card's contacts
 // (several contacts' values separated by ", "), only those the log has.

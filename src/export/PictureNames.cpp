@@ -97,9 +97,21 @@ QString SafeFileName(const QString& name)
 
 QString UniqueNames::Take(const QString& name)
 {
+    const QString key = name.toLower();
     QString unique = name;
-    for (int number = 2; m_taken.contains(unique.toLower()); ++number)
-        unique = QStringLiteral("%1_%2").arg(name).arg(number);
-    m_taken.insert(unique.toLower());
+    QString uniqueKey = key;
+    if (m_taken.contains(key)) {
+        // A number is tried by one name only (the name is all before its last '_'), so every
+        // number skipped here is one a name of its own took, and a run tries each at most once.
+        auto next = m_next.find(key);
+        if (next == m_next.end())
+            next = m_next.insert(key, 2);
+        int& number = next.value();
+        do {
+            unique = QStringLiteral("%1_%2").arg(name).arg(number++);
+            uniqueKey = unique.toLower();
+        } while (m_taken.contains(uniqueKey));
+    }
+    m_taken.insert(uniqueKey);
     return unique;
 }

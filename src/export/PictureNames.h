@@ -3,6 +3,7 @@
 // ("{CALL}_{QSO_DATE}_{BAND}_{MODE}"), filled from a card's first contact, made safe for the file
 // systems of Linux, Windows and macOS, and kept apart from each other within one run.
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -42,11 +43,14 @@ private:
 QString SafeFileName(const QString& name);
 
 // The names given so far in a run: a name taken already gets "_2", "_3"... Names that differ only
-// in letter case count as the same, as they do on Windows and macOS.
+// in letter case count as the same, as they do on Windows and macOS. Each name remembers the
+// number it reached, so a run of thousands of cards of one call numbers them in linear time.
 class UniqueNames {
 public:
     QString Take(const QString& name);
 
 private:
     QSet<QString> m_taken;
+    // Per name taken (in lower case): the number its next repeat tries first.
+    QHash<QString, int> m_next;
 };

@@ -9,8 +9,8 @@ LogFont ExpressionControl::ZoomedPixelFont(int zoom) const
     // The height is pixels at 96 dpi, as design files store it for these fields; like every other
     // element they grow with the canvas's zoom.
     LogFont zoomed = _Properties.lf;
-    if (zoom == 2)
-        zoomed.lfHeight = SaturatedMul(zoomed.lfHeight, 2);
+    if (zoom > 1 && zoom <= kMaxZoom)
+        zoomed.lfHeight = SaturatedMul(zoomed.lfHeight, zoom);
     return zoomed;
 }
 

@@ -110,7 +110,7 @@ Rect* CControlRect::Draw(Rect* pInner, Dc* pDC, bool bSelected, const PaintConte
 LogFont CControlRect::ZoomedLogFont(int logPixelsY, int zoom) const
 {
     LogFont font = _Properties.lf;
-    if (zoom == 1 || zoom == 2) {
+    if (zoom >= 1 && zoom <= kMaxZoom) {
         const int height = _Properties.lf.lfHeight;
         const int points = height < 0 ? SaturatedNeg(height) : height;
         font.lfHeight = SaturatedNeg(SaturatedMul(MulDiv(points, logPixelsY, 72), zoom));

@@ -9,6 +9,10 @@ CControlTracker::CControlTracker() = default;
 
 CControlTracker::~CControlTracker() = default;
 
+CControlTracker::CControlTracker(CControlTracker&&) noexcept = default;
+
+CControlTracker& CControlTracker::operator=(CControlTracker&&) noexcept = default;
+
 int CControlTracker::IndexOf(const CControlRect* element) const
 {
     for (size_t i = 0; i < m_arrRectangles.size(); ++i)

@@ -28,6 +28,8 @@ public:
     ~CControlTracker();
     CControlTracker(const CControlTracker&) = delete;
     CControlTracker& operator=(const CControlTracker&) = delete;
+    CControlTracker(CControlTracker&&) noexcept;
+    CControlTracker& operator=(CControlTracker&&) noexcept;
 
     // The elements in drawing order, read-only: a range of const pointers over the list.
     class ElementRange {

@@ -1,25 +1,19 @@
 #pragma once
-// A picture on the card. The picture file's bytes are kept as read and stored inside the design,
-// so a design never depends on the file after the picture was chosen. When the bytes arrive only
-// the picture's size is read; the picture is decoded at the size it is drawn at (a photo of many
-// megapixels decodes far faster at the size of a card on the screen) and kept for the next
-// paint, so a repaint never decodes; a new size, or new bytes, decode again.
+// A picture on the card. The picture file's bytes are kept as read and stored inside the design
+// (EmbeddedPicture), decoded at the size the element is drawn at.
 
 #include "ControlRect.h"
+#include "EmbeddedPicture.h"
 #include "platform/Result.h"
 
 #include <QByteArray>
-#include <QImage>
 #include <optional>
 
 class ImageControl : public CControlRect {
 public:
     // What the element holds of its picture: the bytes it stores and the size of the picture
-    // they hold (invalid when there is none to show: no bytes, no picture, or one too large).
-    struct Picture {
-        QByteArray bytes;
-        QSize size;
-    };
+    // they hold.
+    using Picture = EmbeddedPicture;
 
     Rect* Draw(Rect* pInner, Dc* pDC, bool bSelected, const PaintContext& paint) const override;
     void Store(Archive& ar) const override;
@@ -34,38 +28,20 @@ public:
     // them) and the result says why. Bytes that are no picture are kept, show nothing, and fail
     // as content. An empty path reads nothing and succeeds.
     Result<> LoadImageFile(const QString& path);
-    // What the user is told when LoadImageFile failed.
+    // What the user is told when reading a picture file failed, for an element or a guide picture.
     static QString LoadFailure(const QString& path, const IoError& error);
 
-    const QByteArray& PictureBytes() const { return m_picture.bytes; }
+    const QByteArray& PictureBytes() const { return m_picture.Bytes(); }
     // Keeps the bytes and reads the size of the picture they hold.
     void SetPictureBytes(QByteArray bytes);
     // The picture's own size in pixels; invalid when the element shows no picture.
-    QSize PictureSize() const { return m_picture.size; }
+    QSize PictureSize() const { return m_picture.Size(); }
+    // The picture's own size when it is too large to show; invalid otherwise.
+    QSize TooLargePictureSize() const { return m_picture.TooLargeSize(); }
 
     const Picture& PictureState() const { return m_picture; }
     void SetPictureState(Picture picture);
 
-    // Pictures are decoded only when they would take at most this much memory: a file that
-    // claims 100,000 by 100,000 pixels is no picture anybody can put on a card.
-    static constexpr qint64 kMaxDecodedBytes = 256LL * 1024 * 1024;
-
 private:
-    // The picture (grey when bMonochrome) at exactly the device size it is drawn at.
-    const QImage& ScaledFor(QSize deviceSize) const;
-
     Picture m_picture;
-    // Counts the pictures the element has held, so that a picture drawn before is told apart.
-    quint64 m_generation = 0;
-    struct Scaled {
-        quint64 generation = 0;
-        QSize size;
-        bool monochrome = false;
-        QImage image;
-    };
-    mutable Scaled m_scaled;
 };
-
-// The grey a colour becomes in a monochrome picture: 0.299 red, 0.588 green and 0.111 blue for
-// each channel (pure red becomes 76, 76, 76); alpha stays.
-QImage MonochromePicture(const QImage& picture);

@@ -14,9 +14,12 @@
 struct QSO;
 struct StationDetails;
 
+// The canvas's largest zoom: a label of 20 by 10 mm is some 320 pixels wide at zoom 4.
+inline constexpr int kMaxZoom = 4;
+
 struct PaintContext {
-    // The canvas zoom the rectangles are at (1 or 2). Text sizes in points follow it; elements
-    // whose sizes are pixels do not.
+    // The canvas zoom the rectangles are at (1 to kMaxZoom). Text sizes in points follow it;
+    // elements whose sizes are pixels do not.
     int zoom = 1;
     // Printing or exporting: no selection marks and no design-time outlines.
     bool printing = false;

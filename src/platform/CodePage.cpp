@@ -34,6 +34,43 @@ bool IsAscii(QByteArrayView bytes)
 
 bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
+// The bytes of the UTF-8 character at p, or 0 when p starts no valid one before end.
+int Utf8CharacterBytes(const unsigned char* p, const unsigned char* end)
+{
+    const unsigned char c = *p;
+    if (c < 0x80)
+        return 1;
+    int trail;
+    std::uint32_t cp;
+    std::uint32_t minimum;
+    if (c >= 0xC2 && c <= 0xDF) {
+        trail = 1;
+        cp = c & 0x1F;
+        minimum = 0x80;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        trail = 2;
+        cp = c & 0x0F;
+        minimum = 0x800;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        trail = 3;
+        cp = c & 0x07;
+        minimum = 0x10000;
+    } else {
+        return 0;  // a stray continuation byte, C0/C1 overlong leads, or F5..FF
+    }
+    if (end - p <= trail)
+        return 0;
+    for (int i = 1; i <= trail; ++i) {
+        if (!IsContinuation(p[i]))
+            return 0;
+        cp = (cp << 6) | (p[i] & 0x3F);
+    }
+    // Overlong forms, UTF-16 surrogates and code points past Unicode are not text.
+    if (cp < minimum || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF)
+        return 0;
+    return trail + 1;
+}
+
 }  // namespace
 
 bool IsValidUtf8(QByteArrayView bytes)
@@ -41,42 +78,32 @@ bool IsValidUtf8(QByteArrayView bytes)
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* end = p + bytes.size();
     while (p < end) {
-        const unsigned char c = *p;
-        if (c < 0x80) {
+        if (*p < 0x80) {
             ++p;
             continue;
         }
-        int trail;
-        std::uint32_t cp;
-        std::uint32_t minimum;
-        if (c >= 0xC2 && c <= 0xDF) {
-            trail = 1;
-            cp = c & 0x1F;
-            minimum = 0x80;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            trail = 2;
-            cp = c & 0x0F;
-            minimum = 0x800;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            trail = 3;
-            cp = c & 0x07;
-            minimum = 0x10000;
-        } else {
-            return false;  // a stray continuation byte, C0/C1 overlong leads, or F5..FF
-        }
-        if (end - p <= trail)
+        const int n = Utf8CharacterBytes(p, end);
+        if (n == 0)
             return false;
-        for (int i = 1; i <= trail; ++i) {
-            if (!IsContinuation(p[i]))
-                return false;
-            cp = (cp << 6) | (p[i] & 0x3F);
-        }
-        // Overlong forms, UTF-16 surrogates and code points past Unicode are not text.
-        if (cp < minimum || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF)
-            return false;
-        p += trail + 1;
+        p += n;
     }
     return true;
+}
+
+qsizetype Utf8CharactersSpan(QByteArrayView bytes, qsizetype characters)
+{
+    const auto* const begin = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const end = begin + bytes.size();
+    const auto* p = begin;
+    for (qsizetype i = 0; i < characters; ++i) {
+        if (p == end)
+            return -1;
+        const int n = Utf8CharacterBytes(p, end);
+        if (n == 0)
+            return -1;
+        p += n;
+    }
+    return p - begin;
 }
 
 QChar DecodeWindows1252(unsigned char byte)

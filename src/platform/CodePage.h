@@ -10,6 +10,9 @@
 #include <QStringView>
 
 bool IsValidUtf8(QByteArrayView bytes);
+// The bytes the first `characters` characters of bytes take when they are valid UTF-8, as
+// IsValidUtf8 judges it; -1 when they are not, or bytes end before them.
+qsizetype Utf8CharactersSpan(QByteArrayView bytes, qsizetype characters);
 
 // UTF-8 when valid, else Windows-1252. The five bytes Windows-1252 leaves undefined map to the
 // control characters of the same number, as Windows itself converts them.

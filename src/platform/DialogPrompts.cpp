@@ -44,12 +44,17 @@ UserPrompts::Answer DialogPrompts::Message(const QString& text, const QString& c
     case Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
     case Buttons::OkOpenFolder:
         box.setStandardButtons(QMessageBox::Ok);
-        openFolder = box.addButton(QMessageBox::tr("&Open Folder"), QMessageBox::YesRole);
+        openFolder = box.addButton(QMessageBox::tr("Open &Folder"), QMessageBox::YesRole);
         // Enter and Escape close the message; only the button itself opens a file manager.
         box.setDefaultButton(QMessageBox::Ok);
         box.setEscapeButton(QMessageBox::Ok);
         break;
     }
+    // Qt names OK and Cancel without an Alt key; every button of a box has one.
+    if (QAbstractButton* ok = box.button(QMessageBox::Ok))
+        ok->setText(QMessageBox::tr("&OK"));
+    if (QAbstractButton* cancel = box.button(QMessageBox::Cancel))
+        cancel->setText(QMessageBox::tr("&Cancel"));
     const int result = box.exec();
     if (openFolder)
         return box.clickedButton() == openFolder ? Answer::Yes : Answer::Ok;

@@ -68,5 +68,10 @@ private:
     std::optional<IoError> m_error;
 };
 
-// The whole file's bytes; fails at the Open or Read stage with the system's reason.
-Result<QByteArray> ReadWholeFile(const QString& path);
+// The whole file's bytes, when it is a regular file of at most cap bytes. What lies at a path in
+// one of the program's folders may be anything: a pipe that would block the read for ever, a
+// link to /dev/zero that never ends, a file of gigabytes. The file is looked at once it is open,
+// so nothing can be swapped in between. Fails at the Open stage with the system's reason, or with
+// "not a regular file" or "too large (...)"; at the Read stage when it could not be read to its
+// end. Qt's resource paths (":/...") are read as the files built into the program.
+Result<QByteArray> ReadWholeFile(const QString& path, qint64 cap);

@@ -3,7 +3,6 @@
 #include "CardLayout.h"
 #include "CardStocks.h"
 #include "PageOutput.h"
-#include "StockFit.h"
 
 #include <QPainter>
 
@@ -35,6 +34,37 @@ void DrawScale(QPainter& painter, const QRectF& place, double pixelsPerMmX, doub
     }
 }
 
+// The note in the first card's place, beside its scales: as large as the place takes it, from
+// 2.5 mm down to 1.5 mm, and without its explanation where even that is too large (a small
+// label's place), so that the stock and the offsets are always read whole.
+void DrawNote(QPainter& painter, const QRectF& first, double perMmX, double perMmY, const QStringList& paragraphs)
+{
+    constexpr double kLargestMm = 2.5;
+    constexpr double kSmallestMm = 1.5;
+    constexpr double kStepMm = 0.1;
+    // Clear of the scales and their numbers, which reach some 7 mm in, and of the place's far
+    // edges; a card's place has room to spare.
+    const bool roomy = first.width() > 60 * perMmX && first.height() > 60 * perMmY;
+    const double inset = roomy ? 15 : 8;
+    const double far = roomy ? 5 : 2;
+    const QRectF note = first.adjusted(inset * perMmX, inset * perMmY, -far * perMmX, -far * perMmY);
+    QFont font = painter.font();
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    for (const qsizetype kept : {paragraphs.size(), qsizetype(1)}) {
+        const QString text = paragraphs.mid(0, kept).join(QStringLiteral("\n\n"));
+        for (double mm = kLargestMm; mm >= kSmallestMm - 1e-9; mm -= kStepMm) {
+            font.setPixelSize(std::max(1, int(std::lround(mm * perMmY))));
+            painter.setFont(font);
+            const QRectF needed = painter.boundingRect(note, flags, text);
+            if ((needed.height() <= note.height() && needed.width() <= note.width()) ||
+                (kept == 1 && mm < kSmallestMm + kStepMm / 2)) {
+                painter.drawText(note, flags, text);
+                return;
+            }
+        }
+    }
+}
+
 // The layouts of old by their cards a page, as these pages always said; any other stock by name.
 QString StockWords(const CardStock& stock)
 {
@@ -49,14 +79,15 @@ QString StockWords(const CardStock& stock)
 QslPrintJob::Outcome CalibrationPage::Run(PageOutput& output)
 {
     m_failure.clear();
-    QPainter* painter = output.Begin(QString::fromLatin1(QslPrintJob::kDocumentName));
-    if (!painter) {
-        m_failure = QStringLiteral("The print job could not be started.\n") + output.ErrorString();
+    const Result<QPainter*> begun = output.Begin(QString::fromLatin1(QslPrintJob::kDocumentName));
+    if (!begun.Ok()) {
+        m_failure = QStringLiteral("The print job could not be started.\n") + begun.Error().Describe();
         return QslPrintJob::Outcome::NotStarted;
     }
+    QPainter* painter = *begun;
     const PageMetrics metrics = MetricsOf(*painter->device(), output.PrintableCornerMm(), output.PaperMm());
     std::vector<CardPlace> places;
-    if (const std::optional<QString> wrong = StockPlaces(metrics, m_options, StockFit::CardFaceMm(), places)) {
+    if (const std::optional<QString> wrong = StockPlaces(metrics, m_options, m_faceMm, places)) {
         output.Abort();
         m_failure = QStringLiteral("The print job could not be started.\n") + *wrong;
         return QslPrintJob::Outcome::NotStarted;
@@ -85,19 +116,18 @@ QslPrintJob::Outcome CalibrationPage::Run(PageOutput& output)
     }
     const QRectF first(places.front().rect.left, places.front().rect.top, places.front().rect.Width(),
                        places.front().rect.Height());
-    const QRectF note = first.adjusted(15 * perMmX, 15 * perMmY, -5 * perMmX, -5 * perMmY);
-    painter->drawText(note, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                      QStringLiteral("Calibration page, %1.\nPrinter offsets: %2 mm right, %3 mm down.\n\n"
-                                     "The scales count millimetres from each card's top left corner. An outline "
-                                     "printed some millimetres too far right or down on the card stock needs that "
-                                     "much less offset; too far left or up, that much more. Then print this page "
-                                     "again.")
-                          .arg(StockWords(CardStocks::Of(m_options)))
-                          .arg(m_options.offsetXMm, 0, 'f', 1)
-                          .arg(m_options.offsetYMm, 0, 'f', 1));
+    DrawNote(*painter, first, perMmX, perMmY,
+             {QStringLiteral("Calibration page, %1.\nPrinter offsets: %2 mm right, %3 mm down.")
+                  .arg(StockWords(CardStocks::Of(m_options)))
+                  .arg(m_options.offsetXMm, 0, 'f', 1)
+                  .arg(m_options.offsetYMm, 0, 'f', 1),
+              QStringLiteral("The scales count millimetres from each card's top left corner. An outline printed "
+                             "some millimetres too far right or down on the card stock needs that much less offset; "
+                             "too far left or up, that much more. Then print this page again.")});
     painter->restore();
-    if (!output.Finish()) {
-        m_failure = QStringLiteral("Printing failed: the document could not be completed.\n") + output.ErrorString();
+    if (const Result<> finished = output.Finish(); !finished.Ok()) {
+        m_failure =
+            QStringLiteral("Printing failed: the document could not be completed.\n") + finished.Error().Describe();
         return QslPrintJob::Outcome::Failed;
     }
     return QslPrintJob::Outcome::Printed;

@@ -12,9 +12,6 @@
 
 namespace {
 constexpr double kMillimetresPerInch = 25.4;
-// A printed card stands 140 mm along the card's width and 90 mm along its height.
-constexpr double kCardLongMm = 140;
-constexpr double kCardShortMm = 90;
 
 // In a premultiplied picture a pixel is fully transparent exactly when all of its bytes are 0, so
 // a run of them is found eight bytes at a time: a card's picture is mostly such runs.
@@ -57,21 +54,23 @@ QRect CoveredPart(const QImage& image)
 CardArtCache::CardArtCache(const Design& design, QSize cardPixels, const StationDetails* station)
     : m_design(design), m_station(station)
 {
-    const auto& elements = design.Elements().Elements();
+    const auto& elements = design.GetSide(Side::Front).elements.Elements();
     m_kept.resize(elements.size());
     if (std::none_of(elements.begin(), elements.end(), [](const auto& e) { return DrawnOnce(*e); }))
         return;
 
     const double dotsPerMm = kMaxDpi / kMillimetresPerInch;
-    const double fit = std::min({1.0, dotsPerMm * kCardLongMm / std::max(cardPixels.width(), 1),
-                                 dotsPerMm * kCardShortMm / std::max(cardPixels.height(), 1)});
+    const QSizeF printedMm = design.Face().PrintedMm();
+    const double fit = std::min({1.0, dotsPerMm * printedMm.width() / std::max(cardPixels.width(), 1),
+                                 dotsPerMm * printedMm.height() / std::max(cardPixels.height(), 1)});
     const QSize size(std::max(1, int(std::lround(cardPixels.width() * fit))),
                      std::max(1, int(std::lround(cardPixels.height() * fit))));
     // Drawn at one scale both ways, the larger, so that text art's round strokes stay round and
     // take the engine's quick way; placed onto the card, the picture is stretched as the card is,
     // and lies where drawing it straight onto the card puts it.
-    m_scale = std::max(double(size.width()) / Design::kCardWidth, double(size.height()) / Design::kCardHeight);
-    m_scratch = QImage(int(std::ceil(Design::kCardWidth * m_scale)), int(std::ceil(Design::kCardHeight * m_scale)),
+    m_face = design.Face().Pixels();
+    m_scale = std::max(double(size.width()) / m_face.width(), double(size.height()) / m_face.height());
+    m_scratch = QImage(int(std::ceil(m_face.width() * m_scale)), int(std::ceil(m_face.height() * m_scale)),
                        QImage::Format_ARGB32_Premultiplied);
 
     for (int i = 0; i < int(elements.size()); ++i) {
@@ -91,7 +90,7 @@ CardArtCache::Art CardArtCache::Draw(int index, std::span<const QSO* const> cont
     {
         QPainter painter(&m_scratch);
         painter.scale(m_scale, m_scale);
-        painter.setClipRect(QRectF(0, 0, Design::kCardWidth, Design::kCardHeight));
+        painter.setClipRect(QRectF(QPointF(), m_face));
         RenderOptions card = PrintedCard(contacts, m_station);
         card.from = index;
         card.to = index + 1;
@@ -119,7 +118,7 @@ const CardArtCache::Art* CardArtCache::Find(int index, std::span<const QSO* cons
     Kept& kept = *m_kept[size_t(index)];
     if (!kept.perText)
         return &kept.fixed;
-    const CControlRect& element = *m_design.Elements().At(index);
+    const CControlRect& element = *m_design.GetSide(Side::Front).elements.At(index);
     const QString text = element.ShownText(CardPaint(m_design, PrintedCard(contacts, m_station)));
     auto& texts = kept.texts;
     const auto found = std::ranges::find(texts, text, &std::pair<QString, Art>::first);

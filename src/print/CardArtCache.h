@@ -34,8 +34,8 @@ public:
     };
 
     // cardPixels: the printed card in device pixels, upright as designed (its width along the
-    // card's 550 pixels). The design must be at zoom 1; it and the station's details (may be
-    // null) must outlive the cache.
+    // face's width). The design must be at zoom 1; it and the station's details (may be null)
+    // must outlive the cache.
     CardArtCache(const Design& design, QSize cardPixels, const StationDetails* station);
 
     // Whether an element of this kind is drawn through a kept picture.
@@ -54,7 +54,8 @@ private:
 
     const Design& m_design;
     const StationDetails* m_station;
+    QSize m_face;  // the design's pixels at zoom 1
     QImage m_scratch;
-    double m_scale = 1;  // card pixels onto the pictures' pixels
+    double m_scale = 1;  // the design's pixels onto the pictures' pixels
     std::vector<std::optional<Kept>> m_kept;
 };

@@ -25,30 +25,35 @@ bool Fits(const CControlRect& element, const QString& text, const PaintContext& 
 }
 }  // namespace
 
-CardCheckReport CheckCards(const Design& design, const std::vector<const QSO*>& contacts, int contactsPerCard,
-                           const StationDetails* station)
+CardCheckReport CheckCards(const Design& design, std::span<const Side> sides, const std::vector<const QSO*>& contacts,
+                           int contactsPerCard, const StationDetails* station)
 {
     CardCheckReport report;
-    const auto groups = GroupContacts(contacts, std::min(contactsPerCard, DesignContactRows(design)));
-    const auto& elements = design.Elements().Elements();
-    std::vector<Measured> measured(elements.size());
+    const auto groups = GroupContacts(contacts, std::min(contactsPerCard, DesignContactRows(design, Side::Front)));
+    // What each element of each side measured, by side and list index.
+    std::vector<std::vector<Measured>> measured;
+    for (const Side side : sides)
+        measured.emplace_back(design.GetSide(side).elements.Elements().size());
     report.cards = int(groups.size());
     for (int card = 0; card < int(groups.size()); ++card) {
         const std::span<const QSO* const> group = groups[size_t(card)];
         const PaintContext paint = CardPaint(design, PrintedCard(group, station));
         bool cut = false;
         bool empty = false;
-        for (size_t i = 0; i < elements.size(); ++i) {
-            const std::optional<CardValue> value = elements[i]->ValueOnCard(paint);
-            if (!value)
-                continue;
-            if (!Fits(*elements[i], value->text, paint, measured[i])) {
-                report.cut.push_back({card + 1, group.front(), value->field, value->text});
-                cut = true;
-            }
-            for (const QString& field : value->emptyFields) {
-                report.empty.push_back({card + 1, group.front(), field, QString()});
-                empty = true;
+        for (size_t s = 0; s < sides.size(); ++s) {
+            const auto& elements = design.GetSide(sides[s]).elements.Elements();
+            for (size_t i = 0; i < elements.size(); ++i) {
+                const std::optional<CardValue> value = elements[i]->ValueOnCard(paint);
+                if (!value)
+                    continue;
+                if (!Fits(*elements[i], value->text, paint, measured[s][i])) {
+                    report.cut.push_back({card + 1, sides[s], group.front(), value->field, value->text});
+                    cut = true;
+                }
+                for (const QString& field : value->emptyFields) {
+                    report.empty.push_back({card + 1, sides[s], group.front(), field, QString()});
+                    empty = true;
+                }
             }
         }
         report.cutCards += cut ? 1 : 0;

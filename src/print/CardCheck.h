@@ -10,6 +10,8 @@
 // (bands, modes, dates, the station's lines), and 20,000 contacts are checked in well under a
 // second.
 
+#include "document/DesignSide.h"
+
 #include <QString>
 
 #include <span>
@@ -21,6 +23,7 @@ struct StationDetails;
 
 struct CardFinding {
     int card = 0;                  // from 1, in the run's order
+    Side side = Side::Front;       // the side of the card it lies on
     const QSO* contact = nullptr;  // the card's first contact
     QString field;                 // what the element shows: NAME, CALL, "NAME, QTH"
     QString value;                 // as the card shows it; empty for an empty field
@@ -30,17 +33,18 @@ struct CardCheckReport {
     int cards = 0;
     int cutCards = 0;                // the cards on which a value is cut
     int emptyCards = 0;              // the cards with an empty field
-    std::vector<CardFinding> cut;    // every value cut, in card order
-    std::vector<CardFinding> empty;  // every empty field, in card order
+    std::vector<CardFinding> cut;    // every value cut, in card order, a card's sides in the order checked
+    std::vector<CardFinding> empty;  // every empty field, in the same order
 
     bool Clean() const { return cut.empty() && empty.empty(); }
 };
 
-// Checks the cards of the contacts as a run prints them: up to contactsPerCard of one station on
-// a card, as far as the design has rows, with the station's details (may be null). The design
-// must be at zoom 1.
-CardCheckReport CheckCards(const Design& design, const std::vector<const QSO*>& contacts, int contactsPerCard,
-                           const StationDetails* station);
+// Checks the given sides of the cards of the contacts as a run prints them: up to contactsPerCard
+// of one station on a card, as far as the front has rows (as the print job groups them), with the
+// station's details (may be null). A card counts once however many of its sides have a finding.
+// The design must be at zoom 1 and have every side asked for.
+CardCheckReport CheckCards(const Design& design, std::span<const Side> sides, const std::vector<const QSO*>& contacts,
+                           int contactsPerCard, const StationDetails* station);
 
 // A value as a finding quotes it: whole, or its start when it runs past a line.
 QString QuotedValue(const QString& value);

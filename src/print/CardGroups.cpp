@@ -28,10 +28,10 @@ std::vector<std::span<const QSO* const>> GroupContacts(const std::vector<const Q
     return cards;
 }
 
-int DesignContactRows(const Design& design)
+int DesignContactRows(const Design& design, Side side)
 {
     int rows = 1;
-    for (const auto& element : design.Elements().Elements())
+    for (const auto& element : design.GetSide(side).elements.Elements())
         if (HasContactRow(element->_nType))
             rows = std::max(rows, ContactRow(element->_Properties));
     return rows;

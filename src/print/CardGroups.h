@@ -5,6 +5,8 @@
 #include <span>
 #include <vector>
 
+#include "document/DesignSide.h"
+
 class Design;
 struct QSO;
 
@@ -13,6 +15,6 @@ struct QSO;
 // perCard 1 or less gives every contact a card of its own.
 std::vector<std::span<const QSO* const>> GroupContacts(const std::vector<const QSO*>& contacts, int perCard);
 
-// The highest contact row of the design's QSO fields and log fields: how many contacts its
-// cards can show. 1 for a design without rows.
-int DesignContactRows(const Design& design);
+// The highest contact row of the QSO fields and log fields of the design's side: how many
+// contacts its cards can show. 1 for a side without rows.
+int DesignContactRows(const Design& design, Side side);

@@ -2,12 +2,11 @@
 
 #include "CardStocks.h"
 #include "platform/AppInfo.h"
+#include "platform/WholeFileWriter.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <cmath>
@@ -117,9 +116,6 @@ std::optional<QString> ReadLine(const QString& key, const QString& value, CardSt
     return std::nullopt;
 }
 
-// Far more than any person's stocks: a thousand of them take some 150 KiB.
-constexpr qint64 kMaxFileBytes = 1024 * 1024;
-
 IoError LineError(int line, const QString& reason)
 {
     return {IoError::Stage::Content, QStringLiteral("line %1: %2").arg(line).arg(reason), std::nullopt};
@@ -206,20 +202,12 @@ Result<std::vector<CardStock>> Parse(const QByteArray& text)
 
 Result<std::vector<CardStock>> Read(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return IoError{IoError::Stage::Open, file.errorString(), std::nullopt};
-    // Read no more than a file of stocks can hold, whatever lies at the path (a device, a huge
-    // file put there by mistake).
-    const QByteArray bytes = file.read(kMaxFileBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        return IoError{IoError::Stage::Read, file.errorString(), std::nullopt};
-    if (bytes.size() > kMaxFileBytes)
-        return IoError{
-            IoError::Stage::Content,
-            QStringLiteral("the file is larger than the %1 KiB a file of card stocks may be").arg(kMaxFileBytes / 1024),
-            std::nullopt};
-    return Parse(bytes);
+    // Far more than any person's stocks (a thousand of them take some 150 KiB), and never a pipe
+    // or a device put at the path by mistake.
+    const Result<QByteArray> bytes = ReadWholeFile(path, kMaxFileBytes);
+    if (!bytes.Ok())
+        return bytes.Error();
+    return Parse(*bytes);
 }
 
 QByteArray Format(std::span<const CardStock> stocks)
@@ -240,15 +228,10 @@ QByteArray Format(std::span<const CardStock> stocks)
     return text.toUtf8();
 }
 
-bool Write(const QString& path, std::span<const CardStock> stocks, QString* error)
+Result<> Write(const QString& path, std::span<const CardStock> stocks)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(Format(stocks)) < 0 || !file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
+    return WriteWholeFile(path, Format(stocks));
 }
 
 }  // namespace CardStockFile

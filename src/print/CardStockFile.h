@@ -32,7 +32,10 @@ Result<std::vector<CardStock>> Parse(const QByteArray& text);
 Result<std::vector<CardStock>> Read(const QString& path);
 
 QByteArray Format(std::span<const CardStock> stocks);
-// Writes the whole file or leaves the old one as it was; false with the reason in *error.
-bool Write(const QString& path, std::span<const CardStock> stocks, QString* error);
+// A file of stocks larger than this was not written by a person or by this program, and is not read.
+inline constexpr qint64 kMaxFileBytes = 1024 * 1024;
+
+// Writes the whole file or leaves the old one as it was.
+Result<> Write(const QString& path, std::span<const CardStock> stocks);
 
 }  // namespace CardStockFile

@@ -4,7 +4,11 @@
 #include "CardStocks.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
+
+#include <cerrno>
+#include <unistd.h>
 
 CardStockList::CardStockList() { Assemble({}); }
 
@@ -58,20 +62,23 @@ const CardStock* CardStockList::Find(const QString& name) const { return CardSto
 
 QString CardStockList::KeptCopy(const QString& path) { return path + QStringLiteral(".unread"); }
 
-bool CardStockList::SaveOwn(const QString& path, std::vector<CardStock> own, QString* error)
+Result<> CardStockList::SaveOwn(const QString& path, std::vector<CardStock> own)
 {
-    if (!m_problem.isEmpty() && QFile::exists(path)) {
+    if (!m_problem.isEmpty() && QFileInfo(path).exists()) {
         const QString kept = KeptCopy(path);
         QFile::remove(kept);
-        if (!QFile::copy(path, kept)) {
-            *error =
-                QStringLiteral("The file that could not be read was not kept as %1, so it is left as it is.").arg(kept);
-            return false;
-        }
+        // A second name for the file as it is, not a copy read through it: what could not be read
+        // may be a pipe, or far too large to copy, and the new file never replaces its bytes.
+        if (::link(QFile::encodeName(path).constData(), QFile::encodeName(kept).constData()) != 0)
+            return IoError{IoError::Stage::Write,
+                           QStringLiteral("the file that could not be read could not be kept as %1 (%2), so it is "
+                                          "left as it is")
+                               .arg(kept, qt_error_string(errno)),
+                           std::nullopt};
     }
-    if (!CardStockFile::Write(path, own, error))
-        return false;
+    if (Result<> written = CardStockFile::Write(path, own); !written.Ok())
+        return written;
     Assemble(own);
     m_problem.clear();
-    return true;
+    return {};
 }

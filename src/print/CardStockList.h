@@ -6,6 +6,7 @@
 
 #include "LabelTemplates.h"
 #include "document/CardStock.h"
+#include "platform/Result.h"
 
 #include <QString>
 
@@ -31,10 +32,10 @@ public:
     // Why the user's file was not read, for the user; empty when it was, or is missing.
     const QString& FileProblem() const { return m_problem; }
 
-    // Writes own as the user's stocks into the file at path and keeps them; false with the
-    // reason in *error, and nothing changed. A file that could not be read is not written over:
-    // it is first kept as KeptCopy(path), so that stocks mended by hand are not lost.
-    bool SaveOwn(const QString& path, std::vector<CardStock> own, QString* error);
+    // Writes own as the user's stocks into the file at path and keeps them; on failure nothing
+    // changed. A file that could not be read is not written over: it is first kept as
+    // KeptCopy(path), so that stocks mended by hand are not lost.
+    Result<> SaveOwn(const QString& path, std::vector<CardStock> own);
     static QString KeptCopy(const QString& path);
 
 private:

@@ -474,19 +474,9 @@ LabelCatalog Resolve(const std::vector<FileTemplates>& files)
 FileTemplates ReadFile(const QString& path)
 {
     const QString name = QDir::toNativeSeparators(path);
-    const auto tooLarge = [&name] {
-        return FileTemplates{name,
-                             {},
-                             QStringLiteral("it is larger than the %1 KiB a label database file may be")
-                                 .arg(LabelTemplates::kMaxFileBytes / 1024)};
-    };
-    if (QFileInfo(path).size() > LabelTemplates::kMaxFileBytes)
-        return tooLarge();
-    const Result<QByteArray> bytes = ReadWholeFile(path);
+    const Result<QByteArray> bytes = ReadWholeFile(path, LabelTemplates::kMaxFileBytes);
     if (!bytes.Ok())
         return {name, {}, bytes.Error().reason};
-    if (bytes->size() > LabelTemplates::kMaxFileBytes)
-        return tooLarge();
     return ParseFile(*bytes, name);
 }
 
@@ -531,12 +521,13 @@ QString ProblemSummary(const LabelCatalog& catalog)
 {
     if (catalog.problems.isEmpty())
         return {};
-    const QString first =
+    QString first =
         QCoreApplication::translate("LabelTemplates", "the label database: %1").arg(catalog.problems.front());
     if (catalog.problems.size() == 1)
         return first;
-    return QCoreApplication::translate("LabelTemplates", "%1 (and %n more files with problems)", nullptr,
-                                       int(catalog.problems.size() - 1))
+    // A named count: lupdate loops forever on a functional cast as the plural's argument.
+    const int more = static_cast<int>(catalog.problems.size() - 1);
+    return QCoreApplication::translate("LabelTemplates", "%1 (and %n more files with problems)", nullptr, more)
         .arg(first);
 }
 

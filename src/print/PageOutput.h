@@ -3,6 +3,8 @@
 // The job draws every page with the painter Begin hands out; a document that is cancelled or
 // fails is aborted, and nothing of it may be printed or left on disk.
 
+#include "platform/Result.h"
+
 #include <QPointF>
 #include <QSizeF>
 #include <QString>
@@ -13,17 +15,15 @@ class PageOutput {
 public:
     virtual ~PageOutput() = default;
 
-    // Starts the document and its first page. Null when the document cannot be started;
-    // ErrorString() then says why.
-    virtual QPainter* Begin(const QString& documentName) = 0;
-    // Ends the page drawn so far and starts the next one; false when the page failed.
-    virtual bool NewPage() = 0;
-    // Ends the document after its last page; false when it could not be completed.
-    virtual bool Finish() = 0;
+    // Starts the document and its first page: the painter to draw it with, or why the document
+    // cannot be started, as the user can act on it.
+    virtual Result<QPainter*> Begin(const QString& documentName) = 0;
+    // Ends the page drawn so far and starts the next one, or says why the page failed.
+    virtual Result<> NewPage() = 0;
+    // Ends the document after its last page, or says why it could not be completed.
+    virtual Result<> Finish() = 0;
     // Ends the document unfinished, so that none of it is printed or kept.
     virtual void Abort() = 0;
-    // Why the last step failed, as the user can act on it; may be empty.
-    virtual QString ErrorString() const = 0;
     // Where the painter's origin, the printable area's top-left corner, lies on the paper, in
     // millimetres from the paper's corner: card stocks are measured from the paper's edges.
     virtual QPointF PrintableCornerMm() const { return {}; }

@@ -39,60 +39,42 @@ QPageLayout PdfFileOutput::A4() { return Paper(QPageSize(QPageSize::A4), QPageLa
 
 QPageLayout PdfFileOutput::Postcard() { return Paper(PostcardPaper(), QPageLayout::Landscape); }
 
-bool PdfFileOutput::CanWrite(const QString& path, QString* error)
+Result<QPainter*> PdfFileOutput::Begin(const QString& documentName)
 {
-    // Opening makes a temporary file beside the target, which the destructor removes again.
-    QSaveFile probe(path);
-    if (probe.open(QIODevice::WriteOnly))
-        return true;
-    *error = probe.errorString();
-    return false;
-}
-
-QPainter* PdfFileOutput::Begin(const QString& documentName)
-{
-    if (!m_file.open(QIODevice::WriteOnly)) {
-        m_error = m_file.errorString();
-        return nullptr;
-    }
+    if (Result<> opened = m_file.Open(); !opened.Ok())
+        return opened.Error();
     m_writer = std::make_unique<QPdfWriter>(&m_file);
     m_writer->setResolution(m_dpi);
     m_writer->setPageLayout(m_layout);
     m_writer->setTitle(documentName);
     m_writer->setCreator(QCoreApplication::applicationName());
     if (!m_painter.begin(m_writer.get())) {
-        m_error = QStringLiteral("The PDF could not be started.");
-        m_file.cancelWriting();
-        return nullptr;
+        m_file.Cancel();
+        return IoError{IoError::Stage::Open, QStringLiteral("The PDF could not be started."), std::nullopt};
     }
     return &m_painter;
 }
 
-bool PdfFileOutput::NewPage()
+Result<> PdfFileOutput::NewPage()
 {
-    if (m_writer->newPage() && m_file.error() == QFileDevice::NoError)
-        return true;
-    m_error = m_file.errorString();
-    return false;
+    // A disk that filled up stops the job at the next page, not only after the last one.
+    if (m_writer->newPage() && !m_file.Failure())
+        return {};
+    return m_file.Failure().value_or(
+        IoError{IoError::Stage::Write, QStringLiteral("The page could not be started."), std::nullopt});
 }
 
-bool PdfFileOutput::Finish()
+Result<> PdfFileOutput::Finish()
 {
+    // Ending the painter writes the document's last page and its trailer.
     m_painter.end();
-    // A write that failed on the way (a full disk) fails the commit; the file then stays as it was.
-    if (m_file.commit())
-        return true;
-    m_error = m_file.errorString();
-    return false;
+    return m_file.Commit();
 }
 
 void PdfFileOutput::Abort()
 {
     m_painter.end();
-    m_file.cancelWriting();
-    // Closing a cancelled QSaveFile removes what was written so far.
-    if (m_file.isOpen())
-        m_file.commit();
+    m_file.Cancel();
 }
 
 QPointF PdfFileOutput::PrintableCornerMm() const { return m_layout.paintRect(QPageLayout::Millimeter).topLeft(); }

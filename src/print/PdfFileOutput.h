@@ -1,7 +1,7 @@
 #pragma once
-// Pages into a PDF file. The file is written beside its final name and takes that name only when
-// the whole document is complete, so a cancelled or failed job leaves no file behind and an
-// older file of the same name untouched.
+// Pages into a PDF file. The file is written beside its final name (WholeFileWriter) and takes
+// that name only when the whole document reached the disk, so a cancelled or failed job (a full
+// disk) leaves no file behind and an older file of the same name untouched.
 //
 // Every PDF this program writes, from the window or from the command line, has one page
 // geometry: the paper with a 5 mm margin all round and pixels of 1/kDpi inch unless asked
@@ -9,10 +9,10 @@
 // PDF with other margins or another resolution would put every card elsewhere on the paper.
 
 #include "PageOutput.h"
+#include "platform/WholeFileWriter.h"
 
 #include <QPageLayout>
 #include <QPainter>
-#include <QSaveFile>
 #include <memory>
 
 class QPdfWriter;
@@ -40,22 +40,18 @@ public:
     static QPageSize PostcardPaper();
     // A postcard page of 140 by 90 mm, wider than high: the card fills it.
     static QPageLayout Postcard();
-    // Whether a PDF can be written at path; false with the reason in *error. Writes nothing.
-    static bool CanWrite(const QString& path, QString* error);
 
-    QPainter* Begin(const QString& documentName) override;
-    bool NewPage() override;
-    bool Finish() override;
+    Result<QPainter*> Begin(const QString& documentName) override;
+    Result<> NewPage() override;
+    Result<> Finish() override;
     void Abort() override;
-    QString ErrorString() const override { return m_error; }
     QPointF PrintableCornerMm() const override;
     QSizeF PaperMm() const override;
 
 private:
-    QSaveFile m_file;
+    WholeFileWriter m_file;
     QPageLayout m_layout;
     int m_dpi;
     std::unique_ptr<QPdfWriter> m_writer;
     QPainter m_painter;
-    QString m_error;
 };

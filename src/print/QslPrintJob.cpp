@@ -16,25 +16,25 @@
 #include <cmath>
 
 namespace {
-// Card pixels onto the card's place on the page. A turned card goes as RotateBitmap turns a card
-// by 90 degrees: the card's top edge becomes the place's left edge, its top-right corner the
+// The design's pixels onto the card's place on the page. A turned card goes as RotateBitmap turns a
+// card by 90 degrees: the card's top edge becomes the place's left edge, its top-right corner the
 // place's top-left corner, its width fills the place's height and its height the place's width.
-QTransform CardOntoPlace(const CardPlace& place)
+QTransform CardOntoPlace(const CardPlace& place, QSize face)
 {
     const Rect& r = place.rect;
     QTransform transform;
     if (!place.turned) {
         transform.translate(r.left, r.top);
-        transform.scale(double(r.Width()) / Design::kCardWidth, double(r.Height()) / Design::kCardHeight);
+        transform.scale(double(r.Width()) / face.width(), double(r.Height()) / face.height());
         return transform;
     }
     transform.translate(r.left, r.bottom);
     transform.rotate(-90);
-    transform.scale(double(r.Height()) / Design::kCardWidth, double(r.Width()) / Design::kCardHeight);
+    transform.scale(double(r.Height()) / face.width(), double(r.Width()) / face.height());
     return transform;
 }
 
-// The card in device pixels as designed, its width along the card's 550 pixels.
+// The card in device pixels as designed, its width along the face's width.
 QSize UprightSize(const CardPlace& place)
 {
     return place.turned ? QSize(place.rect.Height(), place.rect.Width())
@@ -87,7 +87,7 @@ std::optional<QString> StockPlaces(const PageMetrics& page, const PrintRunOption
         return QStringLiteral("The cards of the stock \"%1\" do not fit in the printer's printable area of %2 and "
                               "would be cut off.")
             .arg(stock.name, CardStocks::SizeText(Rounded(printable.size(), 1)));
-    places = std::move(found);
+    places = StockFit::FaceInCells(std::move(found), stock, faceMm);
     return std::nullopt;
 }
 
@@ -96,7 +96,7 @@ QslPrintJob::QslPrintJob(const Design& design, std::vector<const QSO*> contacts,
 {
     const int perSheet = CardsPerSheet(m_options);
     m_options.startPosition = std::clamp(m_options.startPosition, 1, perSheet);
-    m_cards = GroupContacts(m_contacts, std::min(m_options.contactsPerCard, DesignContactRows(m_design)));
+    m_cards = GroupContacts(m_contacts, std::min(m_options.contactsPerCard, DesignContactRows(m_design, Side::Front)));
 }
 
 int QslPrintJob::PageCount() const { return PagesFor(CardCount(), m_options); }
@@ -115,14 +115,15 @@ QslPrintJob::Outcome QslPrintJob::Fail(Outcome outcome, const QString& text, con
 QslPrintJob::Outcome QslPrintJob::Run(PageOutput& output, const Progress& progress)
 {
     m_failure.clear();
-    QPainter* painter = output.Begin(QString::fromLatin1(kDocumentName));
-    if (!painter)
-        return Fail(Outcome::NotStarted, QStringLiteral("The print job could not be started."), output.ErrorString());
+    const Result<QPainter*> begun = output.Begin(QString::fromLatin1(kDocumentName));
+    if (!begun.Ok())
+        return Fail(Outcome::NotStarted, QStringLiteral("The print job could not be started."),
+                    begun.Error().Describe());
+    QPainter* painter = *begun;
 
     const PageMetrics metrics = MetricsOf(*painter->device(), output.PrintableCornerMm(), output.PaperMm());
     std::vector<CardPlace> places;
-    // Every design is the card today.
-    if (const std::optional<QString> wrong = StockPlaces(metrics, m_options, StockFit::CardFaceMm(), places)) {
+    if (const std::optional<QString> wrong = StockPlaces(metrics, m_options, m_design.Face().Mm(), places)) {
         output.Abort();
         return Fail(Outcome::NotStarted, QStringLiteral("The print job could not be started."), *wrong);
     }
@@ -135,11 +136,12 @@ QslPrintJob::Outcome QslPrintJob::Run(PageOutput& output, const Progress& progre
     const int pages = PageCount();
     const int cards = CardCount();
     for (int page = 0; page < pages; ++page) {
-        if (page > 0 && !output.NewPage()) {
-            const QString reason = output.ErrorString();
-            output.Abort();
-            return Fail(Outcome::Failed, QStringLiteral("Printing failed at page %1 of %2.").arg(page).arg(pages),
-                        reason);
+        if (page > 0) {
+            if (const Result<> next = output.NewPage(); !next.Ok()) {
+                output.Abort();
+                return Fail(Outcome::Failed, QStringLiteral("Printing failed at page %1 of %2.").arg(page).arg(pages),
+                            next.Error().Describe());
+            }
         }
         for (int position = 0; position < perSheet; ++position) {
             const int card = page * perSheet + position - skipped;
@@ -157,9 +159,9 @@ QslPrintJob::Outcome QslPrintJob::Run(PageOutput& output, const Progress& progre
             painter->restore();
         }
     }
-    if (!output.Finish())
+    if (const Result<> finished = output.Finish(); !finished.Ok())
         return Fail(Outcome::Failed, QStringLiteral("Printing failed: the document could not be completed."),
-                    output.ErrorString());
+                    finished.Error().Describe());
     return Outcome::Printed;
 }
 
@@ -167,12 +169,14 @@ void QslPrintJob::DrawCard(QPainter& painter, const CardPlace& place, std::span<
                            CardArtCache& art) const
 {
     painter.save();
-    painter.setTransform(CardOntoPlace(place), true);
+    const QSize face = m_design.Face().Pixels();
+    painter.setTransform(CardOntoPlace(place, face), true);
     // Nothing of a card reaches into its neighbours, however large a damaged design's elements.
-    painter.setClipRect(QRectF(0, 0, Design::kCardWidth, Design::kCardHeight), Qt::IntersectClip);
+    painter.setClipRect(QRectF(QPointF(), face), Qt::IntersectClip);
 
     RenderOptions live = PrintedCard(contacts, m_station);
-    const int count = m_design.Elements().Count();
+    const CControlTracker& elements = m_design.GetSide(Side::Front).elements;
+    const int count = elements.Count();
     for (int i = 0; i < count;) {
         if (const CardArtCache::Art* once = art.Find(i, contacts)) {
             if (!once->picture.isNull())
@@ -182,7 +186,7 @@ void QslPrintJob::DrawCard(QPainter& painter, const CardPlace& place, std::span<
         }
         // The run of elements up to the next one drawn once is drawn for this card.
         int end = i + 1;
-        while (end < count && !CardArtCache::DrawnOnce(*m_design.Elements().At(end)))
+        while (end < count && !CardArtCache::DrawnOnce(*elements.At(end)))
             ++end;
         live.from = i;
         live.to = end;

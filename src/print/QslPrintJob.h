@@ -1,6 +1,8 @@
 #pragma once
-// The QSL print job: a card for each contact, or for each group of contacts with one station,
-// placed on the pages as the run's options say (see CardLayout.h and document/PrintRunOptions.h).
+// The QSL print job: a card (or label) for each contact, or for each group of contacts with one
+// station, placed on the pages as the run's options say (see CardLayout.h and
+// document/PrintRunOptions.h). The design's face decides which stocks take it and where in its
+// cells it lies (StockFit::FaceInCells): a card fills its cell, a label prints at its own size.
 //
 // Every card is drawn at the device's own resolution through RenderCard, with the painter turned
 // (or not, for an upright postcard) and scaled onto the card's place: the card's top edge lies
@@ -15,6 +17,7 @@
 // be shown at zoom 1 (the print commands set it): the card's pixels are the printed card's. Its QSO fields keep their
 // texts, since a contact is bound only for drawing.
 
+#include "document/DesignSide.h"
 #include "document/PrintRunOptions.h"
 
 #include <QSizeF>
@@ -34,7 +37,7 @@ struct QSO;
 struct StationDetails;
 class CardArtCache;
 
-// The places of the run's stock on the page for a design of that face (see StockFit.h), or why
+// The places of a face of that size on the run's stock (see StockFit.h), or why
 // its cards cannot be printed there: the stock does not print or its cells do not take the face,
 // the paper is smaller than its cells, its cards lie outside the printable area, or the cards of
 // a layout of old run off it.
@@ -49,6 +52,9 @@ public:
     using Progress = std::function<bool(int card, int cards)>;
 
     static constexpr const char* kDocumentName = "MevQSLPrint";
+    // The sides of its design a run prints: every card's front. The check before printing looks
+    // at these.
+    static constexpr Side kPrintedSides[] = {Side::Front};
 
     // The number of contacts sharing a card is limited by the design's contact rows as well as
     // by the options: a design with one row prints one contact a card.

@@ -1,8 +1,9 @@
 #include "StockFit.h"
 
-#include "CardLayout.h"
 #include "CardStocks.h"
+#include "document/CardFace.h"
 #include "document/Design.h"
+#include "platform/Saturate.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -21,12 +22,6 @@ constexpr double kSizeSlack = 0.01;
 // Cuts smaller than this are the printable area's rounding to device pixels, not a loss.
 constexpr double kCutMm = 0.05;
 
-bool IsCardFace(const QSizeF& faceMm)
-{
-    const QSizeF card = StockFit::CardFaceMm();
-    return std::abs(faceMm.width() - card.width()) < 1e-6 && std::abs(faceMm.height() - card.height()) < 1e-6;
-}
-
 bool Near(double value, double wanted) { return std::abs(value / wanted - 1) <= kSizeSlack; }
 
 // Whether the face, turned in the cell or not, takes the cell.
@@ -35,15 +30,12 @@ bool Takes(const QSizeF& cellMm, bool turned, const QSizeF& faceMm)
     const QSizeF face = turned ? faceMm.transposed() : faceMm;
     if (face.isEmpty() || cellMm.isEmpty())
         return false;
-    if (IsCardFace(faceMm))
+    if (StockFit::IsCardFace(faceMm))
         return std::abs(cellMm.width() / cellMm.height() / (face.width() / face.height()) - 1) <= kShapeSlack;
     return Near(cellMm.width(), face.width()) && Near(cellMm.height(), face.height());
 }
 
-bool EitherWayRound(const CardStock& stock)
-{
-    return stock.kind == StockKind::LabelSheet || stock.kind == StockKind::Roll;
-}
+bool EitherWayRound(const CardStock& stock) { return StockFit::IsLabelStock(stock); }
 
 // To a tenth of a millimetre, as labels are sold.
 QString Tenths(double mm) { return QLocale::c().toString(std::round(mm * 10) / 10, 'g', 6); }
@@ -67,7 +59,45 @@ QString Numbers(const std::vector<int>& indices)
 
 namespace StockFit {
 
-QSizeF CardFaceMm() { return {140.0, 140.0 * Design::kCardHeight / Design::kCardWidth}; }
+QSizeF CardFaceMm() { return CardFace().Mm(); }
+
+bool IsCardFace(const QSizeF& faceMm)
+{
+    const QSizeF card = CardFaceMm();
+    return std::abs(faceMm.width() - card.width()) < 1e-6 && std::abs(faceMm.height() - card.height()) < 1e-6;
+}
+
+bool IsLabelStock(const CardStock& stock)
+{
+    return stock.kind == StockKind::LabelSheet || stock.kind == StockKind::Roll;
+}
+
+std::optional<CardFace> FaceOf(const CardStock& stock)
+{
+    if (!IsLabelStock(stock))
+        return CardFace();
+    const QSizeF cell = stock.cellMm;
+    return CardFace::FromMm(std::max(cell.width(), cell.height()), std::min(cell.width(), cell.height()));
+}
+
+std::vector<CardPlace> FaceInCells(std::vector<CardPlace> cells, const CardStock& stock, const QSizeF& faceMm)
+{
+    if (IsCardFace(faceMm) || stock.cellMm.isEmpty())
+        return cells;
+    // The face as it lies on the page, and how much of its cell's place it takes either way.
+    const QSizeF onPage = stock.turned ? faceMm.transposed() : faceMm;
+    for (CardPlace& place : cells) {
+        const Rect& r = place.rect;
+        const double width = double(r.Width()) * onPage.width() / stock.cellMm.width();
+        const double height = double(r.Height()) * onPage.height() / stock.cellMm.height();
+        // Whole device pixels about the cell's middle, as the cells themselves are rounded.
+        const double left = (double(r.left) + double(r.right) - width) / 2;
+        const double top = (double(r.top) + double(r.bottom) - height) / 2;
+        place.rect = {SaturatedFromReal(std::round(left)), SaturatedFromReal(std::round(top)),
+                      SaturatedFromReal(std::round(left + width)), SaturatedFromReal(std::round(top + height))};
+    }
+    return cells;
+}
 
 std::optional<CardStock> ForFace(const CardStock& stock, const QSizeF& faceMm)
 {
@@ -92,7 +122,7 @@ std::optional<QString> Misfit(const CardStock& stock, const QSizeF& faceMm)
         return named + (stock.turned
                             ? QStringLiteral("the cells are wider than high, so the card must not be turned in them.")
                             : QStringLiteral("the cells are higher than wide, so the card must lie turned in them."));
-    if (!IsCardFace(faceMm))
+    if (!StockFit::IsCardFace(faceMm))
         return named + QStringLiteral("its cells are %1, the design is %2.").arg(Size(stock.cellMm), Size(faceMm));
     // The card's long side along the cell's long side, and the short side that goes with it.
     const double longSide = std::max(stock.cellMm.width(), stock.cellMm.height());

@@ -1,5 +1,8 @@
 #include "LogFieldDialog.h"
 
+#include "platform/DialogButtons.h"
+
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,13 +15,14 @@ LogFieldDialog::LogFieldDialog(const QStringList& fields, QWidget* parent) : QDi
 {
     setWindowTitle(tr("Log Field"));
     auto* column = new QVBoxLayout(this);
-    auto* caption = new QLabel(tr("The field of the log the card shows:"), this);
+    auto* caption = new QLabel(tr("The &field of the log the card shows:"), this);
     column->addWidget(caption);
 
     m_search = new QLineEdit(this);
     m_search->setObjectName(QStringLiteral("search"));
     m_search->setPlaceholderText(tr("Search"));
     m_search->setClearButtonEnabled(true);
+    caption->setBuddy(m_search);
     column->addWidget(m_search);
 
     m_list = new QListWidget(this);
@@ -29,10 +33,8 @@ LogFieldDialog::LogFieldDialog(const QStringList& fields, QWidget* parent) : QDi
     m_list->addItems(sorted);
     column->addWidget(m_list, 1);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    QDialogButtonBox* buttons = MakeDialogButtons(*this, QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     column->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
     connect(m_list, &QListWidget::currentItemChanged, ok, [ok](QListWidgetItem* item) { ok->setEnabled(item); });
     connect(m_list, &QListWidget::itemDoubleClicked, this, &QDialog::accept);

@@ -20,12 +20,12 @@ struct KindButton {
 
 // Top to bottom, as the page shows them.
 constexpr KindButton kKindButtons[] = {
-    {BorderNone, "noBorder", "No Border", 13, 48},
-    {BorderRoundRect, "roundRect", "RoundRect", 29, 51},
-    {BorderSingleLine, "singleLine", "SingleLine", 45, 47},
-    {BorderDoubleLine, "doubleLine", "Double Line", 61, 53},
-    {BorderSunken, "sunken", "Sunken", 77, 39},
-    {BorderRaised, "raised", "Raised", 93, 37},
+    {BorderNone, "noBorder", QT_TR_NOOP("&No Border"), 13, 48},
+    {BorderRoundRect, "roundRect", QT_TR_NOOP("Round&Rect"), 29, 51},
+    {BorderSingleLine, "singleLine", QT_TR_NOOP("&SingleLine"), 45, 47},
+    {BorderDoubleLine, "doubleLine", QT_TR_NOOP("&Double Line"), 61, 53},
+    {BorderSunken, "sunken", QT_TR_NOOP("S&unken"), 77, 39},
+    {BorderRaised, "raised", QT_TR_NOOP("R&aised"), 93, 37},
 };
 
 }  // namespace
@@ -42,17 +42,17 @@ PropBorder::PropBorder(ControlProperties& record, PropDialogs& dialogs)
     }
 
     m_lineSize = AddIntegerBox(QStringLiteral("lineSize"), 147, 20, 40, 14);
-    AddLabelFor(m_lineSize, tr("Line Size"));
+    AddLabelFor(m_lineSize, tr("Line S&ize"));
 
     m_lineColor = new ColorButton(dialogs, this);
     m_lineColor->setObjectName(QStringLiteral("lineColor"));
     Place(m_lineColor, 259, 17, 50, 14);
-    AddLabelFor(m_lineColor, tr("Line Color"));
+    AddLabelFor(m_lineColor, tr("&Line Color"));
 
     m_fillColor = new ColorButton(dialogs, this);
     m_fillColor->setObjectName(QStringLiteral("fillColor"));
     Place(m_fillColor, 259, 39, 50, 14);
-    AddLabelFor(m_fillColor, tr("Fill Color"));
+    AddLabelFor(m_fillColor, tr("&Fill Color"));
     // A frame drawn over a picture shows the picture through it.
     m_fillColor->EnableNoColour();
 }

@@ -32,14 +32,14 @@ PropField::PropField(ControlProperties& record, const std::vector<QUERY>& querie
 {
     m_query = MakeSortedBox(this, QStringLiteral("query"));
     Place(m_query, 49, 9, 184);
-    AddLabelFor(m_query, tr("Query"));
+    AddLabelFor(m_query, tr("&Query"));
 
     m_field = MakeSortedBox(this, QStringLiteral("field"));
     // Typing part of a name ("GRID", "via") offers every field that contains it.
     m_field->completer()->setFilterMode(Qt::MatchContains);
     m_field->completer()->setCompletionMode(QCompleter::PopupCompletion);
     Place(m_field, 49, 30, 184);
-    AddLabelFor(m_field, tr("Field"));
+    AddLabelFor(m_field, tr("Fi&eld"));
     AddContactRowBox(160, 51);
 
     AddStyleControls({.buttonsX = 330, .alignX = 49, .horzY = 51, .vertY = 72, .singleLineX = 148, .singleLineY = 64});

@@ -16,7 +16,7 @@ const QString PropImage::kFilters = QStringLiteral("Images (*.bmp *.jpg *.gif *.
 PropImage::PropImage(ControlProperties& record, PropDialogs& dialogs, UserPrompts& prompts)
     : PropertyPage(tr("Image"), 316, 97), m_record(&record), m_dialogs(&dialogs), m_prompts(&prompts)
 {
-    auto* caption = new QLabel(tr("Image Path"), this);
+    auto* caption = new QLabel(tr("&Image Path"), this);
     PlaceCaptioned(caption, 9, 14, 38, 8);
 
     m_path = new QLineEdit(this);
@@ -29,15 +29,15 @@ PropImage::PropImage(ControlProperties& record, PropDialogs& dialogs, UserPrompt
     Place(browse, 285, 30, 24, 14);
     connect(browse, &QPushButton::clicked, this, &PropImage::Browse);
 
-    m_originalSize = new QCheckBox(tr("Original Size"), this);
+    m_originalSize = new QCheckBox(tr("Original &Size"), this);
     m_originalSize->setObjectName(QStringLiteral("originalSize"));
     PlaceCaptioned(m_originalSize, 13, 58, 55, 10);
 
-    m_setAsBackground = new QCheckBox(tr("Set As Background"), this);
+    m_setAsBackground = new QCheckBox(tr("Set As &Background"), this);
     m_setAsBackground->setObjectName(QStringLiteral("setAsBackground"));
     PlaceCaptioned(m_setAsBackground, 101, 58, 76, 10);
 
-    m_monochrome = new QCheckBox(tr("Monochrome"), this);
+    m_monochrome = new QCheckBox(tr("&Monochrome"), this);
     m_monochrome->setObjectName(QStringLiteral("monochrome"));
     PlaceCaptioned(m_monochrome, 199, 56, 57, 10);
 }

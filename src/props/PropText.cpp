@@ -36,7 +36,7 @@ PropText::PropText(ControlProperties& record, PropDialogs& dialogs, Offers offer
     m_transparency = new QLineEdit(this);
     m_transparency->setObjectName(QStringLiteral("transparency"));
     Place(m_transparency, 330, 84, 31, 14);
-    AddLabelFor(m_transparency, tr("Transparency (Opaque=255)"));
+    AddLabelFor(m_transparency, tr("&Transparency (Opaque=255)"));
 
     if (offers.shrinkToFit)
         AddShrinkBox(148, 92);

@@ -40,7 +40,7 @@ PropertiesOutlinedText::PropertiesOutlinedText(ControlProperties& record, PropDi
     m_text = new QLineEdit(this);
     m_text->setObjectName(QStringLiteral("text"));
     Place(m_text, 58, 7, 156, 17);
-    AddLabelFor(m_text, tr("Text"));
+    AddLabelFor(m_text, tr("&Text"));
     if (!m_fields.isEmpty()) {
         auto* insert = new QPushButton(InsertFieldButtonText(), this);
         insert->setObjectName(QStringLiteral("insertField"));
@@ -59,55 +59,55 @@ PropertiesOutlinedText::PropertiesOutlinedText(ControlProperties& record, PropDi
     m_effect->setObjectName(QStringLiteral("effect"));
     m_effect->addItems(EffectNames());
     Place(m_effect, 58, 27, 156);
-    AddLabelFor(m_effect, tr("Text Effect"));
+    AddLabelFor(m_effect, tr("Text &Effect"));
 
-    auto* font = new QPushButton(tr("Font"), this);
+    auto* font = new QPushButton(tr("&Font"), this);
     font->setObjectName(QStringLiteral("font"));
     Place(font, 330, 7, kButtonWidth, kButtonHeight);
     connect(font, &QPushButton::clicked, this, [this] { ChooseFontInPoints(m_record->lf, *m_dialogs, this); });
 
     m_textColor1 = AddColorButton(QStringLiteral("textColor"), 330, 23);
-    AddLabelFor(m_textColor1, tr("Text Color"));
+    AddLabelFor(m_textColor1, tr("Text Co&lor"));
     m_textColor2 = AddColorButton(QStringLiteral("textColor2"), 330, 39);
-    AddLabelFor(m_textColor2, tr("Text Color2"));
+    AddLabelFor(m_textColor2, tr("Text Color&2"));
     m_backColor = AddColorButton(QStringLiteral("backColor"), 330, 55);
-    AddLabelFor(m_backColor, tr("Back Color"));
+    AddLabelFor(m_backColor, tr("&Back Color"));
     m_backColor->EnableAutomatic(tr("No Fill"), kNoFillSwatch);
 
     m_outlineColor1 = AddColorButton(QStringLiteral("outlineColor1"), 58, 47);
-    AddLabelFor(m_outlineColor1, tr("Outline Color1"));
+    AddLabelFor(m_outlineColor1, tr("Outline Color&1"));
     m_outlineThickness1 = AddIntegerBox(QStringLiteral("outlineThickness1"), 152, 49, 30, 14);
-    AddLabelFor(m_outlineThickness1, tr(" Thickness"));
+    AddLabelFor(m_outlineThickness1, tr(" T&hickness"));
 
     m_outlineColor2 = AddColorButton(QStringLiteral("outlineColor2"), 58, 68);
-    AddLabelFor(m_outlineColor2, tr("Outline Color2"));
+    AddLabelFor(m_outlineColor2, tr("O&utline Color2"));
     m_outlineThickness2 = AddIntegerBox(QStringLiteral("outlineThickness2"), 152, 70, 30, 14);
-    AddLabelFor(m_outlineThickness2, tr(" Thickness"));
+    AddLabelFor(m_outlineThickness2, tr(" Thic&kness"));
 
     // The shadow row's labels are switched with their controls.
     m_shadowColor = AddColorButton(QStringLiteral("shadowColor"), 58, 90);
-    QLabel* shadowColorLabel = AddLabelFor(m_shadowColor, tr("Shadow Color"));
+    QLabel* shadowColorLabel = AddLabelFor(m_shadowColor, tr("&Shadow Color"));
     m_shadowThickness = AddIntegerBox(QStringLiteral("shadowThickness"), 152, 92, 30, 14);
-    QLabel* shadowThicknessLabel = AddLabelFor(m_shadowThickness, tr(" Thickness"));
+    QLabel* shadowThicknessLabel = AddLabelFor(m_shadowThickness, tr(" Thick&ness"));
     m_shadowOffsetX = AddIntegerBox(QStringLiteral("shadowOffsetX"), 223, 92, 40, 14);
-    QLabel* shadowOffsetXLabel = AddLabelFor(m_shadowOffsetX, tr("OffsetX"));
+    QLabel* shadowOffsetXLabel = AddLabelFor(m_shadowOffsetX, tr("Offset&X"));
     m_shadowOffsetY = AddIntegerBox(QStringLiteral("shadowOffsetY"), 330, 93, 40, 14);
-    QLabel* shadowOffsetYLabel = AddLabelFor(m_shadowOffsetY, tr("OffsetY"));
+    QLabel* shadowOffsetYLabel = AddLabelFor(m_shadowOffsetY, tr("Offset&Y"));
     shadowColorLabel->setObjectName(QStringLiteral("shadowColorLabel"));
     shadowThicknessLabel->setObjectName(QStringLiteral("shadowThicknessLabel"));
     shadowOffsetXLabel->setObjectName(QStringLiteral("shadowOffsetXLabel"));
     shadowOffsetYLabel->setObjectName(QStringLiteral("shadowOffsetYLabel"));
 
-    m_enableShadow = new QCheckBox(tr("Enable Shadow"), this);
+    m_enableShadow = new QCheckBox(tr("Enable Sha&dow"), this);
     m_enableShadow->setObjectName(QStringLiteral("enableShadow"));
     PlaceCaptioned(m_enableShadow, 12, 116, 65, 10);
     connect(m_enableShadow, &QCheckBox::clicked, this, &PropertiesOutlinedText::EnableShadowControls);
 
-    m_diffusedShadow = new QCheckBox(tr("Diffused Shadow"), this);
+    m_diffusedShadow = new QCheckBox(tr("Diffused Shado&w"), this);
     m_diffusedShadow->setObjectName(QStringLiteral("diffusedShadow"));
     PlaceCaptioned(m_diffusedShadow, 91, 116, 70, 10);
 
-    m_extruded = new QCheckBox(tr("Extruded Text"), this);
+    m_extruded = new QCheckBox(tr("Ext&ruded Text"), this);
     m_extruded->setObjectName(QStringLiteral("extrudedText"));
     PlaceCaptioned(m_extruded, 181, 116, 62, 10);
 

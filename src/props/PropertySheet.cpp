@@ -4,6 +4,7 @@
 #include "PropertyPage.h"
 
 #include "platform/AppInfo.h"
+#include "platform/DialogButtons.h"
 #include "platform/UserPrompts.h"
 
 #include <QAbstractItemView>
@@ -21,11 +22,9 @@ PropertySheet::PropertySheet(UserPrompts& prompts, QWidget* parent) : QDialog(pa
     setFont(PropertyPage::PageFont());
 
     m_tabs = new QTabWidget(this);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    QDialogButtonBox* buttons = MakeDialogButtons(*this, QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     m_ok = buttons->button(QDialogButtonBox::Ok);
     m_cancel = buttons->button(QDialogButtonBox::Cancel);
-    connect(buttons, &QDialogButtonBox::accepted, this, &PropertySheet::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &PropertySheet::reject);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);

@@ -51,32 +51,32 @@ TextStylePage::TextStylePage(const QString& caption, int widthUnits, int heightU
 
 void TextStylePage::AddStyleControls(const StyleLayout& layout)
 {
-    m_font = new QPushButton(tr("Font"), this);
+    m_font = new QPushButton(tr("&Font"), this);
     m_font->setObjectName(QStringLiteral("font"));
     Place(m_font, layout.buttonsX, 11, kButtonWidth, kButtonHeight);
 
     m_textColor = new ColorButton(*m_dialogs, this);
     m_textColor->setObjectName(QStringLiteral("textColor"));
     Place(m_textColor, layout.buttonsX, 29, kButtonWidth, kButtonHeight);
-    AddLabelFor(m_textColor, tr("Text Color"));
+    AddLabelFor(m_textColor, tr("Te&xt Color"));
 
     m_backColor = new ColorButton(*m_dialogs, this);
     m_backColor->setObjectName(QStringLiteral("backColor"));
     Place(m_backColor, layout.buttonsX, 47, kButtonWidth, kButtonHeight);
-    AddLabelFor(m_backColor, tr("Back Color"));
+    AddLabelFor(m_backColor, tr("&Back Color"));
     m_backColor->EnableNoColour();
 
     m_horz = MakeAlignmentBox(this, QStringLiteral("horzAlign"), {tr("Left"), tr("Center"), tr("Right")},
                               {0, kCenter, kRight});
     Place(m_horz, layout.alignX, layout.horzY, kComboWidth);
-    AddLabelFor(m_horz, tr("Horz Align"));
+    AddLabelFor(m_horz, tr("&Horz Align"));
 
     m_vert = MakeAlignmentBox(this, QStringLiteral("vertAlign"), {tr("Top"), tr("Center"), tr("Bottom")},
                               {0, kVCenter, kBottom});
     Place(m_vert, layout.alignX, layout.vertY, kComboWidth);
-    AddLabelFor(m_vert, tr("Vert Align"));
+    AddLabelFor(m_vert, tr("&Vert Align"));
 
-    m_singleLine = new QCheckBox(tr("SingleLine"), this);
+    m_singleLine = new QCheckBox(tr("&SingleLine"), this);
     m_singleLine->setObjectName(QStringLiteral("singleLine"));
     PlaceCaptioned(m_singleLine, layout.singleLineX, layout.singleLineY, 47, 10);
 }
@@ -106,7 +106,7 @@ void TextStylePage::AddContactRowBox(int x, int y)
     m_row->setToolTip(tr("When contacts with the same station share a card, the contact this element shows: "
                          "1 the first, 2 the second, and so on."));
     Place(m_row, x, y, 30, 12);
-    AddLabelFor(m_row, tr("Contact row"));
+    AddLabelFor(m_row, tr("Contact &row"));
 }
 
 void TextStylePage::ShowContactRow()

@@ -4,12 +4,41 @@
 
 #include <numeric>
 
+namespace {
+
+QString QsoCount(int count) { return count == 1 ? QStringLiteral("1 QSO") : QStringLiteral("%1 QSOs").arg(count); }
+
+// Counts what the file held against what the list took of it: a log loaded again, or one of
+// only a header, says so instead of showing the list's total as if it had been read now.
+QString LoadedMessage(const QString& fileName, int inFile, int added, int total)
+{
+    QString text;
+    if (added == inFile) {
+        text = QStringLiteral("Loaded %1 from %2").arg(QsoCount(inFile), fileName);
+    } else {
+        const int skipped = inFile - added;
+        text = QStringLiteral("Loaded %1 of the %2 in %3, %4 loaded already")
+                   .arg(added)
+                   .arg(QsoCount(inFile), fileName,
+                        skipped == 1 ? QStringLiteral("1 was") : QStringLiteral("%1 were").arg(skipped));
+    }
+    if (total != added)
+        text += QStringLiteral(" (%1 in the list)").arg(total);
+    text += u'.';
+    if (total > 0)
+        text += QStringLiteral("\r\nReady to Print QSLs.");
+    return text;
+}
+
+}  // namespace
+
 AdifLoadResult LoadAdifInto(Qsos& qsos, const QString& path, const RepeatedContactsQuestion& ask)
 {
     AdifLoadResult result;
     const int before = qsos.GetCount();
     const bool knownLog = qsos.IsLoadedLog(path);
     const Result<> read = qsos.ReadAdif(path);
+    result.inFile = qsos.GetCount() - before;
     if (ask) {
         const std::vector<int> repeated = qsos.RepeatedContacts(before);
         const RepeatedContacts answer = repeated.empty() ? RepeatedContacts::AddAgain : ask(int(repeated.size()));
@@ -27,10 +56,12 @@ AdifLoadResult LoadAdifInto(Qsos& qsos, const QString& path, const RepeatedConta
         }
     }
     result.ok = read.Ok();
-    if (read.Ok())
-        result.message = QStringLiteral("Loaded %1 QSOs.\r\nReady to Print QSLs.").arg(qsos.GetCount());
-    else
-        result.message = QStringLiteral("Error reading ADIF file\n") + read.Error().Message(QFileInfo(path).fileName());
+    result.added = qsos.GetCount() - before;
     result.total = qsos.GetCount();
+    const QString fileName = QFileInfo(path).fileName();
+    if (read.Ok())
+        result.message = LoadedMessage(fileName, result.inFile, result.added, result.total);
+    else
+        result.message = QStringLiteral("Error reading ADIF file\n") + read.Error().Message(fileName);
     return result;
 }

@@ -68,7 +68,9 @@ void AdifRecordBuilder::Compact()
         values.append(reinterpret_cast<const char*>(store.m_open) + entry.offset, entry.length);
         entry.offset = std::uint32_t(offset);
     }
-    std::memcpy(store.m_open, values.data(), values.size());
+    // A record of nothing but empty values never asked for a chunk, so it may have none.
+    if (!values.empty())
+        std::memcpy(store.m_open, values.data(), values.size());
     store.m_end = store.m_open + values.size();
     m_replaced = false;
 }

@@ -2,9 +2,12 @@
 
 #include "Qso.h"
 #include "platform/AppInfo.h"
+#include "platform/WholeFileWriter.h"
 
 #include <QByteArray>
-#include <QSaveFile>
+#include <QCoreApplication>
+
+#include <algorithm>
 
 void AppendAdifField(QByteArray& out, QByteArrayView name, QByteArrayView value)
 {
@@ -18,6 +21,39 @@ void AppendAdifField(QByteArray& out, QByteArrayView name, QByteArrayView value)
 }
 
 QByteArray SentMark::DateOf(const QDate& day) { return day.toString(QStringLiteral("yyyyMMdd")).toLatin1(); }
+
+namespace {
+struct RouteRow {
+    QslRoute route;
+    QByteArrayView code;
+    const char* name;
+};
+// clang-format off
+constexpr RouteRow kRouteRows[] = {
+    {QslRoute::Bureau,     "B", QT_TRANSLATE_NOOP("QslRoute", "Bureau")},
+    {QslRoute::Direct,     "D", QT_TRANSLATE_NOOP("QslRoute", "Direct")},
+    {QslRoute::Manager,    "M", QT_TRANSLATE_NOOP("QslRoute", "Manager")},
+    {QslRoute::Electronic, "E", QT_TRANSLATE_NOOP("QslRoute", "Electronic")},
+};
+// clang-format on
+
+const RouteRow& RowOf(QslRoute route)
+{
+    return *std::ranges::find_if(kRouteRows, [route](const RouteRow& row) { return row.route == route; });
+}
+}  // namespace
+
+QByteArrayView SentMark::ViaCode(QslRoute route) { return RowOf(route).code; }
+
+const char* SentMark::RouteName(QslRoute route) { return RowOf(route).name; }
+
+std::optional<QslRoute> SentMark::RouteOfCode(QStringView code)
+{
+    for (const RouteRow& row : kRouteRows)
+        if (code.compare(QLatin1StringView(row.code), Qt::CaseInsensitive) == 0)
+            return row.route;
+    return std::nullopt;
+}
 
 namespace {
 
@@ -39,15 +75,13 @@ QByteArray Header(const QDateTime& now)
 
 }  // namespace
 
-bool WriteSentAdif(const QString& path, const std::vector<const QSO*>& contacts, const QDateTime& now, QString* error)
+Result<> WriteSentAdif(const QString& path, const std::vector<const QSO*>& contacts, const QDateTime& now, QslRoute via)
 {
     // The day the user printed on, as the user's calendar has it.
     const QByteArray sentDate = SentMark::DateOf(now.toLocalTime().date());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = file.errorString();
-        return false;
-    }
+    WholeFileWriter file(path);
+    if (Result<> opened = file.Open(); !opened.Ok())
+        return opened;
     QByteArray block = Header(now);
     for (const QSO* contact : contacts) {
         const AdifFieldNames* names = contact->Fields.Names();
@@ -58,18 +92,15 @@ bool WriteSentAdif(const QString& path, const std::vector<const QSO*>& contacts,
         });
         AppendAdifField(block, SentMark::kSent, SentMark::kYes);
         AppendAdifField(block, SentMark::kDate, sentDate);
-        AppendAdifField(block, SentMark::kVia, SentMark::kBureau);
+        AppendAdifField(block, SentMark::kVia, SentMark::ViaCode(via));
         block += "<EOR>\n";
         if (block.size() > (1 << 20)) {
-            file.write(block);
+            if (file.write(block) != block.size())
+                break;
             block.resize(0);
         }
     }
+    // A write that failed on the way fails the commit, with its reason, and the old file stays.
     file.write(block);
-    // A write that failed on the way (a full disk) fails the commit, and the old file stays.
-    if (!file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
+    return file.Commit();
 }

@@ -71,10 +71,30 @@ bool IsOperatingSuffix(const QString& part)
     return suffixes.contains(part);
 }
 
+// A word of a QSL_VIA text that reads as a call sign: letters, digits and strokes, with a letter
+// and a digit, neither end a stroke.
+bool IsCallSign(QStringView word)
+{
+    if (word.size() < 3 || word.front() == u'/' || word.back() == u'/')
+        return false;
+    bool letter = false;
+    bool digit = false;
+    for (const QChar c : word) {
+        if (c >= u'A' && c <= u'Z')
+            letter = true;
+        else if (c >= u'0' && c <= u'9')
+            digit = true;
+        else if (c != u'/')
+            return false;
+    }
+    return letter && digit;
+}
+
 struct SortKey {
     QString first;
     QString second;
     QString third;
+    QString fourth;
 };
 
 QString DateTimeKey(FieldReader& date, FieldReader& time, const QSO& contact)
@@ -118,6 +138,36 @@ QString CallPrefix(QStringView call)
     return prefix;
 }
 
+QString ManagerCallIn(QStringView via)
+{
+    const auto inWord = [](QChar c) { return (c.isLetterOrNumber() && c.unicode() < 128) || c == u'/'; };
+    for (qsizetype at = 0; at < via.size();) {
+        qsizetype end = at;
+        while (end < via.size() && inWord(via[end]))
+            ++end;
+        if (end == at) {
+            ++at;
+            continue;
+        }
+        QString word = via.sliced(at, end - at).toString().toUpper();
+        if (IsCallSign(word))
+            return word;
+        at = end;
+    }
+    return {};
+}
+
+namespace {
+// The call a bureau files the card under: the QSL manager's when QSL_VIA names one, else the
+// call worked.
+QString BureauCall(FieldReader& via, const QSO& contact)
+{
+    const QByteArrayView route = via.In(contact);
+    const QString manager = route.isEmpty() ? QString() : ManagerCallIn(QString::fromLatin1(route));
+    return manager.isEmpty() ? contact.Call.trimmed().toUpper() : manager;
+}
+}  // namespace
+
 std::vector<int> SelectContacts(const Qsos& qsos, const ContactFilter& filter, ContactOrder order)
 {
     FieldReader sent("QSL_SENT");
@@ -152,6 +202,7 @@ void SortContacts(const Qsos& qsos, std::vector<int>& indices, ContactOrder orde
     }
     FieldReader date("QSO_DATE");
     FieldReader time("TIME_ON");
+    FieldReader via("QSL_VIA");
     // Keys made once per contact, not once per comparison.
     std::vector<SortKey> keys(size_t(qsos.GetCount()));
     for (int i : indices) {
@@ -161,9 +212,11 @@ void SortContacts(const Qsos& qsos, std::vector<int>& indices, ContactOrder orde
         if (order == ContactOrder::Call) {
             key.first = call;
         } else {
-            key.first = CallPrefix(call);
-            key.second = call;
-            key.third = DateTimeKey(date, time, contact);
+            // A card for a station with a QSL manager goes in the manager's bundle.
+            key.second = BureauCall(via, contact);
+            key.first = CallPrefix(key.second);
+            key.third = call;
+            key.fourth = DateTimeKey(date, time, contact);
         }
     }
     std::stable_sort(indices.begin(), indices.end(), [&keys](int a, int b) {
@@ -173,6 +226,8 @@ void SortContacts(const Qsos& qsos, std::vector<int>& indices, ContactOrder orde
             return c < 0;
         if (const int c = x.second.compare(y.second); c != 0)
             return c < 0;
-        return x.third < y.third;
+        if (const int c = x.third.compare(y.third); c != 0)
+            return c < 0;
+        return x.fourth < y.fourth;
     });
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Which loaded contacts a print run offers, and in which order: filters on whether the card was
 // sent, the date and the call, and the orders "as in the log", "by call sign" and "bureau order"
-// (by the call sign's prefix, then call, then date and time), which is how QSL bureaus want their
-// cards bundled.
+// (by the prefix of the call the card goes to, then that call, the call worked, date and time),
+// which is how QSL bureaus want their cards bundled.
 
 #include <QDate>
 #include <QString>
@@ -34,6 +34,10 @@ QDate QsoDate(const QSO& contact);
 // without digits: the call). A prefix before a stroke counts (EA8/DL1ABC: EA8), a digit after one
 // replaces the call's (DL1ABC/3: DL3), and /P, /M, /MM, /AM, /QRP and the like are ignored.
 QString CallPrefix(QStringView call);
+
+// The first call sign a QSL_VIA text names ("EA5XX", "via ea5xx", "EA5XX (direct)", "M0OXO
+// OQRS"), in capitals; empty for a route without one ("BURO", "LoTW", "direct").
+QString ManagerCallIn(QStringView via);
 
 // The indices of the contacts that pass the filter, in the order. Contacts that sort alike keep
 // their order in the log.

@@ -1,7 +1,8 @@
 #include "Qsos.h"
 
+#include "AdifScanner.h"
 #include "AdifSentLog.h"
-
+#include "CallSign.h"
 #include "MevFile.h"
 #include "platform/CodePage.h"
 
@@ -10,53 +11,16 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstring>
 #include <string>
 #include <unordered_set>
 #include <utility>
 
 namespace {
 
-using MEV_CLASS::MevFile;
-
 // No value a QSO field element shows is longer than a line. The record keeps up to
 // AdifRecord::kMaxValueBytes of every field; the rest of a longer value is skipped, so a length
 // that says gigabytes cannot make a damaged file eat the memory.
 constexpr qsizetype kMaxShownValueBytes = 1000;
-// A real tag is a name of a few dozen letters and a length. Past this, a "<" was plain text.
-constexpr qsizetype kMaxTagBytes = 1000;
-// Any declared length beyond the end of every file; kept small enough that adding it to a file
-// position cannot overflow.
-constexpr qint64 kLengthPastAnyFile = qint64(1) << 53;
-
-bool IsAsciiSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
-
-QByteArrayView Trimmed(QByteArrayView text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && IsAsciiSpace(text[begin]))
-        ++begin;
-    while (end > begin && IsAsciiSpace(text[end - 1]))
-        --end;
-    return text.sliced(begin, end - begin);
-}
-
-// ADIF names are ASCII; letter case carries no meaning. `expected` is upper case.
-template <qsizetype N>
-bool NameIs(QByteArrayView name, const char (&expected)[N])
-{
-    if (name.size() != N - 1)
-        return false;
-    for (qsizetype i = 0; i < N - 1; ++i) {
-        char c = name[i];
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-        if (c != expected[i])
-            return false;
-    }
-    return true;
-}
 
 // The fields whose values the QSO field elements show. QSL_SENT is not among them: whether we
 // sent our card is the user's business, not the card's.
@@ -66,149 +30,18 @@ Shown ShownOf(QByteArrayView name)
 {
     switch (name.size()) {
     case 4:
-        return NameIs(name, "CALL")   ? Shown::Call
-               : NameIs(name, "MODE") ? Shown::Mode
-               : NameIs(name, "FREQ") ? Shown::Freq
-                                      : Shown::None;
-    case 7: return NameIs(name, "TIME_ON") ? Shown::Time : Shown::None;
-    case 8:
-        return NameIs(name, "QSL_RCVD")   ? Shown::QslRcvd
-               : NameIs(name, "RST_SENT") ? Shown::RstSent
-               : NameIs(name, "QSO_DATE") ? Shown::Date
+        return AdifNameIs(name, "CALL")   ? Shown::Call
+               : AdifNameIs(name, "MODE") ? Shown::Mode
+               : AdifNameIs(name, "FREQ") ? Shown::Freq
                                           : Shown::None;
+    case 7: return AdifNameIs(name, "TIME_ON") ? Shown::Time : Shown::None;
+    case 8:
+        return AdifNameIs(name, "QSL_RCVD")   ? Shown::QslRcvd
+               : AdifNameIs(name, "RST_SENT") ? Shown::RstSent
+               : AdifNameIs(name, "QSO_DATE") ? Shown::Date
+                                              : Shown::None;
     default: return Shown::None;
     }
-}
-
-// <NAME:LENGTH[:TYPE]>, or a bare <NAME> such as <EOR>.
-struct AdifTag {
-    QByteArrayView name;
-    bool hasLength = false;
-    bool lengthValid = false;
-    qint64 length = 0;
-    bool expected = false;  // the name is the one the scanner was told to expect
-};
-
-// A name as the scanner compares it with the bytes after a tag's "<": its first 16 bytes as two
-// words with the bytes past the name cleared, so that a tag of a name up to 16 bytes long is
-// recognised by two compares.
-class Spelling {
-public:
-    // Found nowhere.
-    Spelling() = default;
-    explicit Spelling(QByteArrayView name) : m_text(name.toByteArray()), m_size(name.size())
-    {
-        char head[kHeadBytes] = {};
-        char mask[kHeadBytes] = {};
-        const auto n = size_t(qMin<qsizetype>(m_size, kHeadBytes));
-        if (n) {
-            std::memcpy(head, name.data(), n);
-            std::memset(mask, 0xFF, n);
-        }
-        std::memcpy(m_head, head, sizeof m_head);
-        std::memcpy(m_mask, mask, sizeof m_mask);
-    }
-
-    qsizetype Size() const { return m_size; }
-    bool Is(QByteArrayView name) const { return m_size >= 0 && QByteArrayView(m_text) == name; }
-    // Whether the bytes at `at` start with the name; kHeadBytes bytes past `at` must be
-    // readable, and Size() bytes before `end`.
-    bool StartsAt(const char* at, const char* end) const
-    {
-        // A spelling found nowhere has the largest size of all.
-        if (size_t(m_size) > size_t(end - at))
-            return false;
-        std::uint64_t words[2];
-        std::memcpy(words, at, sizeof words);
-        if ((words[0] & m_mask[0]) != m_head[0] || (words[1] & m_mask[1]) != m_head[1])
-            return false;
-        return m_size <= kHeadBytes ||
-               std::memcmp(at + kHeadBytes, m_text.constData() + kHeadBytes, size_t(m_size - kHeadBytes)) == 0;
-    }
-
-    static constexpr qsizetype kHeadBytes = 16;
-
-private:
-    std::uint64_t m_head[2] = {};
-    std::uint64_t m_mask[2] = {};
-    QByteArray m_text;
-    qsizetype m_size = -1;  // found nowhere
-};
-
-AdifTag ParseTag(QByteArrayView body)
-{
-    AdifTag tag;
-    const auto* colon = static_cast<const char*>(std::memchr(body.data(), ':', size_t(body.size())));
-    if (!colon) {
-        tag.name = Trimmed(body);
-        return tag;
-    }
-    tag.name = Trimmed(QByteArrayView(body.data(), colon));
-    tag.hasLength = true;
-    const char* const end = body.data() + body.size();
-    const auto* typeColon = static_cast<const char*>(std::memchr(colon + 1, ':', size_t(end - colon - 1)));
-    const QByteArrayView length = Trimmed(QByteArrayView(colon + 1, typeColon ? typeColon : end));
-    if (length.isEmpty())
-        return tag;
-    qint64 value = 0;
-    for (char c : length) {
-        if (c < '0' || c > '9')
-            return tag;
-        value = qMin(value * 10 + (c - '0'), kLengthPastAnyFile);
-    }
-    tag.length = value;
-    tag.lengthValid = true;
-    return tag;
-}
-
-// The bytes a name may have in the shape every logger writes a tag in: no white space, no
-// colon, no angle bracket.
-constexpr std::array<bool, 256> kPlainNameBytes = [] {
-    std::array<bool, 256> plain{};
-    for (int c = '!'; c < 256; ++c)
-        plain[size_t(c)] = c != ':' && c != '<' && c != '>';
-    return plain;
-}();
-// Lengths of up to this many digits cannot reach kLengthPastAnyFile.
-constexpr qsizetype kPlainLengthDigits = 15;
-
-// The tag after its "<" in the shape every logger writes, NAME:DIGITS>, NAME:DIGITS:TYPE> or
-// NAME>, read in one pass; the tag's ">", or null for any other shape, which ParseTag reads
-// as it reads them all. When the tag has the expected name the name's bytes are not looked at
-// one by one: a name never holds ":", "<" or ">", and has no white space at its ends, so the
-// name would have ended where the expected one does. Only bytes before `end` are looked at,
-// and Spelling::kHeadBytes past `body` must be readable. Inlined: it reads almost every tag.
-Q_ALWAYS_INLINE const char* ReadPlainTag(const char* body, const char* end, const Spelling& expected, AdifTag& tag)
-{
-    const char* const limit = body + qMin<qsizetype>(end - body, kMaxTagBytes);
-    const bool isExpected = expected.StartsAt(body, limit);
-    const char* at = body + (isExpected ? expected.Size() : 0);
-    if (!isExpected)
-        while (at < limit && kPlainNameBytes[static_cast<unsigned char>(*at)])
-            ++at;
-    if (at == limit)
-        return nullptr;
-    tag = AdifTag{QByteArrayView(body, at), false, false, 0, isExpected};
-    if (*at == '>')
-        return at;
-    if (*at != ':')
-        return nullptr;
-    const char* const digits = ++at;
-    const char* const digitsLimit = qMin(limit, digits + kPlainLengthDigits);
-    qint64 length = 0;
-    for (; at < digitsLimit && static_cast<unsigned char>(*at - '0') < 10; ++at)
-        length = length * 10 + (*at - '0');
-    if (at == digits || at == digitsLimit)
-        return nullptr;
-    if (*at == ':') {
-        while (++at < limit && *at != '>' && *at != '<') {}
-    }
-    if (at == limit || *at != '>')
-        return nullptr;
-    tag.hasLength = true;
-    tag.lengthValid = true;
-    tag.length = length;
-    return at;
 }
 
 // Calls f with the value as text. A short ASCII value, as dates and times are, is widened on
@@ -312,6 +145,8 @@ private:
         switch (shown) {
         case Shown::Date: return WithText(value, [this](QStringView text) { return m_qsos.FormatDate(text); });
         case Shown::Time: return WithText(value, &Qsos::FormatTime);
+        // A damaged log's call of thousands of letters would be laid out whole on every card.
+        case Shown::Call: return BoundedCallSign(DecodeAnsiText(value));
         default: return DecodeAnsiText(value);
         }
     }
@@ -343,261 +178,6 @@ private:
     const Qsos& m_qsos;
     std::array<SharedTexts, size_t(Shown::Time) + 1> m_texts;
 };
-
-// Reads the file in blocks and hands out tags and values. The block slides: when little of it
-// is left, the rest moves to its front and the file fills it up again, so a tag and a kept value
-// always lie whole in the block and are handed out where they are.
-class AdifScanner {
-public:
-    // The block's padding past its end is zeros: ReadPlainTag may look a few bytes past a tag.
-    explicit AdifScanner(MevFile& file) : m_file(file), m_block(std::make_unique<char[]>(kBlock + kPadding)) {}
-
-    qint64 Position() const { return m_blockStart + m_pos; }
-
-    int Peek()
-    {
-        if (m_pos == m_len)
-            Slide();
-        return m_pos < m_len ? static_cast<unsigned char>(m_block[m_pos]) : -1;
-    }
-
-    void SkipByteOrderMark()
-    {
-        Slide();
-        if (m_len - m_pos >= 3 && std::memcmp(m_block.get() + m_pos, "\xEF\xBB\xBF", 3) == 0)
-            m_pos += 3;
-    }
-
-    void Rewind(qint64 position)
-    {
-        m_pos = m_len = 0;
-        m_atEnd = m_file.Seek(position, MEV_CLASS::SeekMethod::Begin) < 0;
-        m_blockStart = position;
-    }
-
-    // The next tag. A "<" met before the ">" means the earlier one opened no tag (a stray "<"
-    // between fields, or a tag missing its ">"): the tag starts again there. False at the end of
-    // the file. The tag's name is valid until the next call.
-    Q_ALWAYS_INLINE bool NextTag(AdifTag& tag, const Spelling& expected = Spelling())
-    {
-        // Almost every tag is plain, lies whole in the block and follows its field's value
-        // right away or after one space or line break.
-        if (m_len - m_pos > kWholeTag) {
-            const char* const block = m_block.get();
-            const char* const from = block + m_pos;
-            const char* const open = from[0] == '<' ? from : from[1] == '<' ? from + 1 : nullptr;
-            if (open) {
-                if (const char* const close = ReadPlainTag(open + 1, block + m_len, expected, tag)) {
-                    m_pos = close + 1 - block;
-                    return true;
-                }
-            }
-        }
-        return FindTag(tag, expected);
-    }
-
-    // The first `keep` bytes of a value of `length` bytes; the rest is skipped. A value running
-    // past the end of the file is what the file has. The view is valid until the next call.
-    QByteArrayView TakeValue(qint64 length, qsizetype keep)
-    {
-        if (length <= keep && length <= m_len - m_pos) {
-            const QByteArrayView value(m_block.get() + m_pos, length);
-            m_pos += length;
-            return value;
-        }
-        qint64 wanted = qMin<qint64>(length, keep);
-        if (wanted > m_len - m_pos)
-            Slide();
-        wanted = qMin<qint64>(wanted, m_len - m_pos);
-        const QByteArrayView value(m_block.get() + m_pos, wanted);
-        m_pos += wanted;
-        Skip(length - wanted);
-        return value;
-    }
-
-    void Skip(qint64 length)
-    {
-        if (length <= m_len - m_pos) {
-            m_pos += length;
-            return;
-        }
-        // Jump instead of reading what nobody keeps: a damaged length may say gigabytes.
-        Rewind(Position() + length);
-    }
-
-private:
-    // NextTag for every tag, in any shape, wherever it lies.
-    bool FindTag(AdifTag& tag, const Spelling& expected)
-    {
-        for (;;) {
-            if (m_len - m_pos < kWholeTag)
-                Slide();
-            const char* const block = m_block.get();
-            const char* const end = block + m_len;
-            const auto* open = static_cast<const char*>(std::memchr(block + m_pos, '<', size_t(m_len - m_pos)));
-            if (!open) {
-                m_pos = m_len;
-                if (m_atEnd)
-                    return false;
-                continue;
-            }
-            if (end - open < kWholeTag && !m_atEnd) {
-                m_pos = open - block;
-                Slide();
-                continue;
-            }
-            const char* const body = open + 1;
-            if (const char* const close = ReadPlainTag(body, end, expected, tag)) {
-                m_pos = close + 1 - block;
-                return true;
-            }
-            const char* const limit = body + qMin<qsizetype>(end - body, kMaxTagBytes + 1);
-            const char* stop = body;
-            while (stop < limit && *stop != '>' && *stop != '<')
-                ++stop;
-            m_pos = stop - block;
-            if (stop - body > kMaxTagBytes)
-                continue;  // too long for a tag: that "<" was plain text
-            if (stop == end)
-                return false;
-            if (*stop == '>') {
-                ++m_pos;
-                tag = ParseTag(QByteArrayView(body, stop - body));
-                return true;
-            }
-        }
-    }
-
-    // Moves what is left of the block to its front and fills the rest from the file.
-    void Slide()
-    {
-        if (m_atEnd)
-            return;
-        const qsizetype left = m_len - m_pos;
-        std::memmove(m_block.get(), m_block.get() + m_pos, size_t(left));
-        m_blockStart += m_pos;
-        m_pos = 0;
-        m_len = left;
-        while (m_len < kBlock) {
-            const qint64 n = m_file.Read(m_block.get() + m_len, kBlock - m_len);
-            if (n <= 0) {
-                m_atEnd = true;
-                return;
-            }
-            m_len += n;
-        }
-    }
-
-    static constexpr qsizetype kBlock = 256 * 1024;
-    static_assert(kBlock > 2 * AdifRecord::kMaxValueBytes);
-    static constexpr qsizetype kPadding = Spelling::kHeadBytes;
-    // The "<", the longest tag and its ">".
-    static constexpr qsizetype kWholeTag = kMaxTagBytes + 2;
-    MevFile& m_file;
-    std::unique_ptr<char[]> m_block;
-    qint64 m_blockStart = 0;  // file position of m_block[0]
-    qsizetype m_pos = 0;
-    qsizetype m_len = 0;
-    bool m_atEnd = false;  // the file has nothing more for the block
-};
-
-// Tag names as the file spells them, to their numbers in the table and what they mean to the
-// reader. A log spells the same few dozen names the same way millions of times, and mostly in
-// the same order in every record: each spelling remembers the one that came after it, which the
-// scanner is told to expect next, so most tags are recognised without reading their names or
-// looking them up. The table's upper-casing and hashing run once per spelling.
-class NameNumbers {
-public:
-    enum class Mark : std::uint8_t { Field, EndOfRecord, EndOfHeader };
-    struct Name {
-        int id;  // -1: no field's (a name ADIF does not allow, or a record's or the header's end)
-        Shown shown;
-        Mark mark;
-    };
-
-    explicit NameNumbers(AdifFieldNames& names) : m_names(names) {}
-
-    const Spelling& Expected() const { return m_slots[m_expected].spelling; }
-
-    // A name becomes a field's once a tag with a length carries it.
-    Name Of(const AdifTag& tag)
-    {
-        const size_t index = tag.expected ? m_expected : Find(tag.name);
-        Slot& slot = m_slots[index];
-        if (slot.name.id == kNotAdded && tag.lengthValid)
-            slot.name.id = slot.name.mark == Mark::Field ? m_names.Add(tag.name) : -1;
-        m_slots[m_last].next = std::uint16_t(index);
-        m_last = index;
-        m_expected = slot.next;
-        return slot.name;
-    }
-
-private:
-    static constexpr int kNotAdded = -2;
-    static constexpr size_t kProbes = 8;
-    struct Slot {
-        Spelling spelling;
-        Name name{kNotAdded, Shown::None, Mark::Field};
-        std::uint16_t next = 0;  // the slot of the spelling that came after this one last
-    };
-
-    // Spellings that meet at a slot go to the next free ones, so that two names of every record
-    // never keep replacing each other; past a few steps the first one is replaced.
-    size_t Find(QByteArrayView name)
-    {
-        const size_t home = Hash(name);
-        size_t index = home % m_slots.size();
-        for (size_t step = 0; step < kProbes; ++step) {
-            const size_t probe = (home + step) % m_slots.size();
-            const Spelling& spelling = m_slots[probe].spelling;
-            if (spelling.Is(name))
-                return probe;
-            if (spelling.Size() < 0) {
-                index = probe;
-                break;
-            }
-        }
-        const Mark mark = NameIs(name, "EOR")   ? Mark::EndOfRecord
-                          : NameIs(name, "EOH") ? Mark::EndOfHeader
-                                                : Mark::Field;
-        m_slots[index] = Slot{Spelling(name), Name{kNotAdded, ShownOf(name), mark}};
-        return index;
-    }
-
-    // The length and the letters at both ends tell apart the names a log has; a name that
-    // shares them with another only takes a slot further on.
-    static size_t Hash(QByteArrayView name)
-    {
-        const qsizetype n = name.size();
-        if (n == 0)
-            return 0;
-        const auto at = [&name](qsizetype i) { return size_t(static_cast<unsigned char>(name[i])); };
-        size_t hash = size_t(n);
-        for (qsizetype i : {qsizetype(0), qMin<qsizetype>(1, n - 1), qMax<qsizetype>(n - 2, 0), n - 1})
-            hash = hash * 31 + at(i);
-        return hash;
-    }
-
-    AdifFieldNames& m_names;
-    std::array<Slot, 256> m_slots;
-    size_t m_last = 0;      // the slot of the last tag's name
-    size_t m_expected = 0;  // the slot of the name expected next
-};
-
-// Runs up to and over the header's <EOH>; header fields are skipped by their lengths, so a
-// value that happens to read "<EOH>" does not end the header. False when no <EOH> came.
-bool SkipHeader(AdifScanner& scan)
-{
-    AdifTag tag;
-    while (scan.NextTag(tag)) {
-        if (NameIs(tag.name, "EOH"))
-            return true;
-        if (tag.lengthValid)
-            scan.Skip(tag.length);
-    }
-    return false;
-}
-
 // atoi: leading white space, a sign, then digits up to the first other character.
 int Atoi(QStringView text)
 {
@@ -718,11 +298,11 @@ int Qsos::RecordFieldId(QByteArrayView name)
     return id;
 }
 
-void Qsos::MarkSent(const std::vector<const QSO*>& printed, const QDate& day)
+void Qsos::MarkSent(const std::vector<const QSO*>& printed, const QDate& day, QslRoute via)
 {
     const int sent = RecordFieldId(SentMark::kSent);
     const int date = RecordFieldId(SentMark::kDate);
-    const int via = RecordFieldId(SentMark::kVia);
+    const int viaId = RecordFieldId(SentMark::kVia);
     const QByteArray sentDate = SentMark::DateOf(day);
     const std::unordered_set<const QSO*> marked(printed.begin(), printed.end());
     AdifRecordBuilder builder(m_names);
@@ -730,19 +310,19 @@ void Qsos::MarkSent(const std::vector<const QSO*>& printed, const QDate& day)
         if (!marked.count(qso.get()))
             continue;
         qso->Fields.ForEach([&](const AdifRecord::Field& field) {
-            if (field.id != sent && field.id != date && field.id != via)
+            if (field.id != sent && field.id != date && field.id != viaId)
                 builder.Set(field.id, field.value);
         });
         builder.Set(sent, SentMark::kYes);
         builder.Set(date, sentDate);
-        builder.Set(via, SentMark::kBureau);
+        builder.Set(viaId, SentMark::ViaCode(via));
         qso->Fields = builder.Take();
     }
 }
 
 Result<> Qsos::ReadAdif(const QString& path)
 {
-    MevFile file;
+    MEV_CLASS::MevFile file;
     if (!file.OpenRead(path)) {
         // A folder, or a file without read permission, exists but does not open.
         return IoError{IoError::Stage::Open,
@@ -759,7 +339,7 @@ Result<> Qsos::ReadAdif(const QString& path)
     return IoError{IoError::Stage::Content, QStringLiteral("not an ADIF log (no <EOH> and no field)"), std::nullopt};
 }
 
-bool Qsos::ReadRecords(MevFile& file, const QString& path)
+bool Qsos::ReadRecords(MEV_CLASS::MevFile& file, const QString& path)
 {
     m_nRecordsInFile = 0;
     if (const QString canonical = QFileInfo(path).canonicalFilePath(); !m_loadedLogs.contains(canonical))
@@ -771,7 +351,7 @@ bool Qsos::ReadRecords(MevFile& file, const QString& path)
     // A file that starts with a tag has no header (LoTW and TQSL write such files).
     bool headerEnded = false;
     if (scan.Peek() != '<') {
-        headerEnded = SkipHeader(scan);
+        headerEnded = scan.SkipHeader();
         // Text with no header end may still be followed by fields: read it all as records.
         if (!headerEnded)
             scan.Rewind(start);
@@ -780,15 +360,15 @@ bool Qsos::ReadRecords(MevFile& file, const QString& path)
     bool sawField = false;
     auto current = std::make_unique<QSO>();
     AdifRecordBuilder fields(m_names);
-    NameNumbers numbers(*m_names);
+    AdifTagNames tagNames(*m_names, [](QByteArrayView name) { return std::uint8_t(ShownOf(name)); });
     ShownColumns shown(*this);
     // The open record's fields that no contact in the list had: they count once it is complete.
     std::vector<int> newNames;
     AdifTag tag;
-    while (scan.NextTag(tag, numbers.Expected())) {
+    while (scan.NextTag(tag, tagNames.Expected())) {
         // The name is looked up before the value is taken: taking it may slide the block.
-        const NameNumbers::Name name = numbers.Of(tag);
-        if (name.mark == NameNumbers::Mark::EndOfRecord) {
+        const AdifTagNames::Name name = tagNames.Of(tag);
+        if (name.mark == AdifTagNames::Mark::EndOfRecord) {
             sawField = true;
             for (const int id : newNames)
                 NoteField(id);
@@ -798,7 +378,7 @@ bool Qsos::ReadRecords(MevFile& file, const QString& path)
             current = std::make_unique<QSO>();
             continue;
         }
-        if (name.mark == NameNumbers::Mark::EndOfHeader) {
+        if (name.mark == AdifTagNames::Mark::EndOfHeader) {
             // Header fields in a file that began with a tag: none of them belongs to a contact.
             sawField = true;
             *current = QSO();
@@ -812,7 +392,7 @@ bool Qsos::ReadRecords(MevFile& file, const QString& path)
         const QByteArrayView value = scan.TakeValue(tag.length, AdifRecord::kMaxValueBytes);
         if (fields.Set(name.id, value) && !IsNoted(name.id))
             newNames.push_back(name.id);
-        shown.Store(name.shown, value, *current);
+        shown.Store(Shown(name.kind), value, *current);
     }
     // A record that the file ends inside is not printed: half a contact is worse than none.
     return headerEnded || sawField;

@@ -1,13 +1,14 @@
 #pragma once
 // The contacts of the loaded logs, as QSL cards need them, and the ADIF reader that fills them.
 //
-// The reader takes ADIF's tagged text form the way the format defines it: a field is
-// <NAME:LENGTH[:TYPE]>, its value is the LENGTH bytes right after the ">", and whatever lies
-// between fields is ignored. Loggers disagree on everything else (letter case, line breaks,
-// header or none, code page), so the reader accepts all of it. Every field of a record is kept
-// (a card may show any of them, and a log written back must not lose any); the values the QSO
-// field elements show are made from theirs. Names match exactly, in any letter case: FREQ_RX or
-// QSO_DATE_OFF are other fields and never overwrite FREQ or QSO_DATE.
+// The reader takes ADIF's tagged text form the way the format defines it, through AdifScanner:
+// a field is <NAME:LENGTH[:TYPE]>, its value the LENGTH bytes (or, from loggers that count so,
+// characters of UTF-8) right after the ">", and whatever lies between fields is ignored.
+// Loggers disagree on everything else (letter case, line breaks, header or none, code page), so
+// the reader accepts all of it. Every field of a record is kept (a card may show any of them,
+// and a log written back must not lose any); the values the QSO field elements show are made
+// from theirs. Names match exactly, in any letter case: FREQ_RX or QSO_DATE_OFF are other
+// fields and never overwrite FREQ or QSO_DATE.
 
 #include "AdifFieldNames.h"
 #include "Qso.h"
@@ -26,6 +27,7 @@
 namespace MEV_CLASS {
 class MevFile;
 }
+enum class QslRoute;
 
 // A log that cannot be loaded to the end although it could be read, raised while parsing and
 // handed on by ReadAdif as its result. The message is meant for the user as it stands.
@@ -75,13 +77,9 @@ public:
     void Remove(const std::vector<int>& indexes);
     // No longer counts `path` as a loaded log (its load was taken back).
     void ForgetLog(const QString& path);
-    // The contacts (of this list) whose cards went out on `day`: each carries QSL_SENT Y, the
-    // day and the bureau from now on, as the log written for the logger has them.
-    void MarkSent(const std::vector<const QSO*>& printed, const QDate& day);
-
-    // Loading appends: a second log is appended to the first, duplicates included.
-    std::vector<std::unique_ptr<QSO>> m_arrQsos;
-    std::array<QString, 13> m_arrMonths;
+    // The contacts (of this list) whose cards went out on `day` by `via`: each carries QSL_SENT
+    // Y, the day and the route from now on, as the log written for the logger has them.
+    void MarkSent(const std::vector<const QSO*>& printed, const QDate& day, QslRoute via);
 
 private:
     // Reads the open log into the list; false when it holds neither a header end nor a field.
@@ -95,6 +93,9 @@ private:
     void NoteField(int id);
     bool IsNoted(int id) const { return size_t(id) < m_nameInRecords.size() && m_nameInRecords[size_t(id)]; }
 
+    // Loading appends: a second log is appended to the first, duplicates included.
+    std::vector<std::unique_ptr<QSO>> m_arrQsos;
+    std::array<QString, 13> m_arrMonths;
     // Records completed so far in the file being read, to name a faulty one.
     int m_nRecordsInFile = 0;
     // Shared with every record read, which keeps its names alive after Clear.

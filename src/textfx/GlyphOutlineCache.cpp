@@ -139,6 +139,11 @@ private:
             if (run.isRightToLeft())
                 return false;
             const QRawFont raw = run.rawFont();
+            // Letters no installed font covers (Devanagari or Malayalam on a machine without an
+            // Indic font) come in a run of Qt's missing-glyph boxes, whose font has no family
+            // name to ask for and no font tables: Qt's own outline of the line draws the boxes.
+            if (!raw.isValid() || raw.fontTable("head").isEmpty())
+                return false;
             const quint64 face = FaceNumber(font, raw);
             const QList<quint32> indexes = run.glyphIndexes();
             const QList<QPointF> positions = run.positions();

@@ -189,7 +189,7 @@ QString ResolveFaceName(const QString& faceName)
         {"Courier New", "Liberation Mono"},
         {"", "Liberation Sans"},
     }};
-    const QString trimmed = faceName.trimmed();
+    QString trimmed = faceName.trimmed();
     if (!trimmed.isEmpty() && QFontDatabase::hasFamily(trimmed))
         return trimmed;
     for (const Substitute& s : table) {

@@ -11,6 +11,37 @@
 
 namespace TextEffects {
 
+namespace {
+// The round strokes the painter draws for one graphics object on a device scaled a little more
+// one way than the other (a card printed or exported onto its paper): a design's own, which cost
+// it a few milliseconds each. Beyond any of these bounds, or along an outline reaching farther
+// than the device's own size beyond it, the stroke layer takes them, as it takes round strokes
+// everywhere else: a damaged design's hundreds of wide strokes, strokes along the outline of a
+// thousand letters, or along an underline a million pixels long, would take the painter minutes.
+// The last two bounds hold for miter-joined strokes as well.
+constexpr int kMaxPainterStrokes = 64;
+constexpr double kMaxPainterStrokeWidth = 32;  // in the painter's own pixels (card pixels)
+constexpr int kMaxPainterStrokeElements = 4096;
+// How much more one way than the other such a device may be scaled: a card's 550 by 350 pixels
+// onto 140 by 90 mm is scaled 1 % more down than across.
+constexpr double kMaxScaleRatio = 1.02;
+
+// The scale of round strokes on the device: the geometric mean of how much the transform
+// stretches along its two axes.
+double MeanScale(const QTransform& t) { return std::sqrt(std::abs(t.m11() * t.m22() - t.m12() * t.m21())); }
+
+// Whether the transform stretches all directions alike, give or take kMaxScaleRatio: the two
+// singular values of its linear part.
+bool NearlyConformal(const QTransform& t)
+{
+    const double sum = t.m11() * t.m11() + t.m12() * t.m12() + t.m21() * t.m21() + t.m22() * t.m22();
+    const double det = t.m11() * t.m22() - t.m12() * t.m21();
+    const double root = std::sqrt(std::max(sum * sum - 4 * det * det, 0.0));
+    const double small = std::sqrt((sum - root) / 2), large = std::sqrt((sum + root) / 2);
+    return small > 0 && large <= small * kMaxScaleRatio;
+}
+}  // namespace
+
 double PageUnitFactor(Unit unit, double dpi)
 {
     switch (unit) {
@@ -153,38 +184,69 @@ void Graphics::Flush()
         m_strokes->FlushTo(*m_painter);
 }
 
-bool Graphics::CanLayerStroke(bool roundJoin, QTransform* toDevice) const
+bool Graphics::CanLayerStroke(const QPainterPath& path, float width, bool roundJoin, QTransform* toDevice) const
 {
-    // Only antialiased round-joined strokes on a raster surface, composed source-over, with
-    // nothing but a move between page units and device pixels.
-    if (!roundJoin || m_compositingMode != CompositingModeSourceOver ||
+    // Only antialiased strokes on a raster surface, composed source-over, with nothing but a move
+    // or a scale between page units and device pixels.
+    if (m_compositingMode != CompositingModeSourceOver ||
         !(m_smoothing == SmoothingModeAntiAlias || m_smoothing == SmoothingModeHighQuality))
         return false;
     QPaintEngine* engine = m_painter->paintEngine();
     if (!engine || engine->type() != QPaintEngine::Raster)
         return false;
     *toDevice = PageTransform() * m_painter->deviceTransform();
+    // The layer's joins are round: a miter-joined stroke is the painter's, however wide, unless
+    // its outline is so long that it would take it seconds, and then its corners round off.
+    if (!roundJoin)
+        return TooLongForThePainter(path, *toDevice);
     // A uniform scale (a card printed at 300 or 600 dpi) maps round strokes onto round strokes.
-    return toDevice->type() <= QTransform::TxTranslate ||
-           (toDevice->type() == QTransform::TxScale && toDevice->m11() > 0 && toDevice->m11() == toDevice->m22());
+    if (IsUniform(*toDevice))
+        return true;
+    // Elsewhere a round pen is a little elliptical, which the layer draws as round strokes of
+    // the mean scale, less than a percent of their width apart: only strokes that the painter's
+    // own exact ones would take too long for.
+    const bool costly = m_painterStrokes >= kMaxPainterStrokes ||
+                        width * PageTransform().m11() > kMaxPainterStrokeWidth || TooLongForThePainter(path, *toDevice);
+    return costly && NearlyConformal(*toDevice);
+}
+
+bool Graphics::TooLongForThePainter(const QPainterPath& path, const QTransform& toDevice) const
+{
+    const QPaintDevice* device = m_painter->device();
+    const double w = device->width(), h = device->height();
+    return path.elementCount() > kMaxPainterStrokeElements ||
+           !QRectF(-w, -h, 3 * w, 3 * h).contains(toDevice.mapRect(path.controlPointRect()));
+}
+
+bool Graphics::IsUniform(const QTransform& toDevice)
+{
+    return toDevice.type() <= QTransform::TxTranslate ||
+           (toDevice.type() == QTransform::TxScale && toDevice.m11() > 0 && toDevice.m11() == toDevice.m22());
 }
 
 bool Graphics::LayerStroke(const QPainterPath& path, ARGB color, float width, bool roundJoin, bool soft)
 {
     QTransform toDevice;
-    if (!CanLayerStroke(roundJoin, &toDevice))
+    if (!CanLayerStroke(path, width, roundJoin, &toDevice))
         return false;
-    const QPainterPath devicePath = toDevice.map(path);
-    if (!StrokeLayer::Accepts(devicePath))
+    // The strokes of a stack follow one outline: it is put onto the device and looked at once.
+    if (toDevice != m_mappedTransform || !StrokeLayer::SameOutline(path, m_mappedPath)) {
+        m_mappedPath = path;
+        m_mappedTransform = toDevice;
+        m_devicePath = toDevice.map(path);
+        m_deviceAccepted = StrokeLayer::Accepts(m_devicePath);
+    }
+    if (!m_deviceAccepted)
         return false;
     if (!m_strokes) {
         const QPaintDevice* device = m_painter->device();
         m_strokes = std::make_unique<StrokeLayer>(QRect(0, 0, device->width(), device->height()));
     }
     // The painter's own pixel in device pixels: what remains of the scale to the device once the
-    // page unit's is taken away (both are positive and uniform here).
-    const float pixel = soft ? float(toDevice.m11() / PageTransform().m11()) : 1.0f;
-    m_strokes->Add(devicePath, color, width * float(toDevice.m11()), pixel);
+    // page unit's is taken away (the page unit's is positive and uniform).
+    const double scale = IsUniform(toDevice) ? toDevice.m11() : MeanScale(toDevice);
+    const float pixel = soft ? float(scale / PageTransform().m11()) : 1.0f;
+    m_strokes->Add(m_devicePath, color, width * float(scale), pixel);
     return true;
 }
 
@@ -223,6 +285,7 @@ bool Graphics::StrokePath(const QPainterPath& path, ARGB color, float width, boo
     if (!StrokeInColumns(*m_painter, path, pen))
         m_painter->strokePath(path, pen);
     EndDraw();
+    ++m_painterStrokes;
     return true;
 }
 

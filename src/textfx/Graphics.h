@@ -127,7 +127,8 @@ public:
     // one outline moved so share the stroke layer's distance field.
     QPointF WholeDevicePixelMove(QPointF move) const;
 
-    // A pen of the colour and width in page units; round joins or the default miter join.
+    // A pen of the colour and width in page units; round joins or the default miter join (round
+    // along an outline too long for the painter's miters: see Graphics.cpp).
     virtual bool StrokePath(const QPainterPath& path, ARGB color, float width, bool roundJoin);
     // A round-joined stroke of a stack whose overlap makes a soft edge (a diffused shadow's
     // strokes, one pixel wider each). On a device finer than the painter's own pixels (a card
@@ -154,7 +155,10 @@ private:
     void EndDraw();
 
     // Whether a stroke can go through the stroke layer, and the transform to device pixels.
-    bool CanLayerStroke(bool roundJoin, QTransform* toDevice) const;
+    bool CanLayerStroke(const QPainterPath& path, float width, bool roundJoin, QTransform* toDevice) const;
+    // Whether the outline is too long for the painter to stroke: see kMaxPainterStrokes.
+    bool TooLongForThePainter(const QPainterPath& path, const QTransform& toDevice) const;
+    static bool IsUniform(const QTransform& toDevice);
     // Hands a stroke to the stroke layer, soft (StrokeSoftPath) or plain; false when the layer
     // cannot take it.
     bool LayerStroke(const QPainterPath& path, ARGB color, float width, bool roundJoin, bool soft);
@@ -164,6 +168,12 @@ private:
     QPainter* m_painter = nullptr;
     bool m_restorePainter = false;
     bool m_pageTransformed = false;
+    int m_painterStrokes = 0;
+    // The last outline a stroke went to the layer along, and it on the device.
+    QPainterPath m_mappedPath;
+    QTransform m_mappedTransform;
+    QPainterPath m_devicePath;
+    bool m_deviceAccepted = false;
     Unit m_pageUnit = UnitDisplay;
     float m_pageScale = 1.0f;
     float m_dpiX = 96.0f;

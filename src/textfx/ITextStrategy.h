@@ -17,61 +17,33 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <variant>
 
 namespace TextEffects {
 
 class Graphics;
 
-class ITextStrategy {
-public:
-    virtual ~ITextStrategy() = default;
-    virtual std::unique_ptr<ITextStrategy> Duplicate() const = 0;
-
-    virtual bool DrawInRect(Graphics* g, const FontFamily* family, int fontStyle, int fontSize, const QString& text,
-                            QRect layout, const StringFormat* format) = 0;
-    virtual bool DrawAtPoint(Graphics* g, const FontFamily* family, int fontStyle, int fontSize, const QString& text,
-                             QPoint origin, const StringFormat* format) = 0;
-    virtual bool DrawInRectLogFont(Graphics* g, const LogFont* font, const QString& text, QRect layout) = 0;
-    virtual bool DrawAtPointLogFont(Graphics* g, const LogFont* font, const QString& text, int x, int y) = 0;
-
-    // width and height are inputs too: they receive the origin before the extent is taken.
-    // startX and startY may be null.
-    virtual bool MeasureInRect(Graphics* g, const FontFamily* family, int fontStyle, int fontSize, const QString& text,
-                               QRect layout, const StringFormat* format, float* startX, float* startY, float* width,
-                               float* height) = 0;
-    virtual bool MeasureAtPoint(Graphics* g, const FontFamily* family, int fontStyle, int fontSize, const QString& text,
-                                QPoint origin, const StringFormat* format, float* startX, float* startY, float* width,
-                                float* height) = 0;
-    virtual bool MeasureInRectLogFont(Graphics* g, const LogFont* font, const QString& text, QRect layout,
-                                      float* startX, float* startY, float* width, float* height) = 0;
-    virtual bool MeasureAtPointLogFont(Graphics* g, const LogFont* font, const QString& text, int x, int y,
-                                       float* startX, float* startY, float* width, float* height) = 0;
-    virtual bool MeasureExtentInRectLogFont(Graphics* g, const LogFont* font, const QString& text, QRect layout,
-                                            float* startX, float* startY, float* width, float* height) = 0;
-    virtual bool MeasureExtentAtPointLogFont(Graphics* g, const LogFont* font, const QString& text, int x, int y,
-                                             float* startX, float* startY, float* width, float* height) = 0;
-};
-
-// One draw or measure call, whichever of the four forms it came in. The renderer moves a
-// request by the shadow offset and hands it to the shadow strategies in the caller's form.
+// What to lay out and where, in one of four forms: a font family and a string format, or a
+// LOGFONT laid out as the device-context text calls do; at a point or in a rectangle (see
+// GlyphPath.h). The request holds copies of all it names, so it can be kept and moved about.
 struct GlyphRequest {
     enum Form { FamilyInRect, FamilyAtPoint, LogFontInRect, LogFontAtPoint };
 
     Form form = LogFontAtPoint;
-    const FontFamily* family = nullptr;
+    std::optional<FontFamily> family;  // none builds nothing
     int fontStyle = 0;
     int fontSize = 0;
-    const StringFormat* format = nullptr;
-    const LogFont* logFont = nullptr;
-    const QString* text = nullptr;
+    std::optional<StringFormat> format;  // none: the default format
+    LogFont logFont;
+    QString text;
     QRect layout;  // the point forms use only x and y
 
     static GlyphRequest InRect(const FontFamily* family, int fontStyle, int fontSize, const QString& text, QRect layout,
                                const StringFormat* format);
     static GlyphRequest AtPoint(const FontFamily* family, int fontStyle, int fontSize, const QString& text,
                                 QPoint origin, const StringFormat* format);
-    static GlyphRequest InRectLogFont(const LogFont* font, const QString& text, QRect layout);
-    static GlyphRequest AtPointLogFont(const LogFont* font, const QString& text, int x, int y);
+    static GlyphRequest InRectLogFont(const LogFont& font, const QString& text, QRect layout);
+    static GlyphRequest AtPointLogFont(const LogFont& font, const QString& text, int x, int y);
 
     int X() const { return layout.x(); }
     int Y() const { return layout.y(); }
@@ -83,48 +55,53 @@ struct GlyphRequest {
     std::optional<QRectF> Bounds() const;
 };
 
-// Calls the strategy's operation of the request's form.
-bool DrawRequest(ITextStrategy& strategy, Graphics* g, const GlyphRequest& request);
-// extent selects the MeasureExtent operations, which exist for the LOGFONT forms only.
-bool MeasureRequest(ITextStrategy& strategy, Graphics* g, const GlyphRequest& request, bool extent, float* startX,
-                    float* startY, float* width, float* height);
+// How a measure takes the outline's extent (see GlyphPath.h): how far it reaches right and down
+// from the request's origin, or its own width and height less the origin.
+enum class MeasureRule { FromOrigin, MinMax };
 
-// The common body of the strategies: the four draw forms build a path and hand it to
-// DrawGlyphs; the six measuring forms follow one rule with a class-specific margin.
+// What the glyphs are filled with: a solid colour, or a brush (the text-art element's gradient).
+// A copy is a fill of its own, so a duplicated strategy never shares a brush. (Its moves are
+// those of a colour and of a QBrush, which cannot throw; the checker cannot see through the
+// variant's assignment.)
+class GlyphFill {  // NOLINT(bugprone-exception-escape)
+public:
+    GlyphFill(ARGB color = 0xFF000000) : m_fill(color) {}
+    GlyphFill(const QBrush& brush) : m_fill(brush) {}
+
+    bool IsSolid() const { return std::holds_alternative<ARGB>(m_fill); }
+    // The solid colour; transparent for a brush.
+    ARGB Color() const { return IsSolid() ? std::get<ARGB>(m_fill) : 0; }
+    // The result of the fill, as the draw operations report it.
+    bool Paint(Graphics* g, const QPainterPath& path) const;
+
+private:
+    std::variant<ARGB, QBrush> m_fill;
+};
+
+class ITextStrategy {
+public:
+    virtual ~ITextStrategy() = default;
+    virtual std::unique_ptr<ITextStrategy> Duplicate() const = 0;
+
+    // True when the effect's final fill succeeded; false, drawing nothing, when the request
+    // builds no outline.
+    virtual bool Draw(Graphics* g, const GlyphRequest& request) = 0;
+    // Where the outline starts and how far the text and its effect reach, in pixels; nothing for
+    // text without an outline, a missing graphics or a page unit without a size.
+    virtual std::optional<PathExtent> Measure(Graphics* g, const GlyphRequest& request, MeasureRule rule) const = 0;
+};
+
+// The common body of the strategies: drawing builds the request's path once and hands it to
+// DrawPath; measuring follows one rule with a class-specific margin.
 class TextStrategyBase : public ITextStrategy {
 public:
-    bool DrawInRect(Graphics* g, const FontFamily* family, int fontStyle, int fontSize, const QString& text,
-                    QRect layout, const StringFormat* format) override;
-    bool DrawAtPoint(Graphics* g, const FontFamily* family, int fontStyle, int fontSize, const QString& text,
-                     QPoint origin, const StringFormat* format) override;
-    bool DrawInRectLogFont(Graphics* g, const LogFont* font, const QString& text, QRect layout) override;
-    bool DrawAtPointLogFont(Graphics* g, const LogFont* font, const QString& text, int x, int y) override;
-
-    bool MeasureInRect(Graphics* g, const FontFamily* family, int fontStyle, int fontSize, const QString& text,
-                       QRect layout, const StringFormat* format, float* startX, float* startY, float* width,
-                       float* height) override;
-    bool MeasureAtPoint(Graphics* g, const FontFamily* family, int fontStyle, int fontSize, const QString& text,
-                        QPoint origin, const StringFormat* format, float* startX, float* startY, float* width,
-                        float* height) override;
-    bool MeasureInRectLogFont(Graphics* g, const LogFont* font, const QString& text, QRect layout, float* startX,
-                              float* startY, float* width, float* height) override;
-    bool MeasureAtPointLogFont(Graphics* g, const LogFont* font, const QString& text, int x, int y, float* startX,
-                               float* startY, float* width, float* height) override;
-    bool MeasureExtentInRectLogFont(Graphics* g, const LogFont* font, const QString& text, QRect layout, float* startX,
-                                    float* startY, float* width, float* height) override;
-    bool MeasureExtentAtPointLogFont(Graphics* g, const LogFont* font, const QString& text, int x, int y, float* startX,
-                                     float* startY, float* width, float* height) override;
+    bool Draw(Graphics* g, const GlyphRequest& request) override;
+    std::optional<PathExtent> Measure(Graphics* g, const GlyphRequest& request, MeasureRule rule) const override;
 
 protected:
-    // Draws the effect for one request. The default builds the path once and calls DrawPath.
-    virtual bool DrawGlyphs(Graphics* g, const GlyphRequest& request);
     virtual bool DrawPath(Graphics* g, const QPainterPath& path) = 0;
     // Added once to width and height, in page units.
     virtual int MeasureMargin() const = 0;
-
-    // The measuring rule itself; extent selects the min-max extent over the extent from origin.
-    bool Measure(Graphics* g, const GlyphRequest& request, bool extent, float* startX, float* startY, float* width,
-                 float* height) const;
 };
 
 // Measuring with a single thickness as the margin.
@@ -134,30 +111,6 @@ public:
 
 protected:
     int MeasureMargin() const override { return thickness; }
-};
-
-// A fill brush a strategy owns. Copying a strategy copies its brush, so that a duplicate never
-// shares one with the strategy it was made from.
-class OwnedBrush {
-public:
-    OwnedBrush() = default;
-    OwnedBrush(const OwnedBrush& other) : m_brush(other.m_brush ? std::make_unique<QBrush>(*other.m_brush) : nullptr) {}
-    OwnedBrush& operator=(const OwnedBrush& other)
-    {
-        if (this != &other)
-            m_brush = other.m_brush ? std::make_unique<QBrush>(*other.m_brush) : nullptr;
-        return *this;
-    }
-    OwnedBrush& operator=(std::unique_ptr<QBrush> brush)
-    {
-        m_brush = std::move(brush);
-        return *this;
-    }
-    const QBrush* get() const { return m_brush.get(); }
-    explicit operator bool() const { return m_brush != nullptr; }
-
-private:
-    std::unique_ptr<QBrush> m_brush;
 };
 
 // Duplicate for a strategy whose fields are all it is: a member-by-member copy.
@@ -177,6 +130,5 @@ ARGB InterpolateColor(ARGB color1, ARGB color2, int max, int w);
 bool StrokeRound(Graphics* g, const QPainterPath& path, ARGB color, int width);
 // A round stroke of a soft stack (see Graphics::StrokeSoftPath).
 bool StrokeSoft(Graphics* g, const QPainterPath& path, ARGB color, int width);
-bool FillGlyphs(Graphics* g, const QPainterPath& path, bool useTextColor, ARGB textColor, const QBrush* brush);
 
 }  // namespace TextEffects

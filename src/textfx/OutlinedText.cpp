@@ -23,10 +23,24 @@ constexpr int kMaxShadowOffset = 550;
 
 int ZoomedThickness(int thickness, int zoom) { return std::clamp(thickness, 0, kMaxThickness) * zoom; }
 int ZoomedOffset(int offset, int zoom) { return std::clamp(offset, -kMaxShadowOffset, kMaxShadowOffset) * zoom; }
-int PaintZoom(int zoom) { return zoom == 2 ? 2 : 1; }
+int PaintZoom(int zoom) { return zoom >= 1 && zoom <= kMaxZoom ? zoom : 1; }
 // A text's measure shrinks a little less than its font, its outline and shadow keeping their
 // widths: each step comes closer, and a few are enough.
 constexpr int kFitSteps = 4;
+
+// Text art is a word or a call sign. Every stroke of an effect and every copy of an extrusion
+// strokes the whole outline, so a damaged design's text of many thousands of letters would take
+// minutes: no more than this many characters are laid out, a whole letter more for a surrogate
+// pair cut in two.
+constexpr qsizetype kMaxArtCharacters = 1024;
+
+QString ArtText(const QString& text)
+{
+    if (text.size() <= kMaxArtCharacters)
+        return text;
+    const bool pairCut = text[kMaxArtCharacters - 1].isHighSurrogate() && text[kMaxArtCharacters].isLowSurrogate();
+    return text.left(kMaxArtCharacters + (pairCut ? 1 : 0));
+}
 
 // Measuring reads only the graphics' page unit and resolution; nothing is drawn, so no surface is
 // opened.
@@ -67,29 +81,22 @@ OutlinedText::OutlinedText()
 
 OutlinedText::~OutlinedText() = default;
 
-void OutlinedText::ApplyTextEffect(TextEffects::OutlineText& r, std::unique_ptr<QBrush> brush, int zoom) const
+void OutlinedText::ApplyTextEffect(TextEffects::OutlineText& r, const std::optional<QBrush>& brush, int zoom) const
 {
     const ControlProperties& p = _Properties;
-    const ARGB tc1 = Opaque(p.ArtTextColor1);
+    const TextEffects::GlyphFill fill = brush ? TextEffects::GlyphFill(*brush) : Opaque(p.ArtTextColor1);
     const ARGB oc1 = Opaque(p.ArtOutlineColor1);
     const ARGB oc2 = Opaque(p.ArtOutlineColor2);
     const int t1 = ZoomedThickness(p.ArtOutlineThickness1, zoom);
     const int t2 = ZoomedThickness(p.ArtOutlineThickness2, zoom);
     switch (p.ArtEffect) {
-    case EffectGlow: brush ? r.SetGlow(std::move(brush), oc1, t1) : r.SetGlow(tc1, oc1, t1); break;
-    case EffectOutline: brush ? r.SetOutline(std::move(brush), oc1, t1) : r.SetOutline(tc1, oc1, t1); break;
-    case EffectDoubleOutline:
-        brush ? r.SetDoubleOutline(std::move(brush), oc1, oc2, t1, t2) : r.SetDoubleOutline(tc1, oc1, oc2, t1, t2);
-        break;
-    case EffectGradientOutline:
-        brush ? r.SetGradientOutline(std::move(brush), oc1, oc2, t1 + t2)
-              : r.SetGradientOutline(tc1, oc1, oc2, t1 + t2);
-        break;
-    case EffectFillOnly: brush ? r.SetFillOnly(std::move(brush)) : r.SetFillOnly(tc1); break;
+    case EffectGlow: r.SetGlow(fill, oc1, t1); break;
+    case EffectOutline: r.SetOutline(fill, oc1, t1); break;
+    case EffectDoubleOutline: r.SetDoubleOutline(fill, oc1, oc2, t1, t2); break;
+    case EffectGradientOutline: r.SetGradientOutline(fill, oc1, oc2, t1 + t2); break;
+    case EffectFillOnly: r.SetFillOnly(fill); break;
     case EffectOutlineOnly: r.SetOutlineOnly(oc1, t1, false); break;
-    case EffectDoubleGlow:
-        brush ? r.SetDoubleGlow(std::move(brush), oc1, oc2, t1, t2) : r.SetDoubleGlow(tc1, oc1, oc2, t1, t2);
-        break;
+    case EffectDoubleGlow: r.SetDoubleGlow(fill, oc1, oc2, t1, t2); break;
     default: break;
     }
 }
@@ -97,7 +104,7 @@ void OutlinedText::ApplyTextEffect(TextEffects::OutlineText& r, std::unique_ptr<
 void OutlinedText::ConfigureRenderer(TextEffects::OutlineText& r, int zoom) const
 {
     const ControlProperties& p = _Properties;
-    ApplyTextEffect(r, nullptr, zoom);
+    ApplyTextEffect(r, std::nullopt, zoom);
     r.SetShadowEnabled(p.bArtShadow);
     if (!p.bArtShadow)
         return;
@@ -131,20 +138,23 @@ OutlinedText::Measure OutlinedText::MeasureText(TextEffects::Graphics& graphics,
     // The engine works in Qt's coordinates; text art from a damaged design that lies beyond
     // them is measured, laid out and drawn from the nearest point Qt can hold.
     const Rect origin = m_rect.ClampedForQt();
-    float sx = 0, sy = 0, w = 0, h = 0;
-    const bool measured =
-        renderer.MeasureAtPointLogFont(&graphics, &font, text, origin.left, origin.top, &sx, &sy, &w, &h);
+    const std::optional<TextEffects::PathExtent> measured = renderer.Measure(
+        &graphics, TextEffects::GlyphRequest::AtPointLogFont(font, ArtText(text), origin.left, origin.top),
+        TextEffects::MeasureRule::FromOrigin);
+    if (!measured)
+        return result;
+    const TextEffects::PathExtent& m = *measured;
     // Text that measures nothing (no text, only spaces, no effect and no shadow) would shrink the
     // element to a point that can no longer be clicked; it keeps its rectangle then.
-    if (measured && w > 0 && h > 0) {
-        result.layout = {origin.left, origin.top, SaturatedFromReal(double(origin.left) + double(w)),
-                         SaturatedFromReal(double(origin.top) + double(h))};
+    if (m.width > 0 && m.height > 0) {
+        result.layout = {origin.left, origin.top, SaturatedFromReal(double(origin.left) + double(m.width)),
+                         SaturatedFromReal(double(origin.top) + double(m.height))};
     }
     // The gradient spans the text itself, from where its glyphs start.
-    const double gw = double(SaturatedFromReal(double(w) - (double(sx) - origin.left)));
-    const double gh = double(SaturatedFromReal(double(h) - (double(sy) - origin.top)));
+    const double gw = double(SaturatedFromReal(double(m.width) - (double(m.startX) - origin.left)));
+    const double gh = double(SaturatedFromReal(double(m.height) - (double(m.startY) - origin.top)));
     if (gw > 0 && gh > 0)
-        result.gradient = QRectF(SaturatedFromReal(sx), SaturatedFromReal(sy), gw, gh);
+        result.gradient = QRectF(SaturatedFromReal(m.startX), SaturatedFromReal(m.startY), gw, gh);
     return result;
 }
 
@@ -232,7 +242,7 @@ Rect* OutlinedText::Draw(Rect* pInner, Dc* pDC, bool bSelected, const PaintConte
     CControlRect::Draw(&scratch, pDC, bSelected, paint);
 
     // The canvas at zoom 2 is the card magnified: with the font, the outline and shadow widths
-    // and the shadow offset double too.
+    // and the shadow offset double too, and so on for the larger zooms.
     const int zoom = PaintZoom(paint.zoom);
 
     TextEffects::Graphics graphics(&pDC->Painter());
@@ -258,11 +268,11 @@ Rect* OutlinedText::Draw(Rect* pInner, Dc* pDC, bool bSelected, const PaintConte
         gradient.setColorAt(0.0, ColorFromArgb(Opaque(p.ArtTextColor1)));
         gradient.setColorAt(1.0, ColorFromArgb(Opaque(p.ArtTextColor2)));
         gradient.setSpread(QGradient::RepeatSpread);
-        ApplyTextEffect(renderer, std::make_unique<QBrush>(gradient), zoom);
+        ApplyTextEffect(renderer, QBrush(gradient), zoom);
     }
 
     const Rect& layout = measure.layout;
     *pInner = layout;
-    renderer.DrawInRectLogFont(&graphics, &fitted.font, text, layout.ToQRect());
+    renderer.Draw(&graphics, TextEffects::GlyphRequest::InRectLogFont(fitted.font, ArtText(text), layout.ToQRect()));
     return pInner;
 }

@@ -10,7 +10,7 @@
 #include "textfx/OutlineText.h"
 
 #include <QBrush>
-#include <memory>
+#include <optional>
 
 class OutlinedText : public CControlRect {
 public:
@@ -56,10 +56,10 @@ public:
     bool FitsOnCard(const QString& text, const PaintContext& paint) const override;
     bool HasTextFields() const override;
 
-    // Configures a renderer's text effect from ArtEffect: with a brush the fill is the brush (the
-    // renderer takes it over), without one the opaque text colour. An effect number outside
-    // 0..6 changes nothing. Widths are scaled by the zoom, as the whole card is.
-    void ApplyTextEffect(TextEffects::OutlineText& renderer, std::unique_ptr<QBrush> brush, int zoom) const;
+    // Configures a renderer's text effect from ArtEffect: with a brush the fill is the brush,
+    // without one the opaque text colour. An effect number outside 0..6 changes nothing. Widths
+    // are scaled by the zoom, as the whole card is.
+    void ApplyTextEffect(TextEffects::OutlineText& renderer, const std::optional<QBrush>& brush, int zoom) const;
     // The effect in its colour form and the shadow: everything a paint configures before it
     // measures the text for the gradient.
     void ConfigureRenderer(TextEffects::OutlineText& renderer, int zoom) const;

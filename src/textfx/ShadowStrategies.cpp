@@ -20,11 +20,11 @@ bool DiffusedShadowStrategy::DrawPath(Graphics* g, const QPainterPath& path)
     const int fills = fillOnce ? 1 : thickness;
     bool result = true;
     for (int i = 0; i < fills; ++i)
-        result = FillGlyphs(g, path, true, textColor, nullptr);
+        result = fill.Paint(g, path);
     return result;
 }
 
-bool ExtrudeStrategy::DrawGlyphs(Graphics* g, const GlyphRequest& request)
+bool ExtrudeStrategy::Draw(Graphics* g, const GlyphRequest& request)
 {
     if (!g)
         return false;
@@ -53,7 +53,7 @@ bool ExtrudeStrategy::DrawGlyphs(Graphics* g, const GlyphRequest& request)
 bool ExtrudeStrategy::DrawPath(Graphics* g, const QPainterPath& path)
 {
     StrokeRound(g, path, outlineColor, thickness);
-    return FillGlyphs(g, path, useTextColor, textColor, brush.get());
+    return fill.Paint(g, path);
 }
 
 std::uint32_t BlendPixel(std::uint32_t dst, std::uint32_t src, int a)
@@ -94,9 +94,9 @@ bool ComposeShadowOnBackground(Graphics* target, const GlyphRequest& moved, ITex
             g->CopySettingsFrom(*target);
             g->SetDpi(target->GetDpiX(), target->GetDpiY());
         }
-        DrawRequest(maskStrategy, &maskGraphics, moved);
+        maskStrategy.Draw(&maskGraphics, moved);
         if (shadowStrategy)
-            DrawRequest(*shadowStrategy, &shadowGraphics, moved);
+            shadowStrategy->Draw(&shadowGraphics, moved);
     }
 
     const int a = ArgbAlpha(settings.shadowColor);

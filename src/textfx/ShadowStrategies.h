@@ -9,15 +9,14 @@
 namespace TextEffects {
 
 // Strokes of widths 1 to thickness in one colour, so a translucent colour piles up into a soft
-// edge; the fill is always the solid textColor. The strokes are soft (Graphics::StrokeSoftPath),
-// so the edge is as smooth printed at 300 dpi as on the screen.
+// edge, under one fill, or thickness fills when not fillOnce. The strokes are soft
+// (Graphics::StrokeSoftPath), so the edge is as smooth printed at 300 dpi as on the screen.
 class DiffusedShadowStrategy : public DuplicableStrategy<DiffusedShadowStrategy, TextImplGetHeight> {
 public:
     // thickness (2) comes from TextImplGetHeight
-    ARGB textColor = 0xFF000000;
+    GlyphFill fill;
     ARGB outlineColor = 0xFF000000;
     bool fillOnce = false;
-    bool useTextColor = true;
 
 protected:
     bool DrawPath(Graphics* g, const QPainterPath& path) override;
@@ -27,16 +26,15 @@ protected:
 // pixel of the smaller offset, stopping one step short of the text.
 class ExtrudeStrategy : public DuplicableStrategy<ExtrudeStrategy, TextStrategyBase> {
 public:
-    ARGB textColor = 0xFF000000;
+    GlyphFill fill;
     ARGB outlineColor = 0xFF000000;
     int thickness = 2;
     int offsetX = 0;
     int offsetY = 0;
-    OwnedBrush brush;
-    bool useTextColor = true;
+
+    bool Draw(Graphics* g, const GlyphRequest& request) override;
 
 protected:
-    bool DrawGlyphs(Graphics* g, const GlyphRequest& request) override;
     bool DrawPath(Graphics* g, const QPainterPath& path) override;
     // The extrusion itself is not part of the measured size.
     int MeasureMargin() const override { return thickness; }

@@ -27,7 +27,7 @@ constexpr float kSeedRadius = 2.0f;
 constexpr double kWholeFieldPixels = 2.0 * 1024 * 1024;
 // Where the nearest outline point of a pixel that knows none yet lies: so far away that any
 // point it learns of is nearer, and near enough that its squared distance stays finite.
-constexpr qreal kNoPoint = 1e15;
+constexpr float kNoPoint = 1e15f;
 // Soft strokes are smoothed over at most this many device pixels (a card drawn at 1536 dpi);
 // finer devices get edges that soft, which is still smooth, for a bounded cost per pixel.
 constexpr float kMaxSoft = 16.0f;
@@ -377,10 +377,24 @@ bool StrokeLayer::Accepts(const QPainterPath& path)
     return SamePoint(QPointF(path.elementAt(n - 1)), start, 1e-3) || path.elementAt(n - 1).isMoveTo();
 }
 
+bool StrokeLayer::SameOutline(const QPainterPath& a, const QPainterPath& b)
+{
+    const int n = a.elementCount();
+    if (n != b.elementCount())
+        return false;
+    if (n == 0)
+        return true;
+    const QPainterPath::Element firstA = a.elementAt(0), firstB = b.elementAt(0);
+    const QPainterPath::Element lastA = a.elementAt(n - 1), lastB = b.elementAt(n - 1);
+    if (QPointF(firstA) != QPointF(firstB) || QPointF(lastA) != QPointF(lastB))
+        return false;
+    return a == b;
+}
+
 void StrokeLayer::Add(const QPainterPath& devicePath, ARGB color, float width, float soft)
 {
     soft = std::clamp(soft, 1.0f, kMaxSoft);
-    if (!m_pending.empty() && (!(devicePath == m_pendingPath) || soft != m_pendingSoft))
+    if (!m_pending.empty() && (!SameOutline(devicePath, m_pendingPath) || soft != m_pendingSoft))
         ApplyPending();
     if (m_pending.empty()) {
         m_pendingPath = devicePath;
@@ -407,7 +421,30 @@ void StrokeLayer::FlushTo(QPainter& painter)
     m_layerRect = QRect();
 }
 
-void StrokeLayer::BuildField(const QPainterPath& path, float radius)
+bool StrokeLayer::CoversMove(int dx, int dy) const
+{
+    // Field pixel p serves target pixel p + (dx, dy).
+    const QRect needed = m_visible.translated(-dx, -dy).intersected(m_fieldWanted);
+    return needed.isEmpty() || m_fieldRect.contains(needed);
+}
+
+QRect StrokeLayer::ClipForRun(QPoint step) const
+{
+    // Copies moved by `step` after this one need the field under the target moved back by as
+    // many steps: the target is widened that way by as many steps as fit into half its area
+    // again, so that a run of copies builds a field every so many copies rather than one each.
+    if (step.isNull())
+        return m_visible;
+    const double w = m_visible.width(), h = m_visible.height();
+    const double ax = std::abs(step.x()), ay = std::abs(step.y());
+    const double more = w * h / 2;
+    int steps = int(std::min(more / std::max(w * ay + h * ax, 1.0), double(std::max(w, h))));
+    while (steps > 0 && (w + steps * ax) * (h + steps * ay) > w * h + more)
+        --steps;
+    return m_visible.united(m_visible.translated(-step * steps));
+}
+
+void StrokeLayer::BuildField(const QPainterPath& path, float radius, QPoint runStep)
 {
     // No pixel of the target lies farther than its diagonal from another.
     const float diagonal = float(std::hypot(m_visible.width(), m_visible.height()));
@@ -417,14 +454,16 @@ void StrokeLayer::BuildField(const QPainterPath& path, float radius)
                         QPointF(std::ceil(bounds.right() + radius) + 1, std::ceil(bounds.bottom() + radius) + 1));
     // A field is cut to the visible pixels unless it is small enough to keep whole: an uncut
     // field serves every copy of its outline moved by whole pixels (an extrusion's run of copies
-    // that reaches in from beyond the target), where a cut one must be built again for each.
-    // Keeping it whole never costs more than a field over the whole target would.
-    const QRectF visible(m_visible);
+    // that reaches in from beyond the target). Keeping it whole never costs more than a field
+    // over the whole target would. A cut one serves the copies whose pixels it holds: for a run
+    // it reaches beyond the target on the side the copies come from (see ClipForRun).
     const double budget = std::max(double(m_visible.width()) * m_visible.height(), kWholeFieldPixels);
     const bool whole = wanted.width() * wanted.height() <= budget;
-    m_fieldClipped = !whole && !visible.contains(wanted);
-    const QRectF clipped = whole ? wanted : wanted.intersected(visible);
+    const QRectF clip(ClipForRun(runStep));
+    m_fieldClipped = !whole && !clip.contains(wanted);
+    const QRectF clipped = whole ? wanted : wanted.intersected(clip);
     m_fieldRect = clipped.isEmpty() ? QRect() : clipped.toAlignedRect();
+    m_fieldWanted = wanted.toAlignedRect();
     m_fieldPath = path;
     m_fieldRadius = radius;
     m_field.clear();
@@ -462,7 +501,7 @@ void StrokeLayer::SeedNearest(const QList<QPolygonF>& figures, NearestPoints& ne
             const float d2 = ex * ex + ey * ey;
             if (d2 < row[x - left]) {
                 row[x - left] = d2;
-                nearest.At(x - left, y - top) = QPointF(s.ax + t * s.abx, ay + t * s.aby);
+                nearest.At(x - left, y - top) = {s.ax + t * s.abx, ay + t * s.aby};
             }
         }
     });
@@ -472,12 +511,16 @@ void StrokeLayer::SeedBorder(const QList<QPolygonF>& figures, NearestPoints& nea
 {
     // Parts of the outline beyond the field seed no pixel next to them; the field's edge pixels
     // measure the segments that reach out of it, so that their distances come inwards. A stroke
-    // wider than the target with its outline inside has none.
+    // wider than the target with its outline inside has none. Segments farther from the field
+    // than its radius come no nearer than its pixels start at, and are left out: a long text far
+    // beyond the target has thousands of them.
     const QRectF inside(m_fieldRect.left(), m_fieldRect.top(), m_fieldRect.width(), m_fieldRect.height());
+    const QRectF reach = inside.adjusted(-m_fieldRadius - 2, -m_fieldRadius - 2, m_fieldRadius + 2, m_fieldRadius + 2);
     std::vector<QLineF> outside;
     for (const QPolygonF& figure : figures)
         for (qsizetype k = 0; k + 1 < figure.size(); ++k)
-            if (!inside.contains(figure[k]) || !inside.contains(figure[k + 1]))
+            if ((!inside.contains(figure[k]) || !inside.contains(figure[k + 1])) &&
+                reach.intersects(QRectF(figure[k], figure[k + 1]).normalized().adjusted(-0.5, -0.5, 0.5, 0.5)))
                 outside.emplace_back(figure[k], figure[k + 1]);
     if (outside.empty())
         return;
@@ -494,7 +537,7 @@ void StrokeLayer::SeedBorder(const QList<QPolygonF>& figures, NearestPoints& nea
             const float e2 = float(QPointF::dotProduct(p - q, p - q));
             if (e2 < d2) {
                 d2 = e2;
-                nearest.At(x, y) = q;
+                nearest.At(x, y) = {float(q.x()), float(q.y())};
             }
         }
     };
@@ -509,7 +552,7 @@ void StrokeLayer::SeedBorder(const QList<QPolygonF>& figures, NearestPoints& nea
 }
 
 StrokeLayer::NearestPoints::NearestPoints(int width, int height)
-    : stride(std::size_t(width) + 2), points(stride * (std::size_t(height) + 2), QPointF(kNoPoint, kNoPoint))
+    : stride(std::size_t(width) + 2), points(stride * (std::size_t(height) + 2), Point{kNoPoint, kNoPoint})
 {
 }
 
@@ -517,9 +560,10 @@ void StrokeLayer::Propagate(NearestPoints& nearest)
 {
     const int width = m_fieldRect.width();
     const int height = m_fieldRect.height();
-    const auto take = [](float& d2, QPointF& mine, const QPointF& candidate, float px, float py) {
-        const float ex = px - float(candidate.x());
-        const float ey = py - float(candidate.y());
+    const auto take = [](float& d2, NearestPoints::Point& mine, const NearestPoints::Point& candidate, float px,
+                         float py) {
+        const float ex = px - candidate.x;
+        const float ey = py - candidate.y;
         const float e2 = ex * ex + ey * ey;
         if (e2 < d2) {
             d2 = e2;
@@ -529,8 +573,8 @@ void StrokeLayer::Propagate(NearestPoints& nearest)
     // Down the field, each pixel looks left and at the row above; then back along the row.
     for (int y = 0; y < height; ++y) {
         float* field = m_field.data() + std::size_t(y) * std::size_t(width);
-        QPointF* row = &nearest.At(0, y);
-        const QPointF* above = &nearest.At(0, y - 1);
+        NearestPoints::Point* row = &nearest.At(0, y);
+        const NearestPoints::Point* above = &nearest.At(0, y - 1);
         const float py = float(m_fieldRect.top() + y) + 0.5f;
         for (int x = 0; x < width; ++x) {
             const float px = float(m_fieldRect.left() + x) + 0.5f;
@@ -545,8 +589,8 @@ void StrokeLayer::Propagate(NearestPoints& nearest)
     // Up again, looking right and at the row below.
     for (int y = height - 1; y >= 0; --y) {
         float* field = m_field.data() + std::size_t(y) * std::size_t(width);
-        QPointF* row = &nearest.At(0, y);
-        const QPointF* below = &nearest.At(0, y + 1);
+        NearestPoints::Point* row = &nearest.At(0, y);
+        const NearestPoints::Point* below = &nearest.At(0, y + 1);
         const float py = float(m_fieldRect.top() + y) + 0.5f;
         for (int x = width - 1; x >= 0; --x) {
             const float px = float(m_fieldRect.left() + x) + 0.5f;
@@ -605,11 +649,13 @@ void StrokeLayer::ApplyPending()
     const float fieldNeeded = std::min(reach + 1.0f + float(spread), diagonal + 2.0f);
 
     int dx = 0, dy = 0;
-    // A field cut at the edge of the target cannot serve a moved copy: the cut part may move in.
-    const bool reuse = !m_field.empty() && !m_fieldClipped && m_fieldRadius >= fieldNeeded &&
-                       IsWholePixelMove(m_fieldPath, m_pendingPath, &dx, &dy);
+    const bool moved =
+        !m_field.empty() && m_fieldRadius >= fieldNeeded && IsWholePixelMove(m_fieldPath, m_pendingPath, &dx, &dy);
+    // A field cut short serves a moved copy only where the copy's visible pixels lie inside it:
+    // elsewhere the part that was cut off would move in.
+    const bool reuse = moved && (!m_fieldClipped || CoversMove(dx, dy));
     if (!reuse) {
-        BuildField(m_pendingPath, std::max(fieldNeeded, kMinFieldRadius));
+        BuildField(m_pendingPath, std::max(fieldNeeded, kMinFieldRadius), moved ? QPoint(dx, dy) : QPoint());
         dx = dy = 0;
     }
 

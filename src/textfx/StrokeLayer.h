@@ -34,6 +34,11 @@ public:
     // Whether a path in device pixels can be stroked here: closed figures only (an open figure
     // would need flat caps at its ends).
     static bool Accepts(const QPainterPath& devicePath);
+    // Whether two paths are one outline. Qt's comparison takes the bounds of both, curves and
+    // all, before it looks at an element, which for the outline of a thousand letters takes
+    // longer than stroking it: copies of an outline moved apart are told by their ends first,
+    // and the strokes of a stack, which hand over the very path, Qt knows at once.
+    static bool SameOutline(const QPainterPath& a, const QPainterPath& b);
 
     // Adds a stroke of the device path; width in device pixels (0 is one pixel).
     //
@@ -55,16 +60,28 @@ private:
         float width;
     };
     // The outline point nearest each field pixel, framed by pixels that know none, so that a
-    // sweep over the field looks at its neighbours without bounds checks.
+    // sweep over the field looks at its neighbours without bounds checks. In floats, as every
+    // distance is measured: a field can hold millions of pixels.
     struct NearestPoints {
+        struct Point {
+            float x;
+            float y;
+        };
         NearestPoints(int width, int height);
-        QPointF& At(int x, int y) { return points[std::size_t(y + 1) * stride + std::size_t(x + 1)]; }
+        Point& At(int x, int y) { return points[std::size_t(y + 1) * stride + std::size_t(x + 1)]; }
         std::size_t stride;
-        std::vector<QPointF> points;
+        std::vector<Point> points;
     };
 
     void ApplyPending();
-    void BuildField(const QPainterPath& path, float radius);
+    // runStep is how far the outline moved since the field before (an extrusion's copies), or
+    // nothing.
+    void BuildField(const QPainterPath& path, float radius, QPoint runStep);
+    // Whether the field, cut short, holds every pixel a copy of its outline moved by (dx, dy)
+    // needs.
+    bool CoversMove(int dx, int dy) const;
+    // The part of the device a field cut short keeps.
+    QRect ClipForRun(QPoint step) const;
     // Exact distances for the pixels within kSeedRadius of the segments, and the outline point
     // each is measured to.
     void SeedNearest(const QList<QPolygonF>& figures, NearestPoints& nearest);
@@ -84,7 +101,8 @@ private:
     // beyond m_fieldRadius they are not exact, only known to be larger.
     QPainterPath m_fieldPath;
     QRect m_fieldRect;
-    bool m_fieldClipped = false;  // parts of the field lie outside the visible pixels
+    QRect m_fieldWanted;          // the field's rectangle had it been kept whole
+    bool m_fieldClipped = false;  // parts of the field were cut off
     float m_fieldRadius = 0;
     std::vector<float> m_field;
 

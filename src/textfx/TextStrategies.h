@@ -2,8 +2,6 @@
 // The seven text effects: outline, glow, double outline, double glow, gradient outline, fill
 // only and outline only. Fields are public: the renderer and the text-art element configure a
 // strategy by setting them, and a strategy has no state beyond them.
-//
-// A strategy fills with textColor while useTextColor is set, otherwise with the brush it owns.
 
 #include "textfx/ITextStrategy.h"
 
@@ -12,10 +10,8 @@ namespace TextEffects {
 class TextOutlineStrategy : public DuplicableStrategy<TextOutlineStrategy, TextImplGetHeight> {
 public:
     // thickness (2) comes from TextImplGetHeight
-    ARGB textColor = 0xFF000000;
+    GlyphFill fill;
     ARGB outlineColor = 0xFF000000;
-    OwnedBrush brush;
-    bool useTextColor = true;
 
 protected:
     bool DrawPath(Graphics* g, const QPainterPath& path) override;
@@ -25,10 +21,8 @@ protected:
 // a translucent glow comes only from the strokes piling up next to the glyph edge.
 class TextGlowStrategy : public DuplicableStrategy<TextGlowStrategy, TextImplGetHeight> {
 public:
-    ARGB textColor = 0xFF000000;
+    GlyphFill fill;
     ARGB glowColor = 0xFF000000;
-    OwnedBrush brush;
-    bool useTextColor = true;
 
 protected:
     bool DrawPath(Graphics* g, const QPainterPath& path) override;
@@ -36,13 +30,11 @@ protected:
 
 class TextDblOutlineStrategy : public DuplicableStrategy<TextDblOutlineStrategy, TextStrategyBase> {
 public:
-    ARGB textColor = 0xFF000000;
+    GlyphFill fill;
     ARGB innerColor = 0xFF000000;
     ARGB outerColor = 0xFF000000;
     int thickness1 = 2;
     int thickness2 = 2;
-    OwnedBrush brush;
-    bool useTextColor = true;
 
 protected:
     bool DrawPath(Graphics* g, const QPainterPath& path) override;
@@ -51,13 +43,11 @@ protected:
 
 class TextDblGlowStrategy : public DuplicableStrategy<TextDblGlowStrategy, TextStrategyBase> {
 public:
-    ARGB textColor = 0xFF000000;
+    GlyphFill fill;
     ARGB outlineColor = 0xFF000000;
     ARGB glowColor = 0xFF000000;
     int thickness1 = 2;
     int thickness2 = 2;
-    OwnedBrush brush;
-    bool useTextColor = true;
 
 protected:
     bool DrawPath(Graphics* g, const QPainterPath& path) override;
@@ -66,11 +56,9 @@ protected:
 
 class TextGradOutlineStrategy : public DuplicableStrategy<TextGradOutlineStrategy, TextImplGetHeight> {
 public:
-    ARGB textColor = 0xFF000000;
+    GlyphFill fill;
     ARGB gradColor1 = 0xFF000000;  // next to the glyphs; always opaque
     ARGB gradColor2 = 0xFF000000;  // at the outside; always opaque
-    OwnedBrush brush;
-    bool useTextColor = true;
 
     // The gradient colours are stored opaque whatever alpha they come with.
     void SetGradColors(ARGB color1, ARGB color2);
@@ -81,9 +69,7 @@ protected:
 
 class TextNoOutlineStrategy : public DuplicableStrategy<TextNoOutlineStrategy, TextStrategyBase> {
 public:
-    ARGB textColor = 0xFF000000;
-    OwnedBrush brush;
-    bool useTextColor = true;
+    GlyphFill fill;
 
 protected:
     bool DrawPath(Graphics* g, const QPainterPath& path) override;

@@ -22,12 +22,17 @@ namespace {
 
 // The commands whose state depends on something, and a few that never do.
 const QList<int> kWatched = {
-    cmd::Delete,         cmd::Properties,   cmd::EditCopy, cmd::EditCut,      cmd::EditDuplicate,   cmd::SendToBack,
-    cmd::CenterVertical, cmd::AlignLeft,    cmd::SameBoth, cmd::SpaceDown,    cmd::EditSelectAll,   cmd::EditPaste,
-    cmd::PrintQsos,      cmd::ClearQsos,    cmd::EditUndo, cmd::EditRedo,     cmd::FileMruFirst,    cmd::FileClose,
-    cmd::NextPane,       cmd::ZoomIn,       cmd::FileNew,  cmd::LoadQsosAdif, cmd::PreviewPrevious, cmd::PreviewContact,
-    cmd::PreviewNext,    cmd::PreviewDesign};
-const QList<int> kAlways = {cmd::ZoomIn, cmd::FileNew, cmd::FileClose, cmd::LoadQsosAdif};
+    cmd::Delete,        cmd::Properties,         cmd::EditCopy,           cmd::EditCut,        cmd::EditDuplicate,
+    cmd::SendToBack,    cmd::CenterVertical,     cmd::AlignLeft,          cmd::SameBoth,       cmd::SpaceDown,
+    cmd::EditSelectAll, cmd::EditPaste,          cmd::PrintQsos,          cmd::ClearQsos,      cmd::EditUndo,
+    cmd::EditRedo,      cmd::FileMruFirst,       cmd::FileClose,          cmd::NextPane,       cmd::ZoomIn,
+    cmd::FileNew,       cmd::LoadQsosAdif,       cmd::PreviewPrevious,    cmd::PreviewContact, cmd::PreviewNext,
+    cmd::PreviewDesign, cmd::ShowFront,          cmd::ShowBack,           cmd::AddBackSide,    cmd::RemoveBackSide,
+    cmd::GuidePicture,  cmd::RemoveGuidePicture, cmd::FileSaveAsTemplate, cmd::LoadLastLog};
+// The front is always there to show, a back to add to a card that has none, and a guide picture
+// to choose for the side shown.
+const QList<int> kAlways = {cmd::ZoomIn,    cmd::FileNew,     cmd::FileClose,   cmd::LoadQsosAdif,
+                            cmd::ShowFront, cmd::AddBackSide, cmd::GuidePicture};
 const QList<int> kOneSelected = {cmd::Delete,        cmd::Properties, cmd::EditCopy,      cmd::EditCut,
                                  cmd::EditDuplicate, cmd::SendToBack, cmd::CenterVertical};
 const QList<int> kTwoSelected = {cmd::AlignLeft, cmd::SameBoth, cmd::SpaceDown};
@@ -147,6 +152,29 @@ private slots:
         CommandContext recent;
         recent.recentDesigns = {QStringLiteral("/home/ham/card.mevqsl")};
         QTest::newRow("a recent design") << recent << kAlways + QList<int>{cmd::FileMruFirst};
+
+        // One back at most: once there is one, it can be shown and removed, and no other added.
+        CommandContext twoSided;
+        twoSided.hasBack = true;
+        QList<int> withBack = kAlways + QList<int>{cmd::ShowBack, cmd::RemoveBackSide};
+        withBack.removeOne(cmd::AddBackSide);
+        QTest::newRow("a back") << twoSided << withBack;
+        twoSided.backShown = true;
+        QTest::newRow("the back shown") << twoSided << withBack;
+        CommandContext guided;
+        guided.guidePicture = true;
+        QTest::newRow("a guide picture on the side shown") << guided << kAlways + QList<int>{cmd::RemoveGuidePicture};
+        // A card is kept as a template when anything is on it, on the side shown or not.
+        CommandContext filled;
+        filled.blankDesign = false;
+        QTest::newRow("something on the card") << filled << kAlways + QList<int>{cmd::FileSaveAsTemplate};
+
+        // The log loaded last is offered while no log is loaded, never on top of one.
+        CommandContext lastLog;
+        lastLog.lastLog = QStringLiteral("/home/ham/log.adi");
+        QTest::newRow("a log loaded last time") << lastLog << kAlways + QList<int>{cmd::LoadLastLog};
+        lastLog.qsos = 1;
+        QTest::newRow("a log loaded last time, and one now") << lastLog << logged + QList<int>{cmd::PreviewNext};
     }
 
     void statesEnableTheirCommands()
@@ -191,6 +219,25 @@ private slots:
         QTest::newRow("a contact shown, counted from 1")
             << log << int(cmd::PreviewContact) << true << "Preview: 3 of 128";
         QTest::newRow("design not shown") << log << int(cmd::PreviewDesign) << false << "";
+
+        CommandContext twoSided;
+        twoSided.hasBack = true;
+        QTest::newRow("the front shown") << twoSided << int(cmd::ShowFront) << true << "";
+        QTest::newRow("the back not shown") << twoSided << int(cmd::ShowBack) << false << "";
+        twoSided.backShown = true;
+        QTest::newRow("the back shown") << twoSided << int(cmd::ShowBack) << true << "";
+        QTest::newRow("the front not shown") << twoSided << int(cmd::ShowFront) << false << "";
+
+        CommandContext lastLog;
+        lastLog.lastLog = QStringLiteral("/home/ham/logs/log.adi");
+        lastLog.lastLogContacts = 40;
+        QTest::newRow("the last log, by file name and contacts")
+            << lastLog << int(cmd::LoadLastLog) << false << "Load Last Log: log.adi, 40 contacts";
+        lastLog.lastLogContacts = 1;
+        QTest::newRow("the last log of one contact")
+            << lastLog << int(cmd::LoadLastLog) << false << "Load Last Log: log.adi, 1 contact";
+        lastLog.qsos = 1;
+        QTest::newRow("the last log, with a log loaded") << lastLog << int(cmd::LoadLastLog) << false << "";
     }
 
     void marksAndStepsFollowTheState()

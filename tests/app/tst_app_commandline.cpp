@@ -5,6 +5,7 @@
 #include "AppTestSupport.h"
 #include "FakePrompts.h"
 #include "FixtureFiles.h"
+#include "Said.h"
 
 #include "document/Session.h"
 #include "ui/files/DesignSettings.h"
@@ -191,7 +192,7 @@ void TestCommandLine::startDesign()
     WriteFixture(root + QStringLiteral("/cut.mevqsl"), kEmptyDesign.left(8));
     for (QString* path : {&named, &last, &opened})
         path->replace(QStringLiteral("@"), root);
-    DesignSettings::SetLastFileOpened(last);
+    QCOMPARE(Said(DesignSettings::SetLastFileOpened(last)), kOk);
     const QString startFolder = QDir::currentPath();
     QVERIFY(QDir::setCurrent(root));
 

@@ -58,6 +58,8 @@ private slots:
     void keyTipsShareALetterAreNumbered();
     void keyTipsGiveWayToOtherAltKeys();
     void keyTipsOpenTheFileMenu();
+    void keyTipsAreTypedOnOneKey_data();
+    void keyTipsAreTypedOnOneKey();
     void keyTipsLeaveDialogsTheirAltKeys();
     void errorReportLinkIsExact();
     void supportCommandsOpenTheirEndpoints_data();
@@ -201,6 +203,8 @@ void TestFrame::disabledCommandRunsNothing()
     QFETCH(bool, refreshed);
     StartedApp s;
     CMainFrame* frame = s.Frame();
+    // Shown first: its first showing fits the window to the screen, which would undo the width.
+    QVERIFY(QTest::qWaitForWindowExposed(frame));
     frame->resize(1400, 900);
     frame->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(frame));
@@ -267,12 +271,16 @@ void TestFrame::buttonsFollowTheCanvasState()
     // Two elements are needed to align.
     QVERIFY(!ribbon->FindButton(cmd::AlignLeft)->isEnabled());
 
-    // The tool's button loses its mark on the screen too, not only in its state.
+    // The tool's button loses its mark on the screen too, not only in its state. The window is
+    // wide enough for the Insert panel's buttons to be on it.
     QVERIFY(QTest::qWaitForWindowExposed(s.Frame()));
+    s.Frame()->resize(1400, 900);
     RibbonButton* rect = ribbon->FindButton(cmd::InsertRect);
     int paints = 0;
     EventCounter counter(rect, QEvent::Paint, paints);
-    QTest::qWait(50);
+    // The paints the window still owes come first: one asked for now is done with them.
+    rect->update();
+    QTRY_VERIFY(paints > 0);
     paints = 0;
     s.canvas->state.toolCommand = cmd::Select;
     s.Frame()->UpdateCommandUI();
@@ -330,6 +338,8 @@ void TestFrame::keyTipsWalkTheRibbon()
 {
     StartedApp s;
     CMainFrame* frame = s.Frame();
+    // Wide enough for every panel, once the first showing has fitted the window to the screen.
+    QVERIFY(QTest::qWaitForWindowExposed(frame));
     frame->resize(1400, 900);
     Ribbon* ribbon = frame->GetRibbon();
     KeyTips* tips = frame->GetKeyTips();
@@ -415,14 +425,37 @@ void TestFrame::keyTipsOpenTheFileMenu()
     // "w" opens the Print sub-menu, whose "u" is Print Setup.
     QTest::keyClick(menu, Qt::Key_W);
     QTRY_COMPARE(tips->Depth(), 3);
-    QVERIFY(menu->SubMenuShown());
+    QCOMPARE(menu->ShownSubMenu(), 0);
     QCOMPARE(tips->ShownTips(), (QStringList{"Q", "V", "U"}));
     QTest::keyClick(menu, Qt::Key_Escape);
     QCOMPARE(tips->Depth(), 2);
-    QVERIFY(!menu->SubMenuShown());
+    QCOMPARE(menu->ShownSubMenu(), -1);
     QTest::keyClick(menu, Qt::Key_N);
     QTRY_VERIFY(!menu->isVisible());
     QTRY_COMPARE(s.session.received, std::vector<int>{cmd::FileNew});
+}
+
+// A key tip is one key of the keyboard: a label in a script that is typed through an input
+// method gets a letter of the keyboard, one that no other entry of its level has.
+void TestFrame::keyTipsAreTypedOnOneKey_data()
+{
+    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<QStringList>("tips");
+    QTest::newRow("Japanese, after the letters taken") << QStringList{"Abc", "日本語"} << QStringList{"A", "B"};
+    QTest::newRow("a Japanese label's access letter") << QStringList{"新規作成(&N)"} << QStringList{"N"};
+    QTest::newRow("an access letter in Japanese") << QStringList{"&日本語"} << QStringList{"A"};
+    QTest::newRow("German letters are keys") << QStringList{"Ändern", "Öffnen"} << QStringList{"Ä", "Ö"};
+    QTest::newRow("Korean and Chinese") << QStringList{"한국어", "中文"} << QStringList{"A", "B"};
+}
+
+void TestFrame::keyTipsAreTypedOnOneKey()
+{
+    QFETCH(QStringList, labels);
+    QFETCH(QStringList, tips);
+    std::vector<std::pair<QString, QString>> level;
+    for (const QString& label : labels)
+        level.emplace_back(label, QString());
+    QCOMPARE(AssignKeyTips(level), tips);
 }
 
 void TestFrame::keyTipsLeaveDialogsTheirAltKeys()

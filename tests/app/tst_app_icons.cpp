@@ -36,10 +36,13 @@ std::map<std::pair<QString, int>, std::set<int>> UsedPictures()
             }
         }
     }
-    for (const MainMenuItemDef& item : RibbonTables::FileMenu())
+    for (const MainMenuItemDef& item : RibbonTables::FileMenu()) {
         if (const CommandRow* row = CommandTable::Find(item.command); row && !row->icon.isEmpty())
             used[{row->icon, item.kind == MainItemKind::BottomButton ? Icons::kSmall : Icons::kLarge}].insert(
                 item.command);
+        if (!item.icon.isEmpty())
+            used[{item.icon, Icons::kLarge}].insert(-1);
+    }
     for (const int command : RibbonTables::TabRowButtons())
         used[{CommandTable::Find(command)->icon, Icons::kSmall}].insert(command);
     return used;

@@ -15,6 +15,7 @@
 #include "app/RibbonPanel.h"
 
 #include <QAction>
+#include <QLayout>
 #include <QMenu>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -22,6 +23,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
+
+#include <algorithm>
 
 namespace {
 
@@ -112,7 +115,9 @@ private slots:
     void undoAndRedoNameTheStep();
     void commandTextsReadInTheUsersLanguage();
     void qsoFieldButtonOnlyOpensItsMenu();
-    void narrowWindowCollapsesPanelsFromTheRight();
+    void narrowWindowFoldsTheLeastUsedPanelsFirst_data();
+    void narrowWindowFoldsTheLeastUsedPanelsFirst();
+    void aFoldedPanelDropsItsButtonsDown();
 
 private:
     Ribbon* ribbon() const { return m_app->Frame()->GetRibbon(); }
@@ -124,16 +129,19 @@ void TestRibbon::categoriesAndPanelsInOrder()
     QCOMPARE(ribbon()->CategoryCount(), 2);
     QCOMPARE(ribbon()->Tab(0)->text(), QStringLiteral("&Home"));
     QCOMPARE(ribbon()->Tab(1)->text(), QStringLiteral("Format"));
-    const QStringList home = {"Undo", "Clipboard", "Insert", "QSOs"};
-    const QStringList format = {"Arrange", "Align", "Make Same Size", "Space Evenly", "Center in Page"};
-    const QStringList homeIcons = {"undo", "panel-tools", "panel-insert", "panel-insert"};
+    const QStringList home = {"Undo", "Clipboard", "Insert", "Side", "QSOs"};
+    const QStringList format = {"Arrange",        "Align", "Make Same Size", "Space Evenly",
+                                "Center in Page", "Card",  "Back Side",      "Guide Picture"};
+    const QStringList homeIcons = {"undo", "panel-tools", "panel-insert", "side-back", "panel-insert"};
+    const QStringList formatIcons = {"panel-tools", "panel-tools", "panel-tools", "panel-tools",
+                                     "panel-tools", "panel-tools", "side-back",   "guide-picture"};
     for (int c = 0; c < 2; ++c) {
         const QStringList& names = c == 0 ? home : format;
         const auto& panels = ribbon()->Category(c)->Panels();
         QCOMPARE(int(panels.size()), int(names.size()));
         for (int p = 0; p < names.size(); ++p) {
             QCOMPARE(panels[p]->Label(), names[p]);
-            const QString icon = c == 0 ? homeIcons[p] : QStringLiteral("panel-tools");
+            const QString icon = c == 0 ? homeIcons[p] : formatIcons[p];
             QCOMPARE(Shown(panels[p]->CollapsedButton()->icon(), 16), Expected(icon, 16));
         }
     }
@@ -169,7 +177,8 @@ void TestRibbon::categoryButtons_data()
         {0, 1, 4, 32795, "Delete", "", "delete", false},
         {0, 1, 5, 32797, "ZoomIn", "", "zoom-in", false},
         {0, 1, 6, 32798, "ZoomOut", "", "zoom-out", false},
-        {0, 1, 7, 32799, "Properties", "", "properties", false},
+        {0, 1, 7, 32866, "Zoom to Fit", "", "zoom-to-fit", false},
+        {0, 1, 8, 32799, "Properties", "", "properties", false},
         {0, 2, 0, 32796, "Select", "", "select", true},
         {0, 2, 1, 32771, "Picture", "", "insert-picture", true},
         {0, 2, 2, 32800, "Text Art", "", "insert-text-art", true},
@@ -179,9 +188,11 @@ void TestRibbon::categoryButtons_data()
         {0, 2, 6, 32776, "QSO Field", "", "insert-qso-field", true},
         {0, 2, 7, 32773, "Line", "", "insert-line", true},
         {0, 2, 8, 32774, "Rect", "", "insert-rect", true},
-        {0, 3, 0, 32811, "Load QSOs ADIF", "", "load-qsos", true},
-        {0, 3, 1, 32813, "Clear QSOs", "", "clear-qsos", true},
-        {0, 3, 2, 32812, "Print Qsos to QSLs", "", "print-qsos", true},
+        {0, 3, 0, 32870, "Front", "", "side-front", true},
+        {0, 3, 1, 32871, "Back", "", "side-back", true},
+        {0, 4, 0, 32811, "Load QSOs ADIF", "", "load-qsos", true},
+        {0, 4, 1, 32813, "Clear QSOs", "", "clear-qsos", true},
+        {0, 4, 2, 32812, "Print Qsos to QSLs", "", "print-qsos", true},
         {1, 0, 0, 32783, "Send To Back", "", "send-to-back", true},
         {1, 0, 1, 32782, "Bring To Front", "", "bring-to-front", true},
         {1, 1, 0, 32777, "Left", "", "align-left", true},
@@ -195,9 +206,14 @@ void TestRibbon::categoryButtons_data()
         {1, 3, 1, 32788, "Down", "", "space-down", false},
         {1, 4, 0, 32789, "Horizontal", "", "center-horizontal", true},
         {1, 4, 1, 32790, "Vertical", "", "center-vertical", true},
+        {1, 5, 0, 32865, "Card Size…", "", "card-size", true},
+        {1, 6, 0, 32872, "Add Back Side", "", "add-back-side", true},
+        {1, 6, 1, 32873, "Remove Back Side", "", "remove-back-side", true},
+        {1, 7, 0, 32874, "Guide Picture…", "", "guide-picture", true},
+        {1, 7, 1, 32875, "Remove Guide Picture", "", "remove-guide-picture", true},
     };
     for (const Row& r : rows)
-        QTest::addRow("%s", r.label) << r.c << r.p << r.pos << r.command << QString::fromLatin1(r.label)
+        QTest::addRow("%s", r.label) << r.c << r.p << r.pos << r.command << QString::fromUtf8(r.label)
                                      << QString::fromLatin1(r.tip) << QString::fromLatin1(r.icon) << r.large;
 }
 
@@ -250,6 +266,7 @@ void TestRibbon::fileMenuItems_data()
     const Row rows[] = {
         {K::Button, 57600, "&New", "new"},
         {K::Button, 32860, "New from &Template...", "new-from-template"},
+        {K::Button, 32864, "New &Label…", "new-label"},
         {K::Button, 57601, "&Open...", "open"},
         {K::Button, 57603, "&Save", "save"},
         {K::Button, 57604, "Save &As...", "save-as"},
@@ -264,6 +281,17 @@ void TestRibbon::fileMenuItems_data()
         {K::Button, 32863, "&Recovery Copies…", "recovery-copies"},
         {K::Separator, 0, "", ""},
         {K::Button, 32862, "M&y Station…", "my-station"},
+        {K::SubMenu, 0, "Lan&guage", "language"},
+        {K::SubMenuCaption, 0, "The language of the program from its next start", ""},
+        {K::SubMenuButton, 32900, "System language", ""},
+        {K::SubMenuButton, 32901, "English", ""},
+        {K::SubMenuButton, 32902, "Deutsch", ""},
+        {K::SubMenuButton, 32903, "日本語", ""},
+        {K::SubMenuButton, 32904, "Español", ""},
+        {K::SubMenuButton, 32905, "Italiano", ""},
+        {K::SubMenuButton, 32906, "Français", ""},
+        {K::SubMenuButton, 32907, "Polski", ""},
+        {K::SubMenuButton, 32908, "Português (Brasil)", ""},
         {K::Separator, 0, "", ""},
         {K::Button, 32822, "Technical Support", "technical-support"},
         {K::Button, 32821, "Report a Bug", "report-bug"},
@@ -284,7 +312,7 @@ void TestRibbon::fileMenuItems()
     QFETCH(QString, text);
     QFETCH(QString, icon);
     const auto& items = ribbon()->MainMenu()->Items();
-    QCOMPARE(int(items.size()), 22);
+    QCOMPARE(int(items.size()), 34);
     const int index =
         QTest::currentDataTag() ? QString::fromLatin1(QTest::currentDataTag()).section(u' ', 0, 0).toInt() : 0;
     const ApplicationMenu::Item& item = items[index];
@@ -313,15 +341,17 @@ void TestRibbon::applicationButton()
     ApplicationMenu* menu = ribbon()->MainMenu();
     QTRY_VERIFY(menu->isVisible());
     QVERIFY(menu->geometry().top() >= app->mapToGlobal(QPoint(0, app->height())).y() - 1);
+    // A screen with room for the items shows them in one column.
+    QCOMPARE(menu->ColumnCount(), 1);
     QTest::keyClick(menu, Qt::Key_Escape);
     QTRY_VERIFY(!menu->isVisible());
 
     // Letters pick items as in any menu; the Print sub-menu opens on its own key tip "w".
     ribbon()->ShowMainMenu();
     QVERIFY(menu->isVisible());
-    QVERIFY(!menu->SubMenuShown());
+    QCOMPARE(menu->ShownSubMenu(), -1);
     QTest::keyClick(menu, Qt::Key_W);
-    QVERIFY(menu->SubMenuShown());
+    QCOMPARE(menu->ShownSubMenu(), 0);
     QTest::keyClick(menu, Qt::Key_V);
     QTRY_VERIFY(!menu->isVisible());
     QCOMPARE(m_app->session.received, std::vector<int>{cmd::FilePrintPreview});
@@ -547,26 +577,70 @@ void TestRibbon::qsoFieldButtonOnlyOpensItsMenu()
     QCOMPARE(m_app->canvas->received, std::vector<int>{cmd::QsoFieldMode});
 }
 
-void TestRibbon::narrowWindowCollapsesPanelsFromTheRight()
+void TestRibbon::narrowWindowFoldsTheLeastUsedPanelsFirst_data()
 {
-    CMainFrame* frame = m_app->Frame();
-    const auto& panels = ribbon()->Category(0)->Panels();
+    QTest::addColumn<int>("category");
+    QTest::addColumn<QStringList>("foldOrder");
+    // The history first (its commands are on the quick-access bar), then the sides (only a card
+    // with a back uses them), the log's commands last.
+    QTest::newRow("Home") << 0 << QStringList{"Undo", "Side", "Clipboard", "Insert", "QSOs"};
+    // The panels of the whole card first, each used once or twice a design, arranging last.
+    QTest::newRow("Format") << 1 << QStringList{"Card",           "Guide Picture",  "Back Side", "Space Evenly",
+                                                "Make Same Size", "Center in Page", "Align",     "Arrange"};
+}
 
-    frame->resize(1400, 900);
+void TestRibbon::narrowWindowFoldsTheLeastUsedPanelsFirst()
+{
+    QFETCH(int, category);
+    QFETCH(QStringList, foldOrder);
+    CMainFrame* frame = m_app->Frame();
+    ribbon()->SetActiveCategory(category);
+    RibbonCategory* shown = ribbon()->Category(category);
+    const auto& panels = shown->Panels();
+    const auto named = [&](const QString& label) {
+        return *std::ranges::find_if(panels, [&](const RibbonPanel* p) { return p->Label() == label; });
+    };
+
+    frame->resize(1600, 900);
     QTRY_COMPARE(panels[0]->CurrentMode(), RibbonPanel::Mode::Large);
     for (RibbonPanel* p : panels)
         QCOMPARE(p->CurrentMode(), RibbonPanel::Mode::Large);
-    QCOMPARE(ribbon()->FindButton(cmd::InsertPicture)->CurrentDisplay(), RibbonButton::Display::Large);
 
-    frame->resize(420, 900);
-    QTRY_COMPARE(panels.back()->CurrentMode(), RibbonPanel::Mode::Collapsed);
-    // The leftmost panel gives way last.
-    QVERIFY(panels.front()->CurrentMode() != RibbonPanel::Mode::Collapsed ||
-            panels[1]->CurrentMode() == RibbonPanel::Mode::Collapsed);
-    QVERIFY(ribbon()->Category(0)->width() <= 420);
+    // Narrowing step by step, the panels fold one after the other and stay folded. The ribbon never
+    // runs past the window, and the room a fold leaves goes back to the panels still shown: the
+    // most used group gets its large buttons again once the least used has folded.
+    qsizetype foldedBefore = 0;
+    bool roomGivenBack = false;
+    for (int width = 1600; width >= 300; width -= 10) {
+        frame->resize(width, 900);
+        QTRY_COMPARE(frame->width(), width);
+        QVERIFY(shown->width() <= width);
+        QStringList folded;
+        for (RibbonPanel* p : panels)
+            if (p->CurrentMode() == RibbonPanel::Mode::Collapsed)
+                folded << p->Label();
+        std::ranges::sort(
+            folded, [&](const QString& a, const QString& b) { return foldOrder.indexOf(a) < foldOrder.indexOf(b); });
+        QCOMPARE(folded, foldOrder.mid(0, folded.size()));
+        QVERIFY2(folded.size() >= foldedBefore, qPrintable(QString::number(width)));
+        foldedBefore = folded.size();
+        roomGivenBack = roomGivenBack || (named(foldOrder.front())->CurrentMode() == RibbonPanel::Mode::Collapsed &&
+                                          named(foldOrder.back())->CurrentMode() == RibbonPanel::Mode::Large);
+    }
+    QCOMPARE(foldedBefore, foldOrder.size());
+    QVERIFY(roomGivenBack);
+    ribbon()->SetActiveCategory(0);
+}
 
-    // A collapsed panel drops its buttons down; a command picked there closes the drop-down.
+// A collapsed panel drops its buttons down; a command picked there closes the drop-down.
+void TestRibbon::aFoldedPanelDropsItsButtonsDown()
+{
+    CMainFrame* frame = m_app->Frame();
+    const auto& panels = ribbon()->Category(0)->Panels();
     RibbonPanel* qsos = panels.back();
+    QCOMPARE(qsos->Label(), QStringLiteral("QSOs"));
+    frame->resize(300, 900);
+    QTRY_COMPARE(qsos->CurrentMode(), RibbonPanel::Mode::Collapsed);
     QTest::mouseClick(qsos->CollapsedButton(), Qt::LeftButton);
     QTRY_VERIFY(qsos->Popup()->isVisible());
     RibbonButton* load = ribbon()->FindButton(cmd::LoadQsosAdif);
@@ -579,6 +653,7 @@ void TestRibbon::narrowWindowCollapsesPanelsFromTheRight()
     QTRY_COMPARE(qsos->CurrentMode(), RibbonPanel::Mode::Large);
     QVERIFY(load->isVisible());
     QCOMPARE(load->parentWidget()->parentWidget(), qsos);
+    QCOMPARE(ribbon()->FindButton(cmd::InsertPicture)->CurrentDisplay(), RibbonButton::Display::Large);
 }
 
 QTEST_MAIN(TestRibbon)

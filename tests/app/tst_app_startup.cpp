@@ -10,6 +10,7 @@
 #include "app/DocumentsFolder.h"
 #include "app/Ribbon.h"
 #include "app/WindowFit.h"
+#include "platform/WholeFileWriter.h"
 #include "ui/printing/PrintSetupDialog.h"
 
 #include <QComboBox>
@@ -32,6 +33,7 @@ private slots:
     void firstStart();
     void storedLookIsApplied();
     void existingFolderAndPageAreLeftAlone();
+    void aHelpPageTheDiskCannotTakeIsSaid();
     void noDocumentsFolder();
     void helpOpensThePage();
     void aboutBox();
@@ -99,6 +101,24 @@ void TestStartup::existingFolderAndPageAreLeftAlone()
     }));
     QCOMPARE(ReadFixture(folder + QStringLiteral("/Help/MevQslPrint.htm")), QByteArray("<p>my own notes</p>"));
     QCOMPARE(ReadFixture(folder + QStringLiteral("/card.mevqsl")), QByteArray("design"));
+}
+
+// A disk too full for the help page: no half page is left, which later starts would keep, and
+// the status bar says why there is none.
+void TestStartup::aHelpPageTheDiskCannotTakeIsSaid()
+{
+    StartedApp s(BusyCanvas(), false);
+    const QString folder = s.env.Documents() + QStringLiteral("/MevQslPrint");
+    const SimulatedFullDisk full(folder, 100);
+    QVERIFY(s.app->InitInstance([&s](QWidget* parent) {
+        s.canvas = new StandInCanvas(parent);
+        return CanvasParts{s.canvas, s.canvas};
+    }));
+    QVERIFY(!QFile::exists(folder + QStringLiteral("/Help/MevQslPrint.htm")));
+    QCOMPARE(QDir(folder + QStringLiteral("/Help")).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(s.Frame()->findChild<QLabel*>(QStringLiteral("StatusMessage"))->text(),
+             QStringLiteral("The help page could not be written: %1/Help/MevQslPrint.htm: No space left on device.")
+                 .arg(folder));
 }
 
 void TestStartup::noDocumentsFolder()

@@ -557,6 +557,7 @@ private slots:
         Canvas c;
         c.AddGrid();
         std::vector<Rect> start;
+        start.reserve(size_t(c.list().Count()));
         for (int i = 0; i < c.list().Count(); ++i)
             start.push_back(c.list().At(i)->m_rect);
         const QByteArray before = c.design().ToBytes();
@@ -580,7 +581,7 @@ private slots:
             QTest::mousePress(&c.view, Qt::LeftButton, {}, QPoint(380, 180));
             QTest::mouseMove(&c.view, QPoint(380, 330));
             QTest::mouseMove(&c.view, QPoint(380, 480));
-            const QImage shown = c.view.grab().toImage().copy(0, 0, 420, 90);
+            QImage shown = c.view.grab().toImage().copy(0, 0, 420, 90);
             QTest::mouseRelease(&c.view, Qt::LeftButton, {}, QPoint(380, 480));
             return shown;
         };

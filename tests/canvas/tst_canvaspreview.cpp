@@ -5,6 +5,7 @@
 #include "AnsweredServices.h"
 #include "CanvasFixture.h"
 #include "CommandStates.h"
+#include "Said.h"
 #include "actions/CommandIds.h"
 #include "document/RenderCard.h"
 #include "model/ContactRow.h"
@@ -13,6 +14,7 @@
 #include "ui/session/SessionCommands.h"
 
 #include <QFile>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -99,6 +101,28 @@ private slots:
         QVERIFY(StateOf(p.commands, cmd::PreviewDesign).checked);
     }
 
+    // The contact shows on the side shown: the back's fields when the back shows, as a print of
+    // the back would bind them.
+    void thePreviewShowsTheSideShown()
+    {
+        Preview p;
+        p.view.OnCommand(cmd::AddBackSide);
+        p.Add(enumField, kCallRect, [](CControlRect& field) { field._Properties.QueryName = QStringLiteral("ADIF"); });
+        p.Add(enumQSOFieldCall, kNameRect);
+        p.commands.OnCommand(cmd::PreviewContact);
+        RenderOptions back;
+        back.side = Side::Back;
+        const QImage placeholders = p.Drawn(back);
+        back.bindContact = true;
+        back.contact = &p.session.Log().GetAt(0);
+        const QImage shown = p.Shown();
+        QCOMPARE(shown, p.Drawn(back));
+        QVERIFY(shown != placeholders);
+        p.view.OnCommand(cmd::ShowFront);
+        QCOMPARE(p.Shown(), p.DrawnWith(0));
+        QVERIFY(p.Shown() != shown);
+    }
+
     void aCardOfSeveralRowsShowsTheNextContactsOfTheStation()
     {
         // Two rows of Call; the log has AAA twice, then BBB.
@@ -132,7 +156,7 @@ private slots:
         QTemporaryDir dir;
         Preview p;
         const QString path = dir.filePath(QStringLiteral("card.mevqsl"));
-        QVERIFY(!p.design().Save(path));
+        QCOMPARE(Said(p.design().Save(path)), kOk);
         const QByteArray saved = p.design().ToBytes();
         const QString title = p.commands.Title();
 

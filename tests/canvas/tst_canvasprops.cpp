@@ -5,6 +5,7 @@
 #include "AnsweredServices.h"
 #include "CommandStates.h"
 #include "FakePrompts.h"
+#include "FixtureFiles.h"
 #include "actions/CommandIds.h"
 #include "canvas/ChildView.h"
 #include "document/ElementFactory.h"
@@ -121,7 +122,7 @@ QString PngOf(const QTemporaryDir& dir, QSize size, QColor color)
 {
     QImage picture(size, QImage::Format_RGB32);
     picture.fill(color);
-    const QString path = dir.filePath(QStringLiteral("picture.png"));
+    QString path = dir.filePath(QStringLiteral("picture.png"));
     picture.save(path);
     return path;
 }
@@ -380,6 +381,38 @@ private slots:
         };
         canvas.Open(grid);
         QVERIFY(!hasRow);
+    }
+
+    // A picture of more megapixels than a card picture may have (a scan at a high resolution) is
+    // not shown, and the user is told so with its size, wherever it was chosen.
+    void aPictureTooLargeIsSaidWithItsSize_data()
+    {
+        QTest::addColumn<bool>("inserted");  // else chosen for a picture on the card
+        QTest::newRow("Insert Picture") << true;
+        QTest::newRow("the picture page") << false;
+    }
+    void aPictureTooLargeIsSaidWithItsSize()
+    {
+        QFETCH(bool, inserted);
+        QTemporaryDir dir;
+        Canvas c;
+        c.dialogs.file = WriteFixture(dir.filePath(QStringLiteral("scan.ppm")), "P6\n10000 9000\n255\n");
+        c.user = [](PropertySheet& sheet) {
+            QTest::mouseClick(Find<QWidget>(sheet, "browse"), Qt::LeftButton);
+            return true;
+        };
+        if (inserted) {
+            c.view.OnCommand(cmd::InsertPicture);
+            QTest::mouseClick(&c.view, Qt::LeftButton, {}, QPoint(100, 50));
+        } else {
+            c.Open(c.Add(enumImage, {30, 40, 78, 88}));
+        }
+        QCOMPARE(
+            c.prompts.Texts(),
+            QStringList{QStringLiteral("scan.ppm: picture too large (10000 x 9000 pixels, more than 64 megapixels).")});
+        const auto& picture = static_cast<const ImageControl&>(*c.design().Elements().At(0));
+        QVERIFY(!picture.PictureSize().isValid());
+        QCOMPARE(picture.TooLargePictureSize(), QSize(10000, 9000));
     }
 
     // The picture's file goes away between choosing and OK: the user is told, and the new

@@ -116,7 +116,7 @@ private slots:
     void theListFollowsInsertDeleteMoveAndUndo()
     {
         Canvas canvas;
-        canvas.Command(cmd::ZoomIn);
+        QCOMPARE(canvas.design().Zoom(), 2);
         const GridControl* grid = canvas.InsertGrid({100, 80});
         QTableWidget* list = canvas.OnlyList();
         QVERIFY(list);

@@ -2,6 +2,8 @@
 // from the command line: every card lies at the same place on the paper and has the same size.
 // Both PDFs are drawn into pictures by poppler's pdftoppm and each card found by its ink.
 
+#include "NeededTool.h"
+#include "Said.h"
 #include "cli/CliPrint.h"
 #include "document/Design.h"
 #include "document/ElementFactory.h"
@@ -16,7 +18,6 @@
 #include <QImage>
 #include <QPrinter>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -119,13 +120,12 @@ private slots:
         QFETCH(int, start);
         QFETCH(QPointF, offsetMm);
         QFETCH(int, cards);
-        if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
-            QSKIP("pdftoppm (poppler-utils) is not installed");
+        REQUIRE_TOOL(QStringLiteral("pdftoppm"), "poppler-utils");
         QTemporaryDir dir;
         Design design;
         BlackCard(design);
         const QString designPath = dir.filePath(QStringLiteral("card.mevqsl"));
-        QVERIFY(!design.Save(designPath));
+        QCOMPARE(Said(design.Save(designPath)), kOk);
         const QString logPath = dir.filePath(QStringLiteral("log.adi"));
         {
             QFile log(logPath);
@@ -169,6 +169,7 @@ private slots:
         Qsos qsos;
         QVERIFY(qsos.ReadAdif(logPath).Ok());
         std::vector<const QSO*> contacts;
+        contacts.reserve(size_t(qsos.GetCount()));
         for (int i = 0; i < qsos.GetCount(); ++i)
             contacts.push_back(&qsos.GetAt(i));
         design.SetZoom(1);

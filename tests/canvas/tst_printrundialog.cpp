@@ -123,6 +123,35 @@ private slots:
         QVERIFY(!f.Find<QDateEdit>("dateFrom")->isEnabled());
     }
 
+    // The dialog's dates are in the user's form, the date column's and the range's; a card's own
+    // form of them is the design's business.
+    void datesReadInTheUsersForm_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("from");
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "10.03.24"
+                                << "01.03.2024";
+        QTest::newRow("American") << QLocale(QLocale::English, QLocale::UnitedStates) << "3/10/24"
+                                  << "3/1/2024";
+        QTest::newRow("Japanese") << QLocale(QLocale::Japanese, QLocale::Japan) << "2024/03/10"
+                                  << "2024/03/01";
+    }
+    void datesReadInTheUsersForm()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, column);
+        QFETCH(QString, from);
+        const struct DefaultLocale {
+            explicit DefaultLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+            ~DefaultLocale() { QLocale::setDefault(QLocale::system()); }
+        } user(locale);
+        const Fixture f;
+        const auto* table = f.Find<QTableView>("contacts");
+        QCOMPARE(table->model()->index(0, ContactTableModel::Date).data().toString(), column);
+        QCOMPARE(f.Find<QDateEdit>("dateFrom")->text(), from);
+    }
+
     void aCheckStaysWithItsContact()
     {
         Fixture f;

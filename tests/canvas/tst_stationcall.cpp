@@ -1,7 +1,8 @@
 // The station's call on every card: a text reading "MYCALL", the call-sign stand-in of the
 // templates of old, and a text holding {MY_CALL} print the station's call (the log's
 // STATION_CALLSIGN where it has one) on every way a card leaves the program, whenever My Station
-// was filled in: the window's print, the canvas's preview, picture export and the command line.
+// was filled in: the window's print, the canvas's preview, picture export and the command line;
+// on a card's front and back alike, and on a label.
 
 #include "AnsweredServices.h"
 #include "CanvasFixture.h"
@@ -10,8 +11,11 @@
 #include "PdfText.h"
 #include "actions/CommandIds.h"
 #include "cli/CliPrint.h"
+#include "document/commands/BackSideCommand.h"
 #include "export/PictureBatch.h"
 #include "model/ControlRect.h"
+#include "print/CardStocks.h"
+#include "print/StockFit.h"
 #include "ui/printing/CardCheckDialog.h"
 #include "ui/printrun/PrintRunDialog.h"
 #include "ui/session/SessionCommands.h"
@@ -24,9 +28,12 @@
 
 namespace {
 enum class Way { WindowPrint, Preview, PictureExport, CommandLine };
+// Where the text lies: on the card's front or back, or on a label (63.5 by 38.1 mm).
+enum class Where { Front, Back, Label };
 
-const Rect kText{110, 10, 400, 60};
-const QRect kShown(110, 10, 290, 50);
+// Within the label's 249 by 150 pixels too.
+const Rect kText{10, 10, 240, 60};
+const QRect kShown(10, 10, 230, 50);
 
 // What a way gives of a card: the words of a PDF, or a picture.
 struct Card {
@@ -53,8 +60,15 @@ struct Station : CanvasFixture {
     }
 
     // The design is made first and My Station filled in afterwards, as at the first start.
-    Station(const QString& text, const QByteArray& stationCallsign)
+    Station(const QString& text, const QByteArray& stationCallsign, Where where)
     {
+        if (where == Where::Label) {
+            design().Clear(*CardFace::FromMm(63.5, 38.1));
+            design().SetZoom(1);
+        }
+        if (where == Where::Back)
+            design().UndoStack().push(
+                new BackSideCommand(design(), BackSideCommand::Change::Add, QStringLiteral("Add Back Side")));
         Add(enmText, kText, [&text](CControlRect& element) { element._Properties.Text = text; });
         QByteArray log = "<EOH>\n<CALL:6>EA8XYZ<MODE:2>CW";
         if (!stationCallsign.isEmpty())
@@ -111,10 +125,14 @@ struct Station : CanvasFixture {
     QString PrintedByTheCommandLine()
     {
         const QString design = dir.filePath(QStringLiteral("card.mevqsl"));
-        if (this->design().Save(design))
+        if (!this->design().Save(design).Ok())
             return {};
         PrintRunRequest request;
         request.station = session.Station();
+        // A label goes on the first stock made for it.
+        for (const CardStock& stock : CardStocks::BuiltIn())
+            if (!request.options.stock && StockFit::ForFace(stock, this->design().Face().Mm()))
+                request.options.stock = stock;
         const QString pdf = dir.filePath(QStringLiteral("cli.pdf"));
         QString said;
         QTextStream out(&said);
@@ -127,6 +145,7 @@ struct Station : CanvasFixture {
 }  // namespace
 
 Q_DECLARE_METATYPE(Way)
+Q_DECLARE_METATYPE(Where)
 
 class TestStationCall : public QObject {
     Q_OBJECT
@@ -136,13 +155,12 @@ private slots:
     {
         QCoreApplication::setApplicationName(QStringLiteral("MevQSLPrint"));
         QStandardPaths::setTestModeEnabled(true);
-        // Printed cards are read back with pdftotext; without it the test cannot say a thing.
-        QVERIFY2(HavePdfToText(), "pdftotext (poppler-utils) is needed");
     }
 
     void everyWayPrintsTheStationsCall_data()
     {
         QTest::addColumn<Way>("way");
+        QTest::addColumn<Where>("where");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QByteArray>("stationCallsign");  // the log's, when it has one
         QTest::addColumn<QString>("shown");
@@ -152,43 +170,60 @@ private slots:
                                                     {"command line", Way::CommandLine}};
         for (const auto& [name, way] : ways) {
             const auto row = [&](const char* what) -> QTestData& { return QTest::addRow("%s: %s", name, what); };
-            row("the stand-in MYCALL") << way << "MYCALL" << QByteArray() << "DL1ABC";
-            row("{MY_CALL}") << way << "{MY_CALL}" << QByteArray() << "DL1ABC";
-            row("words around it") << way << "73 de {MY_CALL}" << QByteArray() << "73 de DL1ABC";
-            row("the log's own call first") << way << "{MY_CALL}" << QByteArray("DL1ABC/P") << "DL1ABC/P";
+            row("the stand-in MYCALL") << way << Where::Front << "MYCALL" << QByteArray() << "DL1ABC";
+            row("{MY_CALL}") << way << Where::Front << "{MY_CALL}" << QByteArray() << "DL1ABC";
+            row("words around it") << way << Where::Front << "73 de {MY_CALL}" << QByteArray() << "73 de DL1ABC";
+            row("the log's own call first")
+                << way << Where::Front << "{MY_CALL}" << QByteArray("DL1ABC/P") << "DL1ABC/P";
+            // The canvas previews a label at the zoom that fits it; the other ways print it.
+            if (way != Way::Preview)
+                row("on a label") << way << Where::Label << "73 de {MY_CALL}" << QByteArray() << "73 de DL1ABC";
         }
+        // Printing and export draw the fronts; the canvas shows the back as any side.
+        QTest::addRow("preview: on the back")
+            << Way::Preview << Where::Back << "73 de {MY_CALL}" << QByteArray() << "73 de DL1ABC";
+        QTest::addRow("preview: the stand-in on the back")
+            << Way::Preview << Where::Back << "MYCALL" << QByteArray("DL1ABC/P") << "DL1ABC/P";
     }
     void everyWayPrintsTheStationsCall()
     {
         QFETCH(Way, way);
+        QFETCH(Where, where);
         QFETCH(QString, text);
         QFETCH(QByteArray, stationCallsign);
         QFETCH(QString, shown);
-        Station card(text, stationCallsign);
+        const bool pdf = way == Way::WindowPrint || way == Way::CommandLine;
+        // Printed cards are read back with pdftotext.
+        if (pdf)
+            REQUIRE_PDFTOTEXT();
+        Station card(text, stationCallsign, where);
         const Card printed = card.Print(way);
-        if (way == Way::WindowPrint || way == Way::CommandLine) {
+        if (pdf) {
             for (const QString& word : shown.split(u' '))
                 QVERIFY2(printed.words.contains(word), qPrintable(printed.words.join(u' ')));
             QVERIFY(!printed.words.contains(QStringLiteral("MYCALL")));
             QVERIFY(!printed.words.contains(QStringLiteral("{MY_CALL}")));
             return;
         }
-        // A picture is that of the same card reading the call as it stands.
-        Station plain(shown, stationCallsign);
+        // A picture is that of the same card reading the call as it stands, and not of a side
+        // without the text (the front, say, where the text lies on the back).
+        Station plain(shown, stationCallsign, where);
         const Card expected = plain.Print(way);
         QVERIFY(!printed.picture.isNull());
         QCOMPARE(printed.picture, expected.picture);
+        Station empty(QString(), stationCallsign, where);
+        QVERIFY(printed.picture != empty.Print(way).picture);
     }
 
     // My Station changed while a contact is previewed shows on the canvas at once.
     void theCanvasFollowsMyStation()
     {
-        Station card(QStringLiteral("{MY_CALL}"), {});
+        Station card(QStringLiteral("{MY_CALL}"), {}, Where::Front);
         const QImage before = card.Print(Way::Preview).picture;
         StationDetails other;
         other.call = QStringLiteral("ZZ9ZZZ");
         card.session.SetStation(other);
-        Station plain(QStringLiteral("ZZ9ZZZ"), {});
+        Station plain(QStringLiteral("ZZ9ZZZ"), {}, Where::Front);
         const QImage expected = plain.Print(Way::Preview).picture;
         QVERIFY(card.view.grab().toImage().copy(kShown) == expected);
         QVERIFY(before != expected);

@@ -3,6 +3,7 @@
 
 #include "FixtureFiles.h"
 #include "OwnSettings.h"
+#include "Said.h"
 #include "print/CardStockFile.h"
 #include "print/CardStocks.h"
 #include "print/StockFit.h"
@@ -11,7 +12,6 @@
 #include "ui/printrun/PrintRunDialog.h"
 #include "ui/printrun/StockEditorDialog.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,7 +21,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -179,38 +178,6 @@ private slots:
         QCOMPARE(options.stock->name, QStringLiteral("Avery L7160"));
         QCOMPARE(CardsPerSheet(options), 21);
         QCOMPARE(f.Find<QSpinBox>("start")->maximum(), 21);
-    }
-
-    // Every Alt key of the print-run dialog and of the stock editor reaches one field or button:
-    // two with one key only take turns at the focus, and a check box or button is never pressed.
-    void everyKeyIsItsOwn_data()
-    {
-        QTest::addColumn<bool>("editor");
-        QTest::newRow("print-run dialog") << false;
-        QTest::newRow("stock editor") << true;
-    }
-    void everyKeyIsItsOwn()
-    {
-        QFETCH(bool, editor);
-        Fixture f;
-        const CardStockList stocks;
-        StockEditorDialog stockEditor(stocks, kLetter);
-        QWidget* dialog = editor ? static_cast<QWidget*>(&stockEditor) : f.dialog.get();
-        QMap<QChar, QString> keys;
-        for (const QWidget* widget : dialog->findChildren<QWidget*>()) {
-            QString text;
-            if (const auto* label = qobject_cast<const QLabel*>(widget))
-                text = label->text();
-            else if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
-                text = button->text();
-            const qsizetype at = text.indexOf(QRegularExpression(QStringLiteral("&[^&]")));
-            if (at < 0)
-                continue;
-            const QChar key = text[at + 1].toLower();
-            QVERIFY2(!keys.contains(key), qPrintable(QStringLiteral("\"%1\" and \"%2\"").arg(keys[key], text)));
-            keys[key] = text;
-        }
-        QVERIFY(keys.contains(editor ? u'f' : u't'));
     }
 
     // The stock decides the start positions, whether the last sheet has a rest to fill, and the
@@ -437,7 +404,7 @@ private slots:
         last.stock = *own.Find(QStringLiteral("Two across"));
         last.startPosition = 2;
         last.fitPrintable = false;
-        PrintSettings::SetLastRunOptions(last);
+        QCOMPARE(Said(PrintSettings::SetLastRunOptions(last)), kOk);
 
         const PrintRunOptions kept = PrintSettings::LastRunOptions(own);
         QVERIFY(kept.stock);

@@ -3,7 +3,10 @@
 
 #include "DistinctProperties.h"
 #include "FixtureFiles.h"
+#include "HostileFiles.h"
 #include "PdfText.h"
+#include "PictureBytes.h"
+#include "SmallDisk.h"
 #include "platform/Archive.h"
 
 #include <QDate>
@@ -109,6 +112,37 @@ QByteArray HandWrittenDesign()
     return ar.Data();
 }
 
+// The area after the records holding one block: "MEVX", the tag, the length, the payload.
+QByteArray AreaOfOneBlock(const char (&tag)[5], const QByteArray& payload)
+{
+    Archive ar;
+    ar.WriteRaw("MEVX", 4);
+    ar.WriteRaw(tag, 4);
+    ar.WriteInt32(std::int32_t(payload.size()));
+    ar.WriteRaw(payload.constData(), payload.size());
+    return ar.Data();
+}
+
+// The hand-written design's front, and a back with a red box "Back" of its own at (300, 200,
+// 500, 300) over a green guide picture at half opacity.
+QByteArray TwoSidedDesign()
+{
+    Archive back;
+    back.WriteInt32(1);
+    WriteElement(back, 6, "Back", {300, 200, 500, 300});
+    Archive guide;
+    guide.WriteInt32(50);
+    const QByteArray png = SolidPictureBytes({8, 5}, QColor(0, 200, 0));
+    guide.WriteRaw(png.constData(), png.size());
+    return HandWrittenDesign() + AreaOfOneBlock("BACK", back.Data() + AreaOfOneBlock("GUID", guide.Data()));
+}
+
+bool Green(const QImage& card, int x, int y)
+{
+    const QRgb c = card.pixel(x, y);
+    return qGreen(c) - qRed(c) > 50 && qGreen(c) - qBlue(c) > 50;
+}
+
 // A QSO Call field and a TNX/PSE QSL field holding these texts.
 QByteArray QsoFieldsDesign(const QByteArray& call, const QByteArray& qsl)
 {
@@ -126,6 +160,20 @@ QByteArray CardDesign()
     WriteHeader(ar, 2);
     WriteElement(ar, 1, "QSL", {20, 20, 150, 60});
     WriteElement(ar, 10, "CALL", {150, 150, 400, 200});
+    return ar.Data();
+}
+
+// The same on a label of 63.5 by 38.1 mm: its face is a block after the records.
+QByteArray LabelDesign()
+{
+    Archive ar;
+    WriteHeader(ar, 2);
+    WriteElement(ar, 1, "QSL", {10, 10, 100, 40});
+    WriteElement(ar, 10, "CALL", {10, 60, 240, 100});
+    ar.WriteRaw("MEVXFACE", 8);
+    ar.WriteInt32(8);
+    ar.WriteInt32(63500);
+    ar.WriteInt32(38100);
     return ar.Data();
 }
 
@@ -186,12 +234,124 @@ private slots:
             Run({QStringLiteral("dump"), WriteFixture(dir.filePath(QStringLiteral("d.mevqsl")), HandWrittenDesign())});
         QCOMPARE(r.status, 0);
         QVERIFY(r.err.isEmpty());
-        QVERIFY(r.out.startsWith(QStringLiteral("version 12\nzoom 1\ncount 2\n")));
+        QVERIFY(r.out.startsWith(QStringLiteral("version 12\nzoom 1\nface card 140 x 90 mm\ncount 2\n")));
         QVERIFY(r.out.contains(QStringLiteral("element 0: type 6 RectControl rect (100, 50, 300, 150)\n")));
         for (const char* line : {"  Text = \"Box\"\n", "  FillColor = 0x0000FF\n", "  LineSize = 2\n",
                                  "  lf.lfFaceName = \"Arial\"\n", "  iTransparency = 255\n", "  bMonochrome = 0\n"})
             QVERIFY2(r.out.contains(QLatin1String(line)), line);
         QVERIFY(!r.out.contains(QStringLiteral("element 1")));
+    }
+
+    // A back side is listed after a line reading back, and drawn with --side back; its guide
+    // picture is named in the listing and drawn only with --guide.
+    void aBackIsListedAndDrawnOnRequest_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<bool>("back");
+        QTest::addColumn<bool>("guide");
+        QTest::newRow("the front") << QStringList{} << false << false;
+        QTest::newRow("the front with its guide, which it has not")
+            << QStringList{QStringLiteral("--guide")} << false << false;
+        QTest::newRow("the back") << QStringList{QStringLiteral("--side"), QStringLiteral("back")} << true << false;
+        QTest::newRow("the back with its guide")
+            << QStringList{QStringLiteral("--guide"), QStringLiteral("--side"), QStringLiteral("back")} << true << true;
+        QTest::newRow("the back at 300 dpi with its guide")
+            << QStringList{QStringLiteral("--side"), QStringLiteral("back"), QStringLiteral("--guide"),
+                           QStringLiteral("--dpi"), QStringLiteral("300")}
+            << true << true;
+    }
+    void aBackIsListedAndDrawnOnRequest()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(bool, back);
+        QFETCH(bool, guide);
+        QTemporaryDir dir;
+        const QString design = WriteFixture(dir.filePath(QStringLiteral("d.mevqsl")), TwoSidedDesign());
+        const CliRun dump = Run({QStringLiteral("dump"), design});
+        QCOMPARE(dump.status, 0);
+        QVERIFY(dump.err.isEmpty());
+        const qsizetype backAt = dump.out.indexOf(QStringLiteral("\nback\nguide 8x5 opacity 50\nelement 0: type 6 "
+                                                                 "RectControl rect (300, 200, 500, 300)\n"));
+        QVERIFY2(backAt > dump.out.indexOf(QStringLiteral("element 0: type 6 RectControl rect (100, 50, 300, 150)")),
+                 qPrintable(dump.out));
+        QVERIFY(dump.out.indexOf(QStringLiteral("  Text = \"Back\"\n")) > backAt);
+        QCOMPARE(dump.out.count(QStringLiteral("guide ")), 1);
+
+        const QString png = dir.filePath(QStringLiteral("card.png"));
+        const CliRun r = Run(QStringList{QStringLiteral("render"), design, png} + options);
+        QCOMPARE(r.status, 0);
+        QVERIFY(r.err.isEmpty());
+        const QImage card(png);
+        const double scale = card.width() / 550.0;
+        const auto at = [&](int x, int y) { return card.pixel(int(x * scale), int(y * scale)) & 0xFFFFFF; };
+        QCOMPARE(at(200, 100) == 0xFF0000u, !back);  // the front's box
+        QCOMPARE(at(400, 250) == 0xFF0000u, back);   // the back's box
+        QCOMPARE(Green(card, int(50 * scale), int(300 * scale)), guide);
+        QCOMPARE(Green(card, int(400 * scale), int(250 * scale)), false);  // under the box
+    }
+
+    // A two-sided label: the face follows the zoom in the listing, and the back is drawn at the
+    // label's printed size, its guide stretched over the whole label.
+    void aTwoSidedLabelIsListedAndDrawnAtItsSize()
+    {
+        QTemporaryDir dir;
+        Archive face;
+        face.WriteInt32(148000);
+        face.WriteInt32(105000);
+        const QByteArray twoSided = TwoSidedDesign();
+        const QByteArray label =
+            HandWrittenDesign() + AreaOfOneBlock("FACE", face.Data()) + twoSided.mid(HandWrittenDesign().size() + 4);
+        const QString design = WriteFixture(dir.filePath(QStringLiteral("label.mevqsl")), label);
+        const CliRun dump = Run({QStringLiteral("dump"), design});
+        QCOMPARE(dump.status, 0);
+        QVERIFY2(dump.out.startsWith(QStringLiteral("version 12\nzoom 1\nface 148 x 105 mm\ncount 2\n")),
+                 qPrintable(dump.out));
+        QVERIFY(dump.out.contains(QStringLiteral("\nback\nguide 8x5 opacity 50\n")));
+
+        const QString png = dir.filePath(QStringLiteral("back.png"));
+        const CliRun r = Run({QStringLiteral("render"), design, png, QStringLiteral("--side"), QStringLiteral("back"),
+                              QStringLiteral("--guide"), QStringLiteral("--dpi"), QStringLiteral("300")});
+        QCOMPARE(r.status, 0);
+        QVERIFY(r.err.isEmpty());
+        const QImage card(png);
+        QCOMPARE(card.size(), QSize(1748, 1240));                                        // 148 by 105 mm at 300 dpi
+        const double scale = card.width() / 581.0;                                       // the label's pixels across
+        QCOMPARE(card.pixel(int(400 * scale), int(250 * scale)) & 0xFFFFFF, 0xFF0000u);  // the back's box
+        QVERIFY(Green(card, card.width() - 3, card.height() - 3));
+    }
+
+    // A back that cannot be read is left out: the command says so on stderr, does its work on
+    // the front, and a back asked for is not there.
+    void aDamagedBackIsLeftOutAndSaidSo()
+    {
+        QTemporaryDir dir;
+        const QString design = WriteFixture(dir.filePath(QStringLiteral("d.mevqsl")),
+                                            HandWrittenDesign() + AreaOfOneBlock("BACK", QByteArray(2, '\0')));
+        const QString said =
+            design + QStringLiteral(": left out the back side: Unexpected end of file while reading a 32-bit integer "
+                                    "at byte %1\n")
+                         .arg(HandWrittenDesign().size() + 12);
+        const CliRun dump = Run({QStringLiteral("dump"), design});
+        QCOMPARE(dump.status, 0);
+        QCOMPARE(dump.err, said);
+        QVERIFY(dump.out.contains(QStringLiteral("element 0: type 6 RectControl")));
+        QVERIFY(!dump.out.contains(QStringLiteral("\nback\n")));
+
+        const CliRun back = Run({QStringLiteral("render"), design, dir.filePath(QStringLiteral("card.png")),
+                                 QStringLiteral("--side"), QStringLiteral("back")});
+        QCOMPARE(back.status, 1);
+        QCOMPARE(back.err, said + design + QStringLiteral(": has no back side\n"));
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("card.png"))));
+
+        const QString out = dir.filePath(QStringLiteral("out.mevqsl"));
+        const CliRun resave = Run({QStringLiteral("resave"), design, out});
+        QCOMPARE(resave.status, 0);
+        QCOMPARE(resave.err, said);
+        // What is written is the front alone.
+        const QString frontOnly = WriteFixture(dir.filePath(QStringLiteral("front.mevqsl")), HandWrittenDesign());
+        const QString frontOut = dir.filePath(QStringLiteral("front out.mevqsl"));
+        QCOMPARE(Run({QStringLiteral("resave"), frontOnly, frontOut}).status, 0);
+        QCOMPARE(ReadFixture(out), ReadFixture(frontOut));
     }
 
     // The names a log field can show, each with the contacts that have a value for it; an empty
@@ -224,7 +384,7 @@ private slots:
         const CliRun r =
             Run({QStringLiteral("dump"), WriteFixture(dir.filePath(QStringLiteral("d.mevqsl")), ar.Data())});
         QCOMPARE(r.status, 0);
-        QCOMPARE(r.out, QStringLiteral("version 12\nzoom 1\ncount 1\n"
+        QCOMPARE(r.out, QStringLiteral("version 12\nzoom 1\nface card 140 x 90 mm\ncount 1\n"
                                        "element 0: type 1 TextControl rect (1, 2, 3, 4)\n"
                                        "  Text = \"Tx\"\n"
                                        "  TextColor = 0x010203\n"
@@ -411,7 +571,59 @@ private slots:
         QVERIFY(QImage(bound) != QImage(unbound));
     }
 
-    // One line a template: its name and a path the card commands read.
+    // new writes a design of the face asked for, and nothing else: dump tells the face after the
+    // zoom, render draws it at the face's pixels and at its printed size.
+    void newWritesADesignOfTheFace_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("face");
+        QTest::addColumn<QSize>("pixels");    // render at zoom 1
+        QTest::addColumn<QSize>("at300dpi");  // render --dpi 300
+        QTest::newRow("a size") << QStringList{"--face", "63.5x38.1"} << "63.5 x 38.1 mm" << QSize(249, 150)
+                                << QSize(750, 450);
+        QTest::newRow("a size written out, upright")
+            << QStringList{"--face", "38.1 × 63.5 mm"} << "38.1 x 63.5 mm" << QSize(150, 249) << QSize(450, 750);
+        QTest::newRow("a label sheet") << QStringList{"--stock", "avery l7163"} << "99.1 x 38.1 mm" << QSize(389, 150)
+                                       << QSize(1170, 450);
+        QTest::newRow("a roll of upright labels")
+            << QStringList{"--stock", "Brother DK-11208"} << "90 x 38 mm" << QSize(354, 149) << QSize(1063, 449);
+        QTest::newRow("a stock of cards") << QStringList{"--stock", "A4, 4 cards 90 × 140 mm"} << "card 140 x 90 mm"
+                                          << QSize(550, 350) << QSize(1654, 1063);
+        QTest::newRow("a template") << QStringList{"--template", "classic blue"} << "card 140 x 90 mm"
+                                    << QSize(550, 350) << QSize(1654, 1063);
+    }
+    void newWritesADesignOfTheFace()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QString, face);
+        QFETCH(QSize, pixels);
+        QFETCH(QSize, at300dpi);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("new.mevqsl"));
+        const CliRun made = Run(QStringList{QStringLiteral("new"), path} + options);
+        QCOMPARE(made.status, 0);
+        QVERIFY2(made.err.isEmpty(), qPrintable(made.err));
+        QCOMPARE(made.out, QStringLiteral("New design %1: face %2\n").arg(path, face));
+
+        const CliRun dump = Run({QStringLiteral("dump"), path});
+        QCOMPARE(dump.status, 0);
+        QVERIFY2(dump.out.startsWith(QStringLiteral("version 12\nzoom 1\nface %1\ncount ").arg(face)),
+                 qPrintable(dump.out));
+        if (options.front() == QLatin1String("--template"))
+            QCOMPARE(ReadFixture(path), ReadFixture(QStringLiteral(MEV_TEMPLATE_SOURCE "/Classic Blue.mevqsl")));
+        else
+            QVERIFY(dump.out.endsWith(QStringLiteral("\ncount 0\n")));
+
+        const QString png = dir.filePath(QStringLiteral("face.png"));
+        QCOMPARE(Run({QStringLiteral("render"), path, png}).status, 0);
+        QCOMPARE(QImage(png).size(), pixels);
+        QCOMPARE(Run({QStringLiteral("render"), path, png, QStringLiteral("--zoom"), QStringLiteral("4")}).status, 0);
+        QCOMPARE(QImage(png).size(), pixels * 4);
+        QCOMPARE(Run({QStringLiteral("render"), path, png, QStringLiteral("--dpi"), QStringLiteral("300")}).status, 0);
+        QCOMPARE(QImage(png).size(), at300dpi);
+    }
+
+    // One line a template: its name, its face as dump shows it, and a path the card commands read.
     void templatesListsTheShippedOnes()
     {
         const CliRun r = Run({QStringLiteral("templates")});
@@ -421,9 +633,11 @@ private slots:
         QStringList paths;
         for (const QString& line : r.out.split(u'\n', Qt::SkipEmptyParts)) {
             const QStringList parts = line.split(u'\t');
-            QCOMPARE(parts.size(), 2);
+            QCOMPARE(parts.size(), 3);
             names << parts[0];
-            paths << parts[1];
+            paths << parts[2];
+            const CliRun dump = Run({QStringLiteral("dump"), parts[2]});
+            QVERIFY2(dump.out.contains(QStringLiteral("\nface ") + parts[1] + u'\n'), qPrintable(line));
         }
         QStringList shipped;
         for (const QFileInfo& file :
@@ -467,8 +681,7 @@ private slots:
                         withStation +
                             QStringList{QStringLiteral("--qso"), log, QStringLiteral("--dpi"), QStringLiteral("96")}));
 
-        if (!HavePdfToText())
-            QSKIP("pdftotext (poppler-utils) is not installed");
+        REQUIRE_PDFTOTEXT();
         const QString pdf = dir.filePath(QStringLiteral("cards.pdf"));
         QCOMPARE(Run(QStringList{QStringLiteral("print"), standIn, log, pdf} + withStation).status, 0);
         const PdfText text = ReadPdf(pdf);
@@ -576,8 +789,7 @@ private slots:
         QFETCH(QStringList, extraArgs);
         QFETCH(int, pages);
         QFETCH(int, cardsDrawn);
-        if (!HavePdfToText())
-            QSKIP("pdftotext (poppler-utils) is not installed");
+        REQUIRE_PDFTOTEXT();
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("cards.pdf"));
         QStringList args{QStringLiteral("print"),
@@ -628,8 +840,7 @@ private slots:
         QFETCH(QStringList, options);
         QFETCH(int, pages);
         QFETCH(QStringList, cards);
-        if (!HavePdfToText())
-            QSKIP("pdftotext (poppler-utils) is not installed");
+        REQUIRE_PDFTOTEXT();
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("cards.pdf"));
         const QString log = WriteFixture(dir.filePath(QStringLiteral("log.adi")),
@@ -657,6 +868,42 @@ private slots:
         found.sort();
         cards.sort();
         QCOMPARE(found, cards);
+    }
+
+    // A label prints on a stock whose cells take it, which is named: no label stock is the default.
+    void aLabelPrintsOnTheStockNamed_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("its stock") << QStringList{"--stock", "Avery L7160"} << 0
+                                   << QStringLiteral("Printed 5 cards on 1 page into ");
+        QTest::newRow("another size's stock")
+            << QStringList{"--stock", "Avery L7163"} << 2
+            << QStringLiteral("Avery L7163: its labels are 99.1 × 38.1 mm, the design is 63.5 × 38.1 mm.");
+        QTest::newRow("no stock") << QStringList{} << 2 << QStringLiteral("Name the stock it prints on with --stock");
+    }
+    void aLabelPrintsOnTheStockNamed()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(int, status);
+        QFETCH(QString, said);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("labels.pdf"));
+        const CliRun r = Run(QStringList{QStringLiteral("print"),
+                                         WriteFixture(dir.filePath(QStringLiteral("label.mevqsl")), LabelDesign()),
+                                         WriteFixture(dir.filePath(QStringLiteral("log.adi")), kFiveContacts), pdf} +
+                                 options,
+                             dir.path());
+        QCOMPARE(r.status, status);
+        QVERIFY2((status == 0 ? r.out : r.err).contains(said), qPrintable(r.out + r.err));
+        QCOMPARE(QFile::exists(pdf), status == 0);
+        if (status != 0)
+            return;
+        REQUIRE_PDFTOTEXT();
+        const PdfText text = ReadPdf(pdf);
+        QCOMPARE(text.Count(QStringLiteral("DX5E")), 1);
+        QCOMPARE(text.Count(QStringLiteral("QSL")), 21);  // blank labels fill the sheet
     }
 
     // A run on a stock: the PDF has the stock's paper, and the cards lie in its cells, counted
@@ -689,8 +936,7 @@ private slots:
         QFETCH(int, columns);
         QFETCH(int, rows);
         QFETCH(QStringList, cards);
-        if (!HavePdfToText())
-            QSKIP("pdftotext (poppler-utils) is not installed");
+        REQUIRE_PDFTOTEXT();
         QTemporaryDir dir;
         WriteStocks(dir, kOwnStock);
         const QString pdf = dir.filePath(QStringLiteral("cards.pdf"));
@@ -848,6 +1094,14 @@ private slots:
         QVERIFY(written.contains(QStringLiteral("<NAME:3>Bob")));
         QVERIFY(!written.contains(QStringLiteral("DX3C")));
 
+        // --sent-via says how they went, in either letter case.
+        QCOMPARE(Run({QStringLiteral("print"), dir.filePath(QStringLiteral("cards.mevqsl")), log,
+                      dir.filePath(QStringLiteral("direct.pdf")), QStringLiteral("--mark-sent"), sent,
+                      QStringLiteral("--sent-via"), QStringLiteral("m")})
+                     .status,
+                 0);
+        QCOMPARE(ReadFixture(sent).count("<QSL_SENT_VIA:1>M"), 3);
+
         // The log being printed is never the one written.
         const CliRun again = Run({QStringLiteral("print"), dir.filePath(QStringLiteral("cards.mevqsl")), log,
                                   dir.filePath(QStringLiteral("again.pdf")), QStringLiteral("--mark-sent"), log});
@@ -892,6 +1146,8 @@ private slots:
         QCOMPARE(jpeg.status, 0);
         QVERIFY(jpeg.out.contains(QStringLiteral("Marked 2 contacts as sent")));
         QVERIFY(ReadFixture(sent).contains("<QSL_SENT:1>Y"));
+        // Pictures go out electronically unless --sent-via says otherwise.
+        QCOMPARE(ReadFixture(sent).count("<QSL_SENT_VIA:1>E"), 2);
         QImageReader reader(QDir(folder).filePath(names[1] + QStringLiteral(".jpg")));
         QCOMPARE(reader.text(QStringLiteral("CALL")), QStringLiteral("ZZ8XY"));
         QCOMPARE(reader.text(QStringLiteral("QSO_DATE")), QStringLiteral("20240316"));
@@ -937,6 +1193,92 @@ private slots:
                  qPrintable(r.err));
         QVERIFY(IsWholeJpeg(QDir(folder).filePath(QStringLiteral("ZZ9ABC.jpg"))));
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("ZZ9ABC.jpg")});
+    }
+
+    // A link in the export folder, pointing at a file outside it: --replace replaces the link
+    // with the picture, and the file outside stays as it was.
+    void exportReplacesALinkNotTheFileItPointsAt()
+    {
+        QTemporaryDir dir;
+        QTemporaryDir outside;
+        const QString kept = WriteFixture(outside.filePath(QStringLiteral("notes.txt")), "the user's own notes");
+        const QString folder = dir.filePath(QStringLiteral("pictures"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString name = QDir(folder).filePath(QStringLiteral("ZZ8XY.jpg"));
+        QVERIFY(QFile::link(kept, name));
+        const QStringList args{
+            QStringLiteral("export"),
+            WriteFixture(dir.filePath(QStringLiteral("d.mevqsl")), QsoFieldsDesign("CALL", "TnxQSL")),
+            QStringLiteral(MEV_TEST_DATA "/adif/lotw-report.adi"),
+            folder,
+            QStringLiteral("--name"),
+            QStringLiteral("{CALL}"),
+            QStringLiteral("--quiet")};
+
+        const CliRun asked = Run(args);
+        QCOMPARE(asked.status, 1);
+        QVERIFY2(asked.err.contains(QStringLiteral("1 of the pictures exist already")), qPrintable(asked.err));
+        const CliRun replaced = Run(args + QStringList{QStringLiteral("--replace")});
+        QCOMPARE(replaced.status, 0);
+        QCOMPARE(ReadFixture(kept), QByteArray("the user's own notes"));
+        QVERIFY(!QFileInfo(name).isSymLink());
+        QVERIFY(IsWholeJpeg(name));
+    }
+
+    // Printing onto a disk that is full: no "Printed" and no "Marked", status 1 and the system's
+    // reason, and no file that only looks written.
+    void aFullDiskIsAFailure_data()
+    {
+        QTest::addColumn<bool>("sentLogOnTheDisk");  // else the PDF
+        QTest::newRow("the PDF") << false;
+        QTest::newRow("the log of sent cards") << true;
+    }
+    void aFullDiskIsAFailure()
+    {
+        QFETCH(bool, sentLogOnTheDisk);
+        SmallDisk disk(256 * 1024);
+        MEV_REQUIRE_SMALL_DISK(disk);
+        QTemporaryDir dir;
+        const QString pdf =
+            (sentLogOnTheDisk ? dir.filePath(QStringLiteral("cards.pdf")) : disk.FilePath(QStringLiteral("cards.pdf")));
+        const QString sent =
+            (sentLogOnTheDisk ? disk.FilePath(QStringLiteral("sent.adi")) : dir.filePath(QStringLiteral("sent.adi")));
+        QVERIFY(disk.FillLeaving(0));
+        const CliRun r =
+            Run({QStringLiteral("print"), WriteFixture(dir.filePath(QStringLiteral("cards.mevqsl")), CardDesign()),
+                 WriteFixture(dir.filePath(QStringLiteral("log.adi")), kFiveContacts), pdf,
+                 QStringLiteral("--mark-sent"), sent});
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.err.contains(QStringLiteral("No space left on device")), qPrintable(r.err));
+        QVERIFY(!r.out.contains(QStringLiteral("Marked")));
+        QCOMPARE(r.out.contains(QStringLiteral("Printed 5 cards")), sentLogOnTheDisk);
+        QCOMPARE(QFile::exists(pdf), sentLogOnTheDisk);
+        QVERIFY(!QFile::exists(sent));
+    }
+
+    // A stocks file that is no file (a pipe, a link to /dev/zero) or far too large is not read:
+    // neither stocks nor print --stock waits or runs out of memory, and both name the file.
+    void stocksSkipWhatIsNoStocksFile_data() { AddHostileRows(QStringLiteral("too large (more than 1 MiB)")); }
+    void stocksSkipWhatIsNoStocksFile()
+    {
+        QFETCH(Hostile, hostile);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString path = WriteStocks(dir, {});
+        QVERIFY(QFile::remove(path));
+        QVERIFY(PutHostile(hostile, path, 1024 * 1024));
+
+        const CliRun listed = Run({QStringLiteral("stocks")}, dir.path());
+        QCOMPARE(listed.status, 2);
+        QCOMPARE(listed.err, QStringLiteral("mevqslprint-cli: %1: %2\n").arg(path, reason));
+        QVERIFY(listed.out.startsWith(QStringLiteral("A4, 4 cards")));
+
+        const CliRun printed =
+            Run({QStringLiteral("print"), WriteFixture(dir.filePath(QStringLiteral("cards.mevqsl")), CardDesign()),
+                 dir.filePath(QStringLiteral("cards.pdf")), QStringLiteral("--stock"), QStringLiteral("Two across")},
+                dir.path());
+        QCOMPARE(printed.status, 2);
+        QVERIFY2(printed.err.contains(path + QStringLiteral(": ") + reason), qPrintable(printed.err));
     }
 
     void errorsAndUsage_data()
@@ -1022,6 +1364,10 @@ private slots:
             << QStringList{QStringLiteral("print"), QStringLiteral("@design"), QStringLiteral("@out"),
                            QStringLiteral("--mark-sent"), QStringLiteral("x.adi")}
             << 2 << QStringLiteral("give the log");
+        QTest::newRow("print, unknown route")
+            << printWith({"--mark-sent", "x.adi", "--sent-via", "X"}) << 2 << QStringLiteral("B, D, M or E");
+        QTest::newRow("print, route without a sent log")
+            << printWith({"--sent-via", "D"}) << 2 << QStringLiteral("give --mark-sent");
         QTest::newRow("print, nothing unsent")
             << QStringList{QStringLiteral("print"), QStringLiteral("@design"), QStringLiteral("@sentlog"),
                            QStringLiteral("@out"), QStringLiteral("--only-unsent")}
@@ -1082,8 +1428,26 @@ private slots:
             << QStringList{QStringLiteral("export"), QStringLiteral("@design"), QStringLiteral("@sentlog"),
                            QStringLiteral("@folder"), QStringLiteral("--only-unsent")}
             << 1 << QStringLiteral("nothing to print");
+        const auto newWith = [](const QStringList& options) { return QStringList{"new", "@out"} + options; };
+        QTest::newRow("new without a face")
+            << newWith({}) << 2 << QStringLiteral("one of --face, --stock and --template");
+        QTest::newRow("new with two faces")
+            << newWith({"--face", "63.5x38.1", "--template", "Classic Blue"}) << 2 << QStringLiteral("one of --face");
+        QTest::newRow("new, a face too small")
+            << newWith({"--face", "15x15"}) << 2 << QStringLiteral("from 20 × 10 mm to 300 × 300 mm");
+        QTest::newRow("new, a face in words") << newWith({"--face", "large"}) << 2 << QStringLiteral("WxH");
+        QTest::newRow("new, an unknown stock")
+            << newWith({"--stock", "Napkin"}) << 2 << QStringLiteral("no stock is named \"Napkin\"");
+        QTest::newRow("new, an unknown template")
+            << newWith({"--template", "Nope"}) << 2 << QStringLiteral("no template is named \"Nope\"");
+        QTest::newRow("new with a zoom") << newWith({"--face", "63.5x38.1", "--zoom", "2"}) << 2
+                                         << QStringLiteral("one of --face");
+        QTest::newRow("new over a design")
+            << QStringList{"new", "@design", "--face", "63.5x38.1"} << 1 << QStringLiteral("is there already");
+        QTest::newRow("a face for dump") << QStringList{"dump", "@design", "--face", "63.5x38.1"} << 2
+                                         << QStringLiteral("are for new");
         QTest::newRow("bad zoom") << QStringList{QStringLiteral("render"), QStringLiteral("a"), QStringLiteral("b"),
-                                                 QStringLiteral("--zoom"), QStringLiteral("3")}
+                                                 QStringLiteral("--zoom"), QStringLiteral("5")}
                                   << 2 << QStringLiteral("usage");
         QTest::newRow("dpi out of range")
             << QStringList{QStringLiteral("render"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("--dpi"),
@@ -1119,17 +1483,41 @@ private slots:
         QTest::newRow("station file missing")
             << QStringList{QStringLiteral("render"), QStringLiteral("@design"), QStringLiteral("@png"),
                            QStringLiteral("--station"), QStringLiteral("/nonexistent/station.ini")}
-            << 1 << QStringLiteral("/nonexistent/station.ini: cannot be read");
+            << 1 << QStringLiteral("/nonexistent/station.ini: no such file");
         QTest::newRow("station file far too large")
             << QStringList{QStringLiteral("render"), QStringLiteral("@design"), QStringLiteral("@png"),
                            QStringLiteral("--station"), QStringLiteral("@hugestation")}
             << 1 << QStringLiteral("station.ini: is larger than 64 KB");
+        QTest::newRow("station file that is a picture")
+            << QStringList{QStringLiteral("export"),  QStringLiteral("@design"),   QStringLiteral("@log"),
+                           QStringLiteral("@folder"), QStringLiteral("--station"), QStringLiteral("@picturestation")}
+            << 1 << QStringLiteral("station.png: not a station file (not text) at byte 6");
+        QTest::newRow("station file without its group")
+            << QStringList{QStringLiteral("print"), QStringLiteral("@design"), QStringLiteral("@out"),
+                           QStringLiteral("--station"), QStringLiteral("@passwdstation")}
+            << 1 << QStringLiteral("passwd: no [Station] group");
         QTest::newRow("station for another command")
             << QStringList{QStringLiteral("dump"), QStringLiteral("a"), QStringLiteral("--station"),
                            QStringLiteral("s.ini")}
             << 2 << QStringLiteral("usage");
         QTest::newRow("templates takes no file")
             << QStringList{QStringLiteral("templates"), QStringLiteral("a")} << 2 << QStringLiteral("usage");
+        QTest::newRow("a side that is none")
+            << QStringList{QStringLiteral("render"), QStringLiteral("@design"), QStringLiteral("@png"),
+                           QStringLiteral("--side"), QStringLiteral("edge")}
+            << 2 << QStringLiteral("the side is front or back.");
+        QTest::newRow("the back of a card without one")
+            << QStringList{QStringLiteral("render"), QStringLiteral("@design"), QStringLiteral("@png"),
+                           QStringLiteral("--side"), QStringLiteral("back")}
+            << 1 << QStringLiteral("d.mevqsl: has no back side");
+        QTest::newRow("side for another command")
+            << QStringList{QStringLiteral("print"), QStringLiteral("@design"), QStringLiteral("@out"),
+                           QStringLiteral("--side"), QStringLiteral("back")}
+            << 2 << QStringLiteral("usage");
+        QTest::newRow("guide for another command")
+            << QStringList{QStringLiteral("export"), QStringLiteral("@design"), QStringLiteral("@log"),
+                           QStringLiteral("@folder"), QStringLiteral("--guide")}
+            << 2 << QStringLiteral("usage");
         QTest::newRow("zoom for another command")
             << QStringList{QStringLiteral("dump"), QStringLiteral("a"), QStringLiteral("--zoom"), QStringLiteral("2")}
             << 2 << QStringLiteral("usage");
@@ -1160,7 +1548,11 @@ private slots:
             else if (arg == QLatin1String("@hugestation")) {
                 arg = WriteFixture(dir.filePath(QStringLiteral("station.ini")), "[Station]\nCall=ZZ2ST\n");
                 QFile::resize(arg, 1 << 20);
-            } else if (arg == QLatin1String("@folder"))
+            } else if (arg == QLatin1String("@picturestation"))
+                arg = WriteFixture(dir.filePath(QStringLiteral("station.png")), QByteArray("\x89PNG\r\n\x1a\n", 8));
+            else if (arg == QLatin1String("@passwdstation"))
+                arg = WriteFixture(dir.filePath(QStringLiteral("passwd")), "root:x:0:0:root:/root:/bin/bash\n");
+            else if (arg == QLatin1String("@folder"))
                 arg = dir.filePath(QStringLiteral("pictures"));
             else if (arg == QLatin1String("@design/cards"))
                 arg = WriteFixture(dir.filePath(QStringLiteral("d.mevqsl")), QsoFieldsDesign("CALL", "TnxQSL")) +

@@ -6,6 +6,7 @@
 
 #include "DrawnSvg.h"
 #include "FixtureFiles.h"
+#include "NeededTool.h"
 #include "app/DocumentsFolder.h"
 #include "app/Icons.h"
 #include "platform/AppInfo.h"
@@ -16,7 +17,6 @@
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -63,6 +63,8 @@ QStringList ExpectedFiles()
     }
     for (const QString& name : QDir(QStringLiteral(MEV_TEMPLATE_SOURCE)).entryList({QStringLiteral("*.mevqsl")}))
         files << Data(QStringLiteral("mevqslprint/templates/") + name);
+    for (const QFileInfo& ts : QDir(QStringLiteral(MEV_TRANSLATION_SOURCE)).entryInfoList({QStringLiteral("*.ts")}))
+        files << Data(QStringLiteral("mevqslprint/translations/%1.qm").arg(ts.completeBaseName()));
     files.sort();
     return files;
 }
@@ -227,24 +229,20 @@ void TestInstall::everyFileUnderThePrefix()
     const QStringList lines = templates.out.split(u'\n', Qt::SkipEmptyParts);
     QVERIFY(!lines.isEmpty());
     for (const QString& line : lines)
-        QVERIFY2(line.section(u'\t', 1).startsWith(folder + u'/'), qPrintable(line));
+        QVERIFY2(line.section(u'\t', 2).startsWith(folder + u'/'), qPrintable(line));
 }
 
 void TestInstall::plainInstallRefreshesTheDesktopCaches()
 {
-    const bool mime = !QStandardPaths::findExecutable(QStringLiteral("update-mime-database")).isEmpty();
-    const bool desktop = !QStandardPaths::findExecutable(QStringLiteral("update-desktop-database")).isEmpty();
-    if (!mime && !desktop)
-        QSKIP("neither update-mime-database nor update-desktop-database is installed");
+    REQUIRE_TOOL(QStringLiteral("update-mime-database"), "shared-mime-info");
+    REQUIRE_TOOL(QStringLiteral("update-desktop-database"), "desktop-file-utils");
     QTemporaryDir prefix;
     const Run run = Install(QString(), prefix.path());
     QVERIFY2(run.status == 0, qPrintable(run.out + run.err));
     const QString data = prefix.path() + QStringLiteral("/" MEV_INSTALL_DATADIR);
-    if (mime)
-        QVERIFY(ReadFixture(data + QStringLiteral("/mime/globs2")).contains(":application/x-mevqsl:*.mevqsl\n"));
-    if (desktop)
-        QVERIFY(ReadFixture(data + QStringLiteral("/applications/mimeinfo.cache"))
-                    .contains(QStringLiteral("application/x-mevqsl=%1.desktop;").arg(kId).toUtf8()));
+    QVERIFY(ReadFixture(data + QStringLiteral("/mime/globs2")).contains(":application/x-mevqsl:*.mevqsl\n"));
+    QVERIFY(ReadFixture(data + QStringLiteral("/applications/mimeinfo.cache"))
+                .contains(QStringLiteral("application/x-mevqsl=%1.desktop;").arg(kId).toUtf8()));
 }
 
 void TestInstall::themeIconsAreTheWindowIcon_data()
@@ -285,13 +283,12 @@ void TestInstall::scalableIconsAreThePictureFiles()
     QVERIFY(!installed.isEmpty());
     QCOMPARE(installed, ReadFixture(picture));
     // Desktops draw it with librsvg, which must see the picture Qt's renderer sees.
-    const QString rsvg = QStandardPaths::findExecutable(QStringLiteral("rsvg-convert"));
-    if (rsvg.isEmpty())
-        QSKIP("rsvg-convert (librsvg2-bin) is not installed; the scalable icons are not drawn by it");
+    REQUIRE_TOOL(QStringLiteral("rsvg-convert"), "librsvg2-bin");
     QTemporaryDir dir;
     const QString png = dir.filePath(QStringLiteral("svg.png"));
-    const Run run = Execute(rsvg, {QStringLiteral("-w"), QStringLiteral("256"), QStringLiteral("-h"),
-                                   QStringLiteral("256"), Usr(svg), QStringLiteral("-o"), png});
+    const Run run =
+        Execute(QStringLiteral("rsvg-convert"), {QStringLiteral("-w"), QStringLiteral("256"), QStringLiteral("-h"),
+                                                 QStringLiteral("256"), Usr(svg), QStringLiteral("-o"), png});
     QVERIFY2(run.status == 0, qPrintable(run.err));
     const QImage rendered(png);
     QCOMPARE(rendered.size(), QSize(256, 256));
@@ -332,33 +329,31 @@ void TestInstall::entryFileTypeAndMetainfoAgree()
 void TestInstall::desktopToolsAcceptTheFiles_data()
 {
     QTest::addColumn<QString>("tool");
+    QTest::addColumn<QString>("package");
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("file");
-    QTest::newRow("desktop entry") << "desktop-file-validate" << QStringList{} << DesktopEntry();
-    QTest::newRow("MIME type XML") << "xmllint" << QStringList{QStringLiteral("--noout")} << MimeXml();
-    QTest::newRow("metainfo XML") << "xmllint" << QStringList{QStringLiteral("--noout")} << Metainfo();
-    QTest::newRow("metainfo") << "appstreamcli" << QStringList{QStringLiteral("validate"), QStringLiteral("--no-net")}
-                              << Metainfo();
-    QTest::newRow("mevqslprint(1)") << "groff"
-                                    << QStringList{QStringLiteral("-man"), QStringLiteral("-ww"), QStringLiteral("-z")}
-                                    << Man(QStringLiteral("mevqslprint.1"));
-    QTest::newRow("mevqslprint-cli(1)") << "groff"
-                                        << QStringList{QStringLiteral("-man"), QStringLiteral("-ww"),
-                                                       QStringLiteral("-z")}
-                                        << Man(QStringLiteral("mevqslprint-cli.1"));
+    const QStringList xml{QStringLiteral("--noout")};
+    const QStringList man{QStringLiteral("-man"), QStringLiteral("-ww"), QStringLiteral("-z")};
+    // clang-format off
+    QTest::newRow("desktop entry")      << "desktop-file-validate" << "desktop-file-utils" << QStringList{} << DesktopEntry();
+    QTest::newRow("MIME type XML")      << "xmllint"      << "libxml2-utils" << xml << MimeXml();
+    QTest::newRow("metainfo XML")       << "xmllint"      << "libxml2-utils" << xml << Metainfo();
+    QTest::newRow("metainfo")           << "appstreamcli" << "appstream"
+                                        << QStringList{QStringLiteral("validate"), QStringLiteral("--no-net")} << Metainfo();
+    QTest::newRow("mevqslprint(1)")     << "groff"        << "groff-base"    << man << Man(QStringLiteral("mevqslprint.1"));
+    QTest::newRow("mevqslprint-cli(1)") << "groff"        << "groff-base"    << man << Man(QStringLiteral("mevqslprint-cli.1"));
+    // clang-format on
 }
 
 void TestInstall::desktopToolsAcceptTheFiles()
 {
     QFETCH(QString, tool);
+    QFETCH(QString, package);
     QFETCH(QStringList, args);
     QFETCH(QString, file);
-    const QString path = QStandardPaths::findExecutable(tool);
-    if (path.isEmpty())
-        QSKIP(qPrintable(tool + QStringLiteral(" is not installed; ") + QFileInfo(file).fileName() +
-                         QStringLiteral(" is not checked")));
+    REQUIRE_TOOL(tool, qPrintable(package));
     // Warnings count as failures: groff only warns, and it warns on stderr.
-    const Run run = Execute(path, args << Usr(file));
+    const Run run = Execute(tool, args << Usr(file));
     QVERIFY2(run.status == 0 && run.err.isEmpty(), qPrintable(run.out + run.err));
 }
 

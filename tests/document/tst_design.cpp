@@ -1,12 +1,19 @@
 // The design document on its own, with no widget in the process: opening and saving files, the
-// zoom they are shown and stored at, what a failed open leaves, and the saved state.
+// face and zoom they are shown and stored at, what a failed open leaves, and the saved state.
 
 #include "FixtureFiles.h"
+#include "Said.h"
 #include "document/Design.h"
 #include "document/ElementFactory.h"
+#include "document/commands/BackSideCommand.h"
 #include "document/commands/InsertElementsCommand.h"
+#include "document/commands/SetFaceCommand.h"
 #include "model/ControlRect.h"
+#include "model/ImageControl.h"
+#include "model/PaintContext.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -22,7 +29,14 @@ void AddRect(Design& design, const Rect& rect)
     elements.push_back(std::move(element));
     design.UndoStack().push(new InsertElementsCommand(design, std::move(elements), QStringLiteral("Insert")));
 }
+
+void AddBack(Design& design)
+{
+    design.UndoStack().push(new BackSideCommand(design, BackSideCommand::Change::Add, QStringLiteral("Add")));
+}
 }  // namespace
+
+Q_DECLARE_METATYPE(Side)
 
 class TestDesign : public QObject {
     Q_OBJECT
@@ -49,7 +63,7 @@ private slots:
         AddRect(design, {21, 41, 221, 101});
         QVERIFY(design.IsModified());
         const QString path = dir.filePath(QStringLiteral("card.mevqsl"));
-        QVERIFY(!design.Save(path));
+        QCOMPARE(Said(design.Save(path)), kOk);
         QVERIFY(!design.IsModified());
         QCOMPARE(design.Zoom(), 1);
         QCOMPARE(design.Elements().At(0)->m_rect, (Rect{10, 20, 110, 50}));
@@ -63,18 +77,84 @@ private slots:
         QVERIFY(!opened.UndoStack().canUndo());
     }
 
-    // A recovery copy is the design's own bytes at the zoom the canvas showed; read back, text
-    // art measured at that zoom takes the place and size it had.
-    void ownBytesReadBackAtZoomTwoAreTheDesign()
+    // The program's own templates and the files the fuzzer starts from are written as they were
+    // read, byte for byte: those of one side, which the back costs nothing, and those of two.
+    void designsAreWrittenAsRead_data()
+    {
+        QTest::addColumn<QString>("path");
+        for (const char* folder : {MEV_TEST_DATA "/../../data/templates", MEV_TEST_DATA "/../../fuzz/design/seeds"})
+            for (const QFileInfo& file : QDir(QString::fromUtf8(folder)).entryInfoList({QStringLiteral("*.mevqsl")}))
+                QTest::newRow(qPrintable(file.fileName())) << file.filePath();
+    }
+    void designsAreWrittenAsRead()
+    {
+        QFETCH(QString, path);
+        const QByteArray bytes = ReadFixture(path);
+        Design design;
+        const Result<DesignFileHeader> read = design.LoadBytes(bytes);
+        QVERIFY2(read.Ok(), qPrintable(path));
+        QVERIFY(read->leftOut.empty());
+        QCOMPARE(design.ToBytes(), bytes);
+    }
+
+    // Showing the other side is a way of looking at the design: no step, nothing to save; each
+    // side keeps its own selection, which the selection commands change on the side shown.
+    void showingASideIsNoChangeOfTheDesign()
     {
         Design design;
+        AddRect(design, {10, 10, 50, 50});
+        design.ClearSelection();
+        AddBack(design);
+        AddRect(design, {60, 60, 90, 90});
+        design.UndoStack().setClean();
+        const int steps = design.UndoStack().count();
+        QCOMPARE(design.ShownSide(), Side::Back);
+        design.ClearSelection();
+        int changes = 0;
+        connect(&design, &Design::changed, this, [&changes] { ++changes; });
+
+        design.SelectAll();
+        design.Show(Side::Front);
+        QCOMPARE(changes, 2);
+        QVERIFY(design.Elements().Selection().empty());
+        QCOMPARE(design.Elements().At(0)->m_rect.left, 10);
+        design.Show(Side::Front);
+        QCOMPARE(changes, 2);  // shown already
+        design.Show(Side::Back);
+        QCOMPARE(design.Elements().Selection(), std::vector{design.Elements().At(0)});
+        QCOMPARE(design.UndoStack().count(), steps);
+        QVERIFY(!design.IsModified());
+
+        design.Clear();
+        QVERIFY(!design.HasBack());
+        QCOMPARE(design.ShownSide(), Side::Front);
+        design.Show(Side::Back);  // there is none to show
+        QCOMPARE(design.ShownSide(), Side::Front);
+    }
+
+    // A recovery copy is the design's own bytes at the zoom the canvas showed; read back, text
+    // art measured at that zoom takes the place and size it had, and its settings, on either side.
+    void ownBytesReadBackAtZoomTwoAreTheDesign_data()
+    {
+        QTest::addColumn<Side>("side");
+        QTest::newRow("front") << Side::Front;
+        QTest::newRow("back") << Side::Back;
+    }
+    void ownBytesReadBackAtZoomTwoAreTheDesign()
+    {
+        QFETCH(Side, side);
+        Design design;
         QCOMPARE(design.Zoom(), 2);
+        if (side == Side::Back)
+            AddBack(design);
         auto art = design.Factory().Create(enumOutlinedText);
         art->_nZoom = 2;
         art->_Properties.Text = QStringLiteral("MYCALL");
         art->_Properties.lf.lfHeight = -48;
         art->_Properties.bArtGradient = true;
         art->m_rect = {40, 30, 40, 30};
+        const ControlProperties::TextSettings settings{true, DateStyle::Iso};
+        art->_Properties.textSettings = settings;
         art->Layout();
         design.AddWithoutHistory(std::move(art));
 
@@ -82,6 +162,141 @@ private slots:
         QVERIFY(copy.LoadOwnBytes(design.ToBytes()).Ok());
         design.SetZoom(1);
         QCOMPARE(copy.Zoom(), 1);
+        QCOMPARE(copy.HasBack(), side == Side::Back);
+        const CControlRect& read = *copy.GetSide(side).elements.At(0);
+        QCOMPARE(read.m_rect, design.GetSide(side).elements.At(0)->m_rect);
+        QCOMPARE(read._Properties.textSettings, settings);
+    }
+
+    // A face is saved in micrometres and drawn at the card's density, 550 pixels to 140 mm; the card
+    // keeps the bytes it always had.
+    void aFaceIsSavedAndOpenedAgain_data()
+    {
+        QTest::addColumn<double>("widthMm");  // 0: the card
+        QTest::addColumn<double>("heightMm");
+        QTest::addColumn<QSize>("pixels");
+        QTest::addColumn<QSizeF>("printedMm");
+        QTest::newRow("the card") << 0.0 << 0.0 << QSize(550, 350) << QSizeF(140, 90);
+        QTest::newRow("the smallest label") << 20.0 << 10.0 << QSize(79, 39) << QSizeF(20, 10);
+        QTest::newRow("L7160") << 63.5 << 38.1 << QSize(249, 150) << QSizeF(63.5, 38.1);
+        QTest::newRow("an upright label") << 38.1 << 63.5 << QSize(150, 249) << QSizeF(38.1, 63.5);
+        QTest::newRow("the largest face") << 300.0 << 300.0 << QSize(1179, 1179) << QSizeF(300, 300);
+    }
+    void aFaceIsSavedAndOpenedAgain()
+    {
+        QFETCH(double, widthMm);
+        QFETCH(double, heightMm);
+        QFETCH(QSize, pixels);
+        QFETCH(QSizeF, printedMm);
+        const CardFace face = widthMm > 0 ? *CardFace::FromMm(widthMm, heightMm) : CardFace();
+        QTemporaryDir dir;
+        Design design;
+        design.Clear(face);
+        AddRect(design, {20, 40, 100, 60});
+        QCOMPARE(design.CardSize(), pixels * 2);  // a new design is shown at zoom 2
+        const QString path = dir.filePath(QStringLiteral("face.mevqsl"));
+        QVERIFY(design.Save(path).Ok());
+        QCOMPARE(design.CardSize(), pixels);
+
+        Design opened;
+        QVERIFY(opened.Load(path).Ok());
+        QCOMPARE(opened.Face(), face);
+        QCOMPARE(opened.Face().Pixels(), pixels);
+        QCOMPARE(opened.Face().PrintedMm(), printedMm);
+        QCOMPARE(opened.Elements().At(0)->m_rect, (Rect{10, 20, 50, 30}));
+        const QByteArray bytes = ReadFixture(path);
+        QCOMPARE(opened.ToBytes(), bytes);
+        // The card's file ends with its last record; a label's with its face.
+        QCOMPARE(bytes.size(), 12 + 195 + (face.IsCard() ? 0 : 4 + 8 + 8));
+
+        // New makes the card again.
+        opened.Clear();
+        QVERIFY(opened.Face().IsCard());
+        QCOMPARE(opened.ToBytes().size(), 12);
+    }
+
+    // The fuzzer's seeds are files of the format before faces, and the shipped templates files of
+    // cards and labels: read and written again, each keeps every byte.
+    void filesKeepTheirBytes_data()
+    {
+        QTest::addColumn<QString>("path");
+        for (const char* folder : {MEV_DESIGN_SEEDS, MEV_TEMPLATE_SOURCE}) {
+            QDirIterator files(QString::fromUtf8(folder), {QStringLiteral("*.mevqsl")}, QDir::Files);
+            while (files.hasNext()) {
+                const QString path = files.next();
+                QTest::newRow(qPrintable(QFileInfo(path).fileName())) << path;
+            }
+        }
+    }
+    void filesKeepTheirBytes()
+    {
+        QFETCH(QString, path);
+        Design design;
+        QVERIFY(design.Load(path).Ok());
+        QCOMPARE(design.ToBytes(), ReadFixture(path));
+    }
+
+    // Card Size… is one step: the face changes, the elements stay where they are, and undo gives
+    // the face back.
+    void anotherFaceIsOneStep()
+    {
+        Design design;
+        design.SetZoom(1);
+        AddRect(design, {300, 200, 400, 250});
+        const QByteArray before = design.ToBytes();
+        const CardFace label = *CardFace::FromMm(63.5, 38.1);
+        design.UndoStack().push(new SetFaceCommand(design, label, QStringLiteral("Card Size")));
+        QCOMPARE(design.Face(), label);
+        QCOMPARE(design.CardSize(), QSize(249, 150));
+        QCOMPARE(design.Elements().At(0)->m_rect, (Rect{300, 200, 400, 250}));
+        QCOMPARE(design.UndoStack().undoText(), QStringLiteral("Card Size"));
+        const QByteArray after = design.ToBytes();
+        design.UndoStack().undo();
+        QVERIFY(design.Face().IsCard());
+        QCOMPARE(design.ToBytes(), before);
+        design.UndoStack().redo();
+        QCOMPARE(design.ToBytes(), after);
+    }
+
+    // A saved file holds zoom 1, or 2 as older files do; the program's own bytes of the design on
+    // show, a recovery copy, hold any zoom of the canvas.
+    void ownBytesHoldEveryZoomOfTheCanvas_data()
+    {
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<bool>("saved");  // read as a saved file may be
+        QTest::addColumn<bool>("own");    // read as the program's own bytes may be
+        QTest::newRow("1") << 1 << true << true;
+        QTest::newRow("2") << 2 << true << true;
+        QTest::newRow("3") << 3 << false << true;
+        QTest::newRow("the largest") << kMaxZoom << false << true;
+        QTest::newRow("past the largest") << kMaxZoom + 1 << false << false;
+        QTest::newRow("0") << 0 << false << false;
+    }
+    void ownBytesHoldEveryZoomOfTheCanvas()
+    {
+        QFETCH(int, zoom);
+        QFETCH(bool, saved);
+        QFETCH(bool, own);
+        QByteArray bytes = QByteArray::fromHex("0c000000"
+                                               "00000000"
+                                               "00000000");
+        bytes[4] = char(zoom);
+        Design design;
+        QCOMPARE(design.LoadBytes(bytes).Ok(), saved);
+        QCOMPARE(design.LoadOwnBytes(bytes).Ok(), own);
+    }
+
+    // What the canvas shows at zoom 4 comes back from a recovery copy as it was.
+    void aLabelShownAtTheLargestZoomIsRecovered()
+    {
+        Design design;
+        design.Clear(*CardFace::FromMm(20, 10));
+        design.SetZoom(kMaxZoom);
+        AddRect(design, {13, 7, 301, 150});
+        Design copy;
+        QVERIFY(copy.LoadOwnBytes(design.ToBytes()).Ok());
+        QCOMPARE(copy.Face(), design.Face());
+        design.SetZoom(1);
         QCOMPARE(copy.Elements().At(0)->m_rect, design.Elements().At(0)->m_rect);
     }
 
@@ -120,9 +335,29 @@ private slots:
     {
         Design design;
         AddRect(design, {10, 10, 50, 50});
-        const std::optional<QString> error = design.Save(QStringLiteral("/nonexistent/folder/card.mevqsl"));
-        QVERIFY(error);
-        QVERIFY2(error->contains(QStringLiteral("card.mevqsl")), qPrintable(*error));
+        const QString path = QStringLiteral("/nonexistent/folder/card.mevqsl");
+        const Result<> saved = design.Save(path);
+        QVERIFY(!saved.Ok());
+        QCOMPARE(saved.Error().stage, IoError::Stage::Open);
+        const QString told = Design::SaveFailure(path, saved.Error());
+        QVERIFY2(told.contains(QStringLiteral("card.mevqsl: No such file or directory")), qPrintable(told));
+        QVERIFY(design.IsModified());
+    }
+
+    // A design larger than a design may be read at could never be opened again: it is not
+    // written, and the file it would replace stays.
+    void aDesignTooLargeToOpenAgainIsNotWritten()
+    {
+        QTemporaryDir dir;
+        const QString path = WriteFixture(dir.filePath(QStringLiteral("card.mevqsl")), "the card saved before");
+        Design design;
+        auto picture = design.Factory().Create(enumImage);
+        static_cast<ImageControl&>(*picture).SetPictureBytes(QByteArray(Design::kMaxFileBytes, 'p'));
+        design.AddWithoutHistory(std::move(picture));
+        AddRect(design, {10, 10, 50, 50});
+        QCOMPARE(Said(design.Save(path)),
+                 QStringLiteral("the design would be larger than the 64 MiB a design can be opened at"));
+        QCOMPARE(ReadFixture(path), QByteArray("the card saved before"));
         QVERIFY(design.IsModified());
     }
 

@@ -1,8 +1,9 @@
 // Design files: the exact bytes the writer produces, how the reader copes with files from
-// elsewhere, including broken and hostile ones, and the program's own area of tagged blocks after
-// the last record.
+// elsewhere, including broken and hostile ones, the program's own area of tagged blocks after
+// the last record, and the back side and guide pictures kept there.
 
 #include "DistinctProperties.h"
+#include "PictureBytes.h"
 #include "document/DesignBlocks.h"
 #include "document/DesignFile.h"
 #include "document/ElementFactory.h"
@@ -92,6 +93,19 @@ QByteArray Block(const char (&tag)[5], const QByteArray& payload)
 
 BlockTag Tag(const char (&tag)[5]) { return {tag[0], tag[1], tag[2], tag[3]}; }
 
+QByteArray Int32(std::int32_t value)
+{
+    Archive ar;
+    ar.WriteInt32(value);
+    return ar.Data();
+}
+
+// A side as a back block's payload holds it: the count, the records, the side's own area.
+QByteArray SideBytes(const QList<QByteArray>& records, const QByteArray& area = {})
+{
+    return Int32(std::int32_t(records.size())) + records.join() + area;
+}
+
 // The payload of the element settings block: its entries of index, flags and date style.
 QByteArray SettingsPayload(std::initializer_list<std::array<std::int32_t, 3>> entries,
                            std::optional<std::int32_t> count = std::nullopt)
@@ -104,25 +118,52 @@ QByteArray SettingsPayload(std::initializer_list<std::array<std::int32_t, 3>> en
     return ar.Data();
 }
 
-// The element list with the zoom and serial counter a document keeps for it.
+const QByteArray kGuidePng = SolidPictureBytes({8, 5}, Qt::red);
+
+QByteArray GuideBlock(std::int32_t opacity, const QByteArray& picture = kGuidePng)
+{
+    return Block("GUID", Int32(opacity) + picture);
+}
+
+// The sides with the face, zoom and serial counter a document keeps for them.
 struct Design {
     BasicControlFactory factory;
-    CControlTracker list;
+    DesignSide front;
+    CControlTracker& list = front.elements;
+    std::optional<DesignSide> back;
+    CardFace face;
     std::int32_t zoom = 1;
     std::int32_t nextSerial = 100;
 
-    // The list and the zoom become the file's, unless it could not be read.
+    // The sides, the face and the zoom become the file's, unless it could not be read.
     Result<DesignFileHeader> Read(const QByteArray& bytes)
     {
         Result<DesignFileContents> read = ReadDesignFile(bytes, factory, nextSerial);
         if (!read.Ok())
             return read.Error();
         zoom = read->header.zoom;
-        list.Replace(std::move((*read).elements));
+        const auto adopt = [](SideContents& contents, DesignSide& side) {
+            side.elements.Replace(std::move(contents.elements));
+            side.guide = std::move(contents.guide);
+        };
+        face = read->face;
+        adopt((*read).front, front);
+        back.reset();
+        if ((*read).back)
+            adopt(*(*read).back, back.emplace());
         return read->header;
     }
-    QByteArray Write() const { return DesignFileBytes(list, zoom); }
+    QByteArray Write() const { return DesignFileBytes(front, back ? &*back : nullptr, zoom, face); }
 };
+
+// A face block's payload: width and height in micrometres.
+QByteArray FacePayload(std::int32_t width, std::int32_t height)
+{
+    Archive ar;
+    ar.WriteInt32(width);
+    ar.WriteInt32(height);
+    return ar.Data();
+}
 }  // namespace
 
 class TestDesignFile : public QObject {
@@ -320,7 +361,7 @@ private slots:
         QTest::newRow("an empty design with an empty area") << Header(12, 1, 0) + "MEVX" << qint64(-1) << 0;
         QTest::newRow("a block of a newer program") << area + Block("ZZ 9", "newer") << qint64(-1) << 1;
         QTest::newRow("an empty block and another")
-            << area + Block("FACE", {}) + Block("BACK", "xy") << qint64(-1) << 1;
+            << area + Block("ZZ 1", {}) + Block("ZZ 2", "xy") << qint64(-1) << 1;
         QTest::newRow("the magic cut short") << one + "MEV" << end << 0;
         QTest::newRow("other magic") << one + "MEVY" + Block("ZZZZ", {}) << end << 0;
         QTest::newRow("a block's head cut short") << area + QByteArray("ZZZZ\x01", 5) << end + 4 << 0;
@@ -339,12 +380,103 @@ private slots:
         const Result<DesignFileContents> read = ReadDesignFile(bytes, factory, serial);
         if (damageAt < 0) {
             QVERIFY2(read.Ok(), qPrintable(read.Ok() ? QString() : read.Error().Describe()));
-            QCOMPARE(read->elements.size(), size_t(elements));
+            QCOMPARE(read->front.elements.size(), size_t(elements));
             return;
         }
         QVERIFY2(!read.Ok(), "no design file was read as one");
         QCOMPARE(read.Error().stage, IoError::Stage::Content);
         QCOMPARE(read.Error().Describe(), QStringLiteral("not a design file at byte %1").arg(damageAt));
+    }
+
+    // A design's face is a FACE block of two int32 micrometres after the records; the card has no
+    // block. Whatever else a face block holds is no design, told at its byte. The face is the whole
+    // design's: its block lies in the file's area beside the back, ahead of it, and a two-sided
+    // label keeps its bytes; a face block in the back's area is no block of the back's, and a
+    // damaged face is no design, whatever the back holds.
+    void faceBlocks_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QSize>("micrometres");   // empty: the card
+        QTest::addColumn<QString>("error");       // empty: a design of that face
+        QTest::addColumn<QByteArray>("written");  // empty: the records, then the area with the face alone
+        const QByteArray one = Header(12, 1, 1) + TextRecord({1, 2, 3, 4}) + "MEVX";
+        const qint64 head = one.size();  // the first block's tag
+        const auto face = [&](std::int32_t width, std::int32_t height) {
+            return one + Block("FACE", FacePayload(width, height));
+        };
+        const auto at = [](const char* error, qint64 offset) {
+            return QStringLiteral("%1 at byte %2").arg(error).arg(offset);
+        };
+        QTest::newRow("a label") << face(99100, 38100) << QSize(99100, 38100) << QString() << QByteArray();
+        QTest::newRow("the smallest, upright")
+            << face(10000, 20000) << QSize(10000, 20000) << QString() << QByteArray();
+        QTest::newRow("the largest") << face(300000, 300000) << QSize(300000, 300000) << QString() << QByteArray();
+        QTest::newRow("among a newer program's blocks")
+            << one + Block("ZZ 1", "x") + Block("FACE", FacePayload(62000, 29000)) + Block("ZZ 2", {})
+            << QSize(62000, 29000) << QString() << QByteArray();
+        QTest::newRow("a side too short")
+            << face(63500, 9999) << QSize()
+            << at("a face of 63.5 × 9.999 mm, outside 20 × 10 mm to 300 × 300 mm", head + 8) << QByteArray();
+        QTest::newRow("a square too small")
+            << face(15000, 15000) << QSize() << at("a face of 15 × 15 mm, outside 20 × 10 mm to 300 × 300 mm", head + 8)
+            << QByteArray();
+        QTest::newRow("a side too long") << face(300001, 100000) << QSize()
+                                         << at("a face of 300.001 × 100 mm, outside 20 × 10 mm to 300 × 300 mm",
+                                               head + 8)
+                                         << QByteArray();
+        QTest::newRow("a negative width")
+            << face(-63500, 38100) << QSize()
+            << at("a face of -63.5 × 38.1 mm, outside 20 × 10 mm to 300 × 300 mm", head + 8) << QByteArray();
+        QTest::newRow("cut short") << one + Block("FACE", FacePayload(63500, 38100).left(6)) << QSize()
+                                   << at("a face block of 6 bytes, not 8", head + 4) << QByteArray();
+        QTest::newRow("a byte too many") << one + Block("FACE", FacePayload(63500, 38100) + '\0') << QSize()
+                                         << at("a face block of 9 bytes, not 8", head + 4) << QByteArray();
+        QTest::newRow("empty") << one + Block("FACE", {}) << QSize() << at("a face block of 0 bytes, not 8", head + 4)
+                               << QByteArray();
+        QTest::newRow("two faces") << face(63500, 38100) + Block("FACE", FacePayload(63500, 38100)) << QSize()
+                                   << at("a second face block", head + 16) << QByteArray();
+
+        const QByteArray label = Block("FACE", FacePayload(63500, 38100));
+        const QByteArray back = Block("BACK", SideBytes({TextRecord({5, 6, 70, 22})}, "MEVX" + GuideBlock(35)));
+        const QByteArray twoSided = one + GuideBlock(60) + label + back;
+        QTest::newRow("a two-sided label") << twoSided << QSize(63500, 38100) << QString() << twoSided;
+        QTest::newRow("its face after its back")
+            << one + GuideBlock(60) + back + label << QSize(63500, 38100) << QString() << twoSided;
+        const QByteArray plainBack = Block("BACK", SideBytes({TextRecord({5, 6, 70, 22})}));
+        QTest::newRow("a face in the back's area")
+            << one + Block("BACK", SideBytes({TextRecord({5, 6, 70, 22})}, "MEVX" + label)) << QSize() << QString()
+            << one + plainBack;
+        QTest::newRow("a damaged face beside a back")
+            << one + plainBack + Block("FACE", FacePayload(63500, 38100).left(6)) << QSize()
+            << at("a face block of 6 bytes, not 8", head + plainBack.size() + 4) << QByteArray();
+        QTest::newRow("a second face after the back")
+            << one + label + plainBack + label << QSize()
+            << at("a second face block", head + label.size() + plainBack.size()) << QByteArray();
+    }
+    void faceBlocks()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QSize, micrometres);
+        QFETCH(QString, error);
+        QFETCH(QByteArray, written);
+        Design design;
+        const Result<DesignFileHeader> read = design.Read(bytes);
+        if (!error.isEmpty()) {
+            QVERIFY2(!read.Ok(), "a damaged face was read");
+            QCOMPARE(read.Error().Describe(), error);
+            QVERIFY(design.face.IsCard());
+            return;
+        }
+        QVERIFY2(read.Ok(), qPrintable(read.Ok() ? QString() : read.Error().Describe()));
+        QVERIFY(read->leftOut.empty());
+        QCOMPARE(design.face.IsCard(), micrometres.isEmpty());
+        if (!design.face.IsCard())
+            QCOMPARE(QSize(design.face.WidthUm(), design.face.HeightUm()), micrometres);
+        QCOMPARE(design.list.Count(), 1);
+        if (written.isEmpty())
+            written = Header(12, 1, 1) + TextRecord({1, 2, 3, 4}) + "MEVX" +
+                      Block("FACE", FacePayload(micrometres.width(), micrometres.height()));
+        QCOMPARE(design.Write().toHex(), written.toHex());
     }
 
     void blocksAreWrittenAsTheAreaHoldsThem()
@@ -380,11 +512,11 @@ private slots:
         QVERIFY(read[2] == blocks[3]);
         QCOMPARE(reader.BytesLeft(), qint64(0));
 
-        // A design with blocks is the design without them, to this version.
+        // A design with blocks of a newer program is the design without them, to this version.
         Design plain;
         QVERIFY(plain.Read(Header(12, 1, 1) + TextRecord({5, 6, 70, 22})).Ok());
         Archive area;
-        WriteDesignBlocks(area, blocks);
+        WriteDesignBlocks(area, {{Tag("ZZ 9"), "a newer one's"}, {Tag("ZZ 8"), {}}});
         Design extended;
         QVERIFY(extended.Read(plain.Write() + area.Data()).Ok());
         QCOMPARE(extended.Write(), plain.Write());
@@ -436,6 +568,22 @@ private slots:
         QCOMPARE(skipping.list.At(0)->_Properties.textSettings, ControlProperties::TextSettings{});
         QCOMPARE(skipping.list.At(1)->_Properties.textSettings,
                  (ControlProperties::TextSettings{false, DateStyle::Iso}));
+
+        // Each side keeps the settings of its own elements in its own area, by its own records:
+        // the back's in the back's payload, after the front's in the file's.
+        const QByteArray twoSided =
+            Header(12, 1, 1) + TextRecord({}) + "MEVX" + Block("ELEM", SettingsPayload({{0, 1, 0}})) +
+            Block("BACK",
+                  SideBytes({TextRecord({}), TextRecord({})}, "MEVX" + Block("ELEM", SettingsPayload({{1, 0, 6}}))));
+        Design sides;
+        QVERIFY(sides.Read(twoSided).Ok());
+        QCOMPARE(sides.list.At(0)->_Properties.textSettings,
+                 (ControlProperties::TextSettings{true, DateStyle::AsLogged}));
+        QVERIFY(sides.back);
+        QCOMPARE(sides.back->elements.At(0)->_Properties.textSettings, ControlProperties::TextSettings{});
+        QCOMPARE(sides.back->elements.At(1)->_Properties.textSettings,
+                 (ControlProperties::TextSettings{false, DateStyle::Spoken}));
+        QCOMPARE(sides.Write().toHex(), twoSided.toHex());
     }
 
     void damagedElementSettingsAreSaidWhere_data()
@@ -467,27 +615,128 @@ private slots:
         QCOMPARE(read.Error().offset, std::optional<qint64>(records.size() + 12 + at));
     }
 
-    // Designs made before the block existed, as most fuzz seeds are, are written back byte for
-    // byte.
-    void designsWithoutSettingsKeepTheirBytes()
+    // A back is a BACK block of the front's area holding a side as the front is held; a guide
+    // picture a GUID block of its side's area, ahead of the design's blocks. Read back, each
+    // side is what was written, and written again it is the same bytes.
+    void twoSidedDesignsRoundTrip_data()
     {
-        const QDir seeds(QStringLiteral(MEV_FUZZ_DESIGNS));
-        const QStringList names = seeds.entryList({QStringLiteral("*.mevqsl")}, QDir::Files);
-        QVERIFY(names.size() > 40);
-        for (const QString& name : names) {
-            QFile file(seeds.filePath(name));
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            const QByteArray bytes = file.readAll();
-            if (bytes.contains("MEVX"))
-                continue;  // a seed of the area's own
-            const ElementFactory& factory = ElementFactory::Instance();
-            std::int32_t serial = 0;
-            Result<DesignFileContents> read = ReadDesignFile(bytes, factory, serial);
-            QVERIFY2(read.Ok(), qPrintable(name));
-            CControlTracker list;
-            list.Replace(std::move((*read).elements));
-            QVERIFY2(DesignFileBytes(list, read->header.zoom) == bytes, qPrintable(name));
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("backElements");  // -1: no back
+        QTest::addColumn<int>("frontGuide");    // its opacity; -1: none
+        QTest::addColumn<int>("backGuide");
+        const QByteArray front = Header(12, 1, 1) + TextRecord({1, 2, 3, 4});
+        const QByteArray backText = TextRecord({5, 6, 70, 22});
+        QTest::newRow("an empty back") << front + "MEVX" + Block("BACK", SideBytes({})) << 0 << -1 << -1;
+        QTest::newRow("a back of two records")
+            << front + "MEVX" + Block("BACK", SideBytes({backText, TextRecord({8, 9, 10, 11})})) << 2 << -1 << -1;
+        QTest::newRow("a guide on the back")
+            << front + "MEVX" + Block("BACK", SideBytes({backText}, "MEVX" + GuideBlock(35))) << 1 << -1 << 35;
+        QTest::newRow("guides on both sides")
+            << front + "MEVX" + GuideBlock(100) + Block("BACK", SideBytes({}, "MEVX" + GuideBlock(0))) << 0 << 100 << 0;
+        QTest::newRow("a guide on a card without a back") << front + "MEVX" + GuideBlock(50) << -1 << 50 << -1;
+    }
+    void twoSidedDesignsRoundTrip()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, backElements);
+        QFETCH(int, frontGuide);
+        QFETCH(int, backGuide);
+        Design design;
+        const Result<DesignFileHeader> read = design.Read(bytes);
+        QVERIFY2(read.Ok(), qPrintable(read.Ok() ? QString() : read.Error().Describe()));
+        QVERIFY(read->leftOut.empty());
+        QCOMPARE(read->count, 1);
+        QCOMPARE(design.list.Count(), 1);
+        QCOMPARE(design.back.has_value(), backElements >= 0);
+        if (design.back) {
+            QCOMPARE(design.back->elements.Count(), backElements);
+            if (backElements > 0)
+                QCOMPARE(design.back->elements.At(0)->m_rect, (Rect{5, 6, 70, 22}));
         }
+        const auto opacity = [](const DesignSide* side) { return side && side->guide ? side->guide->Opacity() : -1; };
+        QCOMPARE(opacity(&design.front), frontGuide);
+        QCOMPARE(opacity(design.back ? &*design.back : nullptr), backGuide);
+        if (design.front.guide) {
+            QCOMPARE(design.front.guide->Picture().Bytes(), kGuidePng);
+            QCOMPARE(design.front.guide->Picture().Size(), QSize(8, 5));
+        }
+        QCOMPARE(design.Write().toHex(), bytes.toHex());
+    }
+
+    // A back or a guide picture that cannot be read is left out, named with the byte where it
+    // goes wrong, and the rest of the design is read: the front is never lost for them.
+    void damagedBacksAndGuidesAreLeftOut_data()
+    {
+        QTest::addColumn<QByteArray>("area");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("side");
+        QTest::addColumn<qint64>("offset");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<bool>("backRead");
+        QTest::addColumn<bool>("frontGuide");
+        // The front is 207 bytes, "MEVX" 4, a block's head 8: the first payload is at byte 219.
+        const int back = int(UnreadPart::Kind::BackSide);
+        const int guide = int(UnreadPart::Kind::GuidePicture);
+        const int onFront = int(Side::Front);
+        const int onBack = int(Side::Back);
+        const QString cut = QStringLiteral("Unexpected end of file while reading a 32-bit integer");
+        const QString noPicture = QStringLiteral("no picture this program can show");
+        QTest::newRow("a back without its count")
+            << Block("BACK", {}) << back << onBack << qint64(219) << cut << false << false;
+        QTest::newRow("a back's count past its end")
+            << Block("BACK", Int32(1000)) << back << onBack << qint64(219)
+            << QStringLiteral("Element count 1000 is more than the file can hold") << false << false;
+        QTest::newRow("a back's record cut short")
+            << Block("BACK", SideBytes({TextRecord({}).left(192)})) << back << onBack << qint64(219 + 4 + 179)
+            << QStringLiteral("Unexpected end of file while reading a rectangle") << false << false;
+        QTest::newRow("a back's area that is none")
+            << Block("BACK", SideBytes({}, "MEVY")) << back << onBack << qint64(223)
+            << QStringLiteral("not a design file") << false << false;
+        QTest::newRow("a second back") << Block("BACK", SideBytes({})) + Block("BACK", SideBytes({})) << back << onBack
+                                       << qint64(223) << QStringLiteral("A second back side") << true << false;
+        QTest::newRow("a guide without its opacity")
+            << Block("GUID", "ab") << guide << onFront << qint64(219) << cut << false << false;
+        QTest::newRow("an opacity over 100")
+            << GuideBlock(101) << guide << onFront << qint64(219)
+            << QStringLiteral("Opacity 101 is not from 0 to 100 percent") << false << false;
+        QTest::newRow("a guide that is no picture")
+            << GuideBlock(50, "a letter") << guide << onFront << qint64(223) << noPicture << false << false;
+        QTest::newRow("a guide too large to show")
+            << GuideBlock(50, PpmHeader(10000, 9000)) << guide << onFront << qint64(223)
+            << QStringLiteral("picture too large (10000 x 9000 pixels, more than 64 megapixels)") << false << false;
+        QTest::newRow("a second guide") << GuideBlock(40) + GuideBlock(60) << guide << onFront
+                                        << qint64(219 + 4 + kGuidePng.size())
+                                        << QStringLiteral("A second guide picture") << false << true;
+        QTest::newRow("damaged element settings on the back")
+            << Block("BACK", SideBytes({TextRecord({})}, "MEVX" + Block("ELEM", SettingsPayload({{1, 1, 0}})))) << back
+            << onBack << qint64(219 + 4 + 195 + 4 + 8 + 4)
+            << QStringLiteral("damaged element settings: no element 1 for settings") << false << false;
+        QTest::newRow("a damaged guide on the back")
+            << Block("BACK", SideBytes({}, "MEVX" + Block("GUID", {}))) << guide << onBack << qint64(219 + 4 + 4 + 8)
+            << cut << true << false;
+    }
+    void damagedBacksAndGuidesAreLeftOut()
+    {
+        QFETCH(QByteArray, area);
+        QFETCH(int, kind);
+        QFETCH(int, side);
+        QFETCH(qint64, offset);
+        QFETCH(QString, reason);
+        QFETCH(bool, backRead);
+        QFETCH(bool, frontGuide);
+        Design design;
+        const Result<DesignFileHeader> read = design.Read(Header(12, 1, 1) + TextRecord({1, 2, 3, 4}) + "MEVX" + area);
+        QVERIFY2(read.Ok(), qPrintable(read.Ok() ? QString() : read.Error().Describe()));
+        QCOMPARE(read->leftOut.size(), size_t(1));
+        const UnreadPart& part = read->leftOut.front();
+        QCOMPARE(int(part.kind), kind);
+        QCOMPARE(int(part.side), side);
+        QCOMPARE(part.error.reason, reason);
+        QCOMPARE(part.error.offset, std::optional<qint64>(offset));
+        QCOMPARE(design.list.Count(), 1);
+        QCOMPARE(design.list.At(0)->m_rect, (Rect{1, 2, 3, 4}));
+        QCOMPARE(design.back.has_value(), backRead);
+        QCOMPARE(design.front.guide.has_value(), frontGuide);
     }
 
     void brokenFilesRaiseAnErrorAndKeepTheDesign_data()

@@ -2,6 +2,7 @@
 // at 96, 300 and 600 dpi; drawing changes nothing in the design; text art is sized when it is
 // laid out, never by whatever draws it first; a bound contact fills the QSO fields.
 
+#include "FixtureFiles.h"
 #include "Ink.h"
 #include "document/Design.h"
 #include "document/ElementFactory.h"
@@ -9,10 +10,14 @@
 #include "fields/QsoFieldControl.h"
 #include "model/ControlRect.h"
 #include "qso/Qso.h"
+#include "qso/Qsos.h"
 #include "textfx/OutlinedText.h"
 
+#include <QLocale>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimeZone>
 
 namespace {
 // A filled red rectangle and a text box with a capital H of 24 points, at zoom 1.
@@ -190,6 +195,59 @@ private slots:
         Design design;
         auto field = design.Factory().Create(type);
         QCOMPARE(static_cast<QSOFieldControl&>(*field).ValueFor(qso), shown);
+    }
+
+    // What a card prints is in the card's own form, never the locale's: a log's date, time and
+    // frequency, read and printed, and the day and time the card is printed on read and draw
+    // alike whatever locale the program runs in, its digits too.
+    void cardTextsKeepTheirFormInAnyLocale_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany);
+        QTest::newRow("French") << QLocale(QLocale::French, QLocale::France);
+        QTest::newRow("Japanese") << QLocale(QLocale::Japanese, QLocale::Japan);
+        QTest::newRow("Arabic digits") << QLocale(QLocale::Arabic, QLocale::Egypt);
+    }
+    void cardTextsKeepTheirFormInAnyLocale()
+    {
+        QFETCH(QLocale, locale);
+        const auto printedUnder = [](const QLocale& user) {
+            QLocale::setDefault(user);
+            QTemporaryDir dir;
+            Qsos qsos;
+            const QString log = WriteFixture(dir.filePath(QStringLiteral("log.adi")),
+                                             "<EOH><CALL:4>W1AW<QSO_DATE:8>20240601<TIME_ON:6>123456"
+                                             "<FREQ:9>14.074000<MODE:3>FT8<RST_SENT:3>-05<EOR>");
+            QStringList texts;
+            if (!qsos.ReadAdif(log).Ok() || qsos.GetCount() != 1)
+                return std::pair{texts, QImage()};
+            Design design;
+            int top = 10;
+            for (const int type :
+                 {enumQSOFieldDate, enumQSOFieldGMT, enumQSOFieldFrequency, enumComputed, enumComputed}) {
+                auto element = design.Factory().Create(type);
+                element->m_rect = {10, top, 300, top + 40};
+                if (type == enumComputed)
+                    element->_Properties.Text = top < 200 ? QStringLiteral("Today()") : QStringLiteral("Now()");
+                else
+                    texts << static_cast<QSOFieldControl&>(*element).ValueFor(qsos.GetAt(0));
+                design.AddWithoutHistory(std::move(element));
+                top += 60;
+            }
+            RenderOptions printed;
+            printed.printing = true;
+            printed.bindContact = true;
+            printed.contact = &qsos.GetAt(0);
+            printed.printTime = QDateTime(QDate(2024, 6, 2), QTime(7, 5), QTimeZone::utc());
+            return std::pair{texts, RenderCardImage(design, 96, printed)};
+        };
+        const auto english = printedUnder(QLocale(QLocale::English, QLocale::UnitedStates));
+        const auto local = printedUnder(locale);
+        QLocale::setDefault(QLocale::system());
+        QCOMPARE(english.first, (QStringList{"01Jun2024", "12:34", "14.074000"}));
+        QCOMPARE(local.first, english.first);
+        QVERIFY(!english.second.isNull());
+        QVERIFY(local.second == english.second);
     }
 };
 

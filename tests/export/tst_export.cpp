@@ -1,17 +1,24 @@
 // Card pictures in bulk: their file names, that each equals the card drawn alone, the text they
 // carry, and how a run ends when it is cancelled, a picture cannot be written or the folder
-// cannot take pictures.
+// cannot take pictures; and that a side's guide picture reaches none of what is printed or
+// exported.
 
 #include "FixtureFiles.h"
+#include "ImagePages.h"
+#include "PictureBytes.h"
+#include "document/CardExport.h"
 #include "document/Design.h"
 #include "document/ElementFactory.h"
 #include "document/RenderCard.h"
+#include "document/TemplateCard.h"
+#include "document/commands/SetGuideCommand.h"
 #include "export/CardPictures.h"
 #include "export/PictureBatch.h"
 #include "export/PictureNames.h"
 #include "fields/QsoFieldControl.h"
 #include "model/ContactRow.h"
 #include "model/ControlRect.h"
+#include "print/QslPrintJob.h"
 #include "qso/Qsos.h"
 
 #include <QDir>
@@ -88,7 +95,25 @@ QStringList FilesIn(const QString& folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
 }
+
+// How many pixels show the green of the guide picture (over white paper or black ink, at any
+// opacity): none shows anywhere else on these cards.
+int GuidePixels(const QImage& picture)
+{
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    int green = 0;
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x) {
+            const QRgb c = rgb.pixel(x, y);
+            green += qGreen(c) - qRed(c) > 50 && qGreen(c) - qBlue(c) > 50;
+        }
+    return green;
+}
+
+using Draw = std::function<QImage(const Design&)>;
 }  // namespace
+
+Q_DECLARE_METATYPE(Draw)
 
 class TestExport : public QObject {
     Q_OBJECT
@@ -162,16 +187,26 @@ private slots:
         QCOMPARE(PictureBatch(Design(), log.contacts, 1, settings).FieldsNoneHas(), missing);
     }
 
+    void namesTakenTwiceGetNumbers_data()
+    {
+        QTest::addColumn<QStringList>("given");
+        QTest::addColumn<QStringList>("taken");
+        QTest::newRow("letter case counts as the same")
+            << QStringList{"A", "a", "A_2", "A", "B"} << QStringList{"A", "a_2", "A_2_2", "A_3", "B"};
+        QTest::newRow("a number a name took already is skipped")
+            << QStringList{"A_2", "A", "A", "A_3", "A"} << QStringList{"A_2", "A", "A_3", "A_3_2", "A_4"};
+        QTest::newRow("repeats of two names count apart")
+            << QStringList{"A", "B", "A", "B", "A"} << QStringList{"A", "B", "A_2", "B_2", "A_3"};
+    }
     void namesTakenTwiceGetNumbers()
     {
+        QFETCH(QStringList, given);
+        QFETCH(QStringList, taken);
         UniqueNames names;
-        const QStringList given = {QStringLiteral("A"), QStringLiteral("a"), QStringLiteral("A_2"), QStringLiteral("A"),
-                                   QStringLiteral("B")};
-        QStringList taken;
+        QStringList result;
         for (const QString& name : given)
-            taken << names.Take(name);
-        QCOMPARE(taken, (QStringList{QStringLiteral("A"), QStringLiteral("a_2"), QStringLiteral("A_2_2"),
-                                     QStringLiteral("A_3"), QStringLiteral("B")}));
+            result << names.Take(name);
+        QCOMPARE(result, taken);
     }
 
     // Drawing what looks the same on every card once must not change a pixel of any card.
@@ -257,19 +292,26 @@ private slots:
         QVERIFY(!last.read().isNull());
     }
 
-    // A picture file is the printed card, 140 by 90 mm at the resolution chosen.
+    // A picture file is the printed card, 140 by 90 mm at the resolution chosen; a label's, the
+    // label at its own size.
     void picturesAreThePrintedCards_data()
     {
         QTest::addColumn<int>("dpi");
+        QTest::addColumn<QSizeF>("labelMm");  // empty: the card
         QTest::addColumn<QSize>("size");
-        QTest::newRow("300 dpi") << 300 << QSize(1654, 1063);
-        QTest::newRow("96 dpi") << 96 << QSize(529, 340);
+        QTest::newRow("300 dpi") << 300 << QSizeF() << QSize(1654, 1063);
+        QTest::newRow("96 dpi") << 96 << QSizeF() << QSize(529, 340);
+        QTest::newRow("a label at 300 dpi") << 300 << QSizeF(63.5, 38.1) << QSize(750, 450);
+        QTest::newRow("an upright label at 150 dpi") << 150 << QSizeF(38, 90) << QSize(224, 531);
     }
     void picturesAreThePrintedCards()
     {
         QFETCH(int, dpi);
+        QFETCH(QSizeF, labelMm);
         QFETCH(QSize, size);
         Design design;
+        if (!labelMm.isEmpty())
+            design.Clear(*CardFace::FromMm(labelMm.width(), labelMm.height()));
         MakeCard(design, true);
         const Log log;
         QTemporaryDir out;
@@ -285,6 +327,65 @@ private slots:
             const QImage printed = RenderPrintedCard(design, dpi, PrintedCard({&contact, 1}, nullptr));
             QVERIFY(picture.convertToFormat(QImage::Format_RGB32) == printed);
         }
+    }
+
+    // A guide picture is for designing over: the canvas shows it, and nothing printed, exported or
+    // rendered as printed does.
+    void theGuidePictureReachesNoPrintOrPicture_data()
+    {
+        QTest::addColumn<Draw>("draw");
+        QTest::addColumn<bool>("shows");
+        QTest::newRow("the canvas's drawing") << Draw([](const Design& design) {
+            RenderOptions canvas;
+            canvas.guide = true;
+            return RenderCardImage(design, 96, canvas);
+        }) << true;
+        QTest::newRow("a card as printed")
+            << Draw([](const Design& design) { return RenderPrintedCard(design, 150, PrintedCard({}, nullptr)); })
+            << false;
+        QTest::newRow("the card's own pixels") << Draw([](const Design& design) {
+            RenderOptions printed;
+            printed.printing = true;
+            return RenderCardImage(design, 96, printed);
+        }) << false;
+        QTest::newRow("the picture Save As writes")
+            << Draw([](const Design& design) { return CardPicture(design, Side::Front); }) << false;
+        QTest::newRow("a template's picture in the gallery")
+            << Draw([](const Design& design) { return TemplatePicture(design, SampleContact(), SampleStation(), 96); })
+            << false;
+        QTest::newRow("a printed page") << Draw([](const Design& design) {
+            ImagePages output({1200, 1700}, {203, 288}, QImage::Format_RGB32);
+            QslPrintJob job(design, {});
+            return job.Run(output) == QslPrintJob::Outcome::Printed ? output.pages.front() : QImage();
+        }) << false;
+        QTest::newRow("an exported picture") << Draw([](const Design& design) {
+            const Log log;
+            QTemporaryDir out;
+            PictureExportSettings settings = Settings(out.path(), PictureExportSettings::Format::Png);
+            settings.pattern = QStringLiteral("{CALL}");
+            PictureBatch batch(design, {log.contacts.front()}, 1, settings);
+            return batch.Run() == PictureBatch::Outcome::Written ? QImage(out.filePath(QStringLiteral("DL1AB.png")))
+                                                                 : QImage();
+        }) << false;
+    }
+    void theGuidePictureReachesNoPrintOrPicture()
+    {
+        QFETCH(Draw, draw);
+        QFETCH(bool, shows);
+        Design design;
+        design.SetZoom(1);
+        // A line across the whole card, so that every picture of its elements spans the card.
+        auto line = design.Factory().Create(enumLine);
+        line->m_rect = {0, 0, 550, 350};
+        design.AddWithoutHistory(std::move(line));
+        const GuidePicture guide(EmbeddedPicture(SolidPictureBytes({40, 25}, QColor(0, 200, 0))), 50);
+        design.UndoStack().push(new SetGuideCommand(design, guide, QStringLiteral("Guide Picture")));
+        const QImage picture = draw(design);
+        QVERIFY(!picture.isNull());
+        if (shows)
+            QVERIFY(GuidePixels(picture) > picture.width() * picture.height() / 2);
+        else
+            QCOMPARE(GuidePixels(picture), 0);
     }
 
     // However many jobs are asked for, the cards drawn at once fit in memory at the resolution.
@@ -338,8 +439,9 @@ private slots:
         MakeCard(design, true);
         std::vector<QSO> many(40);
         std::vector<const QSO*> contacts;
-        for (int i = 0; i < int(many.size()); ++i)
-            contacts.push_back(&many[size_t(i)]);
+        contacts.reserve(many.size());
+        for (const QSO& qso : many)
+            contacts.push_back(&qso);
         QTemporaryDir out;
         PictureExportSettings settings = Settings(out.path(), PictureExportSettings::Format::Jpeg);
         settings.pattern = QStringLiteral("{CALL}");

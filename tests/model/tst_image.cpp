@@ -1,6 +1,7 @@
 // The picture element: drawing scaled into the inside of its border, in grey on request, the
 // bytes kept exactly as read, and pictures that are too large or no pictures at all.
 
+#include "PictureBytes.h"
 #include "model/ImageControl.h"
 #include "platform/Dc.h"
 
@@ -40,20 +41,6 @@ QImage Draw(const ImageControl& element, int scale = 1)
     return card;
 }
 
-// A BMP header that claims width by height pixels and holds none of them.
-QByteArray HugeBmpHeader(int width, int height)
-{
-    QByteArray bytes(54, '\0');
-    bytes[0] = 'B';
-    bytes[1] = 'M';
-    qToLittleEndian<quint32>(54, bytes.data() + 10);
-    qToLittleEndian<quint32>(40, bytes.data() + 14);
-    qToLittleEndian<qint32>(width, bytes.data() + 18);
-    qToLittleEndian<qint32>(height, bytes.data() + 22);
-    qToLittleEndian<quint16>(1, bytes.data() + 26);
-    qToLittleEndian<quint16>(32, bytes.data() + 28);
-    return bytes;
-}
 }  // namespace
 
 class TestImage : public QObject {
@@ -158,9 +145,10 @@ private slots:
         QTest::addColumn<QString>("message");   // the start of it; the rest is the system's reason
 
         QTest::newRow("text") << "notes.png" << QByteArray("this is a text file, not a logo")
-                              << "notes.png is no picture this program can show, or it is too large.";
-        QTest::newRow("too large") << "huge.bmp" << HugeBmpHeader(100000, 100000)
-                                   << "huge.bmp is no picture this program can show, or it is too large.";
+                              << "notes.png: no picture this program can show.";
+        // 90 megapixels, as a scan at a high resolution has them: the header alone says so.
+        QTest::newRow("too large") << "scan.ppm" << QByteArray("P6\n10000 9000\n255\n")
+                                   << "scan.ppm: picture too large (10000 x 9000 pixels, more than 64 megapixels).";
         QTest::newRow("missing") << "gone.png" << QByteArray() << "The picture gone.png could not be opened: ";
     }
     void filesThatShowNoPicture()

@@ -1,5 +1,6 @@
 // The real message boxes answer the keys a user presses as the program expects.
 
+#include "DialogKeys.h"
 #include "platform/DialogPrompts.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QTimer>
 
 Q_DECLARE_METATYPE(UserPrompts::Answer)
+Q_DECLARE_METATYPE(UserPrompts::Buttons)
 
 class TestDialogPrompts : public QObject {
     Q_OBJECT
@@ -40,7 +42,7 @@ private slots:
                 return;
             }
             for (QAbstractButton* button : box->buttons())
-                if (button->text() == QStringLiteral("&Open Folder"))
+                if (button->text() == QStringLiteral("Open &Folder"))
                     button->click();
         });
         act.start();
@@ -50,7 +52,38 @@ private slots:
                  answer);
     }
 
-    // A question of buttons of its own: Enter chooses the button it is given, Escape the last.
+    // Every button of a message has its Alt key, OK and Cancel as much as Yes and No.
+    void everyButtonHasAnAltKey_data()
+    {
+        QTest::addColumn<UserPrompts::Buttons>("buttons");
+        QTest::newRow("OK") << UserPrompts::Buttons::Ok;
+        QTest::newRow("Yes, No") << UserPrompts::Buttons::YesNo;
+        QTest::newRow("Yes, No, Cancel") << UserPrompts::Buttons::YesNoCancel;
+        QTest::newRow("OK, Cancel") << UserPrompts::Buttons::OkCancel;
+        QTest::newRow("OK, Open Folder") << UserPrompts::Buttons::OkOpenFolder;
+    }
+    void everyButtonHasAnAltKey()
+    {
+        QFETCH(UserPrompts::Buttons, buttons);
+        QStringList problems{QStringLiteral("not shown")};
+        QTimer act;
+        act.setInterval(10);
+        connect(&act, &QTimer::timeout, this, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                act.stop();
+                problems = DialogKeys::Problems(*box);
+                QTest::keyClick(box, Qt::Key_Escape);
+            }
+        });
+        act.start();
+        DialogPrompts prompts(nullptr);
+        prompts.Message(QStringLiteral("The design could not be saved."), QStringLiteral("MevQSLPrint"), buttons,
+                        UserPrompts::Icon::Warning);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+    }
+
+    // A question of buttons of its own: Enter chooses the button it is given, which also has the
+    // first focus (a focused button is the one Enter presses), and Escape the last.
     void chooseAnswersEnterAndEscape_data()
     {
         QTest::addColumn<int>("key");
@@ -65,21 +98,24 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, enterButton);
         QFETCH(int, chosen);
+        const QStringList buttons = {QStringLiteral("&Reload"), QStringLiteral("&Keep Mine"), QStringLiteral("Cancel")};
+        QString focused;
         QTimer act;
         act.setInterval(10);
         connect(&act, &QTimer::timeout, this, [&] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 act.stop();
-                QTest::keyClick(box, Qt::Key(key));
+                if (const auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget()))
+                    focused = button->text();
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, Qt::Key(key));
             }
         });
         act.start();
         DialogPrompts prompts(nullptr);
         QCOMPARE(prompts.Choose(QStringLiteral("card.mevqsl was changed by another program."),
-                                QStringLiteral("MevQSLPrint"),
-                                {QStringLiteral("&Reload"), QStringLiteral("&Keep Mine"), QStringLiteral("Cancel")},
-                                UserPrompts::Icon::Warning, enterButton),
+                                QStringLiteral("MevQSLPrint"), buttons, UserPrompts::Icon::Warning, enterButton),
                  chosen);
+        QCOMPARE(focused, buttons[enterButton]);
     }
 };
 

@@ -1,6 +1,8 @@
 // What readers give back: the error's wording with and without an offset, and whole files read
-// or refused at the stage where they fail.
+// or refused at the stage where they fail, whatever lies at the path.
 
+#include "FixtureFiles.h"
+#include "HostileFiles.h"
 #include "platform/Result.h"
 
 #include <QFile>
@@ -51,35 +53,54 @@ private slots:
         QTest::addColumn<QString>("name");  // in a fresh folder; empty: the folder itself
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("reason");
 
-        QTest::newRow("file") << "card.bin" << QByteArray("\x0c\0\0\0", 4) << true;
-        QTest::newRow("empty file") << "empty.bin" << QByteArray() << true;
-        QTest::newRow("missing") << "gone.bin" << QByteArray() << false;
-        QTest::newRow("folder") << "" << QByteArray() << false;
+        QTest::newRow("file") << "card.bin" << QByteArray("\x0c\0\0\0", 4) << true << "";
+        QTest::newRow("empty file") << "empty.bin" << QByteArray() << true << "";
+        QTest::newRow("at the cap") << "full.bin" << QByteArray(kCap, 'x') << true << "";
+        QTest::newRow("missing") << "gone.bin" << QByteArray() << false << "No such file or directory";
+        QTest::newRow("folder") << "" << QByteArray() << false << "Is a directory";
     }
     void wholeFiles()
     {
         QFETCH(QString, name);
         QFETCH(QByteArray, bytes);
         QFETCH(bool, ok);
+        QFETCH(QString, reason);
         QTemporaryDir dir;
         const QString path = name.isEmpty() ? dir.path() : dir.filePath(name);
-        if (ok) {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            QCOMPARE(file.write(bytes), bytes.size());
-        }
+        if (ok)
+            WriteFixture(path, bytes);
 
-        const Result<QByteArray> read = ReadWholeFile(path);
+        const Result<QByteArray> read = ReadWholeFile(path, kCap);
         QCOMPARE(read.Ok(), ok);
         if (ok) {
             QCOMPARE(*read, bytes);
         } else {
             QCOMPARE(read.Error().stage, IoError::Stage::Open);
-            QVERIFY(!read.Error().reason.isEmpty());
+            QCOMPARE(read.Error().reason, reason);
             QVERIFY(!read.Error().offset);
         }
     }
+
+    // What is no file of its kind is refused once it is open, before a byte is read: a pipe
+    // does not block, a link to /dev/zero is not read for ever, a huge file is not read at all.
+    void whatIsNoFileIsRefused_data() { AddHostileRows(QStringLiteral("too large (more than 4 KiB)")); }
+    void whatIsNoFileIsRefused()
+    {
+        QFETCH(Hostile, hostile);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("card.mevqsl"));
+        QVERIFY(PutHostile(hostile, path, kCap));
+        const Result<QByteArray> read = ReadWholeFile(path, kCap);
+        QVERIFY(!read.Ok());
+        QCOMPARE(read.Error().stage, IoError::Stage::Open);
+        QCOMPARE(read.Error().reason, reason);
+    }
+
+private:
+    static constexpr qint64 kCap = 4096;
 };
 
 QTEST_GUILESS_MAIN(TestReadResult)

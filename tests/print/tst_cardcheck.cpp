@@ -6,6 +6,7 @@
 #include "FixtureFiles.h"
 #include "document/Design.h"
 #include "document/ElementFactory.h"
+#include "document/commands/BackSideCommand.h"
 #include "fields/ComputedControl.h"
 #include "model/ContactRow.h"
 #include "model/ControlRect.h"
@@ -17,6 +18,8 @@
 #include <QTest>
 
 namespace {
+const Side kFront[] = {Side::Front};
+
 class Log {
 public:
     explicit Log(const QByteArray& records)
@@ -70,8 +73,10 @@ QStringList Said(const std::vector<CardFinding>& findings)
 {
     QStringList said;
     for (const CardFinding& finding : findings)
-        said
-            << QStringLiteral("%1 %2 %3 %4").arg(finding.card).arg(finding.contact->Call, finding.field, finding.value);
+        said << QStringLiteral("%1%2 %3 %4 %5")
+                    .arg(finding.card)
+                    .arg(finding.side == Side::Back ? QStringLiteral(" back") : QString(), finding.contact->Call,
+                         finding.field, finding.value);
     return said;
 }
 }  // namespace
@@ -87,7 +92,7 @@ private slots:
         const QByteArray longest = "Gwendolyn Featherstonehaugh-Montgomery of Llanfairpwllgwyngyll";
         const Log log(Contact("EA8XYZ", "Hans", "EA5XX") + Contact("DL2AB", longest.constData(), "DL1ZZ") +
                       Contact("W1AW", nullptr) + Contact("K1A", "Christopher Featherstone", "N2XX"));
-        const CardCheckReport report = CheckCards(design, log.Contacts(), 1, nullptr);
+        const CardCheckReport report = CheckCards(design, kFront, log.Contacts(), 1, nullptr);
         QCOMPARE(report.cards, 4);
         // The fourth name is longer than the field was made for, and shrinks to fit.
         QCOMPARE(Said(report.cut), QStringList{QStringLiteral("2 DL2AB NAME ") + QString::fromLatin1(longest)});
@@ -98,7 +103,7 @@ private slots:
 
         // Without shrinking, the fourth name is cut as well.
         const_cast<CControlRect*>(design.Elements().At(0))->_Properties.textSettings.shrinkToFit = false;
-        QCOMPARE(CheckCards(design, log.Contacts(), 1, nullptr).cutCards, 2);
+        QCOMPARE(CheckCards(design, kFront, log.Contacts(), 1, nullptr).cutCards, 2);
     }
 
     // The station's details stand in for the station fields a contact lacks, as on the card.
@@ -111,12 +116,38 @@ private slots:
         line->m_rect = {20, 20, 400, 40};
         design.AddWithoutHistory(std::move(line));
         const Log log(Contact("EA8XYZ", "Hans"));
-        QCOMPARE(Said(CheckCards(design, log.Contacts(), 1, nullptr).empty),
+        QCOMPARE(Said(CheckCards(design, kFront, log.Contacts(), 1, nullptr).empty),
                  (QStringList{QStringLiteral("1 EA8XYZ MY_CALL "), QStringLiteral("1 EA8XYZ MY_NAME ")}));
         StationDetails station;
         station.call = QStringLiteral("DL1ABC");
         station.name = QStringLiteral("Erika");
-        QVERIFY(CheckCards(design, log.Contacts(), 1, &station).Clean());
+        QVERIFY(CheckCards(design, kFront, log.Contacts(), 1, &station).Clean());
+    }
+
+    // Each side asked for is checked with the card's contacts, its findings named by their side:
+    // a card with findings on both counts once.
+    void bothSidesAreChecked()
+    {
+        Design design;
+        MakeCard(design);
+        design.UndoStack().push(new BackSideCommand(design, BackSideCommand::Change::Add, QStringLiteral("Add")));
+        auto line = design.Factory().Create(enmText);
+        line->_Properties.Text = QStringLiteral("Tnx {NAME} via {QSL_VIA}");
+        line->m_rect = {20, 20, 60, 40};
+        line->_Properties.textSettings.shrinkToFit = true;
+        design.AddWithoutHistory(std::move(line));
+        const Log log(Contact("EA8XYZ", "Hans", "EA5XX") + Contact("W1AW", nullptr));
+        const Side both[] = {Side::Front, Side::Back};
+        const CardCheckReport report = CheckCards(design, both, log.Contacts(), 1, nullptr);
+        // A line whose fields are all empty is left out, which cuts nothing.
+        QCOMPARE(Said(report.cut), QStringList{QStringLiteral("1 back EA8XYZ NAME, QSL_VIA Tnx Hans via EA5XX")});
+        QCOMPARE(Said(report.empty),
+                 (QStringList{QStringLiteral("2 W1AW NAME "), QStringLiteral("2 W1AW QSL_VIA "),
+                              QStringLiteral("2 back W1AW NAME "), QStringLiteral("2 back W1AW QSL_VIA ")}));
+        QCOMPARE(report.cutCards, 1);
+        QCOMPARE(report.emptyCards, 1);
+        // The front alone finds what it holds.
+        QCOMPARE(CheckCards(design, kFront, log.Contacts(), 1, nullptr).cutCards, 0);
     }
 
     // Contacts with one station share a card as far as the design has rows: a card of one
@@ -127,25 +158,25 @@ private slots:
         MakeCard(design, 2);
         const Log log(Contact("EA8XYZ", "Hans", "EA5XX") + Contact("EA8XYZ", "Hans", "EA5XX") +
                       Contact("DL2AB", "Bob", "DL1ZZ"));
-        const CardCheckReport report = CheckCards(design, log.Contacts(), 2, nullptr);
+        const CardCheckReport report = CheckCards(design, kFront, log.Contacts(), 2, nullptr);
         QCOMPARE(report.cards, 2);
         QVERIFY(report.Clean());
     }
 
-    // Text art with fields is fitted into its room down to half its size; a call beyond that is
-    // cut.
+    // Text art with fields is fitted into its room down to half its size; a call beyond that (the
+    // longest a call is read, 20 characters) is cut.
     void textArtWithFieldsIsChecked()
     {
         Design design;
         design.SetZoom(1);
         auto art = design.Factory().Create(enumOutlinedText);
         art->_Properties.Text = QStringLiteral("{CALL}");
-        art->m_rect = {20, 20, 320, 80};
+        art->m_rect = {20, 20, 220, 80};
         art->Layout();
         design.AddWithoutHistory(std::move(art));
         const Log log(Contact("K1A", nullptr) + Contact("VP2V/DL1ABC", nullptr) +
                       Contact("VP2V/DL1ABC/MM/VP2V/DL1ABC/MM", nullptr));
-        const CardCheckReport report = CheckCards(design, log.Contacts(), 1, nullptr);
+        const CardCheckReport report = CheckCards(design, kFront, log.Contacts(), 1, nullptr);
         QCOMPARE(report.cut.size(), size_t(1));
         QCOMPARE(report.cut.front().card, 3);
         QCOMPARE(report.cut.front().field, QStringLiteral("CALL"));

@@ -2,7 +2,9 @@
 // the stocks that cannot print, runs on the stocks, and the file of the user's own stocks.
 
 #include "ContactPointers.h"
+#include "HostileFiles.h"
 #include "ImagePages.h"
+#include "Said.h"
 #include "document/Design.h"
 #include "document/ElementFactory.h"
 #include "model/ControlRect.h"
@@ -341,8 +343,7 @@ private slots:
 
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("deeper/stocks.txt"));
-        QString error;
-        QVERIFY(CardStockFile::Write(path, stocks, &error));
+        QCOMPARE(Said(CardStockFile::Write(path, stocks)), kOk);
         const Result<std::vector<CardStock>> read = CardStockFile::Read(path);
         QVERIFY2(read.Ok(), qPrintable(read.Ok() ? QString() : read.Error().Describe()));
         QCOMPARE(read->size(), stocks.size());
@@ -465,8 +466,7 @@ private slots:
         file.write(QByteArray("[Mine]\npage = A4\ncell = 140 x 90\n") + QByteArray(1024 * 1024, '#'));
         file.close();
         const CardStockList tooLarge = CardStockList::Load(huge);
-        QVERIFY2(tooLarge.FileProblem().startsWith(huge + QStringLiteral(": the file is larger than the 1024 KiB")),
-                 qPrintable(tooLarge.FileProblem()));
+        QCOMPARE(tooLarge.FileProblem(), huge + QStringLiteral(": too large (more than 1 MiB)"));
         QVERIFY(tooLarge.Own().empty());
 
         const QString folder = dir.filePath(QStringLiteral("folder.txt"));
@@ -474,6 +474,32 @@ private slots:
         const CardStockList notAFile = CardStockList::Load(folder);
         QVERIFY2(notAFile.FileProblem().startsWith(folder + QStringLiteral(": ")), qPrintable(notAFile.FileProblem()));
         QCOMPARE(notAFile.All().size(), CardStocks::BuiltIn().size());
+    }
+
+    // A stocks file that is no file of stocks (a pipe, a link to /dev/zero, a huge file) is named
+    // with what it is, without waiting for it or reading it; saving one's stocks then keeps it
+    // beside the new file, as it is, without reading it either.
+    void whatIsNoStocksFileIsNamedAndKept_data() { AddHostileRows(QStringLiteral("too large (more than 1 MiB)")); }
+    void whatIsNoStocksFileIsNamedAndKept()
+    {
+        QFETCH(Hostile, hostile);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("stocks.txt"));
+        QVERIFY(PutHostile(hostile, path, CardStockFile::kMaxFileBytes));
+        const bool link = QFileInfo(path).isSymLink();
+        const qint64 size = QFileInfo(path).size();
+        CardStockList list = CardStockList::Load(path);
+        QCOMPARE(list.FileProblem(), path + QStringLiteral(": ") + reason);
+        QCOMPARE(list.All().size(), CardStocks::BuiltIn().size());
+
+        CardStock mine = Valid();
+        mine.name = QStringLiteral("Mine");
+        QCOMPARE(Said(list.SaveOwn(path, {mine})), kOk);
+        const QFileInfo kept(CardStockList::KeptCopy(path));
+        QCOMPARE(kept.isSymLink(), link);
+        QCOMPARE(kept.size(), size);
+        QCOMPARE(CardStockList::Load(path).Own().size(), size_t(1));
     }
 
     // Saving one's stocks over a file that could not be read keeps that file beside the new one:
@@ -492,8 +518,7 @@ private slots:
 
         CardStock mended = Valid();
         mended.name = QStringLiteral("Mine");
-        QString error;
-        QVERIFY2(list.SaveOwn(path, {mended}, &error), qPrintable(error));
+        QCOMPARE(Said(list.SaveOwn(path, {mended})), kOk);
         QVERIFY(list.FileProblem().isEmpty());
         QFile kept(CardStockList::KeptCopy(path));
         QVERIFY(kept.open(QIODevice::ReadOnly));
@@ -505,7 +530,7 @@ private slots:
         // A file read well is simply written anew.
         QVERIFY(QFile::remove(CardStockList::KeptCopy(path)));
         CardStockList fine = CardStockList::Load(path);
-        QVERIFY(fine.SaveOwn(path, {}, &error));
+        QCOMPARE(Said(fine.SaveOwn(path, {})), kOk);
         QVERIFY(!QFile::exists(CardStockList::KeptCopy(path)));
         QVERIFY(CardStockList::Load(path).Own().empty());
     }

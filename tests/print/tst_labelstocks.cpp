@@ -70,7 +70,7 @@ const QByteArray kFixture = R"(<?xml version="1.0"?>
 // A template of the fixture's shape around one label element.
 QByteArray OneTemplate(const QByteArray& attributes, const QByteArray& body)
 {
-    return "<Glabels-templates><Template brand=\"Bad\" part=\"X\" " + attributes + ">" + body +
+    return R"(<Glabels-templates><Template brand="Bad" part="X" )" + attributes + ">" + body +
            "</Template></Glabels-templates>";
 }
 
@@ -203,7 +203,7 @@ private slots:
             << OneTemplate("size=\"A4\"", "<Label-rectangle width=\"50mm\" height=\"30mm\"><Layout nx=\"1\" ny=\"1\" "
                                           "x0=\"-3mm\" y0=\"0\"/></Label-rectangle>")
             << "Bad X: a layout's x0 of -3 mm is at least 0 mm and at most 2000 mm";
-        QTest::newRow("an absurd page") << OneTemplate("size=\"Other\" width=\"1e9mm\" height=\"297mm\"", label)
+        QTest::newRow("an absurd page") << OneTemplate(R"(size="Other" width="1e9mm" height="297mm")", label)
                                         << "Bad X: the page's width of 1e+09 mm is above 0 mm and at most 2000 mm";
         QTest::newRow("more than 1,000 labels")
             << OneTemplate("size=\"A4\"",
@@ -211,11 +211,11 @@ private slots:
                            "x0=\"0\" y0=\"0\" dx=\"1mm\" dy=\"1mm\"/></Label-rectangle>")
             << "Bad X: a layout's nx is a whole number from 1 to 1000";
         QTest::newRow("layouts of more than 1,000 labels together")
-            << OneTemplate("size=\"A4\"", QByteArray("<Label-rectangle width=\"10mm\" height=\"10mm\">") +
-                                              QByteArray("<Layout nx=\"25\" ny=\"25\" x0=\"0\" y0=\"0\" dx=\"10mm\" "
-                                                         "dy=\"10mm\"/>")
-                                                  .repeated(2) +
-                                              "</Label-rectangle>")
+            << OneTemplate(R"(size="A4")", QByteArray(R"(<Label-rectangle width="10mm" height="10mm">)") +
+                                               QByteArray("<Layout nx=\"25\" ny=\"25\" x0=\"0\" y0=\"0\" dx=\"10mm\" "
+                                                          "dy=\"10mm\"/>")
+                                                   .repeated(2) +
+                                               "</Label-rectangle>")
             << "Bad X: its layouts hold more than the 1000 labels a page may have";
         QTest::newRow("cells off the page")
             << OneTemplate("size=\"A5\"", QByteArray(label).replace("nx=\"2\"", "nx=\"3\""))
@@ -226,10 +226,10 @@ private slots:
             << "Bad X: the pitch is less than the cell, so the cells lie over one another";
         QTest::newRow("unknown paper") << OneTemplate("size=\"Napkin\"", label)
                                        << "Bad X: its paper \"Napkin\" is none that gLabels names";
-        QTest::newRow("no layout") << OneTemplate("size=\"A4\"", "<Label-rectangle width=\"50mm\" height=\"30mm\"/>")
+        QTest::newRow("no layout") << OneTemplate(R"(size="A4")", R"(<Label-rectangle width="50mm" height="30mm"/>)")
                                    << "Bad X: it has no layout of labels";
         QTest::newRow("equivalent of nothing")
-            << QByteArray("<Glabels-templates><Template brand=\"Bad\" part=\"X\" equiv=\"Y\"/></Glabels-templates>")
+            << QByteArray(R"(<Glabels-templates><Template brand="Bad" part="X" equiv="Y"/></Glabels-templates>)")
             << "Bad X: it is the same as Bad Y, which is no product";
         QTest::newRow("equivalents in a circle")
             << QByteArray("<Glabels-templates><Template brand=\"Bad\" part=\"X\" equiv=\"Y\"/>"
@@ -237,9 +237,11 @@ private slots:
             << "Bad X: its equivalents lead round in a circle";
         QByteArray chain = "<Glabels-templates>";
         for (int i = 0; i < 40; ++i)
+            // moc cannot read a raw string that ends in a quote.
+            // NOLINTNEXTLINE(modernize-raw-string-literal)
             chain += "<Template brand=\"Bad\" part=\"" + QByteArray(i == 0 ? "X" : QByteArray::number(i)) +
                      "\" equiv=\"" + QByteArray::number(i + 1) + "\"/>";
-        chain += "<Template brand=\"Bad\" part=\"40\" size=\"A4\">" + label + "</Template></Glabels-templates>";
+        chain += R"(<Template brand="Bad" part="40" size="A4">)" + label + "</Template></Glabels-templates>";
         QTest::newRow("a long chain of equivalents") << chain << "Bad X: its chain of equivalents is longer than 16";
     }
     void brokenTemplatesAreLeftOut()
@@ -308,7 +310,7 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
         };
         QByteArray mine = kFixture;
-        mine.replace("width=\"70mm\" height=\"42.3mm\"", "width=\"69mm\" height=\"42.3mm\"");
+        mine.replace(R"(width="70mm" height="42.3mm")", R"(width="69mm" height="42.3mm")");
         write(own.filePath(QStringLiteral("mine.template")), mine);
         write(system.filePath(QStringLiteral("test-templates.xml")), kFixture);
         write(system.filePath(QStringLiteral("paper-sizes.xml")), "<Glabels-paper-sizes/>");
@@ -320,10 +322,8 @@ private slots:
         const LabelCatalog catalog = LabelTemplates::ReadFolders({own.path(), system.path()});
         QCOMPARE(Named(catalog, QStringLiteral("Test MM-1"))->cellMm, QSizeF(69, 42.3));
         QCOMPARE(catalog.stocks.size(), size_t(6));
-        QCOMPARE(
-            catalog.problems,
-            QStringList{QDir::toNativeSeparators(system.filePath(QStringLiteral("huge.xml"))) +
-                        QStringLiteral(": not read: it is larger than the 1024 KiB a label database file may be")});
+        QCOMPARE(catalog.problems, QStringList{QDir::toNativeSeparators(system.filePath(QStringLiteral("huge.xml"))) +
+                                               QStringLiteral(": not read: too large (more than 1 MiB)")});
     }
 
     // The installed database: well over a thousand products, each a stock that prints, its

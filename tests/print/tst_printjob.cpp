@@ -10,6 +10,7 @@
 #include "document/ElementFactory.h"
 #include "fields/QsoFieldControl.h"
 #include "model/ControlRect.h"
+#include "platform/WholeFileWriter.h"
 #include "print/CardLayout.h"
 #include "print/PdfFileOutput.h"
 #include "print/QslPrintJob.h"
@@ -188,8 +189,7 @@ private slots:
     {
         QFETCH(int, contacts);
         QFETCH(int, pages);
-        if (!HavePdfToText())
-            QSKIP("pdftotext (poppler-utils) is not installed");
+        REQUIRE_PDFTOTEXT();
         QTemporaryDir dir;
         Design design;
         AddText(design, enmText, QStringLiteral("QSL"), {20, 300, 150, 340});
@@ -405,15 +405,15 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("no such folder/cards.pdf"));
-        QString error;
-        QVERIFY(!PdfFileOutput::CanWrite(path, &error));
-        QVERIFY(!error.isEmpty());
+        const Result<> writable = CheckWritable(path);
+        QVERIFY(!writable.Ok());
+        QCOMPARE(writable.Error().reason, QStringLiteral("No such file or directory"));
         Design design;
         PdfFileOutput output(path, PdfFileOutput::A4(), 300);
         design.SetZoom(1);
         QslPrintJob job(design, {});
         QCOMPARE(job.Run(output), QslPrintJob::Outcome::NotStarted);
-        QVERIFY(job.FailureText().contains(error));
+        QVERIFY(job.FailureText().contains(writable.Error().reason));
         QVERIFY(!QFile::exists(path));
     }
 };

@@ -17,6 +17,7 @@
 #include "print/CardStocks.h"
 #include "print/PdfFileOutput.h"
 #include "print/QslPrintJob.h"
+#include "print/StockFit.h"
 #include "qso/Qsos.h"
 
 #include <QFile>
@@ -183,8 +184,7 @@ private slots:
     void contactsStartAtTheStartPosition()
     {
         QFETCH(int, start);
-        if (!HavePdfToText())
-            QSKIP("pdftotext (poppler-utils) is not installed");
+        REQUIRE_PDFTOTEXT();
         QTemporaryDir dir;
         Design design;
         AddField(design, enumQSOFieldCall, QStringLiteral("CALL"), {150, 150, 400, 200});
@@ -378,7 +378,7 @@ private slots:
         Design design;
         for (int row = 1; row <= rows; ++row)
             AddField(design, enumQSOFieldDate, QStringLiteral("DATE"), {10, 30 * row, 200, 30 * row + 25}, row);
-        QCOMPARE(DesignContactRows(design), rows);
+        QCOMPARE(DesignContactRows(design, Side::Front), rows);
         const std::vector<QSO> log = Contacts({"ZZ1A", "ZZ1A", "ZZ1A", "ZZ1A", "ZZ1A", "ZZ2B"});
         PrintRunOptions options;
         options.contactsPerCard = perCard;
@@ -390,8 +390,7 @@ private slots:
 
     void aGroupedCardListsItsContacts()
     {
-        if (!HavePdfToText())
-            QSKIP("pdftotext (poppler-utils) is not installed");
+        REQUIRE_PDFTOTEXT();
         QTemporaryDir dir;
         const QString logPath = dir.filePath(QStringLiteral("log.adi"));
         {
@@ -403,6 +402,7 @@ private slots:
         Qsos qsos;
         QVERIFY(qsos.ReadAdif(logPath).Ok());
         std::vector<const QSO*> contacts;
+        contacts.reserve(size_t(qsos.GetCount()));
         for (int i = 0; i < qsos.GetCount(); ++i)
             contacts.push_back(&qsos.GetAt(i));
 
@@ -478,7 +478,7 @@ private slots:
         options.offsetXMm = offsetMm.x();
         options.offsetYMm = offsetMm.y();
         ImagePages output(pixels, mm);
-        CalibrationPage calibration(options);
+        CalibrationPage calibration(options, StockFit::CardFaceMm());
         QCOMPARE(calibration.Run(output), QslPrintJob::Outcome::Printed);
         QCOMPARE(output.pages.size(), 1);
         const QImage& page = output.pages[0];

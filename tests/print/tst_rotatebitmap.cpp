@@ -128,6 +128,9 @@ private slots:
         const QImage source = Quadrants(w, h);
         const QImage turned = RotateBitmap(source, angle);
         QCOMPARE(turned.size(), size);
+        // Where the source's quadrants meet: at whole pixels, as Quadrants() paints them.
+        const int quadrantX = w / 2;
+        const int quadrantY = h / 2;
 
         const double radians = angle * M_PI / 180;
         const double cosine = std::cos(radians);
@@ -142,7 +145,7 @@ private slots:
                 const double x = dx * cosine - dy * sine + w / 2.0;
                 const double y = dx * sine + dy * cosine + h / 2.0;
                 const double fromEdge = std::min({x, w - x, y, h - y});
-                const double fromQuadrant = std::min(std::abs(x - w / 2), std::abs(y - h / 2));
+                const double fromQuadrant = std::min(std::abs(x - quadrantX), std::abs(y - quadrantY));
                 if (fromEdge < -2) {
                     QCOMPARE(turned.pixel(u, v), qRgb(255, 255, 255));
                 } else if (fromEdge > 2 && fromQuadrant > 2) {

@@ -6,6 +6,7 @@
 
 #include "model/ControlType.h"
 #include "platform/Archive.h"
+#include "props/TextStylePage.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -34,6 +35,7 @@ private slots:
     void unopenedTabWritesNothing();
     void cancelWritesNothing();
     void escapeCancels();
+    void altKeysWorkTheSheet();
     void leavingAPageNeedsAnInteger_data();
     void leavingAPageNeedsAnInteger();
     void okNeedsAnIntegerToo();
@@ -239,6 +241,29 @@ void TestSheet::escapeCancels()
     QTest::keyClick(d.Find<QLineEdit>("lineSize"), Qt::Key_Escape);
     QVERIFY(!d.StillOpen());
     QCOMPARE(Stored(d.record), before);
+}
+
+// Alt and a caption's letter reach its field, or press its button, from inside a text: Alt+O
+// confirms the sheet and types no "o".
+void TestSheet::altKeysWorkTheSheet()
+{
+    SheetDriver d;
+    d.record.Text = QStringLiteral("CQ");
+    d.record.TextFormat = 0;
+    QVERIFY(d.Open(enmText));
+    d.sheet->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(d.sheet.get()));
+    auto* text = d.Find<QPlainTextEdit>("text");
+    QCOMPARE(QApplication::focusWidget(), text);
+    QTest::keyClick(text, Qt::Key_T, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), d.Find<QLineEdit>("transparency"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+    QTRY_VERIFY(d.Find<QCheckBox>("singleLine")->isChecked());  // the key presses it as a click would
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_O, Qt::AltModifier);
+    QTRY_VERIFY(d.Accepted());
+    QCOMPARE(d.record.Text, QStringLiteral("CQ"));
+    QVERIFY(d.record.TextFormat & TextStylePage::kSingleLine);
 }
 
 void TestSheet::leavingAPageNeedsAnInteger_data()

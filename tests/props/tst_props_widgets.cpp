@@ -1,19 +1,30 @@
 // The pieces the pages are built from: the colour button and its palette, the LogFont/QFont
-// conversion the Font buttons use, the two number readers and the text-art colour forms.
+// conversion the Font buttons use, the two number readers and the text-art colour forms; and the
+// dialogs beside the sheets: the log field chooser and the guide picture chooser.
 
+#include "FakePrompts.h"
 #include "FakePropDialogs.h"
+#include "FixtureFiles.h"
+#include "PictureBytes.h"
 
 #include "props/ArtColors.h"
 #include "props/ColorButton.h"
 #include "props/ColorPalette.h"
 #include "props/FontConversion.h"
+#include "props/GuidePictureDialog.h"
 #include "props/LogFieldDialog.h"
 #include "props/TextNumbers.h"
 
+#include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
 #include <QSet>
 #include <QSignalSpy>
+#include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -30,6 +41,10 @@ private slots:
     void automaticEntry();
     void logFieldSearch_data();
     void logFieldSearch();
+    void guidePictureChooser_data();
+    void guidePictureChooser();
+    void guidePreviewHasTheShapeOfTheFace_data();
+    void guidePreviewHasTheShapeOfTheFace();
     void logFontRoundTrips_data();
     void logFontRoundTrips();
     void positiveHeightIsACellHeight();
@@ -409,6 +424,94 @@ void TestWidgets::logFieldSearch()
             visible << list->item(i)->text();
     QCOMPARE(visible, shown);
     QCOMPARE(dialog.Chosen(), chosen);
+}
+
+// The guide picture chooser reads the file as soon as it is chosen: a picture is taken, anything
+// else is refused with the reason while the dialog stays open, and the side's own picture stays.
+void TestWidgets::guidePictureChooser_data()
+{
+    QTest::addColumn<bool>("current");  // the side has a guide picture already
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("said");  // empty: the picture is taken
+    const QByteArray png = SolidPictureBytes({30, 20}, Qt::yellow);
+    const QString noPicture = QStringLiteral("guide.png: no picture this program can show.");
+    QTest::newRow("a picture") << false << png << QString();
+    QTest::newRow("a picture in place of the side's") << true << png << QString();
+    QTest::newRow("no picture") << false << QByteArray("a letter") << noPicture;
+    QTest::newRow("no picture, the side's stays") << true << QByteArray("a letter") << noPicture;
+    QTest::newRow("too large to decode")
+        << false << PpmHeader(10000, 9000)
+        << QStringLiteral("guide.png: picture too large (10000 x 9000 pixels, more than 64 megapixels).");
+    QTest::newRow("gone") << true << QByteArray() << QStringLiteral("The picture guide.png could not be opened: ");
+}
+
+void TestWidgets::guidePictureChooser()
+{
+    QFETCH(bool, current);
+    QFETCH(QByteArray, file);
+    QFETCH(QString, said);
+    QTemporaryDir dir;
+    FakePrompts prompts;
+    prompts.fileToPick = dir.filePath(QStringLiteral("guide.png"));
+    if (!file.isEmpty())
+        WriteFixture(prompts.fileToPick, file);
+    const GuidePicture own(EmbeddedPicture(SolidPictureBytes({4, 4}, Qt::blue)), 80);
+    GuidePictureDialog dialog(current ? std::optional(own) : std::nullopt, QSize(550, 350), prompts);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QPushButton* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    auto* opacity = dialog.findChild<QSpinBox*>(QStringLiteral("opacity"));
+    QCOMPARE(ok->isEnabled(), current);
+    QCOMPARE(opacity->value(), current ? 80 : GuidePicture::kDefaultOpacity);
+
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("choose")), Qt::LeftButton);
+    QCOMPARE(prompts.fileDialogs, 1);
+    if (said.isEmpty()) {
+        QVERIFY(prompts.messages.isEmpty());
+        QVERIFY(ok->isEnabled());
+        QCOMPARE(dialog.Chosen()->Picture().Bytes(), file);
+    } else {
+        QCOMPARE(prompts.messages.size(), 1);
+        QVERIFY2(prompts.messages[0].text.startsWith(said), qPrintable(prompts.messages[0].text));
+        QCOMPARE(ok->isEnabled(), current);
+        QCOMPARE(dialog.Chosen().has_value(), current);
+        if (!current)
+            return;
+        QCOMPARE(dialog.Chosen()->Picture().Bytes(), own.Picture().Bytes());
+    }
+    opacity->setValue(25);
+    QCOMPARE(dialog.Chosen()->Opacity(), 25);
+}
+
+// The preview shows the guide stretched as the canvas stretches it: over a label's face, a label
+// wide or upright, not over a card.
+void TestWidgets::guidePreviewHasTheShapeOfTheFace_data()
+{
+    QTest::addColumn<QSize>("face");
+    QTest::newRow("the card") << QSize(550, 350);
+    QTest::newRow("a label") << QSize(249, 150);
+    QTest::newRow("an upright label") << QSize(150, 249);
+    QTest::newRow("a roll's label") << QSize(244, 114);
+}
+
+void TestWidgets::guidePreviewHasTheShapeOfTheFace()
+{
+    QFETCH(QSize, face);
+    FakePrompts prompts;
+    const GuidePicture own(EmbeddedPicture(SolidPictureBytes({4, 4}, Qt::blue)), 100);
+    GuidePictureDialog dialog(own, face, prompts);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QPixmap preview = dialog.findChild<QLabel*>(QStringLiteral("preview"))->pixmap();
+    const QSize shown = preview.deviceIndependentSize().toSize();
+    // As large as the dialog's half card holds it, in the face's proportions.
+    QVERIFY(shown.width() <= 275 && shown.height() <= 175);
+    QVERIFY(shown.width() == 275 || shown.height() == 175);
+    QVERIFY2(qAbs(double(shown.width()) / shown.height() - double(face.width()) / face.height()) < 0.02,
+             qPrintable(QStringLiteral("%1 x %2").arg(shown.width()).arg(shown.height())));
+    // The guide covers the whole of it.
+    const QImage pixels = preview.toImage();
+    QCOMPARE(pixels.pixelColor(pixels.width() - 1, pixels.height() - 1), QColor(Qt::blue));
 }
 
 QTEST_MAIN(TestWidgets)

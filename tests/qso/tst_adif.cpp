@@ -2,8 +2,10 @@
 #include "cli/CliAdif.h"
 #include "platform/CodePage.h"
 #include "qso/AdifLoad.h"
+#include "qso/AdifSentLog.h"
 #include "qso/Qsos.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -60,6 +62,43 @@ QStringList Fields(const Qsos& qsos)
 
 const QByteArray kHeader = "Exported by a logger\r\n<ADIF_VER:5>3.1.4\r\n<EOH>\r\n";
 
+// What a logger's length of a UTF-8 value counts: its bytes, as ADIF says, or its characters.
+enum class Count { Bytes, Characters };
+
+QByteArray Field(QByteArrayView name, const QString& value, Count count)
+{
+    const QByteArray bytes = value.toUtf8();
+    const qsizetype length = count == Count::Bytes ? bytes.size() : value.toUcs4().size();
+    return '<' + name.toByteArray() + ':' + QByteArray::number(length) + '>' + bytes;
+}
+
+// Names in four scripts, of letters of two and three bytes.
+const QStringList kNames{QString::fromUtf8("José Müller"), QString::fromUtf8("Дмитрий"), QString::fromUtf8("Γιώργος"),
+                         QString::fromUtf8("山田太郎")};
+
+// Every field of every record as a reader that takes a value's LENGTH bytes and nothing else,
+// as ADIF defines it, reads them: NAME=value, the value as UTF-8.
+QList<QStringList> FieldsReadInBytes(const QByteArray& log)
+{
+    QList<QStringList> records;
+    QStringList record;
+    qsizetype at = log.indexOf("<EOH>");
+    while ((at = log.indexOf('<', at)) >= 0) {
+        const qsizetype close = log.indexOf('>', at);
+        const QList<QByteArray> tag = log.mid(at + 1, close - at - 1).split(':');
+        at = close + 1;
+        if (tag.size() == 1 && tag[0].toUpper() == "EOR") {
+            records << record;
+            record.clear();
+        } else if (tag.size() > 1) {
+            const qsizetype length = tag[1].toLongLong();
+            record << QString::fromLatin1(tag[0]) + '=' + QString::fromUtf8(log.mid(at, length));
+            at += length;
+        }
+    }
+    return records;
+}
+
 }  // namespace
 
 class TestAdif : public QObject {
@@ -114,11 +153,16 @@ private slots:
         // Fillers of tags: a skip that lands anywhere but right after the value reads them.
         const QByteArray filler = QByteArray("<CALL:3>BAD<EOR>").repeated(20000);
         QTest::newRow("value cut at 1000 bytes, the rest skipped")
-            << QByteArray("<CALL:5000>") + filler.left(5000) + "<MODE:2>CW"
-            << QString::fromLatin1(filler.left(1000)) + "||||CW||N";
+            << QByteArray("<MODE:5000>") + filler.left(5000) + "<CALL:6>ZZ9ABC"
+            << "ZZ9ABC||||" + QString::fromLatin1(filler.left(1000)) + "||N";
         QTest::newRow("unknown field of 320 KB skipped")
             << QByteArray("<CALL:6>ZZ9ABC<NOTES:") + QByteArray::number(filler.size()) + ">" + filler + "<MODE:2>CW"
             << "ZZ9ABC||||CW||N";
+        // A damaged log's call is no headline for a card: the shown call is as long as a call can be.
+        QTest::newRow("call longer than any call sign")
+            << QByteArray("<CALL:31>VP2V/W1ABC/QRP/ABCDEFGHIJKLMNOP") << "VP2V/W1ABC/QRP/ABCDE||||||N";
+        QTest::newRow("call of 60,000 letters")
+            << "<CALL:60000>" + QByteArray(60000, 'W') + "<MODE:2>CW" << QString(20, 'W') + "||||CW||N";
         QTest::newRow("QSL_RCVD N") << QByteArray("<QSL_RCVD:1>N") << "||||||N";
         QTest::newRow("QSL_RCVD R") << QByteArray("<QSL_RCVD:1>R") << "||||||N";
         QTest::newRow("QSL_RCVD Y then N") << QByteArray("<QSL_RCVD:1>Y<QSL_RCVD:1>N") << "||||||N";
@@ -151,6 +195,9 @@ private slots:
         QTest::newRow("names upper-cased, values as read")
             << QByteArray("<call:6>ZZ9ABC<Gridsquare:6>JO31aa<my_rig:9>IC-7300 x<qso_date:8>20240315")
             << QStringList{"CALL=ZZ9ABC", "GRIDSQUARE=JO31aa", "MY_RIG=IC-7300 x", "QSO_DATE=20240315"};
+        QTest::newRow("empty value twice, nothing else") << QByteArray("<MODE:0> <MODE:0> ") << QStringList{"MODE="};
+        QTest::newRow("long call kept whole") << QByteArray("<CALL:31>VP2V/W1ABC/QRP/ABCDEFGHIJKLMNOP")
+                                              << QStringList{"CALL=VP2V/W1ABC/QRP/ABCDEFGHIJKLMNOP"};
         QTest::newRow("empty value kept")
             << QByteArray("<CALL:3>AAA<COMMENT:0><NAME:3>Bob") << QStringList{"CALL=AAA", "COMMENT=", "NAME=Bob"};
         QTest::newRow("the last of the same field wins, in its first place")
@@ -264,6 +311,126 @@ private slots:
         Qsos qsos;
         QCOMPARE(qsos.ReadAdif(WriteLog(bytes)).Ok(), ok);
         QCOMPARE(Calls(qsos), calls);
+    }
+
+    // Loggers writing UTF-8 count a value's length in bytes or in characters. Both read as the
+    // logger meant; the count is taken in characters only where in bytes it cannot be meant.
+    void lengthsInBytesOrCharacters_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<QStringList>("fields");  // NAME=value in the record's order
+
+        const QByteArray call = "<CALL:5>ZZ1AA";
+        for (const QString& name : kNames) {
+            const QStringList fields{"NAME=" + name, "CALL=ZZ1AA"};
+            QTest::newRow(qPrintable(name + " in bytes")) << Field("NAME", name, Count::Bytes) + call << fields;
+            QTest::newRow(qPrintable(name + " in characters"))
+                << Field("NAME", name, Count::Characters) + call << fields;
+        }
+        const QString jose = QString::fromUtf8("José");
+        QTest::newRow("in characters, before a comment")
+            << Field("NAME", jose, Count::Characters) + " // the name\r\n" + call
+            << QStringList{"NAME=" + jose, "CALL=ZZ1AA"};
+        QTest::newRow("in characters, before a line break")
+            << Field("NAME", jose, Count::Characters) + "\r\n" + call << QStringList{"NAME=" + jose, "CALL=ZZ1AA"};
+        QTest::newRow("in characters, past the Basic Multilingual Plane")
+            << Field("NAME", QString::fromUtf8("a😀b"), Count::Characters) + call
+            << QStringList{QString::fromUtf8("NAME=a😀b"), "CALL=ZZ1AA"};
+        // Counted in bytes, the value would end inside the tag it holds.
+        QTest::newRow("in characters, holding a tag")
+            << Field("COMMENT", QString::fromUtf8("Ж<CALL:3>BAD"), Count::Characters) + call
+            << QStringList{QString::fromUtf8("COMMENT=Ж<CALL:3>BAD"), "CALL=ZZ1AA"};
+        // Where both counts end before a tag or white space, ADIF's count of bytes wins.
+        QTest::newRow("both counts end cleanly")
+            << QByteArray("<NAME:2>\xC3\xA9 ") + call << QStringList{QString::fromUtf8("NAME=é"), "CALL=ZZ1AA"};
+        // Nor can a count in characters whose count in bytes ends at white space be told from one.
+        QTest::newRow("in characters, the count in bytes ending at a space")
+            << QByteArray("<NAME:4>\xC3\xA9\xC3\xA9 x") + call
+            << QStringList{QString::fromUtf8("NAME=éé"), "CALL=ZZ1AA"};
+        // Where neither does, the value is the bytes the length says.
+        QTest::newRow("neither count ends cleanly")
+            << QByteArray("<NAME:4>Jos\xC3\xA9p") + call << QStringList{QString::fromUtf8("NAME=JosÃ"), "CALL=ZZ1AA"};
+        QTest::newRow("Windows-1252 is counted in bytes")
+            << QByteArray("<NAME:3>J\xF6rg") + call << QStringList{QString::fromUtf8("NAME=Jör"), "CALL=ZZ1AA"};
+        // 80,000 bytes, more than a record keeps of a value: it keeps whole letters, still UTF-8.
+        const QChar zhe(0x0416);
+        QTest::newRow("in characters, longer than a value is kept")
+            << Field("COMMENT", QString(40000, zhe), Count::Characters) + call
+            << QStringList{"COMMENT=" + QString(AdifRecord::kMaxValueBytes / 2, zhe), "CALL=ZZ1AA"};
+    }
+
+    void lengthsInBytesOrCharacters()
+    {
+        QFETCH(QByteArray, record);
+        QFETCH(QStringList, fields);
+        Qsos qsos;
+        QVERIFY(qsos.ReadAdif(WriteLog(kHeader + record + "<EOR>\r\n")).Ok());
+        QCOMPARE(Fields(qsos), QStringList{fields.join(' ')});
+    }
+
+    // Both counts in one log, field after field and record after record, in the header too, with
+    // values of up to some kilobytes falling across the reader's blocks.
+    void bothCountsInOneLog()
+    {
+        QByteArray log =
+            "Exported " + Field("PROGRAMID", QString::fromUtf8("Журнал"), Count::Characters) + " <EOH>\r\n";
+        QStringList fields;
+        QStringList calls;
+        for (int i = 0; i < 4000; ++i) {
+            const QString& name = kNames[i % kNames.size()];
+            const Count one = i / 4 % 2 ? Count::Characters : Count::Bytes;
+            const Count other = one == Count::Bytes ? Count::Characters : Count::Bytes;
+            // Without white space, where a count in bytes could end as cleanly (see above).
+            const QString comment = QString(name).remove(u' ').repeated(i * 7 % 400);
+            const QString call = "ZZ" + QString::number(i);
+            log += Field("NAME", name, one) + Field("COMMENT", comment, other) + ' ' + Field("CALL", call, one) +
+                   "<EOR>\r\n";
+            fields << "NAME=" + name + " COMMENT=" + comment + " CALL=" + call;
+            calls << call;
+        }
+        Qsos qsos;
+        QVERIFY(qsos.ReadAdif(WriteLog(log)).Ok());
+        QCOMPARE(Fields(qsos), fields);
+        QCOMPARE(Calls(qsos), calls);
+    }
+
+    // The sent log gives every value the count of its bytes: this reader and one that counts
+    // bytes and nothing else read the values of a log counted in characters as it was meant.
+    void sentLogOfALogCountedInCharacters()
+    {
+        QByteArray log = kHeader;
+        QList<QStringList> records;
+        for (int i = 0; i < kNames.size(); ++i) {
+            const QString call = "ZZ" + QString::number(i);
+            const QString& qth = kNames[(i + 1) % kNames.size()];
+            log += Field("CALL", call, Count::Characters) + Field("NAME", kNames[i], Count::Characters) +
+                   Field("QTH", qth, Count::Bytes) + "<EOR>\r\n";
+            records << QStringList{"CALL=" + call, "NAME=" + kNames[i], "QTH=" + qth};
+        }
+        Qsos qsos;
+        QVERIFY(qsos.ReadAdif(WriteLog(log)).Ok());
+        std::vector<const QSO*> printed;
+        printed.reserve(size_t(qsos.GetCount()));
+        for (int i = 0; i < qsos.GetCount(); ++i)
+            printed.push_back(&qsos.GetAt(i));
+        const QString path = m_dir.filePath("sent.adi");
+        const Result<> written =
+            WriteSentAdif(path, printed, QDateTime(QDate(2026, 12, 15), QTime(9, 30)), QslRoute::Bureau);
+        QVERIFY2(written.Ok(), written.Ok() ? "" : qPrintable(written.Error().Describe()));
+
+        const QByteArray sent = ReadFixture(path);
+        QVERIFY(sent.contains("<NAME:14>" + kNames[1].toUtf8() + ' '));
+        // Only the fields read are compared: the sent marks after them are the sent log's own.
+        QList<QStringList> inBytes = FieldsReadInBytes(sent);
+        for (QStringList& record : inBytes)
+            record = record.mid(0, 3);
+        QCOMPARE(inBytes, records);
+        Qsos back;
+        QVERIFY(back.ReadAdif(path).Ok());
+        const QStringList ours = Fields(back);
+        QCOMPARE(ours.size(), records.size());
+        for (int i = 0; i < ours.size(); ++i)
+            QVERIFY2(ours[i].startsWith(records[i].join(' ') + ' '), qPrintable(ours[i]));
     }
 
     void lotwReport()
@@ -614,31 +781,56 @@ private slots:
         const bool read = result.Ok() || result.Error().reason.contains("QSO_DATE");
         QCOMPARE(read, ok);
         if (fill < 0)
-            QVERIFY(!qsos.m_arrQsos.empty() && qsos.GetAt(0).Call == calls.first());
+            QVERIFY(qsos.GetCount() > 0 && qsos.GetAt(0).Call == calls.first());
         else
             QCOMPARE(Calls(qsos), calls);
         QVERIFY2(PeakMegabytes() - before < 32, "memory grew with a declared length or an open tag");
     }
 
+    // The message counts what the file held and what the list took of it; the list's total only
+    // when other logs were loaded before.
+    void loadMessages_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("logs");  // loaded in turn, as first.adi, second.adi...
+        QTest::addColumn<QString>("message");         // after the last
+        QTest::addColumn<int>("total");
+        const QByteArray two = kHeader + "<CALL:3>AAA<EOR><CALL:3>BBB<EOR>";
+        const QByteArray headerOnly = "Log<EOH>\r\n";
+        QTest::newRow("the first log") << QList<QByteArray>{two}
+                                       << "Loaded 2 QSOs from first.adi.\r\nReady to Print QSLs." << 2;
+        QTest::newRow("one contact") << QList<QByteArray>{kHeader + "<CALL:3>AAA<EOR>"}
+                                     << "Loaded 1 QSO from first.adi.\r\nReady to Print QSLs." << 1;
+        QTest::newRow("a second log adds to the first")
+            << QList<QByteArray>{two, two} << "Loaded 2 QSOs from second.adi (4 in the list).\r\nReady to Print QSLs."
+            << 4;
+        QTest::newRow("only a header, after a log")
+            << QList<QByteArray>{two, headerOnly}
+            << "Loaded 0 QSOs from second.adi (2 in the list).\r\nReady to Print QSLs." << 2;
+        QTest::newRow("only a header, nothing loaded")
+            << QList<QByteArray>{headerOnly} << "Loaded 0 QSOs from first.adi." << 0;
+    }
     void loadMessages()
     {
+        QFETCH(QList<QByteArray>, logs);
+        QFETCH(QString, message);
+        QFETCH(int, total);
+        const QTemporaryDir dir;
+        const char* const names[] = {"first.adi", "second.adi"};
         Qsos qsos;
-        const QString two = WriteLog(kHeader + "<CALL:3>AAA<EOR><CALL:3>BBB<EOR>");
-
-        AdifLoadResult result = LoadAdifInto(qsos, two);
+        AdifLoadResult result;
+        for (int i = 0; i < logs.size(); ++i)
+            result = LoadAdifInto(qsos, WriteFixture(dir.filePath(QLatin1String(names[i])), logs[i]));
         QVERIFY(result.ok);
-        QCOMPARE(result.message, QString("Loaded 2 QSOs.\r\nReady to Print QSLs."));
-        QCOMPARE(result.total, 2);
+        QCOMPARE(result.message, message);
+        QCOMPARE(result.total, total);
+        QCOMPARE(qsos.GetCount(), total);
+    }
 
-        // The list keeps growing; the message counts every contact in it.
-        result = LoadAdifInto(qsos, two);
-        QCOMPARE(result.message, QString("Loaded 4 QSOs.\r\nReady to Print QSLs."));
-        QCOMPARE(Calls(qsos), (QStringList{"AAA", "BBB", "AAA", "BBB"}));
-
-        result = LoadAdifInto(qsos, WriteLog("Log<EOH>\r\n"));
-        QVERIFY(result.ok);
-        QCOMPARE(result.message, QString("Loaded 4 QSOs.\r\nReady to Print QSLs."));
-
+    void loadErrors()
+    {
+        Qsos qsos;
+        QVERIFY(LoadAdifInto(qsos, WriteLog(kHeader + "<CALL:3>AAA<EOR><CALL:3>BBB<EOR>")).ok);
+        AdifLoadResult result;
         // The fixed first line, then the file's name and why on the second.
         const QString notALog = WriteLog("not a log");
         const std::pair<QString, QString> bad[] = {
@@ -650,7 +842,7 @@ private slots:
             result = LoadAdifInto(qsos, path);
             QVERIFY(!result.ok);
             QCOMPARE(result.message, "Error reading ADIF file\n" + second);
-            QCOMPARE(result.total, 4);
+            QCOMPARE(result.total, 2);
         }
 
         const QString badMonth = WriteLog(kHeader + "<CALL:3>CCC<EOR><QSO_DATE:8>20241315<EOR>");
@@ -660,7 +852,7 @@ private slots:
                      result.message.contains("record 2 ") && result.message.contains("20241315"),
                  qPrintable(result.message));
         QVERIFY(!result.message.contains("Loaded"));
-        QCOMPARE(result.total, 5);
+        QCOMPARE(result.total, 3);
     }
 
     void contactsAlreadyLoaded_data()
@@ -668,12 +860,16 @@ private slots:
         QTest::addColumn<int>("answer");  // RepeatedContacts
         QTest::addColumn<QStringList>("calls");
         QTest::addColumn<bool>("secondLogKept");
+        QTest::addColumn<QString>("message");
         // The second log repeats AAA (other letter case, seconds in the time) and BBB; its BBB on
         // another band and CCC are new.
         QTest::newRow("add them again") << int(RepeatedContacts::AddAgain)
-                                        << QStringList{"AAA", "BBB", "aaa", "BBB", "BBB", "CCC"} << true;
-        QTest::newRow("skip them") << int(RepeatedContacts::Skip) << QStringList{"AAA", "BBB", "BBB", "CCC"} << true;
-        QTest::newRow("cancel") << int(RepeatedContacts::Cancel) << QStringList{"AAA", "BBB"} << false;
+                                        << QStringList{"AAA", "BBB", "aaa", "BBB", "BBB", "CCC"} << true
+                                        << "Loaded 4 QSOs from second.adi (6 in the list).\r\nReady to Print QSLs.";
+        QTest::newRow("skip them") << int(RepeatedContacts::Skip) << QStringList{"AAA", "BBB", "BBB", "CCC"} << true
+                                   << "Loaded 2 of the 4 QSOs in second.adi, 2 were loaded already (4 in the "
+                                      "list).\r\nReady to Print QSLs.";
+        QTest::newRow("cancel") << int(RepeatedContacts::Cancel) << QStringList{"AAA", "BBB"} << false << QString();
     }
 
     void contactsAlreadyLoaded()
@@ -681,6 +877,7 @@ private slots:
         QFETCH(int, answer);
         QFETCH(QStringList, calls);
         QFETCH(bool, secondLogKept);
+        QFETCH(QString, message);
         const QByteArray same = "<QSO_DATE:8>20240315<TIME_ON:4>1430<BAND:3>20m<MODE:2>CW";
         Qsos qsos;
         int asked = 0;
@@ -694,14 +891,15 @@ private slots:
             LoadAdifInto(qsos, WriteLog(kHeader + "<CALL:3>AAA" + same + "<EOR><CALL:3>BBB" + same + "<EOR>"), ask).ok);
         QCOMPARE(asked, 0);  // nothing to ask about the first log
 
-        const QString second = WriteLog(kHeader +
-                                        "<CALL:3>aaa<QSO_DATE:8>20240315<TIME_ON:6>143059<BAND:3>20M"
-                                        "<MODE:2>cw<EOR><CALL:3>BBB" +
-                                        same +
-                                        "<EOR>"
-                                        "<CALL:3>BBB<QSO_DATE:8>20240315<TIME_ON:4>1430<BAND:3>40m<MODE:2>CW"
-                                        "<EOR><CALL:3>CCC" +
-                                        same + "<MY_NAME:3>Ann<EOR>");
+        const QString second = WriteFixture(m_dir.filePath("second.adi"),
+                                            kHeader +
+                                                "<CALL:3>aaa<QSO_DATE:8>20240315<TIME_ON:6>143059<BAND:3>20M"
+                                                "<MODE:2>cw<EOR><CALL:3>BBB" +
+                                                same +
+                                                "<EOR>"
+                                                "<CALL:3>BBB<QSO_DATE:8>20240315<TIME_ON:4>1430<BAND:3>40m<MODE:2>CW"
+                                                "<EOR><CALL:3>CCC" +
+                                                same + "<MY_NAME:3>Ann<EOR>");
         const AdifLoadResult result = LoadAdifInto(qsos, second, ask);
         QCOMPARE(asked, 1);
         QCOMPARE(repeatedCount, 2);
@@ -711,8 +909,7 @@ private slots:
         QCOMPARE(qsos.IsLoadedLog(second), secondLogKept);
         // A field only the taken-back contacts had is no longer offered.
         QCOMPARE(qsos.FieldNames().contains("MY_NAME"), secondLogKept);
-        if (secondLogKept)
-            QCOMPARE(result.message, QString("Loaded %1 QSOs.\r\nReady to Print QSLs.").arg(calls.size()));
+        QCOMPARE(result.message, message);
     }
 
     void cliAdif_data()

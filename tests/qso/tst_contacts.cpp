@@ -2,6 +2,7 @@
 // prefix) and the log of printed contacts written back for the logger, read by our own reader.
 
 #include "FixtureFiles.h"
+#include "Said.h"
 #include "qso/AdifSentLog.h"
 #include "qso/ContactSelection.h"
 #include "qso/Qsos.h"
@@ -9,6 +10,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+Q_DECLARE_METATYPE(QslRoute)
 
 namespace {
 
@@ -143,8 +146,67 @@ private slots:
         QCOMPARE(CallPrefix(call), prefix);
     }
 
+    void managerCallIn_data()
+    {
+        QTest::addColumn<QString>("via");
+        QTest::addColumn<QString>("call");
+        QTest::newRow("a call") << "EA5XX"
+                                << "EA5XX";
+        QTest::newRow("via, in small letters") << "via ea5xx"
+                                               << "EA5XX";
+        QTest::newRow("with a note") << "EA5XX (direct only)"
+                                     << "EA5XX";
+        QTest::newRow("with a service") << "M0OXO OQRS"
+                                        << "M0OXO";
+        QTest::newRow("with a stroke") << "W3HNK/P"
+                                       << "W3HNK/P";
+        QTest::newRow("the bureau") << "BURO"
+                                    << "";
+        QTest::newRow("a web site") << "QRZ.COM"
+                                    << "";
+        QTest::newRow("LoTW") << "LoTW"
+                              << "";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+    void managerCallIn()
+    {
+        QFETCH(QString, via);
+        QFETCH(QString, call);
+        QCOMPARE(ManagerCallIn(via), call);
+    }
+
+    // A card for a station with a QSL manager is bundled with the manager's cards: by the
+    // manager's prefix and call, then the call worked; a route naming no call changes nothing.
+    void bureauOrderFollowsTheManager()
+    {
+        const QByteArray log = "<EOH>\n"
+                               "<CALL:5>I2ABC<QSL_VIA:5>EA5XX<EOR>\n"        // 0: EA5, EA5XX
+                               "<CALL:6>DL1AAA<EOR>\n"                       // 1: DL1
+                               "<CALL:5>I2ABC<EOR>\n"                        // 2: I2
+                               "<CALL:4>K1ZZ<QSL_VIA:9>via ea5xx<EOR>\n"     // 3: EA5, EA5XX, after I2ABC
+                               "<CALL:6>JA1XYZ<QSL_VIA:4>BURO<EOR>\n"        // 4: JA1
+                               "<CALL:5>9A2AA<QSL_VIA:10>M0OXO OQRS<EOR>\n"  // 5: M0
+                               "<CALL:5>EA5AA<EOR>\n";                       // 6: EA5, EA5AA
+        Qsos qsos;
+        QVERIFY(qsos.ReadAdif(Write(log)).Ok());
+        const std::vector<int> chosen = SelectContacts(qsos, ContactFilter{}, ContactOrder::Bureau);
+        QCOMPARE(QList<int>(chosen.begin(), chosen.end()), (QList<int>{1, 6, 0, 3, 2, 4, 5}));
+    }
+
+    void sentLogReadsBackWithTheThreeFields_data()
+    {
+        QTest::addColumn<QslRoute>("via");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("bureau") << QslRoute::Bureau << "B";
+        QTest::newRow("direct") << QslRoute::Direct << "D";
+        QTest::newRow("manager") << QslRoute::Manager << "M";
+        QTest::newRow("electronic") << QslRoute::Electronic << "E";
+    }
     void sentLogReadsBackWithTheThreeFields()
     {
+        QFETCH(QslRoute, via);
+        QFETCH(QString, code);
         // Fields go out as read, in the record's order, bytes and all (here Windows-1252); the
         // three QSL_SENT fields replace what the log had.
         const QByteArray source = "<EOH>\n"
@@ -156,8 +218,7 @@ private slots:
         const std::vector<const QSO*> printed{&log.GetAt(0), &log.GetAt(1)};
         const QString path = m_dir.filePath(QStringLiteral("sent.adi"));
         const QDateTime now(QDate(2026, 12, 15), QTime(9, 30), Qt::LocalTime);
-        QString error;
-        QVERIFY2(WriteSentAdif(path, printed, now, &error), qPrintable(error));
+        QCOMPARE(Said(WriteSentAdif(path, printed, now, via)), kOk);
 
         QFile written(path);
         QVERIFY(written.open(QIODevice::ReadOnly));
@@ -179,7 +240,7 @@ private slots:
             QCOMPARE(contact.Date, log.GetAt(i).Date);
             QCOMPARE(contact.Field(u"QSL_SENT"), QStringLiteral("Y"));
             QCOMPARE(contact.Field(u"QSL_SENT_DATE"), QStringLiteral("20261215"));
-            QCOMPARE(contact.Field(u"QSL_SENT_VIA"), QStringLiteral("B"));
+            QCOMPARE(contact.Field(u"QSL_SENT_VIA"), code);
             QVERIFY(QslSent(contact));
         }
         QCOMPARE(back.GetAt(0).Field(u"NAME"), QString::fromUtf8("Jörg"));
@@ -192,9 +253,8 @@ private slots:
     void aSentLogThatCannotBeWrittenLeavesTheOldFile()
     {
         const QString inMissingFolder = m_dir.filePath(QStringLiteral("no such folder/sent.adi"));
-        QString error;
-        QVERIFY(!WriteSentAdif(inMissingFolder, {}, QDateTime::currentDateTime(), &error));
-        QVERIFY(!error.isEmpty());
+        QCOMPARE(Said(WriteSentAdif(inMissingFolder, {}, QDateTime::currentDateTime(), QslRoute::Bureau)),
+                 QStringLiteral("No such file or directory"));
         QVERIFY(!QFile::exists(inMissingFolder));
     }
 };

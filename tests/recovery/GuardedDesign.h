@@ -3,6 +3,7 @@
 // small cards and orphan copies the recovery tests start from.
 
 #include "FakePrompts.h"
+#include "Said.h"
 #include "document/ElementFactory.h"
 #include "document/Session.h"
 #include "document/commands/InsertElementsCommand.h"
@@ -17,6 +18,15 @@
 using namespace std::chrono_literals;
 
 namespace {
+// The entries, or none (and a warning) when the index could not be read.
+std::vector<RecoveryEntry> Listed(const Result<std::vector<RecoveryEntry>>& entries)
+{
+    if (entries.Ok())
+        return *entries;
+    qWarning("the recovery index is unread: %s", qPrintable(entries.Error().Describe()));
+    return {};
+}
+
 // A process that has ended: this one's number with another start.
 ProcessIdentity Gone()
 {
@@ -69,19 +79,21 @@ struct Guarded {
         guard = std::make_unique<DesignGuard>(session, prompts, dir.path(), Folder(), interval);
     }
     DesignFiles Files() { return DesignFiles(design(), prompts, dir.path(), guard.get()); }
-    // The copies the index lists, once the writes asked for are done.
+    // The copies the index lists, once the writes asked for are done; none when it is unread.
     std::vector<RecoveryEntry> Copies()
     {
         if (guard)
             guard->WaitForWrites();
-        return RecoveryIndex::Read(Folder());
+        return Listed(RecoveryIndex::Read(Folder()));
     }
+    // The copies of programs that ended, as another start would see them.
+    std::vector<RecoveryEntry> Orphans() { return Listed(RecoveryStore(Folder()).Orphans()); }
     // A copy of bytes left by a program that ended, for the design at path.
     void LeaveOrphan(const QString& path, const QByteArray& bytes)
     {
         RecoveryStore theirs(Folder(), Gone());
         QString copy;
-        QVERIFY(!theirs.Write(&copy, path, bytes, FileStamp::Of(path)));
+        QCOMPARE(Said(theirs.Write(&copy, path, bytes, FileStamp::Of(path))), kOk);
     }
     // Opens the card at path (n rectangles, written now) as the design.
     void OpenCard(const QString& path, int n)

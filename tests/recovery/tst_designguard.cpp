@@ -3,6 +3,7 @@
 // its file made by other programs noticed and asked about.
 
 #include "GuardedDesign.h"
+#include "HostileFiles.h"
 #include "ui/recovery/RecoverySettings.h"
 
 #include <QDir>
@@ -120,7 +121,6 @@ private slots:
         edited.SetZoom(zoom);
         g.LeaveOrphan(original, edited.ToBytes());
         if (since == QLatin1String("changed")) {
-            QTest::qWait(20);
             WriteFile(original, CardOf(2));
         } else if (since == QLatin1String("deleted")) {
             QFile::remove(original);
@@ -139,7 +139,7 @@ private slots:
         QVERIFY(g.design().IsModified());
         // The recovered copy is this program's now: no other start offers it while it runs.
         g.guard->WaitForWrites();
-        QVERIFY(RecoveryStore(g.Folder()).Orphans().empty());
+        QVERIFY(g.Orphans().empty());
 
         g.prompts.fileToPick = g.Path(QStringLiteral("saved.mevqsl"));
         g.prompts.answer = UserPrompts::Answer::Yes;
@@ -195,6 +195,46 @@ private slots:
         QVERIFY(g.Copies().empty());
     }
 
+    // A copy that is no file of one (a pipe, a link to /dev/zero, a huge file) is listed with
+    // what it is: the start neither waits for it nor reads it into memory.
+    void whatIsNoCopyIsListedAsDamaged_data() { AddHostileRows(QStringLiteral("too large (more than 64 MiB)")); }
+    void whatIsNoCopyIsListedAsDamaged()
+    {
+        QFETCH(Hostile, hostile);
+        QFETCH(QString, reason);
+        Guarded g;
+        g.LeaveOrphan(g.Path(QStringLiteral("card.mevqsl")), CardOf(2));
+        const QString copy = QDir(g.Folder()).filePath(g.Copies().front().copy);
+        QVERIFY(QFile::remove(copy));
+        QVERIFY(PutHostile(hostile, copy, Design::kMaxFileBytes));
+        g.Start();
+        g.prompts.nextChoices = {1};
+        g.guard->OfferOrphans();
+        QVERIFY2(g.Texts().front().contains(QStringLiteral("(damaged: %1)").arg(reason)),
+                 qPrintable(g.Texts().front()));
+    }
+
+    // An index of the copies that is no file of one is said once on the status bar, naming it;
+    // nothing is offered, and the start goes on.
+    void anIndexThatIsNoIndexIsSaidOnce_data() { AddHostileRows(QStringLiteral("too large (more than 1 MiB)")); }
+    void anIndexThatIsNoIndexIsSaidOnce()
+    {
+        QFETCH(Hostile, hostile);
+        QFETCH(QString, reason);
+        Guarded g;
+        QVERIFY(QDir().mkpath(g.Folder()));
+        const QString index = QDir(g.Folder()).filePath(QStringLiteral("index.json"));
+        QVERIFY(PutHostile(hostile, index, 1024 * 1024));
+        g.Start();
+        QSignalSpy said(g.guard.get(), &DesignGuard::statusMessage);
+        g.guard->OfferOrphans();
+        QVERIFY(g.guard->WaitingCopies().empty());
+        QCOMPARE(said.size(), 1);
+        QCOMPARE(said.front().front().toString(),
+                 QStringLiteral("The recovery copies cannot be offered: %1: %2.").arg(index, reason));
+        QVERIFY(g.prompts.messages.isEmpty());
+    }
+
     void openingADesignOffersItsOwnOrphanCopy()
     {
         Guarded g;
@@ -212,7 +252,7 @@ private slots:
         QCOMPARE(g.design().Elements().Count(), 3);
         QVERIFY(g.design().IsModified());
         g.guard->WaitForWrites();
-        QCOMPARE(RecoveryStore(g.Folder()).Orphans().size(), size_t(1));
+        QCOMPARE(g.Orphans().size(), size_t(1));
     }
 
     void changesByAnotherProgramAreAskedAbout_data()
@@ -251,7 +291,6 @@ private slots:
         g.OpenCard(card, 1);
         if (unsaved)
             Insert(g.design(), {100, 100, 140, 140});
-        QTest::qWait(20);
         if (change == QLatin1String("write"))
             WriteFile(card, CardOf(5));
         else if (change == QLatin1String("remove"))
@@ -288,7 +327,6 @@ private slots:
         const QString card = g.Path(QStringLiteral("card.mevqsl"));
         g.OpenCard(card, 1);
         g.prompts.answer = UserPrompts::Answer::Yes;
-        QTest::qWait(20);
         WriteFile(card, CardOf(4));
         QTRY_COMPARE(g.design().Elements().Count(), 4);
         QCOMPARE(g.prompts.messages.size(), 1);
@@ -319,7 +357,6 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         if (!dialog)
             QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(10, 10));
-        QTest::qWait(20);
         WriteFile(card, CardOf(4));
 
         g.guard->CheckDisk();

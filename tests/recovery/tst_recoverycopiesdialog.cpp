@@ -85,7 +85,7 @@ private slots:
 
         // The newest waits for this dialog or the next start.
         g.guard->WaitForWrites();
-        const std::vector<RecoveryEntry> waiting = RecoveryStore(g.Folder()).Orphans();
+        const std::vector<RecoveryEntry> waiting = g.Orphans();
         QCOMPARE(waiting.size(), size_t(1));
         QCOMPARE(waiting.front().copy, QStringLiteral("Untitled 1.mevqsl"));
         Shown again(*g.guard);
@@ -96,6 +96,33 @@ private slots:
         QVERIFY(!again.discard->isEnabled());
         QCOMPARE(g.Copies().size(), size_t(1));
         QCOMPARE(g.Copies().front().copy, QStringLiteral("older.mevqsl"));
+    }
+
+    // Enter in the list confirms the dialog, as in every field; only a double click or the
+    // Recover button brings a copy back.
+    void enterInTheListRecoversNothing()
+    {
+        Guarded g;
+        g.LeaveOrphan(g.Path(QStringLiteral("lost.mevqsl")), CardOf(2));
+        g.Start();
+        Shown s(*g.guard);
+        s.dialog.show();
+        s.dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&s.dialog));
+        s.list->setFocus();
+        QTest::keyClick(s.list, Qt::Key_Return);
+        QCOMPARE(s.dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(g.design().Elements().Count(), 0);
+        QCOMPARE(g.guard->WaitingCopies().size(), size_t(1));
+
+        Shown again(*g.guard);
+        again.dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&again.dialog));
+        const QPoint at = again.list->visualItemRect(again.list->item(0)).center();
+        // The first click of the two, then the second that makes them a double click.
+        QTest::mouseClick(again.list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(again.list->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(g.design().Elements().Count(), 2);
     }
 
     void okKeepsTheTimeBetweenCopies_data()
@@ -113,7 +140,7 @@ private slots:
         QFETCH(int, chosen);
         QFETCH(bool, ok);
         QFETCH(int, kept);
-        RecoverySettings::SetInterval(30s);
+        QCOMPARE(Said(RecoverySettings::SetInterval(30s)), kOk);
         Guarded g;
         g.Start(30s);
         Insert(g.design(), {10, 10, 40, 40});

@@ -1,6 +1,7 @@
 // The recovery folder as several programs share it: copies named after their designs, kept apart
 // by the process that wrote them, and orphans told from the copies of programs still running.
 
+#include "Said.h"
 #include "ui/recovery/RecoveryStore.h"
 
 #include <QDir>
@@ -27,14 +28,17 @@ ProcessIdentity Gone()
 QString Write(RecoveryStore& store, const QString& design, const QByteArray& bytes = "card")
 {
     QString copy;
-    const std::optional<QString> failure = store.Write(&copy, design, bytes, {});
-    return failure ? QStringLiteral("failed: ") + *failure : copy;
+    const Result<> written = store.Write(&copy, design, bytes, {});
+    return written.Ok() ? copy : QStringLiteral("failed: ") + written.Error().Describe();
 }
 
-QStringList Copies(const std::vector<RecoveryEntry>& entries)
+// The copies' names, or why the index could not be read.
+QStringList Copies(const Result<std::vector<RecoveryEntry>>& entries)
 {
+    if (!entries.Ok())
+        return {QStringLiteral("unread: ") + entries.Error().Describe()};
     QStringList names;
-    for (const RecoveryEntry& entry : entries)
+    for (const RecoveryEntry& entry : *entries)
         names << entry.copy;
     return names;
 }
@@ -55,11 +59,11 @@ private slots:
 
         // A copy written again keeps its name and holds the latest bytes.
         QString copy = QStringLiteral("card.mevqsl");
-        QVERIFY(!store.Write(&copy, QStringLiteral("/a/card.mevqsl"), "newer", {}));
+        QCOMPARE(Said(store.Write(&copy, QStringLiteral("/a/card.mevqsl"), "newer", {})), kOk);
         QCOMPARE(*store.ReadCopy({copy, {}, {}, {}, {}}), QByteArray("newer"));
-        QCOMPARE(RecoveryIndex::Read(store.Folder()).size(), size_t(4));
+        QCOMPARE(Copies(RecoveryIndex::Read(store.Folder())).size(), 4);
 
-        QVERIFY(!store.Remove(copy));
+        QCOMPARE(Said(store.Remove(copy)), kOk);
         QVERIFY(!QFile::exists(QDir(store.Folder()).filePath(copy)));
         QCOMPARE(Copies(RecoveryIndex::Read(store.Folder())),
                  (QStringList{QStringLiteral("card 1.mevqsl"), QStringLiteral("Untitled 1.mevqsl"),
@@ -87,7 +91,7 @@ private slots:
         RecoveryStore theirs(dir.path(), writer);
         Write(theirs, QStringLiteral("/a/card.mevqsl"));
         const RecoveryStore mine(dir.path());
-        QCOMPARE(mine.Orphans().size(), size_t(orphan ? 1 : 0));
+        QCOMPARE(Copies(mine.Orphans()).size(), orphan ? 1 : 0);
     }
 
     void aRunningProgramsCopyIsAnOrphanOnceItEnds()
@@ -106,7 +110,7 @@ private slots:
         RecoveryStore theirs(dir.path(), *running);
         Write(theirs, QStringLiteral("/a/card.mevqsl"));
         const RecoveryStore mine(dir.path());
-        QVERIFY(mine.Orphans().empty());
+        QVERIFY(Copies(mine.Orphans()).isEmpty());
 
         // Killed, and not yet collected by its parent: it will never write again.
         ::kill(child, SIGKILL);
@@ -130,7 +134,7 @@ private slots:
 
         RecoveryStore mine(dir.path());
         QCOMPARE(Copies(mine.Orphans()), (QStringList{QStringLiteral("new.mevqsl"), QStringLiteral("old.mevqsl")}));
-        QVERIFY(!mine.Claim(QStringLiteral("new.mevqsl")));
+        QCOMPARE(Said(mine.Claim(QStringLiteral("new.mevqsl"))), kOk);
         QCOMPARE(Copies(mine.Orphans()), QStringList{QStringLiteral("old.mevqsl")});
         // The next write forgets the entry whose copy is gone.
         Write(mine, QString());
@@ -148,25 +152,26 @@ private slots:
         Write(ended, QStringLiteral("/a/card.mevqsl"));
         const std::optional<ProcessIdentity> other = ProcessIdentity::Running(::getppid());
         QVERIFY(other);
-        QVERIFY(!RecoveryStore(dir.path(), *other).Claim(QStringLiteral("card.mevqsl")));
+        QCOMPARE(Said(RecoveryStore(dir.path(), *other).Claim(QStringLiteral("card.mevqsl"))), kOk);
 
         RecoveryStore mine(dir.path());
-        QCOMPARE(mine.Claim(QStringLiteral("card.mevqsl")),
-                 std::optional<QString>(QStringLiteral("another copy of the program has recovered it already")));
-        QVERIFY(!mine.Remove(QStringLiteral("card.mevqsl")));
+        QCOMPARE(Said(mine.Claim(QStringLiteral("card.mevqsl"))),
+                 QStringLiteral("another copy of the program has recovered it already"));
+        QCOMPARE(Said(mine.Remove(QStringLiteral("card.mevqsl"))), kOk);
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral("card.mevqsl"))));
-        QCOMPARE(RecoveryIndex::Read(dir.path()).front().writer, *other);
+        QCOMPARE((*RecoveryIndex::Read(dir.path())).front().writer, *other);
         // Nor can a copy that is no longer there be claimed.
-        QCOMPARE(mine.Claim(QStringLiteral("lost.mevqsl")),
-                 std::optional<QString>(QStringLiteral("the copy is no longer there")));
+        QCOMPARE(Said(mine.Claim(QStringLiteral("lost.mevqsl"))), QStringLiteral("the copy is no longer there"));
     }
 
-    void anIndexEntryCannotNameAFileOutsideTheFolder()
+    void anIndexEntryNamesOnlyACopyInTheFolder()
     {
         QTemporaryDir dir;
         QFile index(dir.filePath(QStringLiteral("index.json")));
         QVERIFY(index.open(QIODevice::WriteOnly));
-        index.write(R"({"copies":[{"copy":"../secret.mevqsl"},{"copy":".."},{"copy":""},{"copy":"card.mevqsl"}]})");
+        // The folder's own files are no copies: discarding them would remove the index and its lock.
+        index.write(R"({"copies":[{"copy":"../secret.mevqsl"},{"copy":".."},{"copy":""},{"copy":"card.mevqsl"},)"
+                    R"({"copy":"index.json"},{"copy":"index.lock"},{"copy":"notes.txt"}]})");
         index.close();
         QCOMPARE(Copies(RecoveryIndex::Read(dir.path())), QStringList{QStringLiteral("card.mevqsl")});
     }
@@ -180,9 +185,10 @@ private slots:
         blocker.close();
         RecoveryStore store(dir.filePath(QStringLiteral("state/Recovery")));
         QString copy;
-        QVERIFY(store.Write(&copy, QStringLiteral("/a/card.mevqsl"), "card", {}));
+        QCOMPARE(Said(store.Write(&copy, QStringLiteral("/a/card.mevqsl"), "card", {})),
+                 QStringLiteral("the folder cannot be made"));
         QVERIFY(copy.isEmpty());
-        QVERIFY(store.Orphans().empty());
+        QVERIFY(Copies(store.Orphans()).isEmpty());
     }
 };
 

@@ -3,6 +3,7 @@
 // this test run again as a child process, writing the settings file on its own.
 
 #include "OwnSettings.h"
+#include "Said.h"
 #include "ui/files/DesignSettings.h"
 
 #include <QProcess>
@@ -37,8 +38,8 @@ private slots:
     void twoProgramsKeepEachOthersSettings()
     {
         const QString file = QSettings(QStringLiteral("MevSoft"), QStringLiteral("MevQSLPrint")).fileName();
-        DesignSettings::SetLastFileOpened(QStringLiteral("/cards/mine.mevqsl"));
-        DesignSettings::RemoveRecentDesign(QStringLiteral("/cards/mine.mevqsl"));
+        QCOMPARE(Said(DesignSettings::SetLastFileOpened(QStringLiteral("/cards/mine.mevqsl"))), kOk);
+        QCOMPARE(Said(DesignSettings::RemoveRecentDesign(QStringLiteral("/cards/mine.mevqsl"))), kOk);
 
         // A long-lived settings object of this program, as a dialog might hold one.
         QSettings held(QStringLiteral("MevSoft"), QStringLiteral("MevQSLPrint"));
@@ -50,7 +51,7 @@ private slots:
         OtherProgramSets(file, QStringLiteral("Print/Start"), QStringLiteral("5"));
 
         // This program writes its own keys afterwards.
-        DesignSettings::AddRecentDesign(QStringLiteral("/cards/mine.mevqsl"));
+        QCOMPARE(Said(DesignSettings::AddRecentDesign(QStringLiteral("/cards/mine.mevqsl"))), kOk);
         held.setValue(QStringLiteral("Print/Order"), 1);
         held.sync();
 

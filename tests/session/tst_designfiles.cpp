@@ -7,10 +7,12 @@
 #include "FakePrompts.h"
 #include "FixtureFiles.h"
 #include "OwnSettings.h"
+#include "Said.h"
 #include "actions/CommandIds.h"
 #include "canvas/ChildView.h"
 #include "document/ElementFactory.h"
 #include "document/Session.h"
+#include "document/commands/BackSideCommand.h"
 #include "document/commands/InsertElementsCommand.h"
 #include "model/ImageControl.h"
 #include "ui/files/DesignSettings.h"
@@ -18,16 +20,26 @@
 
 #include <QImageReader>
 #include <QMimeData>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 #include <csignal>
 #include <functional>
 #include <sys/resource.h>
 
 namespace {
 using Answer = UserPrompts::Answer;
+
+// The area a design file may end with: "MEVX" and one block.
+QByteArray AreaOfOneBlock(const char (&tag)[5], const QByteArray& payload)
+{
+    QByteArray length(4, '\0');
+    qToLittleEndian<qint32>(qint32(payload.size()), length.data());
+    return QByteArray("MEVX") + QByteArray(tag, 4) + length + payload;
+}
 
 QByteArray DesignWithOneRectangle()
 {
@@ -66,6 +78,16 @@ struct Canvas {
     }
     void Run(int command) { QVERIFY(commands.OnCommand(command)); }
     QStringList Texts() const { return prompts.Texts(); }
+    // A design of one rectangle saved as the file name in the folder, for Open to open.
+    QString SavedBox(const QString& name) const
+    {
+        Design saved;
+        saved.AddWithoutHistory(saved.Factory().Create(enumRect));
+        QString path = Path(name);
+        if (!saved.Save(path).Ok())
+            qFatal("cannot write the fixture %s", qPrintable(path));
+        return path;
+    }
 };
 }  // namespace
 
@@ -80,16 +102,16 @@ private slots:
     }
     void init()
     {
-        DesignSettings::SetLastFileOpened(QString());
+        QCOMPARE(Said(DesignSettings::SetLastFileOpened(QString())), kOk);
         for (const QString& path : DesignSettings::RecentDesigns())
-            DesignSettings::RemoveRecentDesign(path);
+            QCOMPARE(Said(DesignSettings::RemoveRecentDesign(path)), kOk);
     }
 
     void startUpOpensTheLastDesignAtZoomOne()
     {
         QTemporaryDir folder;
         const QString path = WriteFixture(folder.filePath(QStringLiteral("card.mevqsl")), DesignWithOneRectangle());
-        DesignSettings::SetLastFileOpened(path);
+        QCOMPARE(Said(DesignSettings::SetLastFileOpened(path)), kOk);
 
         Canvas c;
         const Design& design = c.design();
@@ -115,7 +137,7 @@ private slots:
         QString path = folder.path() + QStringLiteral("/gone.mevqsl");
         if (exists)
             path = WriteFixture(folder.filePath(QStringLiteral("card.mevqsl")), DesignWithOneRectangle().left(40));
-        DesignSettings::SetLastFileOpened(path);
+        QCOMPARE(Said(DesignSettings::SetLastFileOpened(path)), kOk);
 
         Canvas c;
         QSignalSpy messages(&c.commands, &SessionCommands::statusMessage);
@@ -177,10 +199,10 @@ private slots:
         {
             Design saved;
             saved.AddWithoutHistory(saved.Factory().Create(enumRect));
-            QVERIFY(!saved.Save(c.Path(QStringLiteral("saved.mevqsl"))));
+            QCOMPARE(Said(saved.Save(c.Path(QStringLiteral("saved.mevqsl")))), kOk);
         }
         const QString earlier = c.Path(QStringLiteral("earlier.mevqsl"));
-        DesignSettings::SetLastFileOpened(earlier);
+        QCOMPARE(Said(DesignSettings::SetLastFileOpened(earlier)), kOk);
         c.Insert(enumRect, {21, 41, 221, 101});
         c.Insert(enmText, {1, 1, 71, 17});
         c.prompts.fileToPick = picked.isEmpty() ? QString() : c.Path(picked);
@@ -252,9 +274,9 @@ private slots:
         const QString other = c.Path(QStringLiteral("other.mevqsl"));
         {
             Design blank;
-            blank.Save(other);
+            QCOMPARE(Said(blank.Save(other)), kOk);
         }
-        DesignSettings::AddRecentDesign(other);
+        QCOMPARE(Said(DesignSettings::AddRecentDesign(other)), kOk);
         // The open design, saved once and changed since.
         const QString mine = c.Path(QStringLiteral("mine.mevqsl"));
         c.prompts.fileToPick = mine;
@@ -330,7 +352,7 @@ private slots:
         // Unsaved changes: a file that cannot be opened is found out before they are asked about.
         c.Insert(enmText, {60, 60, 130, 76});
         c.design().SetZoom(2);
-        DesignSettings::SetLastFileOpened(good);
+        QCOMPARE(Said(DesignSettings::SetLastFileOpened(good)), kOk);
         const QStringList recent = DesignSettings::RecentDesigns();
         QCOMPARE(recent, QStringList{good});
         const QByteArray before = c.design().ToBytes();
@@ -360,15 +382,85 @@ private slots:
         QVERIFY(c.design().IsModified());
     }
 
+    // A design of which a part cannot be read opens without it and says so; it is no longer the
+    // file's, so that Save asks for a name and the file keeps what it holds until the user
+    // chooses to save over it.
+    void aDesignReadInPartIsNotTheFilesAnyMore_data()
+    {
+        QTest::addColumn<QByteArray>("area");
+        QTest::addColumn<bool>("atStart");  // opened again at start-up, or with Open
+        QTest::addColumn<QString>("says");
+        const QByteArray damagedBack = AreaOfOneBlock("BACK", QByteArray::fromHex("05000000"));
+        QTest::newRow("a damaged back") << damagedBack << false
+                                        << "the back side: Element count 5 is more than the file can hold at byte ";
+        QTest::newRow("a damaged back, at start-up") << damagedBack << true << "the back side: ";
+        QTest::newRow("a guide that is no picture")
+            << AreaOfOneBlock("GUID", QByteArray::fromHex("32000000") + "text") << false
+            << "the guide picture of the front: no picture this program can show at byte ";
+    }
+    void aDesignReadInPartIsNotTheFilesAnyMore()
+    {
+        QFETCH(QByteArray, area);
+        QFETCH(bool, atStart);
+        QFETCH(QString, says);
+        Canvas c;
+        const QByteArray bytes = DesignWithOneRectangle() + area;
+        const QString path = WriteFixture(c.Path(QStringLiteral("two sides.mevqsl")), bytes);
+        if (atStart) {
+            QCOMPARE(Said(DesignSettings::SetLastFileOpened(path)), kOk);
+            c.commands.OpenLastDesign();
+        } else {
+            c.prompts.fileToPick = path;
+            c.Run(cmd::FileOpen);
+        }
+        QCOMPARE(c.prompts.messages.size(), 1);
+        const FakePrompts::Shown& told = c.prompts.messages[0];
+        QCOMPARE(told.icon, UserPrompts::Icon::Warning);
+        QVERIFY2(told.text.contains(QStringLiteral("two sides.mevqsl")) && told.text.contains(says),
+                 qPrintable(told.text));
+        QCOMPARE(c.design().Elements().Count(), 1);
+        QVERIFY(!c.design().HasBack());
+        QVERIFY(c.design().FileName().isEmpty());
+        QVERIFY(c.design().IsModified());
+        QCOMPARE(c.commands.Title(), QStringLiteral("*Untitled - %1").arg(QCoreApplication::applicationName()));
+
+        c.prompts.fileToPick.clear();
+        const int dialogs = c.prompts.fileDialogs;
+        c.Run(cmd::FileSave);
+        QCOMPARE(c.prompts.fileDialogs, dialogs + 1);
+        QCOMPARE(ReadFixture(path), bytes);
+    }
+
+    // A back opens, and Save As writes it into the other file too.
+    void saveAsCarriesTheBack()
+    {
+        Canvas c;
+        c.design().SetZoom(1);
+        c.Insert(enumRect, {10, 10, 50, 50});
+        c.view.OnCommand(cmd::AddBackSide);
+        c.Insert(enmText, {60, 60, 130, 76});
+        const QString first = c.Path(QStringLiteral("first.mevqsl"));
+        const QString second = c.Path(QStringLiteral("second.mevqsl"));
+        c.prompts.fileToPick = first;
+        c.Run(cmd::FileSave);
+        c.prompts.fileToPick = second;
+        c.Run(cmd::FileSaveAs);
+        QCOMPARE(ReadFixture(second), ReadFixture(first));
+        c.Run(cmd::FileClose);
+        c.prompts.fileToPick = second;
+        c.Run(cmd::FileOpen);
+        QVERIFY(c.prompts.messages.isEmpty());
+        QCOMPARE(c.design().FileName(), second);
+        QVERIFY(!c.design().IsModified());
+        QVERIFY(c.design().HasBack());
+        QCOMPARE(c.design().GetSide(Side::Back).elements.At(0)->m_rect, (Rect{60, 60, 130, 76}));
+        QCOMPARE(c.design().ShownSide(), Side::Front);
+    }
+
     void openRemembersTheDesign()
     {
         Canvas c;
-        const QString path = c.Path(QStringLiteral("logbook card.mevqsl"));
-        {
-            Design saved;
-            saved.AddWithoutHistory(saved.Factory().Create(enumRect));
-            saved.Save(path);
-        }
+        const QString path = c.SavedBox(QStringLiteral("logbook card.mevqsl"));
         c.prompts.fileToPick = path;
         c.Run(cmd::FileOpen);
         QCOMPARE(c.design().Elements().Count(), 1);
@@ -380,6 +472,62 @@ private slots:
         QVERIFY(first.enabled);
         QCOMPARE(first.text, QStringLiteral("&1 logbook card.mevqsl"));
         QVERIFY(!StateOf(c.commands, cmd::FileMruFirst + 1).enabled);
+    }
+
+    // A design holding pictures too large to show opens all the same: those elements show no
+    // picture, keep its bytes, and the user is told once, with each picture's size, whichever
+    // side they are on.
+    void aDesignWithPicturesTooLargeOpensAndSaysSo_data()
+    {
+        QTest::addColumn<bool>("onTheBack");  // the second picture
+        QTest::newRow("both on the front") << false;
+        QTest::newRow("one on each side") << true;
+    }
+    void aDesignWithPicturesTooLargeOpensAndSaysSo()
+    {
+        QFETCH(bool, onTheBack);
+        Canvas c;
+        const QString path = c.Path(QStringLiteral("scans.mevqsl"));
+        {
+            Design saved;
+            for (const QByteArray size : {"10000 9000", "9000 8000"}) {
+                if (onTheBack && saved.Elements().Count() == 1)
+                    saved.UndoStack().push(
+                        new BackSideCommand(saved, BackSideCommand::Change::Add, QStringLiteral("Add Back Side")));
+                auto picture = saved.Factory().Create(enumImage);
+                static_cast<ImageControl&>(*picture).SetPictureBytes("P6\n" + size + "\n255\n");
+                saved.AddWithoutHistory(std::move(picture));
+            }
+            QCOMPARE(Said(saved.Save(path)), kOk);
+        }
+        c.prompts.fileToPick = path;
+        c.Run(cmd::FileOpen);
+        QCOMPARE(c.design().FileName(), path);
+        QCOMPARE(c.design().HasBack(), onTheBack);
+        QCOMPARE(c.design().GetSide(Side::Front).elements.Count(), onTheBack ? 1 : 2);
+        QVERIFY(!static_cast<const ImageControl&>(*c.design().Elements().At(0)).PictureSize().isValid());
+        QCOMPARE(c.prompts.Texts(),
+                 QStringList{QStringLiteral("The design scans.mevqsl is open, but 2 pictures in it are not shown:\n"
+                                            "picture too large (10000 x 9000 pixels, more than 64 megapixels);\n"
+                                            "picture too large (9000 x 8000 pixels, more than 64 megapixels).")});
+    }
+
+    // Settings that cannot be written (a full disk, or here a folder where their file goes) do
+    // not keep a design from opening; the user hears that the next start will not know it.
+    void aDesignOpensWhenTheSettingsCannotKeepIt()
+    {
+        Canvas c;
+        const QString path = c.SavedBox(QStringLiteral("card.mevqsl"));
+        const QString settings = QSettings(QStringLiteral("MevSoft"), QStringLiteral("MevQSLPrint")).fileName();
+        QVERIFY(QFile::remove(settings));
+        QVERIFY(QDir().mkpath(settings));
+        c.prompts.fileToPick = path;
+        c.Run(cmd::FileOpen);
+        QVERIFY(QDir(settings).removeRecursively());
+        QCOMPARE(c.design().FileName(), path);
+        QCOMPARE(c.prompts.Texts(),
+                 QStringList{QStringLiteral("Your settings could not be kept: the settings file %1 cannot be written.")
+                                 .arg(settings)});
     }
 
     void theTitleMarksUnsavedChanges()

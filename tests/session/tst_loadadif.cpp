@@ -10,8 +10,11 @@
 #include "ui/session/SessionCommands.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 const QByteArray kTwoContacts = "made by hand<EOH>\n"
@@ -40,9 +43,25 @@ private slots:
         prompts.nextChoices = {0};              // the same contacts again: Add Them Again
         commands.OnCommand(cmd::LoadQsosAdif);  // a second log adds to the first
         QCOMPARE(prompts.lastDialogFolder, dir.path());
-        QVERIFY(prompts.lastDialogFilters.contains(QStringLiteral("*.adi")));
+        // The first filter shows the logs of every logger, even in a dialog that matches the
+        // patterns' letter case.
+        const QString adif = prompts.lastDialogFilters.section(QStringLiteral(";;"), 0, 0);
+        const QStringList patterns = adif.section(u'(', 1).chopped(1).split(u' ');
+        const auto offered = [&patterns](const QString& name) {
+            return std::ranges::any_of(patterns, [&name](const QString& pattern) {
+                return QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern))
+                    .match(name)
+                    .hasMatch();
+            });
+        };
+        for (const char* name : {"log.adi", "LOG.ADI", "Log.Adi", "log.adif", "LOG.ADIF", "Log.Adif"})
+            QVERIFY2(offered(QLatin1String(name)), name);
+        QVERIFY(!offered(QStringLiteral("log.adi.txt")));
         QCOMPARE(prompts.messages.size(), 3);
-        QCOMPARE(prompts.messages[2].text, QStringLiteral("Loaded 4 QSOs.\r\nReady to Print QSLs."));
+        QCOMPARE(prompts.messages[1].text, QStringLiteral("2 of these contacts are already loaded."));
+        QCOMPARE(prompts.enterButtons, QList<int>{1});  // Enter skips them
+        QCOMPARE(prompts.messages[2].text,
+                 QStringLiteral("Loaded 2 QSOs from log.adi (4 in the list).\r\nReady to Print QSLs."));
         QCOMPARE(prompts.messages[2].caption, QStringLiteral("MevQSLPrint"));
         QCOMPARE(int(prompts.messages[2].icon), int(UserPrompts::Icon::Information));
         QCOMPARE(session.Log().GetCount(), 4);

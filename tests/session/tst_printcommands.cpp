@@ -15,6 +15,7 @@
 #include "fields/QsoFieldControl.h"
 #include "model/ControlRect.h"
 #include "platform/AppInfo.h"
+#include "platform/WholeFileWriter.h"
 #include "print/CardStocks.h"
 #include "ui/export/PictureExportDialog.h"
 #include "ui/printing/CardCheckDialog.h"
@@ -221,12 +222,19 @@ private slots:
 
         QCOMPARE(canvas.printers.dialogs, 0);
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), files);
-        QCOMPARE(canvas.prompts.messages.size(), answers.size());
+        // Once every picture is written the log of sent cards is offered; unanswered, it is not written.
+        const bool exported = files.size() > 1;
+        QCOMPARE(canvas.prompts.messages.size(), answers.size() + (exported ? 1 : 0));
+        if (exported) {
+            QVERIFY(canvas.prompts.messages.takeLast().text.startsWith(
+                QStringLiteral("The pictures of 4 contacts were exported.")));
+            QCOMPARE(canvas.prompts.fileDialogs, 0);
+        }
         if (existing)
             QCOMPARE(canvas.prompts.messages[0].text,
                      QStringLiteral("Replace 1 existing picture?\n\nThe folder %1 already has pictures of these names.")
                          .arg(QDir::toNativeSeparators(folder)));
-        if (files.size() > 1) {
+        if (exported) {
             QCOMPARE(canvas.prompts.messages.last().text,
                      QStringLiteral("4 pictures written into the folder\n%1").arg(QDir::toNativeSeparators(folder)));
             QCOMPARE(int(canvas.prompts.messages.last().buttons), int(UserPrompts::Buttons::OkOpenFolder));
@@ -338,8 +346,7 @@ private slots:
 
     void printQsosPrintsEveryContactThenShowsThePlaceholders()
     {
-        if (!HavePdfToText())
-            QSKIP("pdftotext (poppler-utils) is not installed");
+        REQUIRE_PDFTOTEXT();
         Canvas canvas;
         LoadContacts(canvas.session, canvas.logs.path(), 5);
         canvas.commands.OnCommand(cmd::PrintQsos);
@@ -375,16 +382,38 @@ private slots:
         QCOMPARE(canvas.session.Log().GetCount(), 5);
     }
 
+    // The cards printed go into the log of sent cards and are marked so in the list, by the route
+    // the run chose, which the next run offers again.
+    void theCheckedContactsArePrintedAndMarkedSent_data()
+    {
+        QTest::addColumn<QString>("route");  // chosen in the dialog; empty: left as it was
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("the bureau, at first") << QString() << "sent today via the bureau"
+                                              << "B";
+        QTest::newRow("direct") << "Direct"
+                                << "sent today direct"
+                                << "D";
+        QTest::newRow("a QSL manager") << "Manager"
+                                       << "sent today via the QSL manager"
+                                       << "M";
+    }
     void theCheckedContactsArePrintedAndMarkedSent()
     {
-        if (!HavePdfToText())
-            QSKIP("pdftotext (poppler-utils) is not installed");
+        QFETCH(QString, route);
+        QFETCH(QString, words);
+        QFETCH(QString, code);
+        REQUIRE_PDFTOTEXT();
         Canvas canvas;
         LoadContacts(canvas.session, canvas.logs.path(), 5);
-        canvas.inPrintRun = [](PrintRunDialog& dialog) {
+        canvas.inPrintRun = [&](PrintRunDialog& dialog) {
             auto* table = dialog.findChild<QTableView*>(QStringLiteral("contacts"));
             table->model()->setData(table->model()->index(1, 0), Qt::Unchecked, Qt::CheckStateRole);
             dialog.findChild<QComboBox*>(QStringLiteral("order"))->setCurrentIndex(1);
+            auto* sentVia = dialog.findChild<QComboBox*>(QStringLiteral("sentVia"));
+            QCOMPARE(sentVia->currentText(), QStringLiteral("Bureau"));
+            if (!route.isEmpty())
+                sentVia->setCurrentText(route);
         };
         canvas.prompts.answer = UserPrompts::Answer::Yes;
         canvas.prompts.fileToPick = canvas.dir.filePath(QStringLiteral("sent.adi"));
@@ -402,7 +431,9 @@ private slots:
         QVERIFY(sent.open(QIODevice::ReadOnly));
         const QByteArray written = sent.readAll();
         QCOMPARE(written.count("<QSL_SENT:1>Y"), 4);
+        QCOMPARE(written.count("<QSL_SENT_VIA:1>" + code.toLatin1()), 4);
         QVERIFY(!written.contains("DX2<"));
+        QVERIFY2(canvas.prompts.messages[0].text.contains(words), qPrintable(canvas.prompts.messages[0].text));
         // What the machine's label database may say comes first, when the dialog opens.
         status.removeIf([](const QString& line) { return line.startsWith(QStringLiteral("The label database: ")); });
         QCOMPARE(status.size(), 1);
@@ -416,10 +447,90 @@ private slots:
             const bool printed = contact.Call != QStringLiteral("DX2");
             QCOMPARE(contact.Field(u"QSL_SENT"), printed ? QStringLiteral("Y") : QString());
             QCOMPARE(contact.Field(u"QSL_SENT_DATE"), printed ? today : QString());
-            QCOMPARE(contact.Field(u"QSL_SENT_VIA"), printed ? QStringLiteral("B") : QString());
+            QCOMPARE(contact.Field(u"QSL_SENT_VIA"), printed ? code : QString());
             QCOMPARE(contact.Field(u"MODE"), QStringLiteral("CW"));
         }
         QVERIFY(log.FieldNames().contains(QStringLiteral("QSL_SENT")));
+
+        QString offered;
+        canvas.inPrintRun = [&](PrintRunDialog& dialog) {
+            offered = dialog.findChild<QComboBox*>(QStringLiteral("sentVia"))->currentText();
+        };
+        canvas.printRunAccepted = false;
+        canvas.commands.OnCommand(cmd::PrintQsos);
+        QCOMPARE(offered, route.isEmpty() ? QStringLiteral("Bureau") : route);
+    }
+
+    // An export that wrote every picture offers the log of sent cards as a print run does,
+    // electronic unless the export dialog says otherwise.
+    void exportedPicturesAreMarkedSent_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("electronic, at first") << QString() << "E";
+        QTest::newRow("direct") << "Direct"
+                                << "D";
+    }
+    void exportedPicturesAreMarkedSent()
+    {
+        QFETCH(QString, route);
+        QFETCH(QString, code);
+        Canvas canvas;
+        LoadContacts(canvas.session, canvas.logs.path(), 3);
+        canvas.printRunAccepted = false;
+        canvas.inPrintRun = [](PrintRunDialog& dialog) {
+            dialog.findChild<QPushButton*>(QStringLiteral("exportPictures"))->click();
+        };
+        canvas.inExport = [&](PictureExportDialog& dialog) {
+            dialog.findChild<QLineEdit*>(QStringLiteral("folder"))
+                ->setText(canvas.dir.filePath(QStringLiteral("pictures")));
+            dialog.findChild<QLineEdit*>(QStringLiteral("pattern"))->setText(QStringLiteral("{CALL}"));
+            auto* sentVia = dialog.findChild<QComboBox*>(QStringLiteral("sentVia"));
+            QCOMPARE(sentVia->currentText(), QStringLiteral("Electronic"));
+            if (!route.isEmpty())
+                sentVia->setCurrentText(route);
+        };
+        canvas.prompts.nextAnswers = {UserPrompts::Answer::Ok, UserPrompts::Answer::Yes};
+        canvas.prompts.fileToPick = canvas.dir.filePath(QStringLiteral("sent.adi"));
+        canvas.commands.OnCommand(cmd::PrintQsos);
+
+        QCOMPARE(canvas.prompts.messages.size(), 2);
+        QVERIFY(
+            canvas.prompts.messages[1].text.startsWith(QStringLiteral("The pictures of 3 contacts were exported.")));
+        QCOMPARE(canvas.prompts.fileDialogs, 1);
+        QCOMPARE(ReadFixture(canvas.prompts.fileToPick).count("<QSL_SENT_VIA:1>" + code.toLatin1()), 3);
+        const Qsos& log = canvas.session.Log();
+        for (int i = 0; i < log.GetCount(); ++i)
+            QCOMPARE(log.GetAt(i).Field(u"QSL_SENT_VIA"), code);
+    }
+
+    // A log of sent cards that the disk cannot take whole: the user is told so, and no contact
+    // of the list counts as sent, so that the next "not yet sent" run prints them all again.
+    void aSentLogWrittenShortMarksNoContact()
+    {
+        Canvas canvas;
+        LoadContacts(canvas.session, canvas.logs.path(), 5);
+        const QString full = canvas.dir.filePath(QStringLiteral("full"));
+        QVERIFY(QDir().mkpath(full));
+        canvas.prompts.answer = UserPrompts::Answer::Yes;
+        canvas.prompts.fileToPick = QDir(full).filePath(QStringLiteral("sent.adi"));
+        QStringList status;
+        connect(&canvas.commands, &SessionCommands::statusMessage, [&](const QString& text) { status << text; });
+        const SimulatedFullDisk disk(full, 100);
+        QVERIFY(canvas.commands.OnCommand(cmd::PrintQsos));
+        status.removeIf([](const QString& line) { return line.startsWith(QStringLiteral("The label database: ")); });
+
+        QVERIFY(QFile::exists(canvas.printers.pdfPath));
+        QCOMPARE(canvas.prompts.messages.size(), 2);
+        QCOMPARE(canvas.prompts.messages[1].text,
+                 QStringLiteral("sent.adi could not be written, and no contact was marked as sent.\n"
+                                "No space left on device"));
+        QCOMPARE(int(canvas.prompts.messages[1].icon), int(UserPrompts::Icon::Error));
+        QVERIFY(status.isEmpty());
+        QVERIFY(!QFile::exists(canvas.prompts.fileToPick));
+        const Qsos& log = canvas.session.Log();
+        for (int i = 0; i < log.GetCount(); ++i)
+            QCOMPARE(log.GetAt(i).Field(u"QSL_SENT"), QString());
     }
 
     void theChosenRunStaysWithTheSession()
@@ -523,17 +634,36 @@ private slots:
         QCOMPARE(rows, runKept ? 0 : 6);
     }
 
-    // The four-up choices, kept whole from one run to the next.
+    // The four-up choices, kept from one run to the next; the start position moves on to the
+    // first card a run without blank cards left on its last sheet, and is 1 after a full sheet.
+    void theSheetChoicesAreKept_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<bool>("fill");
+        QTest::addColumn<int>("contacts");
+        QTest::addColumn<int>("nextStart");
+        QTest::newRow("three cards from 4 end at 2 of the next sheet") << 4 << false << 3 << 3;
+        QTest::newRow("three cards from 1") << 1 << false << 3 << 4;
+        QTest::newRow("one card") << 3 << false << 1 << 4;
+        QTest::newRow("the sheet used up") << 2 << false << 3 << 1;
+        QTest::newRow("two sheets used up") << 1 << false << 8 << 1;
+        QTest::newRow("the rest filled with blank cards") << 2 << true << 1 << 1;
+    }
     void theSheetChoicesAreKept()
     {
+        QFETCH(int, start);
+        QFETCH(bool, fill);
+        QFETCH(int, contacts);
+        QFETCH(int, nextStart);
         {
             Canvas canvas;
-            LoadContacts(canvas.session, canvas.logs.path(), 3);
-            canvas.inPrintRun = [](PrintRunDialog& dialog) {
-                dialog.findChild<QSpinBox*>(QStringLiteral("start"))->setValue(4);
-                dialog.findChild<QCheckBox*>(QStringLiteral("fillLastSheet"))->setChecked(false);
+            LoadContacts(canvas.session, canvas.logs.path(), contacts);
+            canvas.inPrintRun = [&](PrintRunDialog& dialog) {
+                dialog.findChild<QSpinBox*>(QStringLiteral("start"))->setValue(start);
+                dialog.findChild<QCheckBox*>(QStringLiteral("fillLastSheet"))->setChecked(fill);
             };
             canvas.commands.OnCommand(cmd::PrintQsos);
+            QVERIFY(QFile::exists(canvas.printers.pdfPath));
         }
         Canvas canvas;
         LoadContacts(canvas.session, canvas.logs.path(), 3);
@@ -542,8 +672,8 @@ private slots:
         canvas.printRunAccepted = false;
         canvas.commands.OnCommand(cmd::PrintQsos);
         QCOMPARE(int(shown.layout), int(SheetLayout::FourUp));
-        QCOMPARE(shown.startPosition, 4);
-        QVERIFY(!shown.fillLastSheet);
+        QCOMPARE(shown.startPosition, nextStart);
+        QCOMPARE(shown.fillLastSheet, fill);
     }
 
     void aCancelledPrintRunPrintsNothing()
@@ -579,8 +709,7 @@ private slots:
         QFETCH(int, withoutDialog);
         QFETCH(int, previews);
         QFETCH(bool, saysWhere);
-        if (!HavePdfToText())
-            QSKIP("pdftotext (poppler-utils) is not installed");
+        REQUIRE_PDFTOTEXT();
         Canvas canvas;
         LoadContacts(canvas.session, canvas.logs.path(), 5);
         const QByteArray before = canvas.design().ToBytes();
@@ -629,8 +758,7 @@ private slots:
         QFETCH(int, command);
         QFETCH(QString, stock);
         QFETCH(int, cards);
-        if (!HavePdfToText())
-            QSKIP("pdftotext (poppler-utils) is not installed");
+        REQUIRE_PDFTOTEXT();
         Canvas canvas;
         LoadContacts(canvas.session, canvas.logs.path(), 2);
         canvas.inPrintRun = [stock](PrintRunDialog& dialog) {
@@ -651,6 +779,38 @@ private slots:
         QVERIFY(pdf.read);
         QCOMPARE(pdf.pages, 1);
         QCOMPARE(pdf.Count(QStringLiteral("QSL")), cards);
+    }
+
+    // A label's run offers the stocks that take its face, and its blank page goes on one of them
+    // when the last run's stock does not take it.
+    void aLabelPrintsOnTheStocksThatTakeIt()
+    {
+        REQUIRE_PDFTOTEXT();
+        Canvas canvas;
+        Design& design = canvas.design();
+        design.Clear(*CardFace::FromMm(63.5, 38.1));
+        FillDesign(design);
+        LoadContacts(canvas.session, canvas.logs.path(), 2);
+        QStringList offered;
+        canvas.inPrintRun = [&offered](PrintRunDialog& dialog) {
+            const auto* stocks = dialog.findChild<QComboBox*>(QStringLiteral("layout"));
+            for (int i = 0; i < stocks->count(); ++i)
+                if (!stocks->itemText(i).isEmpty())
+                    offered << stocks->itemText(i);
+        };
+        canvas.printRunAccepted = false;
+        canvas.commands.OnCommand(cmd::PrintQsos);
+        QVERIFY2(offered.contains(QStringLiteral("Avery L7160")), qPrintable(offered.join(u',')));
+        QVERIFY(!offered.contains(QStringLiteral("A4, 4 cards 90 × 140 mm")));
+        QVERIFY(!offered.contains(QStringLiteral("Avery L7163")));
+
+        canvas.commands.OnCommand(cmd::FilePrintDirect);
+        QCOMPARE(canvas.printers.papers.size(), 1);
+        QVERIFY(canvas.printers.papers[0].pageSize().isEquivalentTo(QPageSize(QPageSize::A4)));
+        const PdfText pdf = ReadPdf(canvas.printers.pdfPath);
+        QVERIFY(pdf.read);
+        QCOMPARE(pdf.pages, 1);
+        QCOMPARE(pdf.Count(QStringLiteral("QSL")), 21);
     }
 
     void withoutAPrinterNothingIsPrinted_data()

@@ -7,6 +7,8 @@
 #include "AnsweredServices.h"
 #include "FakePrompts.h"
 #include "FixtureFiles.h"
+#include "HostileFiles.h"
+#include "Said.h"
 #include "actions/CommandIds.h"
 #include "document/Design.h"
 #include "document/ElementFactory.h"
@@ -14,6 +16,7 @@
 #include "document/Session.h"
 #include "document/TemplateCard.h"
 #include "model/ControlRect.h"
+#include "qso/CallSign.h"
 #include "ui/files/DesignFileEvents.h"
 #include "ui/session/SessionCommands.h"
 #include "ui/templates/StationDialog.h"
@@ -34,17 +37,24 @@
 #include <functional>
 
 namespace {
-void SaveCard(const QString& path)
+// A card, or a label of that face, with a box on it.
+void SaveCard(const QString& path, const CardFace& face = {})
 {
     Design design;
+    design.Clear(face);
     design.SetZoom(1);
     auto box = design.Factory().Create(enumRect);
     box->_Properties.BorderType = BorderSingleLine;
     box->m_rect = {20, 20, 300, 200};
     design.AddWithoutHistory(std::move(box));
     QDir().mkpath(QFileInfo(path).absolutePath());
-    if (design.Save(path))
+    if (!design.Save(path).Ok())
         qFatal("cannot write the fixture %s", qPrintable(path));
+}
+
+QListWidget* List(const QDialog& gallery, const char* group)
+{
+    return gallery.findChild<QListWidget*>(QString::fromLatin1(group));
 }
 
 QStringList Texts(const QListWidget& list)
@@ -150,7 +160,7 @@ private slots:
         QFETCH(bool, designShown);
         QFETCH(bool, offered);
         if (setting >= 0)
-            TemplateSettings::SetShowAtStartup(setting == 1);
+            QCOMPARE(Said(TemplateSettings::SetShowAtStartup(setting == 1)), kOk);
         QCOMPARE(TemplateSettings::OfferGalleryAtStart(designShown), offered);
     }
 
@@ -160,7 +170,7 @@ private slots:
         StationDetails station;
         for (const StationDetails::Item& item : StationDetails::Items())
             station.*item.value = QString::fromLatin1(item.key) + QStringLiteral(" value");
-        TemplateSettings::SetStation(station);
+        QCOMPARE(Said(TemplateSettings::SetStation(station)), kOk);
         QCOMPARE(TemplateSettings::Station(), station);
     }
 
@@ -178,10 +188,12 @@ private slots:
 
         FakePrompts prompts;
         TemplateGallery gallery(store, contact, station, prompts);
-        const QList<QListWidget*> lists = gallery.findChildren<QListWidget*>();
-        QCOMPARE(lists.size(), 2);
+        const QList<QListWidget*> lists = {List(gallery, "cards"), List(gallery, "own")};
         QCOMPARE(Texts(*lists[0]), (QStringList{QStringLiteral("Alpha"), QStringLiteral("Blue")}));
         QCOMPARE(Texts(*lists[1]), QStringList{QStringLiteral("Mine")});
+        // No label is shipped here: the labels' group does not show.
+        QVERIFY(Texts(*List(gallery, "labels")).isEmpty());
+        QVERIFY(List(gallery, "labels")->isHidden());
         QCOMPARE(gallery.Damaged().size(), 2);
         QVERIFY(gallery.Damaged()[0].startsWith(QStringLiteral("Broken (")));
         QVERIFY(gallery.Damaged()[1].startsWith(QStringLiteral("Cut (")));
@@ -199,6 +211,56 @@ private slots:
         QCOMPARE(gallery.ChosenPath(), dir.filePath(QStringLiteral("own/Mine.mevqsl")));
     }
 
+    // What lies in the user's template folder under a template's name but is no file of one
+    // (a pipe, a link to /dev/zero, a huge file) is named as left out: the gallery, shown at
+    // start, neither waits for it nor reads it into memory.
+    void whatIsNoTemplateFileIsNamed_data() { AddHostileRows(QStringLiteral("too large (more than 64 MiB)")); }
+    void whatIsNoTemplateFileIsNamed()
+    {
+        QFETCH(Hostile, hostile);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        SaveCard(dir.filePath(QStringLiteral("own/Mine.mevqsl")));
+        QVERIFY(PutHostile(hostile, dir.filePath(QStringLiteral("own/Odd.mevqsl")), Design::kMaxFileBytes));
+        const TemplateStore store(QString(), dir.filePath(QStringLiteral("own")));
+        const QSO contact = SampleContact();
+        const StationDetails station = SampleStation();
+        FakePrompts prompts;
+        const TemplateGallery gallery(store, contact, station, prompts);
+        QCOMPARE(Texts(*List(gallery, "own")), QStringList{QStringLiteral("Mine")});
+        QCOMPARE(gallery.Damaged(), QStringList{QStringLiteral("Odd (%1)").arg(reason)});
+    }
+
+    // Cards and labels in groups of their own, each drawn in its own proportions, one choice
+    // across them all.
+    void galleryGroupsCardsAndLabels()
+    {
+        QTemporaryDir dir;
+        SaveCard(dir.filePath(QStringLiteral("shipped/Card.mevqsl")));
+        SaveCard(dir.filePath(QStringLiteral("shipped/Label L7163.mevqsl")), *CardFace::FromMm(99.1, 38.1));
+        SaveCard(dir.filePath(QStringLiteral("shipped/Label upright.mevqsl")), *CardFace::FromMm(38.1, 63.5));
+        const TemplateStore store(dir.filePath(QStringLiteral("shipped")), QString());
+        const QSO contact = SampleContact();
+        const StationDetails station = SampleStation();
+        FakePrompts prompts;
+        TemplateGallery gallery(store, contact, station, prompts);
+        QCOMPARE(Texts(*List(gallery, "cards")), QStringList{QStringLiteral("Card")});
+        QListWidget* labels = List(gallery, "labels");
+        QCOMPARE(Texts(*labels), (QStringList{QStringLiteral("Label L7163"), QStringLiteral("Label upright")}));
+        QVERIFY(!labels->isHidden());
+        const auto shape = [](const QListWidgetItem* item) {
+            const QSize size = item->icon().availableSizes().value(0);
+            return double(size.width()) / size.height();
+        };
+        QVERIFY(std::abs(shape(List(gallery, "cards")->item(0)) - 550.0 / 350) < 0.02);
+        QVERIFY(std::abs(shape(labels->item(0)) - 389.0 / 150) < 0.03);
+        QVERIFY(std::abs(shape(labels->item(1)) - 150.0 / 249) < 0.02);
+
+        labels->setCurrentRow(1);
+        QVERIFY(List(gallery, "cards")->selectedItems().isEmpty());
+        QCOMPARE(gallery.ChosenPath(), dir.filePath(QStringLiteral("shipped/Label upright.mevqsl")));
+    }
+
     // The user's own templates: a renamed one stays the one chosen under its safe new name, and
     // one is deleted only when the user says yes.
     void ownTemplatesAreRenamedAndDeleted()
@@ -211,7 +273,7 @@ private slots:
         const StationDetails station = SampleStation();
         FakePrompts prompts;
         TemplateGallery gallery(store, contact, station, prompts);
-        auto* own = gallery.findChildren<QListWidget*>().at(1);
+        auto* own = List(gallery, "own");
         own->setCurrentRow(0);
 
         AnswerName(QStringLiteral("Contest / DX"));
@@ -252,7 +314,7 @@ private slots:
         QVERIFY2(c.commands.OpenDesign(before, &error), qPrintable(error));
 
         WhenShown<TemplateGallery>([](TemplateGallery& gallery) {
-            auto* shipped = gallery.findChildren<QListWidget*>().at(0);
+            auto* shipped = List(gallery, "cards");
             const QList<QListWidgetItem*> found = shipped->findItems(QStringLiteral("Classic Blue"), Qt::MatchExactly);
             if (found.isEmpty())
                 return gallery.reject();
@@ -317,6 +379,16 @@ private slots:
         QCOMPARE(read.ToBytes() == first, !replaced);
     }
 
+    void saveAsTemplateRefusesAControlCharacter()
+    {
+        Canvas c;
+        AnswerName(QStringLiteral("Field\tDay"));
+        c.commands.OnCommand(cmd::FileSaveAsTemplate);
+        QCOMPARE(c.prompts.Texts(), QStringList{*TemplateStore::NameProblem(QStringLiteral("\t"))});
+        QCOMPARE(int(c.prompts.messages.front().icon), int(UserPrompts::Icon::Warning));
+        QVERIFY(TemplateStore::Standard().Own().empty());
+    }
+
     void myStationWritesTheCallSignInCapitals()
     {
         StationDialog dialog(StationDetails{});
@@ -325,6 +397,19 @@ private slots:
         const StationDetails station = dialog.Station();
         QCOMPARE(station.call, QStringLiteral("ZZ2ST/P"));
         QCOMPARE(station.name, QStringLiteral("Station Name"));
+    }
+
+    // A call sign is no longer than a call can be, typed or kept in the settings before.
+    void myStationTakesACallSignsLength()
+    {
+        StationDetails station;
+        station.call = QString(60000, u'W');
+        StationDialog dialog(station);
+        QCOMPARE(dialog.Station().call, QString(kMaxCallSignLength, u'W'));
+        auto* call = dialog.findChild<QLineEdit*>(QStringLiteral("Call"));
+        call->clear();
+        QTest::keyClicks(call, QStringLiteral("vp2v/w1abc/qrp/abcdefghij"));
+        QCOMPARE(dialog.Station().call, QStringLiteral("VP2V/W1ABC/QRP/ABCDE"));
     }
 
 private:

@@ -18,6 +18,10 @@ struct CanvasFixture {
     // The log field the user picks when asked for one, and the fields offered the last time.
     std::optional<QString> logField;
     QStringList offeredFields;
+    // The guide picture the user confirms when asked for one (none: Cancel), and the one the
+    // side had the last time the user was asked.
+    std::optional<GuidePicture> guideToPick;
+    std::optional<GuidePicture> offeredGuide;
     // The canvas's clock: a test moves it on instead of waiting.
     std::int64_t now = 0;
     CChildView view{session, Services()};
@@ -37,6 +41,10 @@ struct CanvasFixture {
         services.chooseLogField = [this](const QStringList& fields) {
             offeredFields = fields;
             return logField;
+        };
+        services.chooseGuide = [this](const std::optional<GuidePicture>& current) {
+            offeredGuide = current;
+            return guideToPick;
         };
         services.runSheet = [this](PropertySheet&) {
             ++sheets;

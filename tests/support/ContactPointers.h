@@ -8,6 +8,7 @@
 inline std::vector<const QSO*> Pointers(const std::vector<QSO>& contacts)
 {
     std::vector<const QSO*> pointers;
+    pointers.reserve(contacts.size());
     for (const QSO& contact : contacts)
         pointers.push_back(&contact);
     return pointers;

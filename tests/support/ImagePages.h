@@ -13,7 +13,7 @@
 class ImagePages final : public PageOutput {
 public:
     // Grey pages keep large test pages small; colours are not what such tests look at.
-    ImagePages(QSize pixels, QSize millimetres, QImage::Format format = QImage::Format_Grayscale8)
+    ImagePages(QSize pixels, QSizeF millimetres, QImage::Format format = QImage::Format_Grayscale8)
         : m_page(pixels, format)
     {
         m_page.setDotsPerMeterX(int(std::lround(pixels.width() * 1000.0 / millimetres.width())));
@@ -31,39 +31,43 @@ public:
     bool finished = false;
     bool aborted = false;
 
-    QPainter* Begin(const QString& name) override
+    Result<QPainter*> Begin(const QString& name) override
     {
         documentName = name;
         if (failBegin || !m_painter.begin(&m_page))
-            return nullptr;
+            return Refusal();
         return &m_painter;
     }
-    bool NewPage() override
+    Result<> NewPage() override
     {
         if (pages.size() + 1 == failPage)
-            return false;
+            return Refusal();
         pages.append(m_page.copy());
         // A painter is active on the page: the grey and RGB pages are white with every bit set.
         m_page.fill(0xFFFFFFFFu);
-        return true;
+        return {};
     }
-    bool Finish() override
+    Result<> Finish() override
     {
         m_painter.end();
         if (failFinish)
-            return false;
+            return Refusal();
         pages.append(m_page);
         finished = true;
-        return true;
+        return {};
     }
     void Abort() override
     {
         m_painter.end();
         aborted = true;
     }
-    QString ErrorString() const override { return QStringLiteral("the test printer said no"); }
 
 private:
+    static IoError Refusal()
+    {
+        return {IoError::Stage::Write, QStringLiteral("the test printer said no"), std::nullopt};
+    }
+
     QImage m_page;
     QPainter m_painter;
 };

@@ -2,12 +2,13 @@
 // What a PDF says, read by poppler's pdftotext: its pages and the words on each with their
 // places, so a test checks a printed file from the file itself.
 
+#include "NeededTool.h"
+
 #include <QFile>
 #include <QList>
 #include <QProcess>
 #include <QRectF>
 #include <QRegularExpression>
-#include <QStandardPaths>
 
 struct PdfWord {
     int page;  // from 0
@@ -26,7 +27,8 @@ struct PdfText {
     }
 };
 
-inline bool HavePdfToText() { return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(); }
+// Ends the check unless pdftotext is installed (see NeededTool.h).
+#define REQUIRE_PDFTOTEXT() REQUIRE_TOOL(QStringLiteral("pdftotext"), "poppler-utils")
 
 inline PdfText ReadPdf(const QString& path)
 {

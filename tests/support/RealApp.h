@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 struct RealApp {
@@ -24,8 +25,11 @@ struct RealApp {
     std::unique_ptr<CMevQSLPrintApp> app;
     CChildView* view = nullptr;
 
-    RealApp()
+    // beforeStart: what the settings hold from an earlier run, written before the program starts.
+    explicit RealApp(const std::function<void()>& beforeStart = {})
     {
+        if (beforeStart)
+            beforeStart();
         app = std::make_unique<CMevQSLPrintApp>(opener, env.Documents());
         const bool ok = app->InitInstance([this](QWidget* parent) {
             CanvasServices canvasServices;

@@ -79,6 +79,8 @@ private slots:
     void textThatMeasuresNothingKeepsTheRectangle_data();
     void textThatMeasuresNothingKeepsTheRectangle();
     void absurdNumbersFromDamagedFilesStayBounded();
+    void aTextOfThousandsOfLettersIsLaidOutAsItsFirstThousand_data();
+    void aTextOfThousandsOfLettersIsLaidOutAsItsFirstThousand();
     void aHighDensityScreenShowsTheCardAsPrintedAtItsDensity_data();
     void aHighDensityScreenShowsTheCardAsPrintedAtItsDensity();
 };
@@ -144,36 +146,32 @@ void TestOutlinedText::applyTextEffectByIndex()
     // What the renderer held before: an effect outside the table keeps it.
     OutlineText renderer;
     renderer.SetOutline(0xFF000000, 0xFF000000, 2);
-    art.ApplyTextEffect(renderer, withBrush ? std::make_unique<QBrush>(Qt::red) : nullptr, 1);
+    art.ApplyTextEffect(renderer, withBrush ? std::optional<QBrush>(Qt::red) : std::nullopt, 1);
 
     auto hex = [](ARGB c) { return QString::number(c, 16); };
-    auto fill = [&](bool useTextColor, ARGB c) { return useTextColor ? hex(c) : QStringLiteral("brush"); };
+    auto fill = [&](const GlyphFill& f) { return f.IsSolid() ? hex(f.Color()) : QStringLiteral("brush"); };
     ITextStrategy* s = renderer.textStrategy.get();
     QString actual;
     if (auto* o = dynamic_cast<TextOutlineStrategy*>(s))
-        actual = QStringLiteral("outline %1 %2 %3")
-                     .arg(fill(o->useTextColor, o->textColor), hex(o->outlineColor))
-                     .arg(o->thickness);
+        actual = QStringLiteral("outline %1 %2 %3").arg(fill(o->fill), hex(o->outlineColor)).arg(o->thickness);
     else if (auto* o = dynamic_cast<TextGlowStrategy*>(s))
-        actual = QStringLiteral("glow %1 %2 %3")
-                     .arg(fill(o->useTextColor, o->textColor), hex(o->glowColor))
-                     .arg(o->thickness);
+        actual = QStringLiteral("glow %1 %2 %3").arg(fill(o->fill), hex(o->glowColor)).arg(o->thickness);
     else if (auto* o = dynamic_cast<TextDblOutlineStrategy*>(s))
         actual = QStringLiteral("dbloutline %1 %2 %3 %4 %5")
-                     .arg(fill(o->useTextColor, o->textColor), hex(o->innerColor), hex(o->outerColor))
+                     .arg(fill(o->fill), hex(o->innerColor), hex(o->outerColor))
                      .arg(o->thickness1)
                      .arg(o->thickness2);
     else if (auto* o = dynamic_cast<TextDblGlowStrategy*>(s))
         actual = QStringLiteral("dblglow %1 %2 %3 %4 %5")
-                     .arg(fill(o->useTextColor, o->textColor), hex(o->outlineColor), hex(o->glowColor))
+                     .arg(fill(o->fill), hex(o->outlineColor), hex(o->glowColor))
                      .arg(o->thickness1)
                      .arg(o->thickness2);
     else if (auto* o = dynamic_cast<TextGradOutlineStrategy*>(s))
         actual = QStringLiteral("grad %1 %2 %3 %4")
-                     .arg(fill(o->useTextColor, o->textColor), hex(o->gradColor1), hex(o->gradColor2))
+                     .arg(fill(o->fill), hex(o->gradColor1), hex(o->gradColor2))
                      .arg(o->thickness);
     else if (auto* o = dynamic_cast<TextNoOutlineStrategy*>(s))
-        actual = QStringLiteral("fill %1").arg(fill(o->useTextColor, o->textColor));
+        actual = QStringLiteral("fill %1").arg(fill(o->fill));
     else if (auto* o = dynamic_cast<TextOnlyOutlineStrategy*>(s))
         actual = QStringLiteral("onlyoutline %1 %2 %3")
                      .arg(hex(o->outlineColor))
@@ -223,32 +221,32 @@ void TestOutlinedText::shadowConfiguration()
     } else if (auto* o = dynamic_cast<TextOutlineStrategy*>(r.shadowStrategy.get())) {
         auto* m = dynamic_cast<TextOutlineStrategy*>(r.maskStrategy.get());
         QVERIFY(m);
-        QCOMPARE(o->textColor, 0u);
+        QCOMPARE(o->fill.Color(), 0u);
         actual = QStringLiteral("outline ring %1/%2 mask %3 diffused %4")
                      .arg(QString::number(o->outlineColor, 16))
                      .arg(o->thickness)
-                     .arg(QString::number(m->textColor, 16))
+                     .arg(QString::number(m->fill.Color(), 16))
                      .arg(int(r.diffusedShadow));
     } else if (auto* o = dynamic_cast<DiffusedShadowStrategy*>(r.shadowStrategy.get())) {
         auto* m = dynamic_cast<DiffusedShadowStrategy*>(r.maskStrategy.get());
         QVERIFY(m && o->fillOnce && m->fillOnce && m->thickness == 0);
-        QCOMPARE(o->textColor, 0u);
+        QCOMPARE(o->fill.Color(), 0u);
         actual = QStringLiteral("diffused %1/%2 mask %3 repeat %4 diffused %5")
                      .arg(QString::number(o->outlineColor, 16))
                      .arg(o->thickness)
-                     .arg(QString::number(m->textColor, 16))
+                     .arg(QString::number(m->fill.Color(), 16))
                      .arg(r.diffuseRepeat)
                      .arg(int(r.diffusedShadow && !r.extrudedShadow));
     } else if (auto* o = dynamic_cast<ExtrudeStrategy*>(r.shadowStrategy.get())) {
         auto* m = dynamic_cast<ExtrudeStrategy*>(r.maskStrategy.get());
         QVERIFY(m && m->thickness == 0 && m->offsetX == 4 && m->offsetY == -6);
-        QCOMPARE(o->textColor, 0u);
+        QCOMPARE(o->fill.Color(), 0u);
         actual = QStringLiteral("extrude %1/%2 at %3,%4 mask %5 repeat %6 extruded %7")
                      .arg(QString::number(o->outlineColor, 16))
                      .arg(o->thickness)
                      .arg(o->offsetX)
                      .arg(o->offsetY)
-                     .arg(QString::number(m->textColor, 16))
+                     .arg(QString::number(m->fill.Color(), 16))
                      .arg(r.diffuseRepeat)
                      .arg(int(r.extrudedShadow && !r.diffusedShadow));
     }
@@ -579,6 +577,37 @@ void TestOutlinedText::absurdNumbersFromDamagedFilesStayBounded()
     QCOMPARE(paint(40000, 1), paint(255, 1));
     QCOMPARE(paint(40000, 2), paint(255, 2));
     QCOMPARE(paint(-1778384896, 2), paint(0, 2));
+}
+
+void TestOutlinedText::aTextOfThousandsOfLettersIsLaidOutAsItsFirstThousand_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("laidOut");
+    const QString thousand = QString(1024, QLatin1Char('M'));
+    QTest::newRow("five thousand letters") << QString(5000, QLatin1Char('M')) << thousand;
+    QTest::newRow("lines of letters") << QString(QStringLiteral("MW\r\n")).repeated(2000)
+                                      << QString(QStringLiteral("MW\r\n")).repeated(256);
+    // An emoji is two UTF-16 units; the bound does not cut it in two.
+    const QString emoji = QString::fromUtf8("\xf0\x9f\x93\xbb");
+    QTest::newRow("a pair of units at the bound")
+        << QString(1023, QLatin1Char('M')) + emoji + QString(100, QLatin1Char('W'))
+        << QString(1023, QLatin1Char('M')) + emoji;
+}
+
+// A damaged design's text of thousands of letters would be stroked whole by every stroke of its
+// effect and every copy of its extrusion: text art lays out and draws its first 1024 characters.
+void TestOutlinedText::aTextOfThousandsOfLettersIsLaidOutAsItsFirstThousand()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, laidOut);
+    auto art = NewArt(text);
+    art->_Properties.lf.lfHeight = -8;
+    art->Layout();
+    auto bounded = NewArt(laidOut);
+    bounded->_Properties.lf.lfHeight = -8;
+    bounded->Layout();
+    QCOMPARE(art->m_rect, bounded->m_rect);
+    QVERIFY(art->m_rect.Width() > 1000);
 }
 
 void TestOutlinedText::aHighDensityScreenShowsTheCardAsPrintedAtItsDensity_data()

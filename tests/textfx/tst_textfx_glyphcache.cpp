@@ -77,6 +77,10 @@ void TestGlyphCache::Cases()
     QTest::newRow("Greek, Cyrillic and CJK fall back")
         << bold << QString::fromUtf8("\xce\xa9\xd0\x96 \xe4\xb8\xad QSL");
     QTest::newRow("surrogate pair") << bold << QString::fromUtf8("QSL \xf0\x9f\x93\xbb 73");
+    // Where no installed font has them (no Indic font here), Qt's missing-glyph boxes.
+    QTest::newRow("one Devanagari letter") << bold << QString::fromUtf8("\xe0\xa4\x95");
+    QTest::newRow("Malayalam") << bold << QString::fromUtf8("\xe0\xb4\xae\xe0\xb4\xb2\xe0\xb4\xaf");
+    QTest::newRow("Latin beside Devanagari") << bold << QString::fromUtf8("VU2 \xe0\xa4\x95\xe0\xa4\x96 73");
     // Laid out by Qt as a whole line: the glyph runs would not show it all.
     QTest::newRow("right to left") << bold << QString::fromUtf8("DL1ABC \xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d");
     QTest::newRow("tab") << bold << "73\tde DL1ABC";

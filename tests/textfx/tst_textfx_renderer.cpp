@@ -1,12 +1,10 @@
 // The renderers and shadows: shadow before text and where, measuring with the shadow, the
 // shadow configurations, extrusion steps, pixel blending and composition over a background,
-// a diffused shadow drawn finer than the card's pixels, and the image renderer's shadow and
-// reflection.
+// and a diffused shadow drawn finer than the card's pixels.
 
 #include "BoldFont.h"
 #include "RecordingGraphics.h"
 #include "textfx/OutlineText.h"
-#include "textfx/PngOutlineText.h"
 #include "textfx/ShadowStrategies.h"
 #include "textfx/TextStrategies.h"
 
@@ -20,28 +18,26 @@ namespace {
 
 // A strategy with a fixed measure that writes down how it was called. Its drawing fills a
 // 10 x 10 square at the origin in its colour, so it also works on real surfaces.
-class FixedStrategy : public TextStrategyBase {
+class FixedStrategy : public ITextStrategy {
 public:
-    FixedStrategy(float w, float h, QStringList* log, QString name)
-        : m_w(w), m_h(h), m_log(log), m_name(std::move(name))
+    FixedStrategy(PathExtent measure, QStringList* log, QString name)
+        : m_measure(measure), m_log(log), m_name(std::move(name))
     {
     }
     std::unique_ptr<ITextStrategy> Duplicate() const override { return nullptr; }
 
-    bool MeasureAtPointLogFont(Graphics*, const LogFont*, const QString&, int x, int y, float* sx, float* sy, float* w,
-                               float* h) override
+    std::optional<PathExtent> Measure(Graphics*, const GlyphRequest& r, MeasureRule rule) const override
     {
-        *m_log
-            << QStringLiteral("%1 measure %2,%3 starts %4").arg(m_name).arg(x).arg(y).arg(sx && sy ? "given" : "null");
-        if (sx)
-            *sx = 1;
-        if (sy)
-            *sy = 2;
-        *w = m_w;
-        *h = m_h;
-        return m_measureOk;
+        *m_log << QStringLiteral("%1 measure %2,%3 %4")
+                      .arg(m_name)
+                      .arg(r.X())
+                      .arg(r.Y())
+                      .arg(rule == MeasureRule::MinMax ? "min-max" : "from origin");
+        if (!m_measureOk)
+            return std::nullopt;
+        return m_measure;
     }
-    bool DrawGlyphs(Graphics* g, const GlyphRequest& r) override
+    bool Draw(Graphics* g, const GlyphRequest& r) override
     {
         static const char* forms[] = {"family-rect", "family-point", "logfont-rect", "logfont-point"};
         *m_log << QStringLiteral("%1 %2 %3,%4 %5x%6")
@@ -56,15 +52,13 @@ public:
             g->FillPath(square, QBrush(ColorFromArgb(color)));
         return m_drawOk;
     }
-    bool DrawPath(Graphics*, const QPainterPath&) override { return true; }
-    int MeasureMargin() const override { return 0; }
 
     ARGB color = 0xFF0000FF;
     bool m_drawOk = true;
     bool m_measureOk = true;
 
 private:
-    float m_w, m_h;
+    PathExtent m_measure;
     QStringList* m_log;
     QString m_name;
 };
@@ -89,9 +83,8 @@ QImage DiffusedShadowAlone(const QString& text, int height, int thickness, QSize
     OutlineText r;
     SetDiffusedShadow(r, 0x80000000, thickness, 0, 0);
     r.SetShadowEnabled(true);
-    const LogFont font = BoldFont(-height);
     // No text strategy: the shadow is all that is drawn.
-    r.DrawAtPointLogFont(&g, &font, text, 10, 10);
+    r.Draw(&g, GlyphRequest::AtPointLogFont(BoldFont(-height), text, 10, 10));
     return image;
 }
 
@@ -118,11 +111,6 @@ private slots:
     void faintMaskPixelsCountAsShadow();
     void diffusedShadowDrawnFinerIsTheCardsScaledUp_data();
     void diffusedShadowDrawnFinerIsTheCardsScaledUp();
-
-    void pngShadowIsWrittenAsAlpha_data();
-    void pngShadowIsWrittenAsAlpha();
-    void pngNeedsGraphicsAndATarget();
-    void pngReflectionFades();
 };
 
 void TestRenderer::measuringTakesTheLargerOfTextAndShadow_data()
@@ -157,29 +145,36 @@ void TestRenderer::measuringTakesTheLargerOfTextAndShadow()
 
     QStringList log;
     OutlineText r;
-    r.textStrategy = std::make_unique<FixedStrategy>(float(text.width()), float(text.height()), &log, "text");
-    r.shadowStrategy = std::make_unique<FixedStrategy>(float(shadow.width()), float(shadow.height()), &log, "shadow");
+    auto textStrategy =
+        std::make_unique<FixedStrategy>(PathExtent{1, 2, float(text.width()), float(text.height())}, &log, "text");
+    auto shadowStrategy = std::make_unique<FixedStrategy>(
+        PathExtent{30, 40, float(shadow.width()), float(shadow.height())}, &log, "shadow");
+    FixedStrategy* textMeasure = textStrategy.get();
+    FixedStrategy* shadowMeasure = shadowStrategy.get();
+    r.textStrategy = std::move(textStrategy);
+    r.shadowStrategy = std::move(shadowStrategy);
     r.shadowOffsetX = offset.x();
     r.shadowOffsetY = offset.y();
     r.SetShadowEnabled(enabled);
     RecordingGraphics g;
     g.SetPageUnit(Unit(unit));
-    const LogFont font = BoldFont(-20);
-    float sx = 0, sy = 0, w = 0, h = 0;
-    QVERIFY(r.MeasureAtPointLogFont(&g, &font, "A", 7, 8, &sx, &sy, &w, &h));
-    QCOMPARE(QSizeF(w, h), expected);
-    // The start is always the text's; the shadow is measured at the text's origin.
-    QCOMPARE(QPointF(sx, sy), QPointF(1, 2));
-    QStringList expectedLog{"text measure 7,8 starts given"};
+    const GlyphRequest request = GlyphRequest::AtPointLogFont(BoldFont(-20), "A", 7, 8);
+    const std::optional<PathExtent> m = r.Measure(&g, request, MeasureRule::MinMax);
+    QVERIFY(m);
+    QCOMPARE(QSizeF(m->width, m->height), expected);
+    // The start is always the text's; the shadow is measured at the text's origin, by the same
+    // rule.
+    QCOMPARE(QPointF(m->startX, m->startY), QPointF(1, 2));
+    QStringList expectedLog{"text measure 7,8 min-max"};
     if (enabled)
-        expectedLog << "shadow measure 7,8 starts null";
+        expectedLog << "shadow measure 7,8 min-max";
     QCOMPARE(log, expectedLog);
 
     // A failing measure of either fails the whole.
-    static_cast<FixedStrategy*>(r.shadowStrategy.get())->m_measureOk = false;
-    QCOMPARE(r.MeasureAtPointLogFont(&g, &font, "A", 7, 8, &sx, &sy, &w, &h), !enabled);
-    static_cast<FixedStrategy*>(r.textStrategy.get())->m_measureOk = false;
-    QVERIFY(!r.MeasureAtPointLogFont(&g, &font, "A", 7, 8, &sx, &sy, &w, &h));
+    shadowMeasure->m_measureOk = false;
+    QCOMPARE(bool(r.Measure(&g, request, MeasureRule::FromOrigin)), !enabled);
+    textMeasure->m_measureOk = false;
+    QVERIFY(!r.Measure(&g, request, MeasureRule::FromOrigin));
 }
 
 void TestRenderer::shadowIsDrawnFirstAtTheOffsetInTheCallersForm_data()
@@ -209,8 +204,8 @@ void TestRenderer::shadowIsDrawnFirstAtTheOffsetInTheCallersForm()
 
     QStringList log;
     OutlineText r;
-    r.textStrategy = std::make_unique<FixedStrategy>(0, 0, &log, "text");
-    r.shadowStrategy = std::make_unique<FixedStrategy>(0, 0, &log, "shadow");
+    r.textStrategy = std::make_unique<FixedStrategy>(PathExtent{}, &log, "text");
+    r.shadowStrategy = std::make_unique<FixedStrategy>(PathExtent{}, &log, "shadow");
     r.shadowOffsetX = 5;
     r.shadowOffsetY = -4;
     r.SetShadowEnabled(enabled);
@@ -218,12 +213,16 @@ void TestRenderer::shadowIsDrawnFirstAtTheOffsetInTheCallersForm()
     const LogFont font = BoldFont(-20);
     const FontFamily family(QStringLiteral("Arial"));
     const QRect box(10, 5, 80, 30);
+    GlyphRequest request;
     switch (form) {
-    case GlyphRequest::LogFontAtPoint: QVERIFY(r.DrawAtPointLogFont(&g, &font, "A", 10, 5)); break;
-    case GlyphRequest::LogFontInRect: QVERIFY(r.DrawInRectLogFont(&g, &font, "A", box)); break;
-    case GlyphRequest::FamilyAtPoint: QVERIFY(r.DrawAtPoint(&g, &family, 0, 20, "A", QPoint(10, 5), nullptr)); break;
-    case GlyphRequest::FamilyInRect: QVERIFY(r.DrawInRect(&g, &family, 0, 20, "A", box, nullptr)); break;
+    case GlyphRequest::LogFontAtPoint: request = GlyphRequest::AtPointLogFont(font, "A", 10, 5); break;
+    case GlyphRequest::LogFontInRect: request = GlyphRequest::InRectLogFont(font, "A", box); break;
+    case GlyphRequest::FamilyAtPoint:
+        request = GlyphRequest::AtPoint(&family, 0, 20, "A", QPoint(10, 5), nullptr);
+        break;
+    case GlyphRequest::FamilyInRect: request = GlyphRequest::InRect(&family, 0, 20, "A", box, nullptr); break;
     }
+    QVERIFY(r.Draw(&g, request));
     QCOMPARE(log, expected);
 }
 
@@ -231,24 +230,24 @@ void TestRenderer::resultIsTheTextsAlone()
 {
     QStringList log;
     OutlineText r;
-    auto shadow = std::make_unique<FixedStrategy>(0, 0, &log, "shadow");
+    auto shadow = std::make_unique<FixedStrategy>(PathExtent{}, &log, "shadow");
     shadow->m_drawOk = false;
     r.shadowStrategy = std::move(shadow);
     r.SetShadowEnabled(true);
     RecordingGraphics g;
-    const LogFont font = BoldFont(-20);
+    const GlyphRequest request = GlyphRequest::AtPointLogFont(BoldFont(-20), "A", 0, 0);
 
     // No text strategy: false, even though the shadow was drawn.
-    QVERIFY(!r.DrawAtPointLogFont(&g, &font, "A", 0, 0));
+    QVERIFY(!r.Draw(&g, request));
     QCOMPARE(log, QStringList{"shadow logfont-point 0,0 0x0"});
 
     // A failing shadow does not stop the text, and the text's result is the result.
-    auto text = std::make_unique<FixedStrategy>(0, 0, &log, "text");
+    auto text = std::make_unique<FixedStrategy>(PathExtent{}, &log, "text");
     FixedStrategy* textPtr = text.get();
     r.textStrategy = std::move(text);
-    QVERIFY(r.DrawAtPointLogFont(&g, &font, "A", 0, 0));
+    QVERIFY(r.Draw(&g, request));
     textPtr->m_drawOk = false;
-    QVERIFY(!r.DrawAtPointLogFont(&g, &font, "A", 0, 0));
+    QVERIFY(!r.Draw(&g, request));
 
     r.ClearTextEffect();
     QVERIFY(!r.textStrategy);
@@ -267,11 +266,11 @@ void TestRenderer::setShadowAndClearShadow()
     auto* shadow = dynamic_cast<TextOutlineStrategy*>(r.shadowStrategy.get());
     auto* mask = dynamic_cast<TextOutlineStrategy*>(r.maskStrategy.get());
     QVERIFY(shadow && mask);
-    QCOMPARE(shadow->textColor, 0x00000000u);
+    QVERIFY(shadow->fill.IsSolid());
+    QCOMPARE(shadow->fill.Color(), 0x00000000u);
     QCOMPARE(shadow->outlineColor, 0x40FF0000u);
     QCOMPARE(shadow->thickness, 5);
-    QVERIFY(shadow->useTextColor);
-    QCOMPARE(mask->textColor, 0xFFFFFFFFu);
+    QCOMPARE(mask->fill.Color(), 0xFFFFFFFFu);
     QCOMPARE(mask->outlineColor, 0x00000000u);
     QCOMPARE(mask->thickness, 0);
     QCOMPARE(r.shadowColor, 0x40FF0000u);
@@ -295,8 +294,7 @@ void TestRenderer::plainShadowWithoutBackgroundIsItsStrokeOnly()
     r.SetShadow(0x80000000, 5, 10, 10);
     r.SetShadowEnabled(true);
     RecordingGraphics g;
-    const LogFont font = BoldFont(-40);
-    QVERIFY(r.DrawAtPointLogFont(&g, &font, "HI", 20, 20));
+    QVERIFY(r.Draw(&g, GlyphRequest::AtPointLogFont(BoldFont(-40), "HI", 20, 20)));
     // The shadow's transparent fill leaves its interior alone.
     QCOMPARE(g.Script(), QStringLiteral("S80000000/5 F00000000 Sff00bb00/3 Fff0000aa"));
     QCOMPARE(g.ops[0].bounds, g.ops[2].bounds.translated(10, 10));
@@ -325,8 +323,7 @@ void TestRenderer::extrusionSteps()
     SetExtrudedShadow(r, 0x80000000, 4, offset.x(), offset.y());
     r.SetShadowEnabled(true);
     RecordingGraphics g;
-    const LogFont font = BoldFont(-40);
-    QVERIFY(r.DrawAtPointLogFont(&g, &font, "HI", 50, 50));
+    QVERIFY(r.Draw(&g, GlyphRequest::AtPointLogFont(BoldFont(-40), "HI", 50, 50)));
 
     const QRectF text = g.ops.back().bounds;
     QList<QPoint> seen;
@@ -402,7 +399,7 @@ void TestRenderer::compositionTintsTheShadowArea()
     const LogFont font = BoldFont(-120);
     {
         Graphics g(&target);
-        QVERIFY(r.DrawAtPointLogFont(&g, &font, "I", 10, 10));
+        QVERIFY(r.Draw(&g, GlyphRequest::AtPointLogFont(font, "I", 10, 10)));
     }
     const QRectF glyph = BuildLogFontPathAtPoint(&font, "I", 10, 10)->controlPointRect();
     const QPoint centre = glyph.center().toPoint();
@@ -415,12 +412,11 @@ void TestRenderer::compositionTintsTheShadowArea()
 void TestRenderer::faintMaskPixelsCountAsShadow()
 {
     QStringList log;
-    FixedStrategy mask(0, 0, &log, "mask");
+    FixedStrategy mask(PathExtent{}, &log, "mask");
     mask.color = 0xFF000001;  // blue byte 1: the faintest coverage there is
     QImage target = White(40, 40);
     Graphics g(&target);
-    const LogFont font = BoldFont(-20);
-    QVERIFY(ComposeShadowOnBackground(&g, GlyphRequest::AtPointLogFont(&font, QStringLiteral("A"), 5, 5), mask, nullptr,
+    QVERIFY(ComposeShadowOnBackground(&g, GlyphRequest::AtPointLogFont(BoldFont(-20), "A", 5, 5), mask, nullptr,
                                       White(40, 40), {0x80000000, false, 2, false}));
     QCOMPARE(target.pixel(9, 9), 0xFF7E7E7Eu);
     QCOMPARE(target.pixel(20, 20), 0xFFFFFFFFu);
@@ -478,81 +474,6 @@ void TestRenderer::diffusedShadowDrawnFinerIsTheCardsScaledUp()
         QStringLiteral("%1 of %2 pixels differ, lighter by up to %3").arg(differing).arg(inked).arg(lightest);
     QVERIFY2(differing * 200 <= inked, qPrintable(counts));
     QVERIFY2(lightest <= 64, qPrintable(counts));
-}
-
-void TestRenderer::pngShadowIsWrittenAsAlpha_data()
-{
-    QTest::addColumn<QSize>("background");
-    QTest::newRow("background as large as the target") << QSize(300, 160);
-    QTest::newRow("background larger than the target") << QSize(900, 900);
-    QTest::newRow("background smaller: merged over its size") << QSize(200, 160);
-}
-
-void TestRenderer::pngShadowIsWrittenAsAlpha()
-{
-    QFETCH(QSize, background);
-
-    QImage target(300, 160, QImage::Format_ARGB32);
-    target.fill(0);
-    PngOutlineText png;
-    png.SetPngImage(&target);
-    png.SetFillOnly(0xFF0000FF);
-    png.SetShadow(0x80FF0000, 4, 150, 0);
-    png.CreateShadowBackground(0, background.width(), background.height());
-    png.SetShadowEnabled(true);
-
-    QImage scratch(1, 1, QImage::Format_ARGB32);
-    Graphics g(&scratch);
-    const LogFont font = BoldFont(-120);
-    QVERIFY(png.DrawAtPointLogFont(&g, &font, "I", 10, 10));
-
-    const QRectF glyph = BuildLogFontPathAtPoint(&font, "I", 10, 10)->controlPointRect();
-    const QPoint centre = glyph.center().toPoint();
-    const QRgb shadow = target.pixel(centre + QPoint(150, 0));
-    QCOMPARE(qRgb(qRed(shadow), qGreen(shadow), qBlue(shadow)), qRgb(0xFF, 0, 0));
-    QVERIFY2(qAbs(qAlpha(shadow) - 0x80) <= 1, qPrintable(QString::number(shadow, 16)));
-    QCOMPARE(target.pixel(centre), 0xFF0000FFu);
-    QCOMPARE(target.pixel(centre + QPoint(75, 0)), 0u);  // untouched: still transparent
-}
-
-void TestRenderer::pngNeedsGraphicsAndATarget()
-{
-    PngOutlineText png;
-    png.SetFillOnly(0xFF000000);
-    const LogFont font = BoldFont(-20);
-    QImage scratch(1, 1, QImage::Format_ARGB32);
-    Graphics g(&scratch);
-    QVERIFY(!png.DrawAtPointLogFont(&g, &font, "A", 0, 0));  // no target image
-    QImage target(40, 40, QImage::Format_ARGB32);
-    png.SetPngImage(&target);
-    QVERIFY(!png.DrawAtPointLogFont(nullptr, &font, "A", 0, 0));
-    QVERIFY(png.DrawAtPointLogFont(&g, &font, "A", 0, 0));
-    QVERIFY(!png.DrawAtPointLogFont(&g, &font, "", 0, 0));
-}
-
-void TestRenderer::pngReflectionFades()
-{
-    QImage target(4, 10, QImage::Format_ARGB32);
-    for (int y = 0; y < 10; ++y)
-        for (int x = 0; x < 4; ++x)
-            target.setPixel(x, y, y < 5 ? 0xFFFF0000u : 0x800000FFu);
-    PngOutlineText png;
-    png.SetPngImage(&target);
-    png.EnableReflection(true);
-    QImage scratch(1, 1, QImage::Format_ARGB32);
-    Graphics g(&scratch);
-    const LogFont font = BoldFont(-20);
-    // No text strategy: nothing drawn, but the reflection is still built.
-    QVERIFY(png.DrawAtPointLogFont(&g, &font, "A", 0, 0));
-    const QImage* reflection = png.GetReflection();
-    QVERIFY(reflection);
-    QCOMPARE(reflection->size(), QSize(4, 10));
-    // Flipped: the translucent blue bottom comes first, at 0.6 of its alpha.
-    QCOMPARE(reflection->pixel(0, 0), (QRgb(153 * 0x80 / 255) << 24) | 0x0000FFu);
-    // Row 7 of 8 faded rows: 0.6 - 7 * 0.59 / 8 = 0.08375 -> 21.
-    QCOMPARE(reflection->pixel(2, 7), (QRgb(21) << 24) | 0xFF0000u);
-    QCOMPARE(qAlpha(reflection->pixel(1, 8)), 0);
-    QCOMPARE(qAlpha(reflection->pixel(3, 9)), 0);
 }
 
 QTEST_MAIN(TestRenderer)

@@ -25,36 +25,36 @@ std::unique_ptr<ITextStrategy> MakeStrategy(const QString& name)
 {
     if (name == "outline") {
         auto s = std::make_unique<TextOutlineStrategy>();
-        s->thickness = 3, s->textColor = 0xFF0000AA, s->outlineColor = 0xFF00BB00;
+        s->thickness = 3, s->fill = 0xFF0000AA, s->outlineColor = 0xFF00BB00;
         return s;
     }
     if (name.startsWith("glow")) {
         auto s = std::make_unique<TextGlowStrategy>();
-        s->thickness = name.mid(4).toInt(), s->textColor = 0xFF0000AA, s->glowColor = 0x8000BB00;
+        s->thickness = name.mid(4).toInt(), s->fill = 0xFF0000AA, s->glowColor = 0x8000BB00;
         return s;
     }
     if (name == "dbloutline") {
         auto s = std::make_unique<TextDblOutlineStrategy>();
-        s->textColor = 0xFF0000AA, s->innerColor = 0xFF00BB00, s->outerColor = 0xFFCC0000;
+        s->fill = 0xFF0000AA, s->innerColor = 0xFF00BB00, s->outerColor = 0xFFCC0000;
         s->thickness1 = 2, s->thickness2 = 3;
         return s;
     }
     if (name.startsWith("dblglow")) {
         auto s = std::make_unique<TextDblGlowStrategy>();
-        s->textColor = 0xFF0000AA, s->outlineColor = 0xFF00BB00, s->glowColor = 0xFFCC0000;
+        s->fill = 0xFF0000AA, s->outlineColor = 0xFF00BB00, s->glowColor = 0xFFCC0000;
         s->thickness1 = 2, s->thickness2 = name.mid(7).toInt();
         return s;
     }
     if (name.startsWith("grad")) {
         auto s = std::make_unique<TextGradOutlineStrategy>();
-        s->textColor = 0xFF0000AA;
+        s->fill = 0xFF0000AA;
         s->SetGradColors(0x00FF0000, 0x000000FF);  // alpha forced opaque
         s->thickness = name.mid(4).toInt();
         return s;
     }
     if (name == "fillonly") {
         auto s = std::make_unique<TextNoOutlineStrategy>();
-        s->textColor = 0xFF0000AA;
+        s->fill = 0xFF0000AA;
         return s;
     }
     if (name.startsWith("onlyoutline")) {
@@ -64,7 +64,7 @@ std::unique_ptr<ITextStrategy> MakeStrategy(const QString& name)
     }
     if (name.startsWith("diffused")) {
         auto s = std::make_unique<DiffusedShadowStrategy>();
-        s->textColor = 0x40000000, s->outlineColor = 0x80111111;
+        s->fill = 0x40000000, s->outlineColor = 0x80111111;
         s->thickness = name.mid(8, 1).toInt();
         s->fillOnce = name.endsWith("once");
         return s;
@@ -113,6 +113,10 @@ private slots:
     void fillOnlyFillsAndOutlineOnlyLeavesTheInterior();
     void layeredStrokesMatchPainterStrokes_data();
     void layeredStrokesMatchPainterStrokes();
+    void miterJoinsAreThePaintersUnlessTheOutlineIsTooLong_data();
+    void miterJoinsAreThePaintersUnlessTheOutlineIsTooLong();
+    void anExtrusionOverAFieldCutToTheTargetIsEachCopyOnItsOwn_data();
+    void anExtrusionOverAFieldCutToTheTargetIsEachCopyOnItsOwn();
     void softStrokesOnThePaintersOwnPixelsArePlainStrokes_data();
     void softStrokesOnThePaintersOwnPixelsArePlainStrokes();
     void softStrokesOverEarlierStrokesAreAsIfDrawnAfterThem();
@@ -167,16 +171,16 @@ void TestTextStrategies::strokesAndFills()
     const LogFont font = BoldFont(-40);
 
     RecordingGraphics g;
-    QVERIFY(s->DrawAtPointLogFont(&g, &font, kText, 10, 10));
+    QVERIFY(s->Draw(&g, GlyphRequest::AtPointLogFont(font, kText, 10, 10)));
     QCOMPARE(g.Script(), script);
 
     // Every form draws the same effect.
     RecordingGraphics inRect;
-    QVERIFY(s->DrawInRectLogFont(&inRect, &font, kText, QRect(0, 0, 300, 100)));
+    QVERIFY(s->Draw(&inRect, GlyphRequest::InRectLogFont(font, kText, QRect(0, 0, 300, 100))));
     QCOMPARE(inRect.Script(), script);
     const FontFamily family(QStringLiteral("Liberation Sans"));
     RecordingGraphics atPoint;
-    QVERIFY(s->DrawAtPoint(&atPoint, &family, FontStyleBold, 40, kText, QPoint(5, 5), nullptr));
+    QVERIFY(s->Draw(&atPoint, GlyphRequest::AtPoint(&family, FontStyleBold, 40, kText, QPoint(5, 5), nullptr)));
     QCOMPARE(atPoint.Script(), script);
 }
 
@@ -198,7 +202,7 @@ void TestTextStrategies::strokesUseRoundJoinsExceptOutlineOnly()
     QFETCH(bool, round);
     const LogFont font = BoldFont(-40);
     RecordingGraphics g;
-    MakeStrategy(strategy)->DrawAtPointLogFont(&g, &font, kText, 0, 0);
+    MakeStrategy(strategy)->Draw(&g, GlyphRequest::AtPointLogFont(font, kText, 0, 0));
     QVERIFY(!g.ops.empty());
     for (const DrawOp& op : g.ops) {
         if (op.kind == DrawOp::Stroke)
@@ -212,20 +216,13 @@ void TestTextStrategies::brushFormFillsWithItsBrushAndDuplicateOwnsACopy()
     std::unique_ptr<ITextStrategy> copy;
     {
         TextOutlineStrategy s;
-        s.useTextColor = false;
-        s.brush = std::make_unique<QBrush>(QLinearGradient(0, 0, 0, 10));
+        s.fill = QBrush(QLinearGradient(0, 0, 0, 10));
         copy = s.Duplicate();
     }  // the original and its brush are gone
     RecordingGraphics g;
-    QVERIFY(copy->DrawAtPointLogFont(&g, &font, kText, 0, 0));
+    QVERIFY(copy->Draw(&g, GlyphRequest::AtPointLogFont(font, kText, 0, 0)));
     QCOMPARE(g.ops.back().kind, DrawOp::Fill);
     QCOMPARE(g.ops.back().brushStyle, Qt::LinearGradientPattern);
-
-    // A strategy told to use a brush it does not have cannot fill.
-    TextNoOutlineStrategy broken;
-    broken.useTextColor = false;
-    RecordingGraphics none;
-    QVERIFY(!broken.DrawAtPointLogFont(&none, &font, kText, 0, 0));
 }
 
 void TestTextStrategies::interpolateColor_data()
@@ -261,20 +258,17 @@ void TestTextStrategies::emptyTextFailsEveryForm()
     TextOutlineStrategy s;
     const LogFont font = BoldFont(-40);
     const FontFamily family(QStringLiteral("Liberation Sans"));
-    const QString empty;
-    const QString spaces = QStringLiteral("   ");
+    const QRect box(0, 0, 100, 100);
     RecordingGraphics g;
-    float sx = 0, sy = 0, w = 0, h = 0;
-    for (const QString* text : {&empty, &spaces}) {
-        QVERIFY(!s.DrawAtPointLogFont(&g, &font, *text, 0, 0));
-        QVERIFY(!s.DrawInRectLogFont(&g, &font, *text, QRect(0, 0, 100, 100)));
-        QVERIFY(!s.DrawAtPoint(&g, &family, 0, 20, *text, QPoint(), nullptr));
-        QVERIFY(!s.MeasureAtPointLogFont(&g, &font, *text, 0, 0, &sx, &sy, &w, &h));
-        QVERIFY(!s.MeasureInRectLogFont(&g, &font, *text, QRect(0, 0, 100, 100), &sx, &sy, &w, &h));
-        QVERIFY(!s.MeasureExtentAtPointLogFont(&g, &font, *text, 0, 0, &sx, &sy, &w, &h));
-        QVERIFY(!s.MeasureExtentInRectLogFont(&g, &font, *text, QRect(0, 0, 100, 100), &sx, &sy, &w, &h));
-        QVERIFY(!s.MeasureAtPoint(&g, &family, 0, 20, *text, QPoint(), nullptr, &sx, &sy, &w, &h));
-        QVERIFY(!s.MeasureInRect(&g, &family, 0, 20, *text, QRect(0, 0, 100, 100), nullptr, &sx, &sy, &w, &h));
+    for (const QString& text : {QString(), QStringLiteral("   ")}) {
+        for (const GlyphRequest& request :
+             {GlyphRequest::AtPointLogFont(font, text, 0, 0), GlyphRequest::InRectLogFont(font, text, box),
+              GlyphRequest::AtPoint(&family, 0, 20, text, QPoint(), nullptr),
+              GlyphRequest::InRect(&family, 0, 20, text, box, nullptr)}) {
+            QVERIFY(!s.Draw(&g, request));
+            QVERIFY(!s.Measure(&g, request, MeasureRule::FromOrigin));
+            QVERIFY(!s.Measure(&g, request, MeasureRule::MinMax));
+        }
     }
     QVERIFY(g.ops.empty());
 }
@@ -282,18 +276,17 @@ void TestTextStrategies::emptyTextFailsEveryForm()
 void TestTextStrategies::measuringNeedsGraphicsAndAPageUnitWithASize()
 {
     TextOutlineStrategy s;
-    const LogFont font = BoldFont(-40);
-    float w = 0, h = 0;
-    QVERIFY(!s.MeasureAtPointLogFont(nullptr, &font, kText, 0, 0, nullptr, nullptr, &w, &h));
+    const GlyphRequest request = GlyphRequest::AtPointLogFont(BoldFont(-40), kText, 0, 0);
+    QVERIFY(!s.Measure(nullptr, request, MeasureRule::FromOrigin));
     RecordingGraphics g;
     g.SetPageUnit(UnitWorld);
-    QVERIFY(!s.MeasureAtPointLogFont(&g, &font, kText, 0, 0, nullptr, nullptr, &w, &h));
+    QVERIFY(!s.Measure(&g, request, MeasureRule::FromOrigin));
     g.SetPageUnit(Unit(9));
-    QVERIFY(!s.MeasureAtPointLogFont(&g, &font, kText, 0, 0, nullptr, nullptr, &w, &h));
+    QVERIFY(!s.Measure(&g, request, MeasureRule::FromOrigin));
     g.SetPageUnit(UnitPixel);
-    QVERIFY(s.MeasureAtPointLogFont(&g, &font, kText, 0, 0, nullptr, nullptr, &w, &h));
+    QVERIFY(s.Measure(&g, request, MeasureRule::FromOrigin));
     // Drawing without a surface fails without touching anything.
-    QVERIFY(!s.DrawAtPointLogFont(nullptr, &font, kText, 0, 0));
+    QVERIFY(!s.Draw(nullptr, request));
 }
 
 void TestTextStrategies::measuringMarginFollowsThePageUnit_data()
@@ -331,23 +324,29 @@ void TestTextStrategies::measuringMarginFollowsThePageUnit()
     dbl.thickness1 = thickness;
     dbl.thickness2 = thickness;
 
-    float sx0 = 0, sy0 = 0, w0 = 0, h0 = 0, sx1 = 0, sy1 = 0, w1 = 0, h1 = 0, w2 = 0, h2 = 0;
-    QVERIFY(plain.MeasureAtPointLogFont(&g, &font, kText, 10, 20, &sx0, &sy0, &w0, &h0));
-    QVERIFY(outlined.MeasureAtPointLogFont(&g, &font, kText, 10, 20, &sx1, &sy1, &w1, &h1));
-    QVERIFY(dbl.MeasureAtPointLogFont(&g, &font, kText, 10, 20, nullptr, nullptr, &w2, &h2));
+    const GlyphRequest request = GlyphRequest::AtPointLogFont(font, kText, 10, 20);
+    const std::optional<PathExtent> m0 = plain.Measure(&g, request, MeasureRule::FromOrigin);
+    const std::optional<PathExtent> m1 = outlined.Measure(&g, request, MeasureRule::FromOrigin);
+    const std::optional<PathExtent> m2 = dbl.Measure(&g, request, MeasureRule::FromOrigin);
+    QVERIFY(m0 && m1 && m2);
 
     // The margin is added once, to width and height alike.
-    QCOMPARE(w1 - w0, margin);
-    QCOMPARE(h1 - h0, margin);
-    QCOMPARE(w2 - w0, 2 * margin);
-    QCOMPARE(sx1, sx0);
+    QCOMPARE(m1->width - m0->width, margin);
+    QCOMPARE(m1->height - m0->height, margin);
+    QCOMPARE(m2->width - m0->width, 2 * margin);
+    QCOMPARE(m1->startX, m0->startX);
 
     // The extent itself is converted too: compare with the outline in page units.
     const QPainterPath path = *BuildLogFontPathAtPoint(&font, kText, 10, 20);
     const QRectF r = path.controlPointRect();
-    QVERIFY(qAbs(w0 - float(r.right() - 10) * scale) < 0.01f * scale);
-    QVERIFY(qAbs(h0 - float(r.bottom() - 20) * scale) < 0.01f * scale);
-    QVERIFY(qAbs(sy0 - float(r.top()) * scale) < 0.01f * scale);
+    QVERIFY(qAbs(m0->width - float(r.right() - 10) * scale) < 0.01f * scale);
+    QVERIFY(qAbs(m0->height - float(r.bottom() - 20) * scale) < 0.01f * scale);
+    QVERIFY(qAbs(m0->startY - float(r.top()) * scale) < 0.01f * scale);
+    // The min-max rule takes the outline's own width, less the origin.
+    const std::optional<PathExtent> own = plain.Measure(&g, request, MeasureRule::MinMax);
+    QVERIFY(own);
+    QVERIFY(qAbs(own->width - float(r.width() - 10) * scale) < 0.01f * scale);
+    QVERIFY(qAbs(own->height - float(r.height() - 20) * scale) < 0.01f * scale);
 }
 
 void TestTextStrategies::extentFromOriginAndMinMaxExtent_data()
@@ -556,8 +555,8 @@ void TestTextStrategies::faceFallbacks()
     QVERIFY(!missing.IsAvailable());
     TextOutlineStrategy s;
     RecordingGraphics g;
-    QVERIFY(!s.DrawAtPoint(&g, &missing, 0, 20, kText, QPoint(), nullptr));
-    QVERIFY(!s.DrawAtPoint(&g, nullptr, 0, 20, kText, QPoint(), nullptr));
+    QVERIFY(!s.Draw(&g, GlyphRequest::AtPoint(&missing, 0, 20, kText, QPoint(), nullptr)));
+    QVERIFY(!s.Draw(&g, GlyphRequest::AtPoint(nullptr, 0, 20, kText, QPoint(), nullptr)));
 }
 
 void TestTextStrategies::fillOnlyFillsAndOutlineOnlyLeavesTheInterior()
@@ -573,11 +572,11 @@ void TestTextStrategies::fillOnlyFillsAndOutlineOnlyLeavesTheInterior()
         image.fill(Qt::white);
         Graphics g(&image);
         g.SetSmoothingMode(SmoothingModeAntiAlias);
-        s.DrawAtPointLogFont(&g, &font, QStringLiteral("I"), 20, 10);
+        s.Draw(&g, GlyphRequest::AtPointLogFont(font, QStringLiteral("I"), 20, 10));
         return image;
     };
     TextNoOutlineStrategy fill;
-    fill.textColor = 0xFF0000FF;
+    fill.fill = 0xFF0000FF;
     TextOnlyOutlineStrategy outline;
     outline.outlineColor = 0xFFFF0000;
     outline.thickness = 8;
@@ -595,18 +594,31 @@ void TestTextStrategies::layeredStrokesMatchPainterStrokes_data()
     QTest::addColumn<QString>("strategy");
     QTest::addColumn<QPoint>("painterOffset");
     QTest::addColumn<double>("painterScale");
-    QTest::newRow("translucent glow piles up") << "glow6" << QPoint(0, 0) << 1.0;
-    QTest::newRow("gradient outline, painter moved") << "grad4" << QPoint(13, -7) << 1.0;
-    QTest::newRow("double glow") << "dblglow2" << QPoint(0, 0) << 1.0;
-    QTest::newRow("extrusion reuses one outline moved") << "extrude" << QPoint(5, 5) << 1.0;
-    QTest::newRow("diffused shadow, soft strokes on the card's pixels") << "diffused6once" << QPoint(0, 0) << 1.0;
+    QTest::addColumn<double>("stretch");  // how much more the painter scales down than across
+    QTest::addColumn<bool>("exact");      // the painter's own pixels, bit for bit
+    QTest::newRow("translucent glow piles up") << "glow6" << QPoint(0, 0) << 1.0 << 1.0 << false;
+    QTest::newRow("gradient outline, painter moved") << "grad4" << QPoint(13, -7) << 1.0 << 1.0 << false;
+    QTest::newRow("double glow") << "dblglow2" << QPoint(0, 0) << 1.0 << 1.0 << false;
+    QTest::newRow("extrusion reuses one outline moved") << "extrude" << QPoint(5, 5) << 1.0 << 1.0 << false;
+    QTest::newRow("diffused shadow, soft strokes on the card's pixels")
+        << "diffused6once" << QPoint(0, 0) << 1.0 << 1.0 << false;
     // A card printed at 300 dpi: the painter scales card pixels onto the device.
-    QTest::newRow("glow at 300 dpi") << "glow6" << QPoint(0, 0) << 300.0 / 96;
-    QTest::newRow("extrusion at 300 dpi, painter moved") << "extrude" << QPoint(3, 2) << 300.0 / 96;
+    QTest::newRow("glow at 300 dpi") << "glow6" << QPoint(0, 0) << 300.0 / 96 << 1.0 << false;
+    QTest::newRow("extrusion at 300 dpi, painter moved") << "extrude" << QPoint(3, 2) << 300.0 / 96 << 1.0 << false;
     // A stroke too wide for the exact scan, its copies reaching in from beyond the target's
     // top-left corner: one field, swept and kept whole, serves them all.
-    QTest::newRow("wide extrusion from beyond the target") << "extrudewide" << QPoint(0, 0) << 1.0;
-    QTest::newRow("wide extrusion from beyond the target, 300 dpi") << "extrudewide" << QPoint(0, 0) << 300.0 / 96;
+    QTest::newRow("wide extrusion from beyond the target") << "extrudewide" << QPoint(0, 0) << 1.0 << 1.0 << false;
+    QTest::newRow("wide extrusion from beyond the target, 300 dpi")
+        << "extrudewide" << QPoint(0, 0) << 300.0 / 96 << 1.0 << false;
+    // A card printed or exported onto its paper: 1 % more down than across. A design's strokes
+    // are the painter's own there; a damaged design's wide ones, and those past the 64th, would
+    // cost it too much and come from the layer.
+    QTest::newRow("glow on a card's paper") << "glow6" << QPoint(0, 0) << 300.0 / 96 << 1.01 << true;
+    QTest::newRow("double glow on a card's paper") << "dblglow2" << QPoint(4, 3) << 300.0 / 96 << 1.01 << true;
+    QTest::newRow("two hundred wide strokes on a card's paper")
+        << "glow200" << QPoint(0, 0) << 300.0 / 96 << 1.01 << false;
+    QTest::newRow("an extrusion of a hundred copies on a card's paper")
+        << "extrude100" << QPoint(0, 0) << 300.0 / 96 << 1.01 << false;
 }
 
 void TestTextStrategies::layeredStrokesMatchPainterStrokes()
@@ -616,43 +628,49 @@ void TestTextStrategies::layeredStrokesMatchPainterStrokes()
     QFETCH(QString, strategy);
     QFETCH(QPoint, painterOffset);
     QFETCH(double, painterScale);
+    QFETCH(double, stretch);
+    QFETCH(bool, exact);
     const LogFont font = BoldFont(-60);
     const QString text = QStringLiteral("Rg8");
 
     std::unique_ptr<ITextStrategy> s;
     if (strategy == "extrude") {
         auto e = std::make_unique<ExtrudeStrategy>();
-        e->offsetX = 6, e->offsetY = 4, e->thickness = 5, e->outlineColor = 0x80203040, e->textColor = 0;
+        e->offsetX = 6, e->offsetY = 4, e->thickness = 5, e->outlineColor = 0x80203040, e->fill = 0;
+        s = std::move(e);
+    } else if (strategy == "extrude100") {
+        auto e = std::make_unique<ExtrudeStrategy>();
+        e->offsetX = 100, e->offsetY = 100, e->thickness = 5, e->outlineColor = 0x80203040, e->fill = 0;
         s = std::move(e);
     } else if (strategy == "extrudewide") {
         auto e = std::make_unique<ExtrudeStrategy>();
-        e->offsetX = 30, e->offsetY = 20, e->thickness = 56, e->outlineColor = 0x80203040, e->textColor = 0;
+        e->offsetX = 30, e->offsetY = 20, e->thickness = 56, e->outlineColor = 0x80203040, e->fill = 0;
         s = std::move(e);
     } else {
         s = MakeStrategy(strategy);
     }
 
-    QImage fast(QSize(260, 120) * painterScale, QImage::Format_ARGB32_Premultiplied);
+    QImage fast(QSizeF(260 * painterScale, 120 * painterScale * stretch).toSize(), QImage::Format_ARGB32_Premultiplied);
     fast.fill(Qt::white);
     {
         QPainter painter(&fast);
         painter.translate(painterOffset);
-        painter.scale(painterScale, painterScale);
+        painter.scale(painterScale, painterScale * stretch);
         Graphics g(&painter);
         g.SetSmoothingMode(SmoothingModeAntiAlias);
-        QVERIFY(s->DrawAtPointLogFont(&g, &font, text, 10, 10));
+        QVERIFY(s->Draw(&g, GlyphRequest::AtPointLogFont(font, text, 10, 10)));
     }
 
     // The reference: the same strokes and fills, each drawn by the painter.
     RecordingGraphics record;
-    s->DrawAtPointLogFont(&record, &font, text, 10, 10);
+    s->Draw(&record, GlyphRequest::AtPointLogFont(font, text, 10, 10));
     QImage reference(fast.size(), fast.format());
     reference.fill(Qt::white);
     {
         QPainter painter(&reference);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.translate(painterOffset);
-        painter.scale(painterScale, painterScale);
+        painter.scale(painterScale, painterScale * stretch);
         std::optional<QPainterPath> path = BuildLogFontPathAtPoint(&font, text, 10, 10);
         const QRectF home = path->controlPointRect();
         for (const DrawOp& op : record.ops) {
@@ -666,6 +684,10 @@ void TestTextStrategies::layeredStrokesMatchPainterStrokes()
                 painter.fillPath(at, ColorFromArgb(op.color));
             }
         }
+    }
+    if (exact) {
+        QCOMPARE(fast, reference);
+        return;
     }
 
     int differing = 0;
@@ -684,6 +706,135 @@ void TestTextStrategies::layeredStrokesMatchPainterStrokes()
     // Edges may differ a little in their antialiasing, nothing more.
     QVERIFY2(differing < painted / 50, qPrintable(QStringLiteral("%1 of %2").arg(differing).arg(painted)));
     QVERIFY2(double(total) / painted < 5.0, qPrintable(QString::number(double(total) / painted)));
+}
+
+void TestTextStrategies::miterJoinsAreThePaintersUnlessTheOutlineIsTooLong_data()
+{
+    QTest::addColumn<int>("letters");
+    QTest::addColumn<bool>("exact");  // the painter's own miter-joined stroke, bit for bit
+    QTest::newRow("a call sign") << 6 << true;
+    // Some 6000 outline elements: the painter's miters along them took seconds for a wide pen.
+    QTest::newRow("two hundred letters") << 200 << false;
+}
+
+// The outline-only effect strokes with the painter's miter joins; along an outline too long for
+// the painter, the stroke layer strokes it with round joins, so it looks like the painter's
+// round-joined stroke.
+void TestTextStrategies::miterJoinsAreThePaintersUnlessTheOutlineIsTooLong()
+{
+    QFETCH(int, letters);
+    QFETCH(bool, exact);
+    QString text;
+    for (int i = 0; i < letters; ++i)
+        text += QChar(u"QSL73RgW"[i % 8]);
+    const LogFont font = BoldFont(-24);
+    const QPainterPath path = *BuildLogFontPathAtPoint(&font, text, 10, 10);
+    QCOMPARE(path.elementCount() > 4096, !exact);
+
+    auto draw = [&](std::optional<Qt::PenJoinStyle> painterJoin) {
+        QImage image(QSize(3600, 60), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        if (painterJoin) {
+            painter.setRenderHint(QPainter::Antialiasing);
+            QPen pen(QColor(0, 0xBB, 0), 6);
+            pen.setCapStyle(Qt::FlatCap);
+            pen.setJoinStyle(*painterJoin);
+            pen.setMiterLimit(10.0);
+            painter.strokePath(path, pen);
+        } else {
+            Graphics g(&painter);
+            g.SetSmoothingMode(SmoothingModeAntiAlias);
+            TextOnlyOutlineStrategy outline;
+            outline.outlineColor = 0xFF00BB00, outline.thickness = 6;
+            outline.Draw(&g, GlyphRequest::AtPointLogFont(font, text, 10, 10));
+        }
+        painter.end();
+        return image;
+    };
+    const QImage drawn = draw(std::nullopt);
+    if (exact) {
+        QCOMPARE(drawn, draw(Qt::SvgMiterJoin));
+        return;
+    }
+    const QImage round = draw(Qt::RoundJoin);
+    int differing = 0, painted = 0;
+    for (int y = 0; y < round.height(); ++y)
+        for (int x = 0; x < round.width(); ++x) {
+            const QRgb a = drawn.pixel(x, y), b = round.pixel(x, y);
+            differing += qAbs(qGreen(a) - qGreen(b)) > 40 || qAbs(qRed(a) - qRed(b)) > 40;
+            painted += b != 0xFFFFFFFFu;
+        }
+    QVERIFY(painted > 20000);
+    QVERIFY2(differing < painted / 50, qPrintable(QStringLiteral("%1 of %2").arg(differing).arg(painted)));
+}
+
+void TestTextStrategies::anExtrusionOverAFieldCutToTheTargetIsEachCopyOnItsOwn_data()
+{
+    QTest::addColumn<QPoint>("offset");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("down and right") << QPoint(40, 30) << 1.0;
+    QTest::newRow("up and left, printed at 300 dpi") << QPoint(-24, -18) << 300.0 / 96;
+    QTest::newRow("mostly down") << QPoint(16, 48) << 1.0;
+}
+
+// Text so large that its stroke field is cut to the target's pixels: the copies of an extrusion
+// share fields that reach beyond the target where they come from. Each copy must come out as if
+// stroked on its own, over a field of its own.
+void TestTextStrategies::anExtrusionOverAFieldCutToTheTargetIsEachCopyOnItsOwn()
+{
+    QFETCH(QPoint, offset);
+    QFETCH(double, scale);
+    const LogFont font = BoldFont(-1000);
+    const GlyphRequest request = GlyphRequest::AtPointLogFont(font, QStringLiteral("MW"), -300, -200);
+    ExtrudeStrategy extrusion;
+    extrusion.offsetX = offset.x(), extrusion.offsetY = offset.y();
+    extrusion.thickness = 120, extrusion.outlineColor = 0x80203040, extrusion.fill = 0;
+
+    auto target = [&] {
+        QImage image((QSizeF(300, 200) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        return image;
+    };
+    QImage shared = target();
+    {
+        QPainter painter(&shared);
+        painter.scale(scale, scale);
+        Graphics g(&painter);
+        g.SetSmoothingMode(SmoothingModeAntiAlias);
+        QVERIFY(extrusion.Draw(&g, request));
+    }
+
+    RecordingGraphics record;
+    extrusion.Draw(&record, request);
+    const QPainterPath path = *request.Build();
+    const QRectF home = path.controlPointRect();
+    QImage apart = target();
+    int copies = 0;
+    for (const DrawOp& op : record.ops) {
+        if (op.kind != DrawOp::Stroke)
+            continue;
+        QPainter painter(&apart);
+        painter.scale(scale, scale);
+        Graphics g(&painter);
+        g.SetSmoothingMode(SmoothingModeAntiAlias);
+        // Moved as the extrusion moves its copies on this device: by whole device pixels.
+        const QPointF move = g.WholeDevicePixelMove(op.bounds.topLeft() - home.topLeft());
+        g.StrokePath(path.translated(move), op.color, op.width, true);
+        ++copies;
+    }
+    QVERIFY(copies > 10);
+
+    int worst = 0;
+    for (int y = 0; y < shared.height(); ++y)
+        for (int x = 0; x < shared.width(); ++x) {
+            const QRgb a = shared.pixel(x, y), b = apart.pixel(x, y);
+            worst = qMax(worst, qMax(qAbs(qRed(a) - qRed(b)), qAbs(qBlue(a) - qBlue(b))));
+        }
+    QVERIFY(shared != target());
+    // Only rounding: composed together or apart, and the last fraction of a pixel of distances
+    // handed on through the field.
+    QVERIFY2(worst <= 8, qPrintable(QString::number(worst)));
 }
 
 void TestTextStrategies::softStrokesOnThePaintersOwnPixelsArePlainStrokes_data()

@@ -35,7 +35,11 @@ void Styled(ControlProperties& p, const TextStyle& style)
 }
 }  // namespace
 
-CardBuilder::CardBuilder() { m_design.SetZoom(1); }
+CardBuilder::CardBuilder(const CardFace& face)
+{
+    m_design.Clear(face);
+    m_design.SetZoom(1);
+}
 
 void CardBuilder::Box(Rect rect, COLORREF fill, COLORREF line, int lineSize, bool rounded)
 {
@@ -157,8 +161,8 @@ void CardBuilder::Picture(Rect rect, const QImage& picture)
 
 bool CardBuilder::Save(const QString& path)
 {
-    if (const auto error = m_design.Save(path)) {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(*error));
+    if (const Result<> saved = m_design.Save(path); !saved.Ok()) {
+        std::fprintf(stderr, "%s\n", qPrintable(Design::SaveFailure(path, saved.Error())));
         return false;
     }
     return true;

@@ -1,6 +1,6 @@
 #pragma once
-// Builds a card design element by element, with the program's own element kinds and its own
-// design writer: what the template maker lays its templates out with.
+// Builds a card or label design element by element, with the program's own element kinds and its
+// own design writer: what the template maker lays its templates out with.
 
 #include "document/Design.h"
 #include "model/ControlType.h"
@@ -46,7 +46,8 @@ struct TextStyle {
 
 class CardBuilder {
 public:
-    CardBuilder();
+    // A design of that face, the card unless told otherwise.
+    explicit CardBuilder(const CardFace& face = {});
 
     // A filled rectangle; `line` kNoColour for none.
     void Box(Rect rect, COLORREF fill, COLORREF line = kNoColour, int lineSize = 1, bool rounded = false);

@@ -1,8 +1,10 @@
 // Writes the templates shipped with the program into a folder:
 //   mevqsl-make-templates FOLDER
 // Every template is laid out here with the program's own elements and written by its own design
-// writer; its call sign is the field "{MY_CALL}", which every card fills with the log's or My
-// Station's call, fitted into the room its text art is given here.
+// writer: the cards, whose call sign is the field "{MY_CALL}", which every card fills with the
+// log's or My Station's call, fitted into the room its text art is given here, and the labels made
+// for the label products QSL labels are printed on, which go on the back of cards printed
+// elsewhere and so hold the contact, not the station's lines.
 
 #include "CardBuilder.h"
 #include "Pictures.h"
@@ -13,6 +15,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -77,14 +80,19 @@ void Station(CardBuilder& card, const StationLines& s, bool withCountry = true)
 
 // A closing phrase with the station's call sign (STATION_CALLSIGN) right where the phrase ends:
 // "73 de G4ABC", whatever call the log or My Station gives.
+// How wide the text and a space after it are in the style, in card pixels.
+int WidthOf(const QString& text, const TextStyle& style)
+{
+    QFont font(style.face);
+    font.setPixelSize(MulDiv(style.size, 96, 72));
+    font.setBold(style.bold);
+    font.setItalic(style.italic);
+    return QFontMetrics(font).horizontalAdvance(text + u' ');
+}
+
 void SignOff(CardBuilder& card, Rect rect, const QString& phrase, const TextStyle& text, const TextStyle& call)
 {
-    QFont font(text.face);
-    font.setPixelSize(MulDiv(text.size, 96, 72));
-    font.setBold(text.bold);
-    font.setItalic(text.italic);
-    const QFontMetrics metrics(font);
-    const int end = rect.left + metrics.horizontalAdvance(phrase + u' ');
+    const int end = rect.left + WidthOf(phrase, text);
     card.Text({rect.left, rect.top, end, rect.bottom}, phrase, text);
     card.LogField({end, rect.top, rect.right, rect.bottom}, QStringLiteral("STATION_CALLSIGN"), call);
 }
@@ -374,6 +382,87 @@ void MonoPrint(CardBuilder& card)
     card.QsoGrid({20, 226, 530, 330}, 1, black, kNoColour, 0, Style(10, black, true), Style(12, black, true, kCentre));
 }
 
+// One contact a label: "To Radio" over the call, large; the contact's row under captions; "PSE
+// QSL" or "TNX QSL"; the station's call sign last. Laid out for any label of about 150 by 110
+// to 280 by 150 pixels, a line of text a fifth of its height.
+struct LabelStyle {
+    COLORREF ink = RGB(20, 45, 110);
+    COLORREF rule = RGB(150, 170, 210);
+    int callSize = 18;
+    int fieldSize = 8;
+    int captionSize = 6;
+};
+
+void OneContactLabel(CardBuilder& label, QSize face, const LabelStyle& s)
+{
+    const int w = face.width();
+    const int h = face.height();
+    const int pad = std::max(4, w / 40);
+    const TextStyle caption = Style(s.captionSize, RGB(90, 100, 130));
+    label.Box({2, 2, w - 2, h - 2}, kNoColour, s.rule, 1, true);
+    // The call takes the top third, its "To Radio" before it.
+    const int callBottom = h * 36 / 100;
+    label.Text({pad, pad, pad + 60, pad + 12}, QStringLiteral("To Radio"),
+               Style(s.captionSize + 1, RGB(90, 100, 130), false, kLeft, kSans, true));
+    label.QsoField(enumQSOFieldCall, {pad, pad + 10, w * 62 / 100, callBottom}, Style(s.callSize, s.ink, true));
+    label.QsoField(enumQSOFieldTnxPseQSL, {w * 62 / 100, pad, w - pad - 2, pad + 18},
+                   Style(s.fieldSize + 1, RGB(190, 30, 40), true, kRight));
+    // The contact's row: its captions, then its values, ruled above and below.
+    struct Column {
+        ControlType kind;
+        const char* caption;
+        int share;  // of the row's width, in percent
+    };
+    const Column columns[] = {{enumQSOFieldDate, "Date", 27},
+                              {enumQSOFieldGMT, "UTC", 16},
+                              {enumQSOFieldFrequency, "MHz", 22},
+                              {enumQSOFieldMode, "Mode", 18},
+                              {enumQSOFieldRST, "RST", 17}};
+    const int rowTop = callBottom + pad / 2;
+    const int captionBottom = rowTop + h * 11 / 100;
+    const int rowBottom = captionBottom + h * 15 / 100;
+    label.Box({pad, rowTop, w - pad, rowTop + 1}, s.rule);
+    label.Box({pad, rowBottom, w - pad, rowBottom + 1}, s.rule);
+    int x = pad;
+    for (const Column& column : columns) {
+        const int right = column.kind == enumQSOFieldRST ? w - pad : x + (w - 2 * pad) * column.share / 100;
+        label.Text({x, rowTop + 1, right, captionBottom}, QString::fromLatin1(column.caption),
+                   Style(s.captionSize, caption.color, false, kCentre));
+        label.QsoField(column.kind, {x, captionBottom, right, rowBottom},
+                       Style(s.fieldSize, RGB(0, 0, 0), true, kCentre));
+        x = right;
+    }
+    const int lineHeight = h * 15 / 100;
+    const int signTop = rowBottom + (h - 2 * pad - rowBottom - lineHeight) / 2;
+    SignOff(label, {pad, signTop, w - pad, signTop + lineHeight}, QStringLiteral("Tnx for the QSO, 73 de"),
+            Style(s.fieldSize, s.ink, false, kLeft, kSans, true), Style(s.fieldSize + 1, s.ink, true));
+}
+
+// Three contacts with one station a label: the call over a QSO grid of three rows, which a run
+// that groups a station's contacts fills as it fills the cards; the station's call sign last.
+void ThreeContactLabel(CardBuilder& label, QSize face, const LabelStyle& s)
+{
+    const int w = face.width();
+    const int h = face.height();
+    const int pad = std::max(4, w / 60);
+    label.Box({2, 2, w - 2, h - 2}, kNoColour, s.rule, 1, true);
+    const int callBottom = h * 20 / 100;
+    const TextStyle toRadio = Style(s.captionSize + 1, RGB(90, 100, 130), false, kLeft, kSans, true);
+    const int callLeft = pad + WidthOf(QStringLiteral("To Radio"), toRadio) + pad;
+    label.Text({pad, pad, callLeft, callBottom}, QStringLiteral("To Radio"), toRadio);
+    label.QsoField(enumQSOFieldCall, {callLeft, pad / 2, w * 60 / 100, callBottom + pad / 2},
+                   Style(s.callSize, s.ink, true));
+    label.QsoField(enumQSOFieldTnxPseQSL, {w * 60 / 100, pad, w - pad - 2, callBottom},
+                   Style(s.fieldSize + 1, RGB(190, 30, 40), true, kRight));
+    // The grid's columns follow its right edge (QSOGridControl::ColumnEdges): it starts near the
+    // label's left edge so that they share its width as on a card.
+    const int gridBottom = h * 80 / 100;
+    label.QsoGrid({pad, callBottom + pad, w - pad, gridBottom}, 3, s.ink, RGB(225, 235, 250), 90,
+                  Style(s.captionSize, s.ink, true), Style(s.fieldSize, RGB(0, 0, 0), true, kCentre));
+    SignOff(label, {pad, gridBottom + 2, w - pad, h - pad}, QStringLiteral("Tnx for the QSOs, 73 de"),
+            Style(s.fieldSize, s.ink, false, kLeft, kSans, true), Style(s.fieldSize + 1, s.ink, true));
+}
+
 void RedBanner(CardBuilder& card)
 {
     const COLORREF red = RGB(175, 25, 30);
@@ -418,15 +507,44 @@ int main(int argc, char** argv)
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
-    const std::pair<const char*, std::function<void(CardBuilder&)>> templates[] = {
+    const std::pair<const char*, std::function<void(CardBuilder&)>> cards[] = {
         {"Classic Blue", ClassicBlue}, {"Sunset Mast", SunsetMast}, {"Night Sky", NightSky},
         {"Field Day", FieldDay},       {"Telegraph", Telegraph},    {"Photo Card", PhotoCard},
         {"Globe DX", GlobeDx},         {"Mono Print", MonoPrint},   {"Red Banner", RedBanner},
     };
-    for (const auto& [name, lay] : templates) {
+    for (const auto& [name, lay] : cards) {
         CardBuilder card;
         lay(card);
         if (!card.Save(folder.filePath(QString::fromLatin1(name) + QStringLiteral(".mevqsl"))))
+            return 1;
+    }
+    // The labels, by the size of the products they are made for: Avery L7160 and its kind, the
+    // 70 by 36 mm sheets of Zweckform 3475, Avery L7163, Avery 5163 and Brother's DK-11209 roll.
+    const LabelStyle navy;
+    const LabelStyle green{RGB(20, 90, 50), RGB(150, 200, 165)};
+    const LabelStyle roll{RGB(0, 0, 0), RGB(120, 120, 120), 14, 7, 5};
+    LabelStyle large;
+    large.callSize = 20;
+    large.fieldSize = 9;
+    large.captionSize = 7;
+    struct Label {
+        const char* name;
+        QSizeF mm;
+        void (*lay)(CardBuilder&, QSize, const LabelStyle&);
+        const LabelStyle& style;
+    };
+    const Label labels[] = {
+        {"Label 63.5 x 38.1 mm", {63.5, 38.1}, OneContactLabel, navy},
+        {"Label 70 x 36 mm", {70, 36}, OneContactLabel, green},
+        {"Label 99.1 x 38.1 mm, 3 QSOs", {99.1, 38.1}, ThreeContactLabel, navy},
+        {"Label 4 x 2 in, 3 QSOs", {101.6, 50.8}, ThreeContactLabel, large},
+        {"Roll label 62 x 29 mm", {62, 29}, OneContactLabel, roll},
+    };
+    for (const Label& made : labels) {
+        const CardFace face = *CardFace::FromMm(made.mm.width(), made.mm.height());
+        CardBuilder label(face);
+        made.lay(label, face.Pixels(), made.style);
+        if (!label.Save(folder.filePath(QString::fromLatin1(made.name) + QStringLiteral(".mevqsl"))))
             return 1;
     }
     return 0;

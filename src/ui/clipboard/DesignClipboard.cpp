@@ -61,7 +61,7 @@ void DesignClipboard::Copy()
         return;
     auto data = std::make_unique<QMimeData>();
     data->setData(kMime, Records(m_design, selected));
-    const QImage picture = CardPicture(m_design, RenderOptions::Elements::Selected);
+    const QImage picture = CardPicture(m_design, m_design.ShownSide(), RenderOptions::Elements::Selected);
     if (!picture.isNull())
         data->setImageData(picture);
     m_clipboard.setMimeData(data.release());

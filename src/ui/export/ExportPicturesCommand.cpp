@@ -3,6 +3,7 @@
 #include "PictureExportDialog.h"
 #include "document/Design.h"
 #include "export/PictureBatch.h"
+#include "platform/SettingsFile.h"
 #include "platform/UserPrompts.h"
 
 #include <QDesktopServices>
@@ -19,25 +20,30 @@ ExportPicturesCommand::ExportPicturesCommand(UserPrompts& prompts, QWidget& wind
 {
 }
 
-void ExportPicturesCommand::Run(const Design& design, const std::vector<const QSO*>& contacts, int contactsPerCard,
-                                const StationDetails& station)
+std::optional<QslRoute> ExportPicturesCommand::Run(const Design& design, const std::vector<const QSO*>& contacts,
+                                                   int contactsPerCard, const StationDetails& station)
 {
     if (contacts.empty())
-        return;
-    PictureExportDialog dialog(PictureExportDialog::LastSettings(m_hooks.documentsFolder), contacts, m_prompts,
-                               &m_window);
+        return std::nullopt;
+    PictureExportDialog dialog(PictureExportDialog::LastSettings(m_hooks.documentsFolder),
+                               PictureExportDialog::LastSentVia(), contacts, m_prompts, design.Face(), &m_window);
     const bool chosen = m_hooks.runDialog ? m_hooks.runDialog(dialog) : dialog.exec() == QDialog::Accepted;
     if (!chosen)
-        return;
+        return std::nullopt;
     PictureExportSettings settings = dialog.Settings();
-    PictureExportDialog::SetLastSettings(settings);
+    Result<> kept = PictureExportDialog::SetLastSettings(settings);
+    if (kept.Ok())
+        kept = PictureExportDialog::SetLastSentVia(dialog.SentVia());
+    if (!kept.Ok())
+        m_prompts.Message(SettingsFile::Failure(kept.Error()), AppName(), UserPrompts::Buttons::Ok,
+                          UserPrompts::Icon::Warning);
     settings.station = station;
     const QString folder = QDir::toNativeSeparators(settings.folder);
 
     PictureBatch batch(design, contacts, contactsPerCard, settings);
     if (const std::optional<QString> problem = batch.Prepare()) {
         m_prompts.Message(*problem, AppName(), UserPrompts::Buttons::Ok, UserPrompts::Icon::Error);
-        return;
+        return std::nullopt;
     }
     if (const int existing = batch.ExistingCount(); existing > 0) {
         const QString question =
@@ -45,7 +51,7 @@ void ExportPicturesCommand::Run(const Design& design, const std::vector<const QS
         const QString where = tr("The folder %1 already has pictures of these names.").arg(folder);
         if (m_prompts.Message(question + QStringLiteral("\n\n") + where, AppName(), UserPrompts::Buttons::YesNo,
                               UserPrompts::Icon::Question) != UserPrompts::Answer::Yes)
-            return;
+            return std::nullopt;
     }
 
     QProgressDialog progress(&m_window);
@@ -71,16 +77,20 @@ void ExportPicturesCommand::Run(const Design& design, const std::vector<const QS
     if (outcome == PictureBatch::Outcome::Failed) {
         m_prompts.Message(batch.FailureText() + QStringLiteral("\n\n") + written, AppName(), UserPrompts::Buttons::Ok,
                           UserPrompts::Icon::Error);
-        return;
+        return std::nullopt;
     }
     const QString text =
         outcome == PictureBatch::Outcome::Cancelled ? tr("Export cancelled: %1").arg(written) : written;
-    if (m_prompts.Message(text, AppName(), UserPrompts::Buttons::OkOpenFolder, UserPrompts::Icon::Information) !=
-        UserPrompts::Answer::Yes)
-        return;
-    if (m_hooks.openFolder)
-        m_hooks.openFolder(settings.folder);
-    else if (!QDesktopServices::openUrl(QUrl::fromLocalFile(settings.folder)))
-        m_prompts.Message(tr("The folder %1 could not be opened: the desktop has no program for folders.").arg(folder),
-                          AppName(), UserPrompts::Buttons::Ok, UserPrompts::Icon::Warning);
+    if (m_prompts.Message(text, AppName(), UserPrompts::Buttons::OkOpenFolder, UserPrompts::Icon::Information) ==
+        UserPrompts::Answer::Yes) {
+        if (m_hooks.openFolder)
+            m_hooks.openFolder(settings.folder);
+        else if (!QDesktopServices::openUrl(QUrl::fromLocalFile(settings.folder)))
+            m_prompts.Message(
+                tr("The folder %1 could not be opened: the desktop has no program for folders.").arg(folder), AppName(),
+                UserPrompts::Buttons::Ok, UserPrompts::Icon::Warning);
+    }
+    if (outcome != PictureBatch::Outcome::Written)
+        return std::nullopt;
+    return dialog.SentVia();
 }

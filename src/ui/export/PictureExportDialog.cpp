@@ -2,7 +2,10 @@
 
 #include "document/RenderCard.h"
 #include "export/PictureNames.h"
+#include "platform/DialogButtons.h"
+#include "platform/SettingsFile.h"
 #include "platform/UserPrompts.h"
+#include "ui/sentvia/SentViaBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -25,8 +27,9 @@ constexpr int kDpiChoices[] = {96, 150, 300, 600};
 QString Key(const char* name) { return QStringLiteral("PictureExport/") + QLatin1String(name); }
 }  // namespace
 
-PictureExportDialog::PictureExportDialog(const PictureExportSettings& initial, std::span<const QSO* const> contacts,
-                                         UserPrompts& prompts, QWidget* parent)
+PictureExportDialog::PictureExportDialog(const PictureExportSettings& initial, QslRoute sentVia,
+                                         std::span<const QSO* const> contacts, UserPrompts& prompts,
+                                         const CardFace& face, QWidget* parent)
     : QDialog(parent), m_contacts(contacts), m_prompts(prompts)
 {
     setWindowTitle(tr("Export Pictures"));
@@ -53,7 +56,7 @@ PictureExportDialog::PictureExportDialog(const PictureExportSettings& initial, s
     m_dpi = new QComboBox(this);
     m_dpi->setObjectName(QStringLiteral("dpi"));
     for (const int dpi : kDpiChoices) {
-        const QSize pixels = PrintedCardPixels(dpi);
+        const QSize pixels = PrintedCardPixels(face, dpi);
         m_dpi->addItem(tr("%1 dpi (%2 by %3 pixels)").arg(dpi).arg(pixels.width()).arg(pixels.height()), dpi);
     }
     const int dpiIndex = m_dpi->findData(initial.dpi);
@@ -85,12 +88,18 @@ PictureExportDialog::PictureExportDialog(const PictureExportSettings& initial, s
     m_missing->setWordWrap(true);
     form->addRow(QString(), m_missing);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
+    m_sentVia = new SentViaBox(sentVia, this);
+    auto* sentViaRow = new QHBoxLayout;
+    sentViaRow->addWidget(m_sentVia);
+    sentViaRow->addStretch(1);
+    auto* sentViaLabel = new QLabel(tr("Sent &via:"), this);
+    sentViaLabel->setBuddy(m_sentVia);
+    form->addRow(sentViaLabel, sentViaRow);
+
+    QDialogButtonBox* buttons = MakeDialogButtons(*this, QDialogButtonBox::Cancel);
     m_export = buttons->addButton(tr("&Export"), QDialogButtonBox::AcceptRole);
     m_export->setObjectName(QStringLiteral("export"));
     m_export->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -114,6 +123,8 @@ PictureExportSettings PictureExportDialog::Settings() const
     settings.pattern = m_pattern->text();
     return settings;
 }
+
+QslRoute PictureExportDialog::SentVia() const { return m_sentVia->Route(); }
 
 void PictureExportDialog::Browse()
 {
@@ -147,7 +158,7 @@ void PictureExportDialog::ShowChoices()
 
 PictureExportSettings PictureExportDialog::LastSettings(const QString& documentsFolder)
 {
-    const QSettings store(QStringLiteral("MevSoft"), QStringLiteral("MevQSLPrint"));
+    const QSettings store = SettingsFile::Open();
     PictureExportSettings settings;
     settings.folder =
         store.value(Key("folder"), QDir(documentsFolder).filePath(QStringLiteral("QSL pictures"))).toString();
@@ -161,9 +172,9 @@ PictureExportSettings PictureExportDialog::LastSettings(const QString& documents
     return settings;
 }
 
-void PictureExportDialog::SetLastSettings(const PictureExportSettings& settings)
+Result<> PictureExportDialog::SetLastSettings(const PictureExportSettings& settings)
 {
-    QSettings store(QStringLiteral("MevSoft"), QStringLiteral("MevQSLPrint"));
+    QSettings store = SettingsFile::Open();
     store.setValue(Key("folder"), settings.folder);
     store.setValue(Key("format"),
                    settings.Extension() == QLatin1String("png") ? QStringLiteral("png") : QStringLiteral("jpeg"));
@@ -171,4 +182,18 @@ void PictureExportDialog::SetLastSettings(const PictureExportSettings& settings)
     store.setValue(Key("quality"), settings.quality);
     store.setValue(Key("transparent"), settings.transparent);
     store.setValue(Key("pattern"), settings.pattern);
+    return SettingsFile::Write(store);
+}
+
+QslRoute PictureExportDialog::LastSentVia()
+{
+    const QSettings store = SettingsFile::Open();
+    return SentMark::RouteOfCode(store.value(Key("sentVia")).toString()).value_or(QslRoute::Electronic);
+}
+
+Result<> PictureExportDialog::SetLastSentVia(QslRoute via)
+{
+    QSettings store = SettingsFile::Open();
+    store.setValue(Key("sentVia"), QString::fromLatin1(SentMark::ViaCode(via)));
+    return SettingsFile::Write(store);
 }

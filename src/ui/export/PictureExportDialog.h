@@ -1,10 +1,13 @@
 #pragma once
 // Export Pictures: where the card pictures go (a folder), as what (JPEG or PNG, 96 to 600 dpi,
 // the JPEG quality, a transparent PNG paper) and under which names (a pattern of log fields,
-// with the first card's name shown as an example and a warning for a field no contact has). It starts with the choices
-// of the last export.
+// with the first card's name shown as an example and a warning for a field no contact has), and how
+// the pictures go out (electronic, unless the user says otherwise) for the log of sent cards. It
+// starts with the choices of the last export.
 
+#include "document/CardFace.h"
 #include "export/PictureBatch.h"
+#include "platform/Result.h"
 
 #include <QDialog>
 
@@ -16,7 +19,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
+class SentViaBox;
 class UserPrompts;
+enum class QslRoute;
 
 class PictureExportDialog : public QDialog {
     Q_OBJECT
@@ -24,15 +29,20 @@ class PictureExportDialog : public QDialog {
 public:
     // contacts: those to export, in order; the first card's name is shown as the example, and a
     // field of the name pattern that none of them has is pointed out. They must outlive the dialog.
-    PictureExportDialog(const PictureExportSettings& initial, std::span<const QSO* const> contacts,
-                        UserPrompts& prompts, QWidget* parent = nullptr);
+    // face: the design's, whose pixels each resolution gives.
+    PictureExportDialog(const PictureExportSettings& initial, QslRoute sentVia, std::span<const QSO* const> contacts,
+                        UserPrompts& prompts, const CardFace& face = {}, QWidget* parent = nullptr);
 
     PictureExportSettings Settings() const;
+    QslRoute SentVia() const;
 
     // The choices the dialog starts with: the last export's, or the defaults (the Documents
     // folder given, JPEG, 300 dpi, quality 90, the default pattern).
     static PictureExportSettings LastSettings(const QString& documentsFolder);
-    static void SetLastSettings(const PictureExportSettings& settings);
+    static Result<> SetLastSettings(const PictureExportSettings& settings);
+    // How the last export's pictures went out; electronic until set.
+    static QslRoute LastSentVia();
+    static Result<> SetLastSentVia(QslRoute via);
 
 private:
     void Browse();
@@ -48,5 +58,6 @@ private:
     QLineEdit* m_pattern = nullptr;
     QLabel* m_name = nullptr;
     QLabel* m_missing = nullptr;
+    SentViaBox* m_sentVia = nullptr;
     QPushButton* m_export = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "document/ElementFactory.h"
 #include "document/commands/InsertElementsCommand.h"
 #include "model/ImageControl.h"
+#include "platform/SettingsFile.h"
 #include "platform/UserPrompts.h"
 #include "platform/WaitCursor.h"
 
@@ -100,7 +101,7 @@ void DesignFiles::OpenAsking(const QString& path)
     // changes nothing and asks nothing.
     const Result<QByteArray> bytes = [&] {
         const WaitCursor wait;
-        return ReadWholeFile(path);
+        return ReadWholeFile(path, Design::kMaxFileBytes);
     }();
     std::optional<IoError> problem;
     if (!bytes.Ok()) {
@@ -111,9 +112,9 @@ void DesignFiles::OpenAsking(const QString& path)
             problem = read.Error();
     }
     if (problem) {
-        // A design that is gone or damaged is no use in the list of recent ones.
-        DesignSettings::RemoveRecentDesign(path);
         Report(Design::LoadFailure(path, *problem));
+        // A design that is gone or damaged is no use in the list of recent ones.
+        ReportUnkept(DesignSettings::RemoveRecentDesign(path));
         return;
     }
     QString error;
@@ -125,7 +126,7 @@ bool DesignFiles::OpenDesign(const QString& path, QString* error)
 {
     const Result<QByteArray> bytes = [&] {
         const WaitCursor wait;
-        return ReadWholeFile(path);
+        return ReadWholeFile(path, Design::kMaxFileBytes);
     }();
     if (!bytes.Ok()) {
         *error = Design::LoadFailure(path, bytes.Error());
@@ -144,11 +145,50 @@ bool DesignFiles::Adopt(const QString& path, const QByteArray& bytes, QString* e
         *error = Design::LoadFailure(path, read.Error());
         return false;
     }
-    m_design.SetFileName(path);
-    DesignSettings::SetLastFileOpened(path);
-    DesignSettings::AddRecentDesign(path);
-    Replaced(path);
+    Remember(path, true);
+    if (read->leftOut.empty()) {
+        m_design.SetFileName(path);
+        Replaced(path);
+    } else {
+        ReportLeftOut(path, read->leftOut);
+    }
+    ReportPicturesNotShown(path);
     return true;
+}
+
+void DesignFiles::ReportLeftOut(const QString& path, const std::vector<UnreadPart>& leftOut)
+{
+    // The file still holds what could not be read: the design that opened is not the file's, so
+    // that a Save cannot put the rest in its place unless the user chooses the file again.
+    m_design.MarkUnsaved();
+    Replaced({});
+    m_prompts.Message(tr("Part of %1 could not be read and was left out:\n\n%2\n\nThe rest opens as a new design "
+                         "without a name, and the file stays as it is unless you save over it.")
+                          .arg(QFileInfo(path).fileName(), Design::LeftOutParts(leftOut)),
+                      AppName(), UserPrompts::Buttons::Ok, UserPrompts::Icon::Warning);
+}
+
+void DesignFiles::ReportPicturesNotShown(const QString& path)
+{
+    QStringList reasons;
+    for (const Side side : {Side::Front, Side::Back}) {
+        if (side == Side::Back && !m_design.HasBack())
+            continue;
+        for (const CControlRect* element : m_design.GetSide(side).elements.Elements())
+            if (const auto* picture = dynamic_cast<const ImageControl*>(element))
+                if (const QSize size = picture->TooLargePictureSize(); size.isValid())
+                    reasons << EmbeddedPicture::TooLargeText(size);
+    }
+    if (reasons.isEmpty())
+        return;
+    const QString name = QFileInfo(path).fileName();
+    const QString text = reasons.size() == 1
+                             ? tr("The design %1 is open, but 1 picture in it is not shown: %2.").arg(name, reasons[0])
+                             : tr("The design %1 is open, but %2 pictures in it are not shown:\n%3.")
+                                   .arg(name)
+                                   .arg(reasons.size())
+                                   .arg(reasons.join(QStringLiteral(";\n")));
+    m_prompts.Message(text, AppName(), UserPrompts::Buttons::Ok, UserPrompts::Icon::Warning);
 }
 
 bool DesignFiles::WriteDesign(const QString& path)
@@ -156,22 +196,34 @@ bool DesignFiles::WriteDesign(const QString& path)
     const bool newName = m_design.FileName() != path;
     if (m_events && !m_events->MayOverwrite(path))
         return false;
-    std::optional<QString> failure;
-    {
+    const Result<> saved = [&] {
         const WaitCursor wait;
-        failure = m_design.Save(path);
-    }
-    if (failure) {
-        Report(*failure);
+        return m_design.Save(path);
+    }();
+    if (!saved.Ok()) {
+        Report(Design::SaveFailure(path, saved.Error()));
         return false;
     }
     if (m_events)
         m_events->Saved(path);
     // The next start opens the design last opened or saved under a name.
-    DesignSettings::SetLastFileOpened(path);
-    if (newName)
-        DesignSettings::AddRecentDesign(path);
+    Remember(path, newName);
     return true;
+}
+
+void DesignFiles::Remember(const QString& path, bool recent)
+{
+    Result<> kept = DesignSettings::SetLastFileOpened(path);
+    if (kept.Ok() && recent)
+        kept = DesignSettings::AddRecentDesign(path);
+    ReportUnkept(kept);
+}
+
+void DesignFiles::ReportUnkept(const Result<>& kept)
+{
+    if (!kept.Ok())
+        m_prompts.Message(SettingsFile::Failure(kept.Error()), AppName(), UserPrompts::Buttons::Ok,
+                          UserPrompts::Icon::Warning);
 }
 
 bool DesignFiles::Save()
@@ -194,13 +246,12 @@ void DesignFiles::SaveAs()
         WriteDesign(path);
         return;
     }
-    std::optional<QString> failure;
-    {
+    const Result<> exported = [&] {
         const WaitCursor wait;
-        failure = ExportCardPicture(m_design, path);
-    }
-    if (failure)
-        Report(*failure);
+        return ExportCardPicture(m_design, path);
+    }();
+    if (!exported.Ok())
+        Report(CardPictureFailure(path, exported.Error()));
     else
         m_prompts.Message(tr("Image Saved."), AppName(), UserPrompts::Buttons::Ok, UserPrompts::Icon::Information);
 }

@@ -4,18 +4,24 @@
 //
 // Nothing the user made is lost without being asked: replacing a design that changed since it
 // was opened or saved asks "Save changes to ...?" first. A design that cannot be read leaves the
-// open one as it was and says what is wrong with the file; a save that fails leaves the old file
-// as it was and says why. Opening a design remembers it as the last one (the next start shows
+// open one as it was and says what is wrong with the file; one of which a part cannot be read (a
+// damaged back side or guide picture) opens without that part as a design without a name, and
+// says what was left out, so that the file keeps it until the user saves over it. A save that
+// fails leaves the old file as it was and says why. Opening a design remembers it as the last one (the next start shows
 // it again) and in the recent list; saving it under a new name puts it in the recent list.
+
+#include "platform/Result.h"
 
 #include <QCoreApplication>
 #include <QPoint>
 #include <QString>
+#include <vector>
 
 class Design;
 class DesignFileEvents;
 class QWidget;
 class UserPrompts;
+struct UnreadPart;
 
 class DesignFiles {
     Q_DECLARE_TR_FUNCTIONS(DesignFiles)
@@ -54,7 +60,15 @@ private:
     void OpenAsking(const QString& path);
     // Makes the bytes read from path the design and remembers path; on failure nothing changes.
     bool Adopt(const QString& path, const QByteArray& bytes, QString* error);
+    // Tells the user once of the pictures the design just opened holds but does not show.
+    void ReportPicturesNotShown(const QString& path);
+    // Keeps path as the last design (and, with recent, in the recent list) for the next start.
+    void Remember(const QString& path, bool recent);
+    // Tells the user when the settings could not keep what was set.
+    void ReportUnkept(const Result<>& kept);
     void Report(const QString& message);
+    // A design read in part: the user is told what was left out, and the design is not the file's.
+    void ReportLeftOut(const QString& path, const std::vector<UnreadPart>& leftOut);
     bool WriteDesign(const QString& path);
     // The design is empty now, or the file at path.
     void Replaced(const QString& path);

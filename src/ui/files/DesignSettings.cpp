@@ -1,39 +1,40 @@
 #include "DesignSettings.h"
 
-#include "platform/AppInfo.h"
-
-#include <QSettings>
+#include "platform/SettingsFile.h"
 
 namespace {
-const QString kCompany = QString::fromLatin1(AppInfo::kCompany);
-const QString kApplication = QString::fromLatin1(AppInfo::kAppName);
 const QString kLastKey = QStringLiteral("Settings/LASTFILEOPEND");
 const QString kRecentKey = QStringLiteral("Settings/RecentDesigns");
 
-QSettings Store() { return QSettings(kCompany, kApplication); }
+Result<> Set(const QString& key, const QVariant& value)
+{
+    QSettings store = SettingsFile::Open();
+    store.setValue(key, value);
+    return SettingsFile::Write(store);
+}
 }  // namespace
 
 namespace DesignSettings {
 
-QString LastFileOpened() { return Store().value(kLastKey).toString(); }
+QString LastFileOpened() { return SettingsFile::Open().value(kLastKey).toString(); }
 
-void SetLastFileOpened(const QString& path) { Store().setValue(kLastKey, path); }
+Result<> SetLastFileOpened(const QString& path) { return Set(kLastKey, path); }
 
-QStringList RecentDesigns() { return Store().value(kRecentKey).toStringList().mid(0, kRecentDesigns); }
+QStringList RecentDesigns() { return SettingsFile::Open().value(kRecentKey).toStringList().mid(0, kRecentDesigns); }
 
-void AddRecentDesign(const QString& path)
+Result<> AddRecentDesign(const QString& path)
 {
     QStringList recent = RecentDesigns();
     recent.removeAll(path);
     recent.prepend(path);
-    Store().setValue(kRecentKey, recent.mid(0, kRecentDesigns));
+    return Set(kRecentKey, recent.mid(0, kRecentDesigns));
 }
 
-void RemoveRecentDesign(const QString& path)
+Result<> RemoveRecentDesign(const QString& path)
 {
     QStringList recent = RecentDesigns();
     recent.removeAll(path);
-    Store().setValue(kRecentKey, recent);
+    return Set(kRecentKey, recent);
 }
 
 }  // namespace DesignSettings

@@ -1,5 +1,6 @@
 #include "CardCheckDialog.h"
 
+#include "platform/DialogButtons.h"
 #include "qso/Qso.h"
 
 #include <QDialogButtonBox>
@@ -49,7 +50,8 @@ CardCheckDialog::CardCheckDialog(const CardCheckReport& report, const QString& g
         for (int i = 0; i < int(findings.size()) && m_list->topLevelItemCount() < kListed; ++i) {
             const CardFinding& finding = findings[size_t(i)];
             auto* item = new QTreeWidgetItem(m_list);
-            item->setText(CardColumn, QString::number(finding.card));
+            item->setText(CardColumn, finding.side == Side::Back ? tr("%1, back").arg(finding.card)
+                                                                 : QString::number(finding.card));
             item->setText(CallColumn, finding.contact->Call);
             item->setText(FieldColumn, finding.field);
             item->setText(ValueColumn, cut ? QuotedValue(finding.value) : tr("(empty)"));
@@ -62,21 +64,16 @@ CardCheckDialog::CardCheckDialog(const CardCheckReport& report, const QString& g
     m_list->header()->setStretchLastSection(true);
     column->addWidget(m_list, 1);
 
-    auto* buttons = new QDialogButtonBox(this);
+    QDialogButtonBox* buttons = MakeDialogButtons(*this, QDialogButtonBox::Cancel);
     QPushButton* go = buttons->addButton(goText, QDialogButtonBox::AcceptRole);
     go->setObjectName(QStringLiteral("go"));
     QPushButton* show = buttons->addButton(tr("&Show"), QDialogButtonBox::ActionRole);
     show->setObjectName(QStringLiteral("show"));
-    buttons->addButton(QDialogButtonBox::Cancel);
     column->addWidget(buttons);
+    // Enter carries on from the list too; a card is shown by its button or a double click.
     go->setDefault(true);
-    connect(go, &QPushButton::clicked, this, [this] {
-        m_answer = Answer::Go;
-        accept();
-    });
     connect(show, &QPushButton::clicked, this, &CardCheckDialog::ShowChosen);
-    connect(m_list, &QTreeWidget::itemActivated, this, &CardCheckDialog::ShowChosen);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_list, &QTreeWidget::itemDoubleClicked, this, &CardCheckDialog::ShowChosen);
     connect(m_list, &QTreeWidget::currentItemChanged, show, [show](QTreeWidgetItem* item) { show->setEnabled(item); });
     m_list->setCurrentItem(m_list->topLevelItem(0));
     show->setEnabled(m_list->currentItem());
@@ -93,6 +90,13 @@ QString CardCheckDialog::EmptyText(int cards)
     return cards == 1 ? tr("1 card has an empty field") : tr("%1 cards have an empty field").arg(cards);
 }
 
+CardCheckDialog::Answer CardCheckDialog::Chosen() const
+{
+    if (m_shown)
+        return Answer::Show;
+    return result() == QDialog::Accepted ? Answer::Go : Answer::Cancel;
+}
+
 void CardCheckDialog::ShowChosen()
 {
     const QTreeWidgetItem* item = m_list->currentItem();
@@ -100,7 +104,6 @@ void CardCheckDialog::ShowChosen()
         return;
     const int index = item->data(CardColumn, kFindingRole).toInt();
     const int cuts = int(m_report.cut.size());
-    m_shown = (index < cuts ? m_report.cut[size_t(index)] : m_report.empty[size_t(index - cuts)]).contact;
-    m_answer = Answer::Show;
+    m_shown = &(index < cuts ? m_report.cut[size_t(index)] : m_report.empty[size_t(index - cuts)]);
     accept();
 }

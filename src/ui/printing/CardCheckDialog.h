@@ -1,15 +1,15 @@
 #pragma once
 // What the check before printing found, said before a run is printed or exported: "3 cards cut
-// a value" and "12 cards have an empty field", over a list of the first findings (the card, its
-// call, the field and the value as the card would show it). "Show" previews the chosen card's
-// contact on the canvas instead of printing; the run itself is never held back.
+// a value" and "12 cards have an empty field", over a list of the first findings (the card and,
+// on its back, "back", its call, the field and the value as the card would show it). "Show"
+// previews the chosen card's contact on the canvas, on the side the finding lies on, instead of
+// printing; the run itself is never held back.
 
 #include "print/CardCheck.h"
 
 #include <QDialog>
 
 class QTreeWidget;
-struct QSO;
 
 class CardCheckDialog : public QDialog {
     Q_OBJECT
@@ -27,15 +27,14 @@ public:
     static QString CutText(int cards);
     static QString EmptyText(int cards);
 
-    // What the user chose; after Show, the contact of the card chosen.
-    Answer Chosen() const { return m_answer; }
-    const QSO* ShownContact() const { return m_shown; }
+    // What the user chose; after Show, the finding chosen (else null).
+    Answer Chosen() const;
+    const CardFinding* Shown() const { return m_shown; }
 
 private:
     void ShowChosen();
 
     const CardCheckReport& m_report;
     QTreeWidget* m_list = nullptr;
-    Answer m_answer = Answer::Cancel;
-    const QSO* m_shown = nullptr;
+    const CardFinding* m_shown = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "PrinterAccess.h"
 #include "document/Design.h"
 #include "document/Session.h"
+#include "platform/SettingsFile.h"
 #include "platform/UserPrompts.h"
 #include "print/CalibrationPage.h"
 #include "print/CardCheck.h"
@@ -13,6 +14,7 @@
 #include "print/CardStocks.h"
 #include "print/LabelTemplates.h"
 #include "print/PdfFileOutput.h"
+#include "print/StockFit.h"
 #include "qso/AdifSentLog.h"
 
 #include <QDateTime>
@@ -21,8 +23,22 @@
 #include <QProgressDialog>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 QString AppName() { return QCoreApplication::applicationName(); }
+
+// How the question about the log of sent cards names the route: "sent today via the bureau".
+QString SentWords(QslRoute via)
+{
+    switch (via) {
+    case QslRoute::Direct: return PrintCommands::tr("direct");
+    case QslRoute::Manager: return PrintCommands::tr("via the QSL manager");
+    case QslRoute::Electronic: return PrintCommands::tr("electronically");
+    case QslRoute::Bureau: break;
+    }
+    return PrintCommands::tr("via the bureau");
+}
 }  // namespace
 
 PrintCommands::PrintCommands(Session& session, UserPrompts& prompts, PrinterAccess& printers, QWidget& window,
@@ -48,26 +64,38 @@ void PrintCommands::PrintQsos()
         m_prompts.Message(tr("Your own card stocks could not be read, so only the built-in ones are offered.\n%1")
                               .arg(stocks.FileProblem()),
                           AppName(), UserPrompts::Buttons::Ok, UserPrompts::Icon::Warning);
-    PrintRunDialog dialog(log, DesignContactRows(m_session.GetDesign()), PrintSettings::LastRunOptions(stocks),
-                          &m_window);
+    PrintRunDialog dialog(log, DesignContactRows(m_session.GetDesign(), Side::Front),
+                          PrintSettings::LastRunOptions(stocks), &m_window);
     dialog.SetStocks(std::move(stocks), stocksPath);
+    dialog.SetFace(m_session.GetDesign().Face().Mm());
     dialog.SetPaperCheck([this](const QPageLayout& paper) { return m_printers.CheckPaper(paper); });
     dialog.SetChoice(PrintSettings::LastContactChoice());
+    dialog.SetSentVia(PrintSettings::LastSentVia());
     dialog.SetCalibration([this](const PrintRunOptions& options) { PrintCalibrationPage(options); });
     dialog.SetExportPictures([this, &dialog] {
         ReadyDesign();
-        if (!CardsMayGo(dialog.Contacts(), dialog.Options().contactsPerCard, tr("&Export")))
+        const std::vector<const QSO*> contacts = dialog.Contacts();
+        if (!CardsMayGo(contacts, dialog.Options().contactsPerCard, tr("&Export")))
             return;
-        ExportPicturesCommand(m_prompts, dialog, m_hooks.exportPictures)
-            .Run(m_session.GetDesign(), dialog.Contacts(), dialog.Options().contactsPerCard, m_session.Station());
+        const std::optional<QslRoute> via =
+            ExportPicturesCommand(m_prompts, dialog, m_hooks.exportPictures)
+                .Run(m_session.GetDesign(), contacts, dialog.Options().contactsPerCard, m_session.Station());
+        if (via)
+            OfferSentLog(contacts.size() == 1 ? tr("The picture of 1 contact was exported.")
+                                              : tr("The pictures of %1 contacts were exported.").arg(contacts.size()),
+                         contacts, *via);
     });
     const bool chosen = m_hooks.runDialog ? m_hooks.runDialog(dialog) : dialog.exec() == QDialog::Accepted;
     if (!chosen)
         return;
     m_session.SetRunOptions(dialog.Options());
     const PrintRunOptions& options = m_session.RunOptions();
-    PrintSettings::SetLastRunOptions(options);
-    PrintSettings::SetLastContactChoice(dialog.Choice());
+    Result<> kept = PrintSettings::SetLastRunOptions(options);
+    if (kept.Ok())
+        kept = PrintSettings::SetLastContactChoice(dialog.Choice());
+    if (kept.Ok())
+        kept = PrintSettings::SetLastSentVia(dialog.SentVia());
+    ReportUnkept(kept);
     std::vector<const QSO*> contacts = dialog.Contacts();
     if (contacts.empty()) {
         m_prompts.Message(tr("No QSOs are checked to print."), AppName(), UserPrompts::Buttons::Ok,
@@ -87,18 +115,35 @@ void PrintCommands::PrintQsos()
     // The cards show their contacts while they are drawn; the design itself never changes.
     const QslPrintJob::Outcome outcome = Run(job, *output);
     Report(outcome, job.FailureText());
-    if (outcome == QslPrintJob::Outcome::Printed)
-        OfferSentLog(contacts);
+    if (outcome != QslPrintJob::Outcome::Printed)
+        return;
+    // The sheet goes back into the printer with the cards this run left on it: the next run
+    // starts at the first of them, not again where this one did.
+    PrintRunOptions next = options;
+    next.startPosition = NextStartPosition(job.CardCount(), options);
+    ReportUnkept(PrintSettings::SetLastRunOptions(next));
+    OfferSentLog(contacts.size() == 1 ? tr("The card of 1 contact was printed.")
+                                      : tr("The cards of %1 contacts were printed.").arg(contacts.size()),
+                 contacts, dialog.SentVia());
 }
 
 PrintRunOptions PrintCommands::BlankCards()
 {
-    const PrintRunOptions last =
-        PrintSettings::LastRunOptions(CardStockList::Load(CardStockFile::DefaultPath(), LabelTemplates::Installed()));
+    const CardStockList stocks = CardStockList::Load(CardStockFile::DefaultPath(), LabelTemplates::Installed());
+    const PrintRunOptions last = PrintSettings::LastRunOptions(stocks);
     PrintRunOptions blank;
     blank.layout = last.layout;
     blank.stock = last.stock;
     blank.fitPrintable = last.fitPrintable;
+    // A label prints on the stock of the last run when that takes it, else on the first stock that
+    // does; a face no stock takes is told so by the job.
+    const QSizeF face = m_session.GetDesign().Face().Mm();
+    if (!StockFit::ForFace(CardStocks::Of(blank), face)) {
+        const auto fitting = std::ranges::find_if(
+            stocks.All(), [&face](const CardStock& stock) { return StockFit::ForFace(stock, face).has_value(); });
+        if (fitting != stocks.All().end())
+            blank.stock = *fitting;
+    }
     m_printers.UsePaper(PdfFileOutput::ForStock(CardStocks::Of(blank)));
     return blank;
 }
@@ -183,17 +228,18 @@ void PrintCommands::PrintCalibrationPage(const PrintRunOptions& options)
     const std::unique_ptr<PageOutput> output = ChooseOutput(true);
     if (!output)
         return;
-    CalibrationPage page(options);
+    CalibrationPage page(options, m_session.GetDesign().Face().Mm());
     const QslPrintJob::Outcome outcome = page.Run(*output);
     Report(outcome, page.FailureText());
     // Offsets found by trying are kept the moment a page shows them, whatever becomes of the run.
     if (outcome == QslPrintJob::Outcome::Printed)
-        PrintSettings::SetPrinterOffsetsMm({options.offsetXMm, options.offsetYMm});
+        ReportUnkept(PrintSettings::SetPrinterOffsetsMm({options.offsetXMm, options.offsetYMm}));
 }
 
 bool PrintCommands::CardsMayGo(const std::vector<const QSO*>& contacts, int contactsPerCard, const QString& goText)
 {
-    const CardCheckReport report = CheckCards(m_session.GetDesign(), contacts, contactsPerCard, &m_session.Station());
+    const CardCheckReport report =
+        CheckCards(m_session.GetDesign(), QslPrintJob::kPrintedSides, contacts, contactsPerCard, &m_session.Station());
     if (report.Clean())
         return true;
     CardCheckDialog dialog(report, goText, &m_window);
@@ -201,21 +247,28 @@ bool PrintCommands::CardsMayGo(const std::vector<const QSO*>& contacts, int cont
         m_hooks.runCheck(dialog);
     else
         dialog.exec();
-    if (dialog.Chosen() == CardCheckDialog::Answer::Show) {
+    if (const CardFinding* shown = dialog.Shown()) {
+        m_session.GetDesign().Show(shown->side);
         const Qsos& log = m_session.Log();
         for (int i = 0; i < log.GetCount(); ++i)
-            if (&log.GetAt(i) == dialog.ShownContact())
+            if (&log.GetAt(i) == shown->contact)
                 m_session.SetPreviewContact(i);
     }
     return dialog.Chosen() == CardCheckDialog::Answer::Go;
 }
 
-void PrintCommands::OfferSentLog(const std::vector<const QSO*>& printed)
+void PrintCommands::ReportUnkept(const Result<>& kept)
 {
-    const QString question =
-        tr("The cards of %1 contacts were printed.\n\nWrite these contacts to a new ADIF file marked as sent "
-           "(QSL_SENT Y, sent today via the bureau), for your logger to import?")
-            .arg(printed.size());
+    // The run goes on as chosen; only the next one would not start from it.
+    if (!kept.Ok() && m_hooks.status)
+        m_hooks.status(SettingsFile::Failure(kept.Error()));
+}
+
+void PrintCommands::OfferSentLog(const QString& done, const std::vector<const QSO*>& printed, QslRoute via)
+{
+    const QString question = tr("%1\n\nWrite these contacts to a new ADIF file marked as sent (QSL_SENT Y, sent "
+                                "today %2), for your logger to import?")
+                                 .arg(done, SentWords(via));
     if (m_prompts.Message(question, AppName(), UserPrompts::Buttons::YesNo, UserPrompts::Icon::Question) !=
         UserPrompts::Answer::Yes)
         return;
@@ -236,13 +289,15 @@ void PrintCommands::OfferSentLog(const std::vector<const QSO*>& printed)
                               AppName(), UserPrompts::Buttons::Ok, UserPrompts::Icon::Warning);
             continue;
         }
-        QString error;
-        if (!WriteSentAdif(path, printed, now, &error)) {
-            m_prompts.Message(tr("%1 could not be written.\n%2").arg(QFileInfo(path).fileName(), error), AppName(),
-                              UserPrompts::Buttons::Ok, UserPrompts::Icon::Error);
+        // Written short, the file would leave the user believing contacts were marked that were
+        // not: none of them is marked in the list unless the whole file is on the disk.
+        if (const Result<> written = WriteSentAdif(path, printed, now, via); !written.Ok()) {
+            m_prompts.Message(tr("%1 could not be written, and no contact was marked as sent.\n%2")
+                                  .arg(QFileInfo(path).fileName(), written.Error().Describe()),
+                              AppName(), UserPrompts::Buttons::Ok, UserPrompts::Icon::Error);
             return;
         }
-        m_session.MarkSent(printed, now.toLocalTime().date());
+        m_session.MarkSent(printed, now.toLocalTime().date(), via);
         if (m_hooks.status)
             m_hooks.status(
                 tr("%1 contacts marked as sent in %2").arg(printed.size()).arg(QDir::toNativeSeparators(path)));

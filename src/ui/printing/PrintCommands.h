@@ -2,7 +2,8 @@
 // The print commands: Print QSO prints a card for every contact the print-run dialog lets
 // through; Print, Quick Print and Print Preview print the design itself, a page of blank cards
 // to fill in by hand on the card stock the last run printed on (four cards on A4 until a run
-// chose another), the printer set to its paper as for a run.
+// chose another; for a label, the first stock that takes it when that one does not), the printer
+// set to its paper as for a run. The print-run dialog offers the stocks that take the design's face.
 //
 // The print-run dialog opens as the last printed run left it (options, filter and order); the
 // printer offsets are kept once cards or a calibration page were printed with them. Before the
@@ -14,9 +15,9 @@
 // with the reason, captioned with the program's name. Printing shows the design at zoom 1 (the
 // card's pixels are the printed card's) and clears the selection. A QSO job then gives every QSO
 // field its after-print word ("CALL", "UTC", ...) as one step of the history; a design print leaves the texts as they
-// were. After a QSO job that ended well, the program offers to write the printed contacts as a new ADIF file marked as
-// sent, for the logger; the log they came from is never written. Quick Print, which asks nothing, says on the status
-// bar what it printed and on which printer or into which file.
+// were. After a QSO job that ended well, or an export of their pictures, the program offers to write the contacts as a
+// new ADIF file marked as sent by the route the dialog chose, for the logger; the log they came from is never written.
+// Quick Print, which asks nothing, says on the status bar what it printed and on which printer or into which file.
 
 #include "CardCheckDialog.h"
 #include "print/QslPrintJob.h"
@@ -72,7 +73,11 @@ private:
     // The options of a page of blank cards, the printer set to their stock's paper.
     PrintRunOptions BlankCards();
     void PrintCalibrationPage(const PrintRunOptions& options);
-    void OfferSentLog(const std::vector<const QSO*>& printed);
+    // After `done` ("The cards of 4 contacts were printed."), offers to write the contacts to a
+    // new log marked as sent by `via`, and marks them so in the loaded list.
+    void OfferSentLog(const QString& done, const std::vector<const QSO*>& printed, QslRoute via);
+    // Says on the status bar when the settings could not keep what the run left for the next.
+    void ReportUnkept(const Result<>& kept);
     // Checks the cards of the contacts before they are printed or exported (goText names the
     // button that carries on); false when they are not to go: the user cancelled, or chose to
     // see a card, which the canvas then previews.

@@ -1,10 +1,8 @@
 #include "PrintSettings.h"
 
 #include "model/ContactRow.h"
-#include "platform/AppInfo.h"
+#include "platform/SettingsFile.h"
 #include "ui/printrun/ContactTableModel.h"
-
-#include <QSettings>
 
 #include <algorithm>
 
@@ -24,6 +22,7 @@ const QString kCallKey = QStringLiteral("PrintRun/Call");
 const QString kOrderKey = QStringLiteral("PrintRun/Order");
 const QString kSortColumnKey = QStringLiteral("PrintRun/SortColumn");
 const QString kSortDescendingKey = QStringLiteral("PrintRun/SortDescending");
+const QString kSentViaKey = QStringLiteral("PrintRun/SentVia");
 const QString kPrinterKey = QStringLiteral("Printer/Name");
 const QString kPaperWidthKey = QStringLiteral("Printer/PaperWidthMm");
 const QString kPaperHeightKey = QStringLiteral("Printer/PaperHeightMm");
@@ -31,7 +30,13 @@ const QString kLandscapeKey = QStringLiteral("Printer/Landscape");
 // Paper larger than this is no paper a printer takes (a setting edited by hand).
 constexpr double kMaxPaperMm = 2000.0;
 
-QSettings Store() { return QSettings(QString::fromLatin1(AppInfo::kCompany), QString::fromLatin1(AppInfo::kAppName)); }
+QSettings Store() { return SettingsFile::Open(); }
+
+void SetOffsets(QSettings& store, const QPointF& offsets)
+{
+    store.setValue(kOffsetXKey, offsets.x());
+    store.setValue(kOffsetYKey, offsets.y());
+}
 
 // A setting edited by hand may hold anything: what is not a number within the range reads as
 // the default.
@@ -60,11 +65,11 @@ QPointF PrinterOffsetsMm()
     return {Millimetres(store.value(kOffsetXKey)), Millimetres(store.value(kOffsetYKey))};
 }
 
-void SetPrinterOffsetsMm(const QPointF& offsets)
+Result<> SetPrinterOffsetsMm(const QPointF& offsets)
 {
     QSettings store = Store();
-    store.setValue(kOffsetXKey, offsets.x());
-    store.setValue(kOffsetYKey, offsets.y());
+    SetOffsets(store, offsets);
+    return SettingsFile::Write(store);
 }
 
 PrintRunOptions LastRunOptions(const CardStockList& stocks)
@@ -85,16 +90,17 @@ PrintRunOptions LastRunOptions(const CardStockList& stocks)
     return options;
 }
 
-void SetLastRunOptions(const PrintRunOptions& options)
+Result<> SetLastRunOptions(const PrintRunOptions& options)
 {
-    SetPrinterOffsetsMm({options.offsetXMm, options.offsetYMm});
     QSettings store = Store();
+    SetOffsets(store, {options.offsetXMm, options.offsetYMm});
     store.setValue(kLayoutKey, int(options.layout));
     store.setValue(kStartKey, options.startPosition);
     store.setValue(kGroupKey, options.contactsPerCard);
     store.setValue(kFillKey, options.fillLastSheet);
     store.setValue(kStockKey, options.stock ? options.stock->name : QString());
     store.setValue(kFitKey, options.fitPrintable);
+    return SettingsFile::Write(store);
 }
 
 std::optional<PrinterSetup> SavedPrinterSetup()
@@ -113,7 +119,7 @@ std::optional<PrinterSetup> SavedPrinterSetup()
     return setup;
 }
 
-void SetPrinterSetup(const PrinterSetup& setup)
+Result<> SetPrinterSetup(const PrinterSetup& setup)
 {
     QSettings store = Store();
     const QSizeF paper = setup.paper.size(QPageSize::Millimeter);
@@ -121,6 +127,7 @@ void SetPrinterSetup(const PrinterSetup& setup)
     store.setValue(kPaperWidthKey, paper.width());
     store.setValue(kPaperHeightKey, paper.height());
     store.setValue(kLandscapeKey, setup.orientation == QPageLayout::Landscape);
+    return SettingsFile::Write(store);
 }
 
 ContactChoice LastContactChoice()
@@ -138,7 +145,7 @@ ContactChoice LastContactChoice()
     return choice;
 }
 
-void SetLastContactChoice(const ContactChoice& choice)
+Result<> SetLastContactChoice(const ContactChoice& choice)
 {
     QSettings store = Store();
     store.setValue(kUnsentKey, choice.filter.onlyUnsent);
@@ -148,6 +155,19 @@ void SetLastContactChoice(const ContactChoice& choice)
     store.setValue(kOrderKey, int(choice.order));
     store.setValue(kSortColumnKey, choice.sortColumn);
     store.setValue(kSortDescendingKey, choice.sortDescending);
+    return SettingsFile::Write(store);
+}
+
+QslRoute LastSentVia()
+{
+    return SentMark::RouteOfCode(Store().value(kSentViaKey).toString()).value_or(QslRoute::Bureau);
+}
+
+Result<> SetLastSentVia(QslRoute via)
+{
+    QSettings store = Store();
+    store.setValue(kSentViaKey, QString::fromLatin1(SentMark::ViaCode(via)));
+    return SettingsFile::Write(store);
 }
 
 }  // namespace PrintSettings

@@ -4,7 +4,9 @@
 
 #include "PrinterSetup.h"
 #include "document/PrintRunOptions.h"
+#include "platform/Result.h"
 #include "print/CardStockList.h"
+#include "qso/AdifSentLog.h"
 #include "ui/printrun/ContactChoice.h"
 
 #include <QPointF>
@@ -14,19 +16,23 @@
 namespace PrintSettings {
 // Millimetres right (x) and down (y); 0, 0 until set.
 QPointF PrinterOffsetsMm();
-void SetPrinterOffsetsMm(const QPointF& offsets);
+Result<> SetPrinterOffsetsMm(const QPointF& offsets);
 
 // The last run's options with the printer offsets; the defaults until a run was printed. Its
 // stock is found by name among stocks; one no longer there leaves the layout's.
 PrintRunOptions LastRunOptions(const CardStockList& stocks = {});
 // Keeps the options, the printer offsets among them.
-void SetLastRunOptions(const PrintRunOptions& options);
+Result<> SetLastRunOptions(const PrintRunOptions& options);
 
 // What Print Setup chose last; none until it was confirmed once.
 std::optional<PrinterSetup> SavedPrinterSetup();
-void SetPrinterSetup(const PrinterSetup& setup);
+Result<> SetPrinterSetup(const PrinterSetup& setup);
 
 // The contacts the last run showed, and their order; every contact in the log's order until set.
 ContactChoice LastContactChoice();
-void SetLastContactChoice(const ContactChoice& choice);
+Result<> SetLastContactChoice(const ContactChoice& choice);
+
+// How the last run's cards went out, for the log of sent cards; the bureau until set.
+QslRoute LastSentVia();
+Result<> SetLastSentVia(QslRoute via);
 }  // namespace PrintSettings

@@ -1,14 +1,18 @@
 #include "PrintSetupDialog.h"
 
 #include "PrintSettings.h"
+#include "platform/DialogButtons.h"
+#include "platform/SettingsFile.h"
 #include "print/PdfFileOutput.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRadioButton>
@@ -57,12 +61,12 @@ PrintSetupDialog::PrintSetupDialog(const QStringList& printers, const PrinterSet
         if (paper.isEquivalentTo(current.paper))
             m_paper->setCurrentIndex(m_paper->count() - 1);
     }
-    auto* paperLabel = new QLabel(tr("Pa&per:"), this);
+    auto* paperLabel = new QLabel(tr("P&aper:"), this);
     paperLabel->setBuddy(m_paper);
     form->addRow(paperLabel, m_paper);
 
     auto* orientation = new QHBoxLayout;
-    m_portrait = new QRadioButton(tr("P&ortrait"), this);
+    m_portrait = new QRadioButton(tr("Por&trait"), this);
     m_portrait->setObjectName(QStringLiteral("portrait"));
     m_landscape = new QRadioButton(tr("&Landscape"), this);
     m_landscape->setObjectName(QStringLiteral("landscape"));
@@ -75,10 +79,7 @@ PrintSetupDialog::PrintSetupDialog(const QStringList& printers, const PrinterSet
     orientation->addStretch(1);
     form->addRow(tr("Orientation:"), orientation);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    form->addRow(buttons);
+    form->addRow(MakeDialogButtons(*this, QDialogButtonBox::Ok | QDialogButtonBox::Cancel));
     (m_printer->isEnabled() ? static_cast<QWidget*>(m_printer) : m_paper)->setFocus();
 }
 
@@ -108,7 +109,8 @@ void RunPrintSetup(QPrinter& printer, QWidget* parent)
     }
     printer.setPageSize(chosen.paper);
     printer.setPageOrientation(chosen.orientation);
-    PrintSettings::SetPrinterSetup(chosen);
+    if (const Result<> kept = PrintSettings::SetPrinterSetup(chosen); !kept.Ok())
+        QMessageBox::warning(parent, QCoreApplication::applicationName(), SettingsFile::Failure(kept.Error()));
 }
 
 void RestorePrinterSetup(QPrinter& printer)

@@ -23,30 +23,31 @@ std::unique_ptr<PageOutput> PrinterOutput::For(QPrinter& printer)
     return std::make_unique<PrinterOutput>(printer);
 }
 
-QPainter* PrinterOutput::Begin(const QString& documentName)
+Result<QPainter*> PrinterOutput::Begin(const QString& documentName)
 {
     m_printer.setDocName(documentName);
-    if (!m_painter.begin(&m_printer)) {
-        m_error = QStringLiteral("The printer %1 did not accept the job.").arg(m_printer.printerName());
-        return nullptr;
-    }
+    if (!m_painter.begin(&m_printer))
+        return IoError{IoError::Stage::Open,
+                       QStringLiteral("The printer %1 did not accept the job.").arg(m_printer.printerName()),
+                       std::nullopt};
     return &m_painter;
 }
 
-bool PrinterOutput::NewPage()
+Result<> PrinterOutput::NewPage()
 {
     if (m_printer.newPage() && m_printer.printerState() != QPrinter::Error)
-        return true;
-    m_error = QStringLiteral("The printer %1 did not take the page.").arg(m_printer.printerName());
-    return false;
+        return {};
+    return IoError{IoError::Stage::Write,
+                   QStringLiteral("The printer %1 did not take the page.").arg(m_printer.printerName()), std::nullopt};
 }
 
-bool PrinterOutput::Finish()
+Result<> PrinterOutput::Finish()
 {
     if (m_painter.end() && m_printer.printerState() != QPrinter::Error)
-        return true;
-    m_error = QStringLiteral("The printer %1 did not complete the job.").arg(m_printer.printerName());
-    return false;
+        return {};
+    return IoError{IoError::Stage::Write,
+                   QStringLiteral("The printer %1 did not complete the job.").arg(m_printer.printerName()),
+                   std::nullopt};
 }
 
 void PrinterOutput::Abort()

@@ -18,16 +18,14 @@ public:
     // program, so that a cancelled job leaves no file; any other prints here.
     static std::unique_ptr<PageOutput> For(QPrinter& printer);
 
-    QPainter* Begin(const QString& documentName) override;
-    bool NewPage() override;
-    bool Finish() override;
+    Result<QPainter*> Begin(const QString& documentName) override;
+    Result<> NewPage() override;
+    Result<> Finish() override;
     void Abort() override;
-    QString ErrorString() const override { return m_error; }
     QPointF PrintableCornerMm() const override;
     QSizeF PaperMm() const override;
 
 private:
     QPrinter& m_printer;
     QPainter m_painter;
-    QString m_error;
 };

@@ -1,6 +1,9 @@
 #include "ContactTableModel.h"
 
+#include "qso/ContactSelection.h"
 #include "qso/Qsos.h"
+
+#include <QLocale>
 
 #include <algorithm>
 
@@ -113,7 +116,11 @@ QString ContactTableModel::Text(const QSO& contact, int column) const
 {
     switch (column) {
     case Call: return contact.Call;
-    case Date: return contact.Date;
+    case Date: {
+        // The dialog's dates are the user's; the card prints its own form (15Mar2024).
+        const QDate day = QsoDate(contact);
+        return day.isValid() ? QLocale().toString(day, QLocale::ShortFormat) : contact.Date;
+    }
     case Time: return contact.Time;
     case Band: return contact.Field(u"BAND");
     case Mode: return contact.Mode;

@@ -2,6 +2,7 @@
 
 #include "ContactTableModel.h"
 #include "StockEditorDialog.h"
+#include "platform/DialogButtons.h"
 #include "platform/ScreenRoom.h"
 #include "print/CardGroups.h"
 #include "print/CardLayout.h"
@@ -12,6 +13,7 @@
 #include "print/StockFit.h"
 #include "qso/ContactSelection.h"
 #include "qso/Qsos.h"
+#include "ui/sentvia/SentViaBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,6 +27,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -88,7 +91,7 @@ PrintRunDialog::PrintRunDialog(const Qsos& qsos, int designRows, const PrintRunO
 
     m_summary = new QLabel(this);
     m_summary->setObjectName(QStringLiteral("summary"));
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
+    QDialogButtonBox* buttons = MakeDialogButtons(*this, QDialogButtonBox::Cancel);
     m_print = buttons->addButton(tr("&Print..."), QDialogButtonBox::AcceptRole);
     m_print->setObjectName(QStringLiteral("print"));
     m_print->setDefault(true);
@@ -100,8 +103,6 @@ PrintRunDialog::PrintRunDialog(const Qsos& qsos, int designRows, const PrintRunO
         if (m_exportPictures)
             m_exportPictures();
     });
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(m_summary, 1);
     bottom->addWidget(buttons);
@@ -134,8 +135,13 @@ QWidget* PrintRunDialog::MakeContactsPart(const Qsos& qsos)
     m_from->setObjectName(QStringLiteral("dateFrom"));
     m_to = new QDateEdit(last, part);
     m_to->setObjectName(QStringLiteral("dateTo"));
+    // The user's own form of a date, with the year in full: a two-digit year would not say the
+    // century of an old log.
+    QString dateFormat = QLocale().dateFormat(QLocale::ShortFormat);
+    if (!dateFormat.contains(QLatin1String("yyyy")))
+        dateFormat.replace(QLatin1String("yy"), QLatin1String("yyyy"));
     for (QDateEdit* edit : {m_from, m_to}) {
-        edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+        edit->setDisplayFormat(dateFormat);
         edit->setCalendarPopup(true);
         edit->setEnabled(false);
     }
@@ -149,7 +155,7 @@ QWidget* PrintRunDialog::MakeContactsPart(const Qsos& qsos)
     m_call->setObjectName(QStringLiteral("callSearch"));
     m_call->setPlaceholderText(tr("Call contains"));
     m_call->setClearButtonEnabled(true);
-    auto* callLabel = new QLabel(tr("&Call:"), part);
+    auto* callLabel = new QLabel(tr("Ca&ll:"), part);
     callLabel->setBuddy(m_call);
     filters->addWidget(callLabel);
     filters->addWidget(m_call, 1);
@@ -159,7 +165,8 @@ QWidget* PrintRunDialog::MakeContactsPart(const Qsos& qsos)
     m_order->addItem(tr("As in the log"), int(ContactOrder::Log));
     m_order->addItem(tr("By call sign"), int(ContactOrder::Call));
     m_order->addItem(tr("Bureau order"), int(ContactOrder::Bureau));
-    m_order->setToolTip(tr("Bureau order: by the call sign's prefix, then call, then date"));
+    m_order->setToolTip(tr("Bureau order: by the call sign's prefix, then call, then date; a card whose QSL_VIA "
+                           "names a QSL manager goes by the manager's call"));
     auto* orderLabel = new QLabel(tr("&Order:"), part);
     orderLabel->setBuddy(m_order);
     filters->addWidget(orderLabel);
@@ -190,7 +197,7 @@ QWidget* PrintRunDialog::MakeContactsPart(const Qsos& qsos)
     layout->addWidget(m_table, 1);
 
     auto* checks = new QHBoxLayout;
-    auto* checkAll = new QPushButton(tr("Check &All Shown"), part);
+    auto* checkAll = new QPushButton(tr("Check All Sho&wn"), part);
     checkAll->setObjectName(QStringLiteral("checkAll"));
     auto* checkNone = new QPushButton(tr("Check &None"), part);
     checkNone->setObjectName(QStringLiteral("checkNone"));
@@ -260,7 +267,7 @@ QWidget* PrintRunDialog::MakeCardsPart(const PrintRunOptions& initial)
     form->addRow(QString(), m_searchNote);
 
     auto* fitting = new QHBoxLayout;
-    m_fit = new QCheckBox(tr("Fit cards in the printab&le area"), part);
+    m_fit = new QCheckBox(tr("Fit cards in the printable &area"), part);
     m_fit->setObjectName(QStringLiteral("fitPrintable"));
     m_fit->setToolTip(tr("Cells that reach the paper's edge, where most printers cannot print: every card of "
                          "the page is made smaller by the same factor until all lie within the printable area. "
@@ -322,6 +329,14 @@ QWidget* PrintRunDialog::MakeCardsPart(const PrintRunOptions& initial)
     offsets->addWidget(calibrate);
     offsets->addStretch(1);
     form->addRow(tr("Printer offsets:"), offsets);
+
+    m_sentVia = new SentViaBox(QslRoute::Bureau, part);
+    auto* sentViaLabel = new QLabel(tr("Sent &via:"), part);
+    sentViaLabel->setBuddy(m_sentVia);
+    auto* sentViaRow = new QHBoxLayout;
+    sentViaRow->addWidget(m_sentVia);
+    sentViaRow->addStretch(1);
+    form->addRow(sentViaLabel, sentViaRow);
 
     connect(m_layout, &QComboBox::currentIndexChanged, this, [this] {
         if (m_layout->currentData().toInt() == kEditStocks) {
@@ -458,8 +473,8 @@ void PrintRunDialog::EditStocks()
     StockEditorDialog editor(m_stocks, m_chosenStock, m_faceMm, this);
     const bool accepted = editor.exec() == QDialog::Accepted;
     const bool unread = !m_stocks.FileProblem().isEmpty();
-    QString error;
-    const bool saved = accepted && m_stocks.SaveOwn(m_stocksPath, editor.OwnStocks(), &error);
+    const Result<> result = accepted ? m_stocks.SaveOwn(m_stocksPath, editor.OwnStocks()) : Result<>();
+    const bool saved = accepted && result.Ok();
     if (saved && !editor.CurrentName().isEmpty())
         m_chosenStock = editor.CurrentName();
     // The list shows the stock chosen again before any message covers it.
@@ -473,7 +488,8 @@ void PrintRunDialog::EditStocks()
                                  tr("Your stocks are saved in %1.\nThe file that could not be read is kept as %2.")
                                      .arg(path, QDir::toNativeSeparators(CardStockList::KeptCopy(m_stocksPath))));
     else if (accepted && !saved)
-        QMessageBox::warning(this, windowTitle(), tr("The stocks could not be saved in %1.\n%2").arg(path, error));
+        QMessageBox::warning(this, windowTitle(),
+                             tr("The stocks could not be saved in %1.\n%2").arg(path, result.Error().Describe()));
 }
 
 QString PrintRunDialog::StockNote(bool* printable) const
@@ -540,6 +556,10 @@ void PrintRunDialog::SetChoice(const ContactChoice& choice)
 }
 
 std::vector<const QSO*> PrintRunDialog::Contacts() const { return m_model->CheckedShown(); }
+
+QslRoute PrintRunDialog::SentVia() const { return m_sentVia->Route(); }
+
+void PrintRunDialog::SetSentVia(QslRoute via) { m_sentVia->setCurrentIndex(m_sentVia->findData(int(via))); }
 
 void PrintRunDialog::ShowContacts()
 {

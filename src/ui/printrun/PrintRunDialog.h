@@ -6,7 +6,8 @@
 // take the design's face, the start position on a partly used sheet, whether cards are fitted into the
 // printer's printable area, the printer offsets and a calibration page to find them, whether
 // blank cards fill the rest of the last sheet);
-// whether contacts with one station share a card. It
+// whether contacts with one station share a card; how the cards go out (for the log of sent
+// cards). It
 // counts the cards and pages, and prints exactly the checked contacts shown, in the order shown.
 
 #include "ContactChoice.h"
@@ -32,7 +33,9 @@ class QPageLayout;
 class QPushButton;
 class QSpinBox;
 class QTableView;
+class SentViaBox;
 struct QSO;
+enum class QslRoute;
 
 class PrintRunDialog : public QDialog {
     Q_OBJECT
@@ -49,6 +52,9 @@ public:
     void SetChoice(const ContactChoice& choice);
     // The contacts to print: those checked among those shown, in the order shown.
     std::vector<const QSO*> Contacts() const;
+    // How the cards go out, which the log of sent cards says; SetSentVia shows another.
+    QslRoute SentVia() const;
+    void SetSentVia(QslRoute via);
 
     // What the "Print Calibration Page..." button does with the options shown.
     void SetCalibration(std::function<void(const PrintRunOptions&)> print) { m_calibrate = std::move(print); }
@@ -110,6 +116,7 @@ private:
     QCheckBox* m_fill = nullptr;
     QDoubleSpinBox* m_offsetX = nullptr;
     QDoubleSpinBox* m_offsetY = nullptr;
+    SentViaBox* m_sentVia = nullptr;
     QLabel* m_summary = nullptr;
     QPushButton* m_print = nullptr;
     QPushButton* m_export = nullptr;

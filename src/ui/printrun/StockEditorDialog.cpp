@@ -1,6 +1,7 @@
 #include "StockEditorDialog.h"
 
 #include "StockPreview.h"
+#include "platform/DialogButtons.h"
 #include "platform/ScreenRoom.h"
 #include "print/CardStocks.h"
 
@@ -102,10 +103,8 @@ StockEditorDialog::StockEditorDialog(const CardStockList& stocks, const QString&
     warning.setColor(QPalette::WindowText, Qt::darkRed);
     m_problem->setPalette(warning);
     layout->addWidget(m_problem);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    QDialogButtonBox* buttons = MakeDialogButtons(*this, QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     m_ok = buttons->button(QDialogButtonBox::Ok);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
 
     connect(add, &QPushButton::clicked, this, &StockEditorDialog::AddCopy);
@@ -147,14 +146,14 @@ QWidget* StockEditorDialog::MakeFields()
 
     m_cellWidth = MmBox(m_fields, "cellWidth", 0);
     m_cellHeight = MmBox(m_fields, "cellHeight", 0);
-    form->addRow(Label(tr("&Cell size:"), m_cellWidth), Pair(m_cellWidth, m_cellHeight));
+    form->addRow(Label(tr("C&ell size:"), m_cellWidth), Pair(m_cellWidth, m_cellHeight));
     m_columns = new QSpinBox(m_fields);
     m_columns->setObjectName(QStringLiteral("columns"));
     m_rows = new QSpinBox(m_fields);
     m_rows->setObjectName(QStringLiteral("rows"));
     for (QSpinBox* box : {m_columns, m_rows})
         box->setRange(1, CardStock::kMaxCells);
-    form->addRow(Label(tr("C&olumns, rows:"), m_columns), Pair(m_columns, m_rows));
+    form->addRow(Label(tr("Col&umns, rows:"), m_columns), Pair(m_columns, m_rows));
     m_marginLeft = MmBox(m_fields, "marginLeft", 0);
     m_marginTop = MmBox(m_fields, "marginTop", 0);
     form->addRow(Label(tr("&Margins left, top:"), m_marginLeft), Pair(m_marginLeft, m_marginTop, QStringLiteral(",")));

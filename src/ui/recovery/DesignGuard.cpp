@@ -2,9 +2,11 @@
 
 #include "RecoverySettings.h"
 #include "document/Session.h"
+#include "platform/SettingsFile.h"
 #include "platform/UserPrompts.h"
 #include "ui/files/DesignFiles.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
@@ -59,10 +61,25 @@ void DesignGuard::OnWriteFailed(const QString& reason)
     emit statusMessage(tr("Recovery copies cannot be written in %1: %2.").arg(m_store.Folder(), reason));
 }
 
+std::vector<RecoveryEntry> DesignGuard::Orphans()
+{
+    Result<std::vector<RecoveryEntry>> orphans = m_store.Orphans();
+    if (orphans.Ok())
+        return std::move(*orphans);
+    // Said once, as a failed write is: the copies it lists wait until the index can be read.
+    if (!m_indexFailureShown) {
+        m_indexFailureShown = true;
+        emit statusMessage(tr("The recovery copies cannot be offered: %1.")
+                               .arg(orphans.Error().Message(
+                                   QDir(m_store.Folder()).filePath(QLatin1String(RecoveryIndex::kIndexName)))));
+    }
+    return {};
+}
+
 void DesignGuard::OfferOrphans()
 {
     m_started = true;
-    Offer(m_store.Orphans());
+    Offer(Orphans());
 }
 
 void DesignGuard::Replaced(const QString& path)
@@ -70,7 +87,7 @@ void DesignGuard::Replaced(const QString& path)
     m_watch.Follow(path);
     if (!m_started || path.isEmpty())
         return;
-    std::vector<RecoveryEntry> orphans = m_store.Orphans();
+    std::vector<RecoveryEntry> orphans = Orphans();
     std::erase_if(orphans, [&path](const RecoveryEntry& entry) { return entry.design != path; });
     Offer(orphans);
 }
@@ -91,10 +108,10 @@ DesignGuard::Waiting DesignGuard::ReadBack(const RecoveryEntry& entry) const
     return copy;
 }
 
-std::vector<DesignGuard::Waiting> DesignGuard::WaitingCopies() const
+std::vector<DesignGuard::Waiting> DesignGuard::WaitingCopies()
 {
     std::vector<Waiting> copies;
-    for (const RecoveryEntry& entry : m_store.Orphans())
+    for (const RecoveryEntry& entry : Orphans())
         copies.push_back(ReadBack(entry));
     return copies;
 }
@@ -141,20 +158,27 @@ bool DesignGuard::Recover(const Waiting& copy)
         return false;
     // Another copy of the program may have offered the same copy and recovered it first; only
     // one of them may keep it.
-    if (const std::optional<QString> failure = m_store.Claim(copy.entry.copy)) {
-        m_prompts.Message(tr("%1 cannot be recovered: %2.").arg(copy.Line(), *failure), AppName(),
+    if (const Result<> claimed = m_store.Claim(copy.entry.copy); !claimed.Ok()) {
+        m_prompts.Message(tr("%1 cannot be recovered: %2.").arg(copy.Line(), claimed.Error().Describe()), AppName(),
                           UserPrompts::Buttons::Ok, UserPrompts::Icon::Warning);
         return false;
     }
     // The bytes were read as a design once already; they are the same bytes.
-    if (!m_design.LoadOwnBytes(copy.bytes).Ok())
+    const Result<DesignFileHeader> read = m_design.LoadOwnBytes(copy.bytes);
+    if (!read.Ok())
         return false;
-    // A design whose file was removed since comes back without a name, like one never saved.
-    const QString path = QFileInfo::exists(copy.entry.design) ? copy.entry.design : QString();
+    // A design whose file was removed since comes back without a name, like one never saved; so
+    // does one of which a part could not be read, lest a save put the rest over the file.
+    const QString path = QFileInfo::exists(copy.entry.design) && read->leftOut.empty() ? copy.entry.design : QString();
     m_design.SetFileName(path);
     m_design.MarkUnsaved();
     m_keeper.Adopt(copy.entry.copy);
     m_watch.FollowFrom(path, copy.entry.original);
+    if (!read->leftOut.empty()) {
+        m_prompts.Message(tr("Part of %1 could not be read and was left out:\n\n%2")
+                              .arg(copy.Line(), Design::LeftOutParts(read->leftOut)),
+                          AppName(), UserPrompts::Buttons::Ok, UserPrompts::Icon::Warning);
+    }
     return true;
 }
 
@@ -162,6 +186,8 @@ void DesignGuard::Discard(const Waiting& copy) { m_writer.Discard(copy.entry.cop
 
 void DesignGuard::SetInterval(std::chrono::milliseconds interval)
 {
-    RecoverySettings::SetInterval(interval);
+    // The interval holds for this run all the same; only a later start would not know it.
+    if (const Result<> kept = RecoverySettings::SetInterval(interval); !kept.Ok())
+        emit statusMessage(SettingsFile::Failure(kept.Error()));
     m_keeper.SetInterval(interval);
 }

@@ -45,7 +45,7 @@ public:
     // opening a design offers its orphan copy.
     void OfferOrphans();
     // The orphan copies, newest first.
-    std::vector<Waiting> WaitingCopies() const;
+    std::vector<Waiting> WaitingCopies();
     // Makes the copy the open design, after the question about unsaved changes; false when the
     // user kept the open one or the copy could not be had (the user was told why).
     bool Recover(const Waiting& copy);
@@ -69,6 +69,8 @@ signals:
 
 private:
     Waiting ReadBack(const RecoveryEntry& entry) const;
+    // The store's orphans; none when its index cannot be read, which is said once.
+    std::vector<RecoveryEntry> Orphans();
     void Offer(const std::vector<RecoveryEntry>& orphans);
     void OnWriteFailed(const QString& reason);
     DesignFiles Files();
@@ -82,4 +84,5 @@ private:
     RecoveryKeeper m_keeper;
     bool m_started = false;
     bool m_failureShown = false;
+    bool m_indexFailureShown = false;
 };

@@ -1,6 +1,7 @@
 #include "RecoveryCopiesDialog.h"
 
 #include "RecoverySettings.h"
+#include "platform/DialogButtons.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -50,7 +51,7 @@ RecoveryCopiesDialog::RecoveryCopiesDialog(DesignGuard& guard, QWidget* parent)
     actions->addWidget(m_discard);
     actions->addStretch();
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    QDialogButtonBox* buttons = MakeDialogButtons(*this, QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addSpacing(fontMetrics().height() / 2);
@@ -59,12 +60,11 @@ RecoveryCopiesDialog::RecoveryCopiesDialog(DesignGuard& guard, QWidget* parent)
     layout->addLayout(actions);
     layout->addWidget(buttons);
 
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_recover, &QPushButton::clicked, this, &RecoveryCopiesDialog::RecoverSelected);
     connect(m_discard, &QPushButton::clicked, this, &RecoveryCopiesDialog::DiscardSelected);
     connect(m_list, &QListWidget::currentRowChanged, this, &RecoveryCopiesDialog::UpdateButtons);
-    connect(m_list, &QListWidget::itemActivated, this, &RecoveryCopiesDialog::RecoverSelected);
+    // A double click recovers; Enter in the list confirms the dialog, as everywhere else.
+    connect(m_list, &QListWidget::itemDoubleClicked, this, &RecoveryCopiesDialog::RecoverSelected);
     Fill();
 }
 

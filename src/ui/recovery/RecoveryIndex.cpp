@@ -1,17 +1,28 @@
 #include "RecoveryIndex.h"
 
+#include "platform/WholeFileWriter.h"
+
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 namespace {
-const QString kIndexName = QStringLiteral("index.json");
 // An index of this program's making lists a few copies in a few kilobytes; anything far larger
 // was not written by it and is not read.
 constexpr qint64 kMaxIndexBytes = 1024 * 1024;
+
+QString IndexPath(const QString& folder) { return QDir(folder).filePath(QLatin1String(RecoveryIndex::kIndexName)); }
+
+// A copy's name is all that ties an entry to its file: a design file's name in the folder. One
+// with a folder in it could reach outside the recovery folder, and the index and its lock are
+// the folder's own files; discarding them as copies would remove them.
+bool IsCopyName(const QString& copy)
+{
+    return copy.endsWith(QLatin1String(".mevqsl")) && !copy.startsWith(QLatin1Char('.')) &&
+           !copy.contains(QLatin1Char('/')) && !copy.contains(QLatin1Char('\\'));
+}
 
 QJsonObject ToJson(const RecoveryEntry& entry)
 {
@@ -45,32 +56,33 @@ RecoveryEntry FromJson(const QJsonObject& o)
 }
 }  // namespace
 
-std::vector<RecoveryEntry> RecoveryIndex::Read(const QString& folder)
+Result<std::vector<RecoveryEntry>> RecoveryIndex::Read(const QString& folder)
 {
-    QFile file(QDir(folder).filePath(kIndexName));
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxIndexBytes)
-        return {};
+    const QFileInfo index(IndexPath(folder));
+    if (!index.exists() && !index.isSymLink())
+        return std::vector<RecoveryEntry>{};
+    const Result<QByteArray> bytes = ReadWholeFile(index.filePath(), kMaxIndexBytes);
+    if (!bytes.Ok())
+        return bytes.Error();
+    QJsonParseError parse;
+    const QJsonDocument document = QJsonDocument::fromJson(*bytes, &parse);
+    if (parse.error != QJsonParseError::NoError)
+        return IoError{IoError::Stage::Content, parse.errorString(), parse.offset};
+    if (!document.isObject())
+        return IoError{IoError::Stage::Content, QStringLiteral("no index of recovery copies"), std::nullopt};
     std::vector<RecoveryEntry> entries;
-    for (const QJsonValue& value :
-         QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("copies")).toArray()) {
+    for (const QJsonValue value : document.object().value(QStringLiteral("copies")).toArray()) {
         RecoveryEntry entry = FromJson(value.toObject());
-        // A copy's name is all that ties an entry to its file; one without is of no use, and one
-        // with a folder in it could reach outside the recovery folder.
-        if (!entry.copy.isEmpty() && !entry.copy.startsWith(QLatin1Char('.')) &&
-            !entry.copy.contains(QLatin1Char('/')) && !entry.copy.contains(QLatin1Char('\\')))
+        if (IsCopyName(entry.copy))
             entries.push_back(std::move(entry));
     }
     return entries;
 }
 
-std::optional<QString> RecoveryIndex::Write(const QString& folder, const std::vector<RecoveryEntry>& entries)
+Result<> RecoveryIndex::Write(const QString& folder, const std::vector<RecoveryEntry>& entries)
 {
     QJsonArray copies;
     for (const RecoveryEntry& entry : entries)
         copies.append(ToJson(entry));
-    const QByteArray bytes = QJsonDocument(QJsonObject{{QStringLiteral("copies"), copies}}).toJson();
-    QSaveFile file(QDir(folder).filePath(kIndexName));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return file.errorString();
-    return std::nullopt;
+    return WriteWholeFile(IndexPath(folder), QJsonDocument(QJsonObject{{QStringLiteral("copies"), copies}}).toJson());
 }

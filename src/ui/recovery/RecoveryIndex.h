@@ -1,10 +1,11 @@
 #pragma once
 // The small index kept beside the recovery copies: for each copy, the design it keeps, when it
-// was written and which process wrote it. Written whole through QSaveFile, so a reader always
+// was written and which process wrote it. Written whole (WholeFileWriter), so a reader always
 // finds either the old index or the new one.
 
 #include "FileStamp.h"
 #include "ProcessIdentity.h"
+#include "platform/Result.h"
 
 #include <QDateTime>
 #include <QString>
@@ -25,8 +26,14 @@ struct RecoveryEntry {
 };
 
 namespace RecoveryIndex {
-// The index in folder; empty when there is none or it cannot be read.
-std::vector<RecoveryEntry> Read(const QString& folder);
-// Replaces the index in folder; on failure the reason.
-std::optional<QString> Write(const QString& folder, const std::vector<RecoveryEntry>& entries);
+// The folder's own files, which are no recovery copies.
+inline constexpr const char* kIndexName = "index.json";
+inline constexpr const char* kLockName = "index.lock";
+
+// The index in folder; empty when there is none. Fails when it cannot be read (a pipe, a file
+// far larger than an index) or holds no index (Content). Only entries naming a copy in the folder
+// are taken: a design file's name, never one of the folder's own files or one reaching elsewhere.
+Result<std::vector<RecoveryEntry>> Read(const QString& folder);
+// Replaces the index in folder, whole or not at all.
+Result<> Write(const QString& folder, const std::vector<RecoveryEntry>& entries);
 }  // namespace RecoveryIndex

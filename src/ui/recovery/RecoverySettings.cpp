@@ -2,8 +2,9 @@
 
 #include "platform/AppInfo.h"
 
+#include "platform/SettingsFile.h"
+
 #include <QDir>
-#include <QSettings>
 #include <QStandardPaths>
 #include <algorithm>
 
@@ -11,14 +12,12 @@ namespace {
 const QString kIntervalKey = QStringLiteral("Recovery/IntervalSeconds");
 constexpr int kDefaultSeconds = 30;
 
-QSettings Store() { return QSettings(QString::fromLatin1(AppInfo::kCompany), QString::fromLatin1(AppInfo::kAppName)); }
-
 QString StateRoot()
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
     return QStandardPaths::writableLocation(QStandardPaths::GenericStateLocation);
 #elif defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-    if (const QString set = qEnvironmentVariable("XDG_STATE_HOME"); QDir::isAbsolutePath(set))
+    if (QString set = qEnvironmentVariable("XDG_STATE_HOME"); QDir::isAbsolutePath(set))
         return set;
     return QDir::homePath() + QStringLiteral("/.local/state");
 #else
@@ -39,11 +38,13 @@ std::chrono::milliseconds RecoverySettings::Interval()
 {
     // A setting edited by hand may hold anything: what is no number keeps the copies on.
     bool ok = false;
-    const int seconds = Store().value(kIntervalKey, kDefaultSeconds).toInt(&ok);
+    const int seconds = SettingsFile::Open().value(kIntervalKey, kDefaultSeconds).toInt(&ok);
     return std::chrono::seconds(ok ? std::clamp(seconds, 0, kMaxIntervalSeconds) : kDefaultSeconds);
 }
 
-void RecoverySettings::SetInterval(std::chrono::milliseconds interval)
+Result<> RecoverySettings::SetInterval(std::chrono::milliseconds interval)
 {
-    Store().setValue(kIntervalKey, int(std::chrono::duration_cast<std::chrono::seconds>(interval).count()));
+    QSettings store = SettingsFile::Open();
+    store.setValue(kIntervalKey, int(std::chrono::duration_cast<std::chrono::seconds>(interval).count()));
+    return SettingsFile::Write(store);
 }

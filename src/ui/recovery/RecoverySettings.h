@@ -1,6 +1,8 @@
 #pragma once
 // Where the recovery copies are kept and how often they are written.
 
+#include "platform/Result.h"
+
 #include <QString>
 #include <chrono>
 
@@ -14,5 +16,5 @@ QString Folder();
 // The least time between two copies of a design; 0 writes none. 30 seconds unless set.
 std::chrono::milliseconds Interval();
 // Kept in whole seconds.
-void SetInterval(std::chrono::milliseconds interval);
+Result<> SetInterval(std::chrono::milliseconds interval);
 }  // namespace RecoverySettings

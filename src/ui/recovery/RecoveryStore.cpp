@@ -1,9 +1,11 @@
 #include "RecoveryStore.h"
 
+#include "document/Design.h"
+#include "platform/WholeFileWriter.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace {
@@ -16,6 +18,8 @@ auto Named(const QString& copy)
 {
     return [copy](const RecoveryEntry& entry) { return entry.copy == copy; };
 }
+
+IoError Refused(IoError::Stage stage, const QString& reason) { return {stage, reason, std::nullopt}; }
 }  // namespace
 
 bool RecoveryStore::HeldByOther(const RecoveryEntry& entry) const
@@ -30,18 +34,22 @@ RecoveryStore::RecoveryStore(QString folder, ProcessIdentity self)
 
 QString RecoveryStore::PathOf(const QString& copy) const { return QDir(m_folder).filePath(copy); }
 
-std::optional<QString>
-RecoveryStore::Update(const std::function<std::optional<QString>(std::vector<RecoveryEntry>&)>& change)
+Result<> RecoveryStore::Update(const Change& change)
 {
     if (!QDir().mkpath(m_folder))
-        return QStringLiteral("the folder cannot be made");
-    QLockFile lock(PathOf(QStringLiteral("index.lock")));
+        return Refused(IoError::Stage::Open, QStringLiteral("the folder cannot be made"));
+    QLockFile lock(PathOf(QLatin1String(RecoveryIndex::kLockName)));
     if (!lock.tryLock(kLockWaitMs))
-        return lock.error() == QLockFile::LockFailedError ? QStringLiteral("another program holds the folder")
-                                                          : QStringLiteral("the folder cannot be written");
-    std::vector<RecoveryEntry> entries = RecoveryIndex::Read(m_folder);
-    if (std::optional<QString> failure = change(entries))
-        return failure;
+        return Refused(IoError::Stage::Open, lock.error() == QLockFile::LockFailedError
+                                                 ? QStringLiteral("another program holds the folder")
+                                                 : QStringLiteral("the folder cannot be written"));
+    Result<std::vector<RecoveryEntry>> read = RecoveryIndex::Read(m_folder);
+    if (!read.Ok() && read.Error().stage != IoError::Stage::Content)
+        return IoError{read.Error().stage, read.Error().Message(QLatin1String(RecoveryIndex::kIndexName)),
+                       std::nullopt};
+    std::vector<RecoveryEntry> entries = read.Ok() ? std::move(*read) : std::vector<RecoveryEntry>{};
+    if (Result<> changed = change(entries); !changed.Ok())
+        return changed;
     return RecoveryIndex::Write(m_folder, entries);
 }
 
@@ -49,66 +57,67 @@ QString RecoveryStore::NewName(const std::vector<RecoveryEntry>& entries, const 
 {
     const QString base = design.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(design).completeBaseName();
     for (int number = design.isEmpty() ? 1 : 0;; ++number) {
-        const QString name = (number == 0 ? base : QStringLiteral("%1 %2").arg(base).arg(number)) + kSuffix;
+        QString name = (number == 0 ? base : QStringLiteral("%1 %2").arg(base).arg(number)) + kSuffix;
         if (std::none_of(entries.begin(), entries.end(), Named(name)) && !QFileInfo::exists(PathOf(name)))
             return name;
     }
 }
 
-std::optional<QString> RecoveryStore::Write(QString* copy, const QString& design, const QByteArray& bytes,
-                                            const FileStamp& original)
+Result<> RecoveryStore::Write(QString* copy, const QString& design, const QByteArray& bytes, const FileStamp& original)
 {
-    return Update([&](std::vector<RecoveryEntry>& entries) -> std::optional<QString> {
+    return Update([&](std::vector<RecoveryEntry>& entries) -> Result<> {
         // Entries of ended programs whose copies are gone (removed by hand) are of no use.
         std::erase_if(entries, [this](const RecoveryEntry& entry) {
             return !QFileInfo::exists(PathOf(entry.copy)) && !entry.writer.IsAlive();
         });
         const QString name = copy->isEmpty() ? NewName(entries, design) : *copy;
-        QSaveFile file(PathOf(name));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() ||
-            !file.commit())
-            return file.errorString();
+        if (Result<> written = WriteWholeFile(PathOf(name), bytes); !written.Ok())
+            return written;
         *copy = name;
         RecoveryEntry written{name, design, QDateTime::currentDateTimeUtc(), m_self, original};
         if (auto found = std::find_if(entries.begin(), entries.end(), Named(name)); found != entries.end())
             *found = std::move(written);
         else
             entries.push_back(std::move(written));
-        return std::nullopt;
+        return {};
     });
 }
 
-std::optional<QString> RecoveryStore::Remove(const QString& copy)
+Result<> RecoveryStore::Remove(const QString& copy)
 {
-    return Update([&](std::vector<RecoveryEntry>& entries) -> std::optional<QString> {
+    return Update([&](std::vector<RecoveryEntry>& entries) -> Result<> {
         // Two programs that started while the copy was an orphan may both have offered it; once
         // one of them has recovered it, the copy is that program's work and stays.
         const auto found = std::find_if(entries.begin(), entries.end(), Named(copy));
         if (found != entries.end() && HeldByOther(*found))
-            return std::nullopt;
+            return {};
         QFile::remove(PathOf(copy));
         std::erase_if(entries, Named(copy));
-        return std::nullopt;
+        return {};
     });
 }
 
-std::optional<QString> RecoveryStore::Claim(const QString& copy)
+Result<> RecoveryStore::Claim(const QString& copy)
 {
-    return Update([&](std::vector<RecoveryEntry>& entries) -> std::optional<QString> {
+    return Update([&](std::vector<RecoveryEntry>& entries) -> Result<> {
         const auto found = std::find_if(entries.begin(), entries.end(), Named(copy));
         if (found == entries.end() || !QFileInfo::exists(PathOf(copy)))
-            return QStringLiteral("the copy is no longer there");
+            return Refused(IoError::Stage::Open, QStringLiteral("the copy is no longer there"));
         if (HeldByOther(*found))
-            return QStringLiteral("another copy of the program has recovered it already");
+            return Refused(IoError::Stage::Write,
+                           QStringLiteral("another copy of the program has recovered it already"));
         found->writer = m_self;
-        return std::nullopt;
+        return {};
     });
 }
 
-std::vector<RecoveryEntry> RecoveryStore::Orphans() const
+Result<std::vector<RecoveryEntry>> RecoveryStore::Orphans() const
 {
     // Read without the lock: the index is replaced whole, never written in place.
-    std::vector<RecoveryEntry> orphans = RecoveryIndex::Read(m_folder);
+    Result<std::vector<RecoveryEntry>> read = RecoveryIndex::Read(m_folder);
+    if (!read.Ok())
+        return read.Error();
+    std::vector<RecoveryEntry> orphans = std::move(*read);
     std::erase_if(orphans, [this](const RecoveryEntry& entry) {
         return entry.writer == m_self || entry.writer.IsAlive() || !QFileInfo::exists(PathOf(entry.copy));
     });
@@ -119,5 +128,5 @@ std::vector<RecoveryEntry> RecoveryStore::Orphans() const
 
 Result<QByteArray> RecoveryStore::ReadCopy(const RecoveryEntry& entry) const
 {
-    return ReadWholeFile(PathOf(entry.copy));
+    return ReadWholeFile(PathOf(entry.copy), Design::kMaxFileBytes);
 }

@@ -20,22 +20,23 @@ public:
     // Writes bytes as the copy named *copy, this process's; an empty *copy first gets a name made
     // from the design's file name ("Untitled 1" and so on for a design never saved) that no other
     // copy has. On failure nothing changes and the result says why.
-    std::optional<QString> Write(QString* copy, const QString& design, const QByteArray& bytes,
-                                 const FileStamp& original);
+    Result<> Write(QString* copy, const QString& design, const QByteArray& bytes, const FileStamp& original);
     // Removes the copy and its entry, unless another running program has made it its own.
-    std::optional<QString> Remove(const QString& copy);
+    Result<> Remove(const QString& copy);
     // The copy becomes this process's: a recovered design's copy, kept until it is saved. Fails
     // when the copy is gone or another running program has claimed it first.
-    std::optional<QString> Claim(const QString& copy);
+    Result<> Claim(const QString& copy);
 
-    // The copies whose process is gone, the newest first.
-    std::vector<RecoveryEntry> Orphans() const;
-    // The copy's bytes, or why they cannot be read.
+    // The copies whose process is gone, the newest first; fails when the index cannot be read.
+    Result<std::vector<RecoveryEntry>> Orphans() const;
+    // The copy's bytes, or why they cannot be read: no regular file, or larger than a design.
     Result<QByteArray> ReadCopy(const RecoveryEntry& entry) const;
 
 private:
-    // Runs change on the index under the folder's lock and writes the index back.
-    std::optional<QString> Update(const std::function<std::optional<QString>(std::vector<RecoveryEntry>&)>& change);
+    using Change = std::function<Result<>(std::vector<RecoveryEntry>&)>;
+    // Runs change on the index under the folder's lock and writes the index back. An index that
+    // holds no index (damaged) is begun anew; one that cannot be read fails the change.
+    Result<> Update(const Change& change);
     // The entry belongs to another program that still runs.
     bool HeldByOther(const RecoveryEntry& entry) const;
     QString NewName(const std::vector<RecoveryEntry>& entries, const QString& design) const;

@@ -13,10 +13,10 @@ RecoveryWriter::~RecoveryWriter() { m_pool.waitForDone(); }
 
 void RecoveryWriter::Post(std::function<void()> work) { m_pool.start(std::move(work)); }
 
-void RecoveryWriter::Report(const std::optional<QString>& failure)
+void RecoveryWriter::Report(const Result<>& done)
 {
-    if (failure)
-        emit failed(*failure);
+    if (!done.Ok())
+        emit failed(done.Error().Describe());
 }
 
 void RecoveryWriter::Write(const QString& design, const QByteArray& bytes, const FileStamp& original)

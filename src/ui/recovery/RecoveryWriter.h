@@ -6,6 +6,7 @@
 // was asked first.
 
 #include "FileStamp.h"
+#include "platform/Result.h"
 
 #include <QObject>
 #include <QThreadPool>
@@ -39,7 +40,7 @@ signals:
 
 private:
     void Post(std::function<void()> work);
-    void Report(const std::optional<QString>& failure);
+    void Report(const Result<>& done);
 
     RecoveryStore& m_store;
     // The copy's name; read and written by the queued work only.

@@ -3,14 +3,18 @@
 #include "actions/CommandIds.h"
 #include "document/Session.h"
 #include "platform/DialogPrompts.h"
+#include "platform/SettingsFile.h"
 #include "platform/WaitCursor.h"
+#include "ui/face/FaceCommands.h"
 #include "ui/files/DesignFileEvents.h"
 #include "ui/files/DesignFiles.h"
 #include "ui/files/DesignSettings.h"
+#include "ui/files/LogSettings.h"
 #include "ui/printing/PrintCommands.h"
 #include "ui/templates/TemplateCommands.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <array>
@@ -50,6 +54,8 @@ bool SessionCommands::OnCommand(int id)
     case cmd::FileSaveAs: Files().SaveAs(); break;
     case cmd::FileClose: Files().Close(); break;
     case cmd::FileNewFromTemplate: Templates().NewFromTemplate(); break;
+    case cmd::FileNewLabel: Faces().NewLabel(); break;
+    case cmd::FormatCardSize: Faces().CardSize(); break;
     case cmd::FileSaveAsTemplate: Templates().SaveAsTemplate(); break;
     case cmd::AppMyStation: Templates().MyStation(); break;
     case cmd::FileRecoveryCopies:
@@ -57,6 +63,10 @@ bool SessionCommands::OnCommand(int id)
             m_services.recoveryCopies();
         break;
     case cmd::LoadQsosAdif: OnLoadQsosAdif(); break;
+    case cmd::LoadLastLog:
+        if (const std::optional<LogSettings::LastLog> last = LogSettings::Last())
+            LoadLog(last->path);
+        break;
     case cmd::ClearQsos: OnClearQsos(); break;
     case cmd::PreviewPrevious:
     case cmd::PreviewContact:
@@ -73,9 +83,15 @@ bool SessionCommands::OnCommand(int id)
 
 void SessionCommands::Describe(CommandContext& context) const
 {
+    context.blankDesign = m_session.GetDesign().IsBlank();
     context.qsos = m_session.Log().GetCount();
     context.previewContact = m_session.PreviewContact();
     context.recentDesigns = DesignSettings::RecentDesigns();
+    // A log deleted or on a disk taken away since is not offered.
+    if (const std::optional<LogSettings::LastLog> last = LogSettings::Last(); last && QFileInfo::exists(last->path)) {
+        context.lastLog = last->path;
+        context.lastLogContacts = last->contacts;
+    }
 }
 
 void SessionCommands::OnDesignChanged()
@@ -90,7 +106,11 @@ QString SessionCommands::Title() const
 {
     const Design& design = m_session.GetDesign();
     const QString mark = design.IsModified() ? QStringLiteral("*") : QString();
-    return QStringLiteral("%1%2 - %3").arg(mark, DesignFiles::DisplayName(design), AppName());
+    QString name = DesignFiles::DisplayName(design);
+    // The side the canvas shows, once there are two.
+    if (design.HasBack())
+        name = tr("%1 (%2)").arg(name, SideName(design.ShownSide()));
+    return QStringLiteral("%1%2 - %3").arg(mark, name, AppName());
 }
 
 DesignFiles SessionCommands::Files()
@@ -103,11 +123,23 @@ TemplateCommands SessionCommands::Templates()
     TemplateCommands::Hooks hooks;
     hooks.mayReplace = [this] { return Files().MaySaveChanges(); };
     hooks.status = [this](const QString& text) { emit statusMessage(text); };
-    hooks.replaced = [this] {
-        if (m_services.fileEvents)
-            m_services.fileEvents->Replaced({});
-    };
+    hooks.replaced = [this] { ReplacedByNewDesign(); };
     return TemplateCommands(m_session, *m_services.prompts, m_window, std::move(hooks));
+}
+
+FaceCommands SessionCommands::Faces()
+{
+    FaceCommands::Hooks hooks;
+    hooks.runDialog = m_services.runFaceDialog;
+    hooks.mayReplace = [this] { return Files().MaySaveChanges(); };
+    hooks.replaced = [this] { ReplacedByNewDesign(); };
+    return FaceCommands(m_session.GetDesign(), m_window, std::move(hooks));
+}
+
+void SessionCommands::ReplacedByNewDesign()
+{
+    if (m_services.fileEvents)
+        m_services.fileEvents->Replaced({});
 }
 
 void SessionCommands::OpenLastDesign()
@@ -125,7 +157,7 @@ bool SessionCommands::OpenDesign(const QString& path, QString* error) { return F
 void SessionCommands::OfferTemplatesAtStart()
 {
     const Design& design = m_session.GetDesign();
-    Templates().OfferAtStart(!design.FileName().isEmpty() || design.Elements().Count() > 0);
+    Templates().OfferAtStart(!design.FileName().isEmpty() || !design.IsBlank());
 }
 
 bool SessionCommands::MaySaveChanges() { return Files().MaySaveChanges(); }
@@ -135,18 +167,27 @@ void SessionCommands::Drop(const QString& path, QPoint point) { Files().Drop(pat
 void SessionCommands::OnLoadQsosAdif()
 {
     UserPrompts& prompts = *m_services.prompts;
-    const QString path = prompts.OpenFileName(tr("Open"), m_services.documentsFolder,
-                                              QStringLiteral("ADIF (*.ADI *.adi);;All Files (*)"));
-    if (path.isEmpty())
-        return;
+    // Loggers write .adi and .adif, Windows ones often in capitals; some file dialogs match
+    // patterns in their letter case only.
+    const QString path =
+        prompts.OpenFileName(tr("Open"), m_services.documentsFolder,
+                             QStringLiteral("ADIF (*.adi *.adif *.ADI *.ADIF *.Adi *.Adif);;All Files (*)"));
+    if (!path.isEmpty())
+        LoadLog(path);
+}
+
+void SessionCommands::LoadLog(const QString& path)
+{
+    UserPrompts& prompts = *m_services.prompts;
     // The status bar counts what was loaded while the message says so.
     // The wait cursor stays up while the log is read, not while a question waits for the user.
     std::optional<WaitCursor> wait(std::in_place);
     const auto ask = [&](int repeated) {
         wait.reset();
+        // Enter skips them: a log loaded twice by mistake must not print every card twice.
         const int answer =
             prompts.Choose(tr("%1 of these contacts are already loaded.").arg(repeated), AppName(),
-                           {tr("&Add Them Again"), tr("&Skip Them"), tr("Cancel")}, UserPrompts::Icon::Question);
+                           {tr("&Add Them Again"), tr("&Skip Them"), tr("&Cancel")}, UserPrompts::Icon::Question, 1);
         return std::array{RepeatedContacts::AddAgain, RepeatedContacts::Skip, RepeatedContacts::Cancel}.at(
             size_t(std::clamp(answer, 0, 2)));
     };
@@ -154,6 +195,9 @@ void SessionCommands::OnLoadQsosAdif()
     wait.reset();
     if (result.cancelled)
         return;
+    if (result.ok)
+        if (const Result<> kept = LogSettings::SetLast({path, result.inFile}); !kept.Ok())
+            emit statusMessage(SettingsFile::Failure(kept.Error()));
     prompts.Message(result.message, AppName(), UserPrompts::Buttons::Ok,
                     result.ok ? UserPrompts::Icon::Information : UserPrompts::Icon::Error);
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The session's commands: the design's file (New, Open, Save, Save As, Close, the recent designs,
-// files dropped on the card), templates and My Station, the recovery copies, the log (Load QSOs
-// ADIF, Clear QSOs), the preview with a loaded contact, and printing. They act on the session the
+// The session's commands: the design's file (New, New Label, Open, Save, Save As, Close, the recent
+// designs, files dropped on the card), the design's face (Card Size), templates and My Station, the recovery copies,
+// the log (Load QSOs ADIF, Clear QSOs), the preview with a loaded contact, and printing. They act on the session the
 // window shows and ask the user through the services they are given; the window's title and the
 // commands' states follow what they change. The canvas keeps the commands that edit and arrange
 // the card's elements and choose its tools.
@@ -15,6 +15,7 @@
 #include <memory>
 
 class DesignFiles;
+class FaceCommands;
 class QWidget;
 class Session;
 class TemplateCommands;
@@ -44,7 +45,8 @@ public:
     void OfferTemplatesAtStart();
     // Before the window closes: asks to save a changed design. False when the user cancelled.
     bool MaySaveChanges();
-    // "card.mevqsl - MevQSLPrint", with a star before the name while there are unsaved changes.
+    // "card.mevqsl - MevQSLPrint", with a star before the name while there are unsaved changes,
+    // and the side shown after it for a design with a back: "card.mevqsl (Back) - MevQSLPrint".
     QString Title() const;
 
 public slots:
@@ -63,8 +65,13 @@ signals:
 private:
     DesignFiles Files();
     TemplateCommands Templates();
+    FaceCommands Faces();
+    // The design was replaced by one without a file (a template, a new label).
+    void ReplacedByNewDesign();
     void OnDesignChanged();
     void OnLoadQsosAdif();
+    // Appends the log's contacts, asking about those already loaded, and says what came of it.
+    void LoadLog(const QString& path);
     void OnClearQsos();
     void OnPreviewCommand(int command);
     void OnPrintCommand(int command);

@@ -10,6 +10,7 @@
 
 class CardCheckDialog;
 class DesignFileEvents;
+class FaceDialog;
 class PictureExportDialog;
 class PrintRunDialog;
 class PrinterAccess;
@@ -25,6 +26,9 @@ struct SessionServices {
     // Shows what the check before printing found; the choice is the dialog's. Unset: shown
     // modally.
     std::function<void(CardCheckDialog&)> runCardCheck;
+    // Runs New Label's and Card Size's dialog; true when the user chose a face. Unset: shown
+    // modally.
+    std::function<bool(FaceDialog&)> runFaceDialog;
     // Runs the Export Pictures dialog; true when the user chose to export. Unset: shown modally.
     std::function<bool(PictureExportDialog&)> runPictureExport;
     // Opens a folder the pictures went to. Unset: the desktop's file manager.

@@ -1,5 +1,8 @@
 #include "StationDialog.h"
 
+#include "platform/DialogButtons.h"
+#include "qso/CallSign.h"
+
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -20,15 +23,14 @@ StationDialog::StationDialog(const StationDetails& station, QWidget* parent) : Q
         auto* line = new QLineEdit(station.*item.value, this);
         line->setObjectName(QString::fromLatin1(item.key));
         line->setToolTip(tr("The log field %1").arg(QString::fromLatin1(item.field)));
+        if (item.value == &StationDetails::call)
+            line->setMaxLength(int(kMaxCallSignLength));
         form->addRow(tr(item.label) + u':', line);
         m_lines.push_back(line);
     }
     m_lines.front()->setMinimumWidth(fontMetrics().averageCharWidth() * 36);
     layout->addLayout(form);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    layout->addWidget(MakeDialogButtons(*this, QDialogButtonBox::Ok | QDialogButtonBox::Cancel));
 }
 
 StationDetails StationDialog::Station() const

@@ -1,18 +1,21 @@
 #include "TemplateGallery.h"
 
+#include "TemplateNameDialog.h"
 #include "document/Design.h"
 #include "document/TemplateCard.h"
+#include "platform/DialogButtons.h"
 #include "platform/ScreenRoom.h"
 #include "platform/UserPrompts.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 // A card's picture in the gallery, in logical pixels.
@@ -27,18 +30,33 @@ TemplateGallery::TemplateGallery(const TemplateStore& store, const QSO& contact,
 {
     setWindowTitle(tr("New from Template"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(tr("<b>Templates</b>"), this));
-    m_shipped = MakeList();
-    layout->addWidget(m_shipped, 2);
+    // Plain captions, whose keys move into their lists.
+    auto* cardsCaption = new QLabel(tr("C&ards"), this);
+    QFont bold = cardsCaption->font();
+    bold.setBold(true);
+    cardsCaption->setFont(bold);
+    layout->addWidget(cardsCaption);
+    m_cards = MakeList(QStringLiteral("cards"));
+    cardsCaption->setBuddy(m_cards);
+    layout->addWidget(m_cards, 2);
+    m_labelsHeading = new QLabel(tr("&Labels (for label sheets and rolls, each the size of its product)"), this);
+    m_labelsHeading->setFont(bold);
+    layout->addWidget(m_labelsHeading);
+    m_labels = MakeList(QStringLiteral("labels"));
+    m_labelsHeading->setBuddy(m_labels);
+    layout->addWidget(m_labels, 1);
 
     auto* ownRow = new QHBoxLayout;
-    ownRow->addWidget(new QLabel(tr("<b>My templates</b> (File &gt; Save as Template… adds one)"), this), 1);
+    auto* ownCaption = new QLabel(tr("&My templates (File > Save as Template… adds one)"), this);
+    ownCaption->setFont(bold);
+    ownRow->addWidget(ownCaption, 1);
     m_rename = new QPushButton(tr("&Rename…"), this);
     m_delete = new QPushButton(tr("&Delete"), this);
     ownRow->addWidget(m_rename);
     ownRow->addWidget(m_delete);
     layout->addLayout(ownRow);
-    m_own = MakeList();
+    m_own = MakeList(QStringLiteral("own"));
+    ownCaption->setBuddy(m_own);
     // At most one row of the user's own templates shows, more scroll; on a small screen the
     // shipped ones keep the larger share, so neither group is cut to a sliver.
     m_own->setMaximumHeight(m_own->gridSize().height() + 2 * m_own->frameWidth() + 8);
@@ -47,32 +65,35 @@ TemplateGallery::TemplateGallery(const TemplateStore& store, const QSO& contact,
     auto* bottom = new QHBoxLayout;
     m_atStartup = new QCheckBox(tr("&Show at start-up"), this);
     bottom->addWidget(m_atStartup, 1);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    QDialogButtonBox* buttons = MakeDialogButtons(*this, QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     m_ok = buttons->button(QDialogButtonBox::Ok);
     bottom->addWidget(buttons);
     layout->addLayout(bottom);
 
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_rename, &QPushButton::clicked, this, &TemplateGallery::RenameOwn);
     connect(m_delete, &QPushButton::clicked, this, &TemplateGallery::DeleteOwn);
-    for (QListWidget* list : {m_shipped, m_own}) {
+    for (QListWidget* list : {m_cards, m_labels, m_own}) {
         connect(list, &QListWidget::itemSelectionChanged, this, [this, list] { SelectionChanged(list); });
         connect(list, &QListWidget::itemActivated, this, &QDialog::accept);
     }
 
-    m_damaged = Fill(m_shipped, m_store.Shipped());
+    m_damaged =
+        Fill(m_store.Shipped(), [this](const Design& design) { return design.Face().IsCard() ? m_cards : m_labels; });
+    // Until labels are shipped, their group is not shown.
+    m_labelsHeading->setVisible(m_labels->count() > 0);
+    m_labels->setVisible(m_labels->count() > 0);
     m_damaged += FillOwn();
-    if (m_shipped->count() > 0)
-        m_shipped->setCurrentRow(0);
-    SelectionChanged(m_shipped);
+    if (m_cards->count() > 0)
+        m_cards->setCurrentRow(0);
+    SelectionChanged(m_cards);
     // Three cards across where the screen has room; the lists scroll on a small screen.
     resize(SizeWithinScreen({800, 760}, parent, 0.9));
 }
 
-QListWidget* TemplateGallery::MakeList()
+QListWidget* TemplateGallery::MakeList(const QString& name)
 {
     auto* list = new QListWidget(this);
+    list->setObjectName(name);
     list->setViewMode(QListView::IconMode);
     list->setMovement(QListView::Static);
     list->setResizeMode(QListView::Adjust);
@@ -85,12 +106,11 @@ QListWidget* TemplateGallery::MakeList()
     return list;
 }
 
-QStringList TemplateGallery::Fill(QListWidget* list, const std::vector<TemplateEntry>& entries)
+QStringList TemplateGallery::Fill(const std::vector<TemplateEntry>& entries,
+                                  const std::function<QListWidget*(const Design&)>& into)
 {
     QStringList damaged;
-    list->clear();
     const qreal ratio = devicePixelRatioF();
-    const int dpi = int(96.0 * kPicture.width() * ratio / Design::kCardWidth);
     for (const TemplateEntry& entry : entries) {
         Design design;
         const Result<DesignFileHeader> read = LoadTemplate(design, entry.path);
@@ -98,6 +118,14 @@ QStringList TemplateGallery::Fill(QListWidget* list, const std::vector<TemplateE
             damaged << tr("%1 (%2)").arg(entry.name, read.Error().Describe());
             continue;
         }
+        QListWidget* list = into(design);
+        // A card fills the picture's width; a label is drawn as large as the picture holds it, so
+        // that labels of one size look alike and a small one looks small beside a large one.
+        const QSize face = design.Face().Pixels();
+        const double scale = design.Face().IsCard() ? double(kPicture.width()) / face.width()
+                                                    : std::min(double(kPicture.width()) / face.width(),
+                                                               double(kPicture.height()) / face.height());
+        const int dpi = std::max(1, int(96.0 * scale * ratio));
         QImage picture = TemplatePicture(design, m_contact, m_station, dpi);
         picture.setDevicePixelRatio(ratio);
         auto* item = new QListWidgetItem(QIcon(QPixmap::fromImage(picture)), entry.name, list);
@@ -110,7 +138,8 @@ QStringList TemplateGallery::Fill(QListWidget* list, const std::vector<TemplateE
 
 QStringList TemplateGallery::FillOwn(const QString& chosen)
 {
-    const QStringList damaged = Fill(m_own, m_store.Own());
+    m_own->clear();
+    QStringList damaged = Fill(m_store.Own(), [this](const Design&) { return m_own; });
     // Until the user saves one, the group is its heading, which says how.
     m_own->setVisible(m_own->count() > 0);
     for (int row = 0; row < m_own->count(); ++row)
@@ -122,7 +151,7 @@ QStringList TemplateGallery::FillOwn(const QString& chosen)
 
 QListWidgetItem* TemplateGallery::Current() const
 {
-    for (QListWidget* list : {m_shipped, m_own})
+    for (QListWidget* list : {m_cards, m_labels, m_own})
         if (const QList<QListWidgetItem*> chosen = list->selectedItems(); !chosen.isEmpty())
             return chosen.front();
     return nullptr;
@@ -130,9 +159,11 @@ QListWidgetItem* TemplateGallery::Current() const
 
 void TemplateGallery::SelectionChanged(QListWidget* list)
 {
-    // One choice across both groups.
+    // One choice across the groups.
     if (!list->selectedItems().isEmpty())
-        (list == m_shipped ? m_own : m_shipped)->clearSelection();
+        for (QListWidget* other : {m_cards, m_labels, m_own})
+            if (other != list)
+                other->clearSelection();
     const bool own = !m_own->selectedItems().isEmpty();
     m_rename->setEnabled(own);
     m_delete->setEnabled(own);
@@ -156,11 +187,10 @@ void TemplateGallery::RenameOwn()
         return;
     const TemplateEntry entry{chosen.front()->data(kNameRole).toString(), chosen.front()->data(kPathRole).toString(),
                               true};
-    bool ok = false;
-    const QString name =
-        QInputDialog::getText(this, tr("Rename Template"), tr("New name:"), QLineEdit::Normal, entry.name, &ok);
-    if (!ok || name.trimmed().isEmpty())
+    const std::optional<QString> asked = AskTemplateName(this, TemplateNaming::Rename, entry.name);
+    if (!asked)
         return;
+    const QString& name = *asked;
     if (const std::optional<QString> failure = m_store.Rename(entry, name)) {
         m_prompts.Message(*failure, windowTitle(), UserPrompts::Buttons::Ok, UserPrompts::Icon::Warning);
         return;

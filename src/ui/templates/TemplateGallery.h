@@ -1,6 +1,7 @@
 #pragma once
-// The template gallery: every template drawn as a card by the program's own renderer, with its
-// name, the shipped ones and the user's own in groups of their own. The user's own can be
+// The template gallery: every template drawn by the program's own renderer as what it is made for,
+// a card or a label of its own size, with its name; the shipped cards, the shipped labels and the
+// user's own in groups of their own. The user's own can be
 // renamed and deleted here; the questions and failures go through the prompts. A template that
 // cannot be read is left out and named in Damaged(), for the status bar.
 
@@ -10,7 +11,11 @@
 
 #include <QDialog>
 
+#include <functional>
+
+class Design;
 class QCheckBox;
+class QLabel;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
@@ -31,9 +36,10 @@ public:
     void SetShowAtStartup(bool show);
 
 private:
-    QListWidget* MakeList();
-    // The templates' cards; the result names those left out, as Damaged() does.
-    QStringList Fill(QListWidget* list, const std::vector<TemplateEntry>& entries);
+    QListWidget* MakeList(const QString& name);
+    // Each template drawn into the list `into` chooses for it; the result names those left out,
+    // as Damaged() does.
+    QStringList Fill(const std::vector<TemplateEntry>& entries, const std::function<QListWidget*(const Design&)>& into);
     // The user's own (again, after a change), with the one named `chosen` selected; the result
     // as Fill's.
     QStringList FillOwn(const QString& chosen = {});
@@ -47,7 +53,9 @@ private:
     const QSO& m_contact;
     const StationDetails& m_station;
     UserPrompts& m_prompts;
-    QListWidget* m_shipped = nullptr;
+    QListWidget* m_cards = nullptr;
+    QLabel* m_labelsHeading = nullptr;
+    QListWidget* m_labels = nullptr;
     QListWidget* m_own = nullptr;
     QPushButton* m_rename = nullptr;
     QPushButton* m_delete = nullptr;

@@ -1,32 +1,34 @@
 #include "TemplateSettings.h"
 
-#include "platform/AppInfo.h"
-
-#include <QSettings>
+#include "platform/SettingsFile.h"
 
 namespace {
 const QString kShowKey = QStringLiteral("Templates/ShowAtStartup");
-
-QSettings Store() { return QSettings(QString::fromLatin1(AppInfo::kCompany), QString::fromLatin1(AppInfo::kAppName)); }
 }  // namespace
 
 namespace TemplateSettings {
 
-bool ShowAtStartup() { return Store().value(kShowKey, true).toBool(); }
+bool ShowAtStartup() { return SettingsFile::Open().value(kShowKey, true).toBool(); }
 
-void SetShowAtStartup(bool show) { Store().setValue(kShowKey, show); }
+Result<> SetShowAtStartup(bool show)
+{
+    QSettings store = SettingsFile::Open();
+    store.setValue(kShowKey, show);
+    return SettingsFile::Write(store);
+}
 
 bool OfferGalleryAtStart(bool designShown) { return !designShown && ShowAtStartup(); }
 
 StationDetails Station()
 {
-    QSettings store = Store();
+    QSettings store = SettingsFile::Open();
     return ReadStation(store);
 }
 
-void SetStation(const StationDetails& station)
+Result<> SetStation(const StationDetails& station)
 {
-    QSettings store = Store();
+    QSettings store = SettingsFile::Open();
     WriteStation(store, station);
+    return SettingsFile::Write(store);
 }
 }  // namespace TemplateSettings
