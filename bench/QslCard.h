@@ -1,18 +1,24 @@
 #pragma once
 // The card and log the printing and export benchmarks share: a text-art call sign with a diffused
 // shadow, a 400 by 300 picture, a QSO grid with its six fields and ten text elements; contacts
-// DX0ABC, DX1ABC, ... on four modes.
+// DX0ABC, DX1ABC, ... on four modes, read from an ADIF log as Load QSOs reads one. The text art
+// reads what the benchmark asks: the contact's call "{CALL}", a text of its own on every card, or
+// the station's "{MY_CALL}", one text for the whole run as on the templates.
 
 #include "document/Design.h"
 #include "document/ElementFactory.h"
 #include "model/ImageControl.h"
 #include "qso/Qso.h"
+#include "qso/Qsos.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QRadialGradient>
+#include <QTemporaryDir>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -50,11 +56,11 @@ inline QByteArray Picture()
     return bytes;
 }
 
-inline void MakeCard(Design& design)
+inline void MakeCard(Design& design, const QString& artText)
 {
     design.SetZoom(1);
     auto art = Tool(design, enumOutlinedText, {20, 15});
-    art.front()->_Properties.Text = QStringLiteral("DL1ABC");
+    art.front()->_Properties.Text = artText;
     art.front()->_Properties.bArtDiffusedShadow = true;
     Add(design, std::move(art));
 
@@ -77,31 +83,54 @@ inline void MakeCard(Design& design)
     }
 }
 
-inline std::vector<QSO> Log(int count)
-{
-    static const char* modes[] = {"SSB", "CW", "FT8", "RTTY"};
-    std::vector<QSO> log(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        QSO& qso = log[size_t(i)];
-        qso.Call = QStringLiteral("DX%1ABC").arg(i);
-        qso.Date = QStringLiteral("%1Mar2024").arg(1 + i % 28, 2, 10, QLatin1Char('0'));
-        qso.Time = QStringLiteral("%1:%2").arg(i % 24, 2, 10, QLatin1Char('0')).arg(i % 60, 2, 10, QLatin1Char('0'));
-        qso.Freq = QStringLiteral("14.%1").arg(100 + i % 200);
-        qso.Mode = QString::fromLatin1(modes[i % 4]);
-        qso.RstSent = QStringLiteral("59");
-        qso.QslRcvd = i % 3 == 0;
+// The contacts of a log written and read back: real records, every field in them. Each call is
+// worked `repeat` times running, as a station's contacts lie together in bureau order.
+class Log {
+public:
+    explicit Log(int count, int repeat = 1)
+    {
+        static const char* modes[] = {"SSB", "CW", "FT8", "RTTY"};
+        // Names and towns of the lengths logs have, a few of them longer than a field is made for.
+        static const char* names[] = {
+            "Hans", "Bob",    "Gwendolyn", "Jean-Pierre", "Ana", "Christopher", "Hans-Jürgen Featherstonehaugh",
+            "Li",   "Sergei", "Maria"};
+        static const char* towns[] = {
+            "Munich", "Christchurch",   "Buenos Aires", "Oslo", "Rio de Janeiro", "Llanfairpwllgwyngyll",
+            "Tokyo",  "San Bernardino", "Kyiv",         "Perth"};
+        QByteArray adif = "<EOH>\n";
+        for (int i = 0; i < count; ++i) {
+            const auto field = [&adif](const char* name, const QByteArray& value) {
+                adif += '<' + QByteArray(name) + ':' + QByteArray::number(value.size()) + '>' + value;
+            };
+            field("CALL", "DX" + QByteArray::number(i / std::max(repeat, 1)) + "ABC");
+            field("QSO_DATE", "202403" + QByteArray::number(1 + i % 28).rightJustified(2, '0'));
+            field("TIME_ON", QByteArray::number(i % 24).rightJustified(2, '0') +
+                                 QByteArray::number(i % 60).rightJustified(2, '0'));
+            field("FREQ", "14." + QByteArray::number(100 + i % 200));
+            field("MODE", modes[i % 4]);
+            field("RST_SENT", "59");
+            if (i % 3 == 0)
+                field("QSL_RCVD", "Y");
+            field("NAME", names[i % std::size(names)]);
+            field("QTH", towns[i % std::size(towns)]);
+            field("GRIDSQUARE", "JO" + QByteArray::number(10 + i % 90) + "ab");
+            if (i % 7 == 0)
+                field("QSL_VIA", "EA" + QByteArray::number(i % 10) + "XX");
+            adif += "<EOR>\n";
+        }
+        QFile file(m_dir.filePath(QStringLiteral("log.adi")));
+        if (!file.open(QIODevice::WriteOnly) || file.write(adif) != adif.size() || !file.flush() ||
+            !m_qsos.ReadAdif(file.fileName()).Ok())
+            qFatal("the benchmark's log cannot be written and read");
+        for (int i = 0; i < m_qsos.GetCount(); ++i)
+            m_contacts.push_back(&m_qsos.GetAt(i));
     }
-    return log;
-}
+    const std::vector<const QSO*>& Contacts() const { return m_contacts; }
 
-// The log's contacts as a print run or an export takes them.
-inline std::vector<const QSO*> Contacts(const std::vector<QSO>& log)
-{
-    std::vector<const QSO*> contacts;
-    contacts.reserve(log.size());
-    for (const QSO& qso : log)
-        contacts.push_back(&qso);
-    return contacts;
-}
+private:
+    QTemporaryDir m_dir;
+    Qsos m_qsos;
+    std::vector<const QSO*> m_contacts;
+};
 
 }  // namespace bench

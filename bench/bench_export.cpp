@@ -1,7 +1,8 @@
 // Times exporting a picture of every card of 1,000 contacts as 300 dpi JPEG (quality 90) on all
-// cores, on the card the print benchmark prints: cards per second and peak memory. Targets on the
-// project machine (two cores): at least 50 cards per second and at most 300 MB, which needs the
-// text art and the picture drawn once per run, not once per card.
+// cores, on the card the print benchmark prints with the station's call in its text art, as the
+// templates have it: cards per second and peak memory. Targets on the project machine (two
+// cores): at least 50 cards per second and at most 300 MB, which needs the text art and the
+// picture drawn once per run, not once per card.
 //
 // Run by hand: bench_export [contacts] [jobs, 0 for one per core] [dpi]; `taskset -c 0,1` runs it
 // on two cores.
@@ -29,9 +30,9 @@ int main(int argc, char** argv)
     const int dpi = argc > 3 ? std::clamp(std::atoi(argv[3]), 72, 600) : 300;
 
     Design design;
-    bench::MakeCard(design);
-    const std::vector<QSO> log = bench::Log(count);
-    const std::vector<const QSO*> contacts = bench::Contacts(log);
+    bench::MakeCard(design, QStringLiteral("{MY_CALL}"));
+    const bench::Log log(count);
+    const std::vector<const QSO*>& contacts = log.Contacts();
     QTemporaryDir dir;
 
     PictureExportSettings settings;
@@ -39,6 +40,7 @@ int main(int argc, char** argv)
     settings.dpi = dpi;
     settings.pattern = QStringLiteral("card{CALL}");
     settings.jobs = jobs;
+    settings.station.call = QStringLiteral("DL1ABC");
     PictureBatch batch(design, contacts, 1, settings);
     if (const auto problem = batch.Prepare()) {
         std::fprintf(stderr, "%s\n", qPrintable(*problem));

@@ -24,13 +24,13 @@ int main(int argc, char** argv)
     const int count = argc > 1 ? std::max(1, std::atoi(argv[1])) : 40000;
 
     Design design;
-    bench::MakeCard(design);
-    // The contacts carry no log fields, so {CALL} names every card alike.
-    const std::vector<QSO> log = bench::Log(count);
-    const std::vector<const QSO*> contacts = bench::Contacts(log);
+    bench::MakeCard(design, QStringLiteral("{CALL}"));
+    // The log names no contest, so {CONTEST_ID} names every card alike.
+    const bench::Log log(count);
+    const std::vector<const QSO*>& contacts = log.Contacts();
     PictureExportSettings settings;
     settings.folder = QStringLiteral("/nonexistent");
-    settings.pattern = QStringLiteral("{CALL}");
+    settings.pattern = QStringLiteral("{CONTEST_ID}");
 
     const Spread names = SpreadOf(TimeRuns(5, [count] {
         UniqueNames unique;

@@ -1,10 +1,11 @@
 // Times the QSO print job of 1,000 contacts into a PDF at 300 dpi, on a card with a text-art call
-// sign with a diffused shadow, a 400 by 300 picture, a QSO grid with its six fields and ten text
-// elements: wall time, peak memory and file size. Targets on the project machine: at most 4 s
-// and 150 MB for the 1,000 cards, and at most 20 KB per card in the PDF beyond what a page of
-// four cards takes, since the picture and the text art are stored once for the whole file.
+// sign {CALL} with a diffused shadow, a 400 by 300 picture, a QSO grid with its six fields and ten
+// text elements: wall time, peak memory and file size. Targets on the project machine: at most
+// 4 s and 150 MB for the 1,000 cards, and at most 20 KB per card in the PDF beyond what a page of
+// four cards takes, since the picture is stored once for the whole file and each call's text art
+// once for its cards.
 //
-// Run by hand: bench_print [contacts] [dpi]
+// Run by hand: bench_print [contacts] [dpi] [contacts a call has, one after the other]
 
 #include "QslCard.h"
 #include "Timing.h"
@@ -29,11 +30,11 @@ struct PrintFigures {
     qint64 bytes;
 };
 
-PrintFigures PrintInto(const QString& path, Design& design, const std::vector<QSO>& log, int dpi)
+PrintFigures PrintInto(const QString& path, Design& design, const Log& log, int dpi)
 {
     const Stopwatch watch;
     PdfFileOutput output(path, PdfFileOutput::A4(), dpi);
-    QslPrintJob job(design, bench::Contacts(log));
+    QslPrintJob job(design, log.Contacts());
     if (job.Run(output) != QslPrintJob::Outcome::Printed) {
         std::fprintf(stderr, "the job failed: %s\n", qPrintable(job.FailureText()));
         std::exit(1);
@@ -57,10 +58,11 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     const int contacts = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000;
     const int dpi = argc > 2 ? std::clamp(std::atoi(argv[2]), 72, 600) : 300;
+    const int repeat = argc > 3 ? std::max(1, std::atoi(argv[3])) : 1;
 
     Design design;
-    MakeCard(design);
-    const std::vector<QSO> log = Log(contacts);
+    MakeCard(design, QStringLiteral("{CALL}"));
+    const Log log(contacts, repeat);
     QTemporaryDir dir;
 
     // One page first: what every page costs, and the base the cards add to.
@@ -71,8 +73,8 @@ int main(int argc, char** argv)
     const PrintFigures job = PrintInto(all, design, log, dpi);
 
     const double perCardKb = double(job.bytes - page.bytes) / std::max(1, contacts - 4) / 1024.0;
-    std::printf("QSO print job into a PDF at %d dpi (%zu elements on the card)\n", dpi,
-                size_t(design.Elements().Count()));
+    std::printf("QSO print job into a PDF at %d dpi (%zu elements on the card, %d contacts a call)\n", dpi,
+                size_t(design.Elements().Count()), repeat);
     std::printf("%-36s %12s\n", "measure", "value");
     std::printf("%-36s %12.2f\n", "one page of 4 cards, s", page.seconds);
     std::printf("%-36s %12.2f\n", QStringLiteral("%1 cards, s").arg(contacts).toLatin1().constData(), job.seconds);

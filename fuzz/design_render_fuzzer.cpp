@@ -1,14 +1,17 @@
 // A design file as the reader takes it, then each side of the card drawn the ways the program
 // draws it: on the canvas at zoom 1 with every element selected over its guide picture, at zoom 2
-// and at the largest zoom a label is shown at, and printed at 300 dpi with the QSO fields bound
-// to a contact, onto the printed face as printing and picture export draw it. Whatever the reader
-// accepts must draw, in bounded time, without undefined behaviour.
+// and at the largest zoom a label is shown at, and printed at 300 dpi bound to a contact with a
+// record of fields and to the station, onto the printed face as printing and picture export draw
+// it, as the check before printing measures it too. Whatever the reader accepts must draw and
+// measure, in bounded time, without undefined behaviour.
 
 #include "FuzzApp.h"
 #include "FuzzTarget.h"
 #include "document/Design.h"
 #include "document/RenderCard.h"
+#include "document/TemplateCard.h"
 #include "model/PaintContext.h"
+#include "print/CardCheck.h"
 #include "qso/Qso.h"
 
 #include <QByteArray>
@@ -25,10 +28,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!design.LoadBytes(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size))).Ok())
         return 0;
 
-    QSO contact;
-    contact.Call = QStringLiteral("DL1ABC");
-    contact.Date = QStringLiteral("15Mar2024");
+    QSO contact = SampleContact();
     contact.QslRcvd = true;
+    const StationDetails station = SampleStation();
+    const QSO* const card[] = {&contact};
     for (const Side side : {Side::Front, Side::Back}) {
         if (side == Side::Back && !design.HasBack())
             break;
@@ -47,10 +50,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
 
         design.SetZoom(1);
-        RenderOptions printing = PrintedCard({}, nullptr);
+        RenderOptions printing = PrintedCard(card, &station);
         printing.side = side;
-        printing.contact = &contact;
         RenderPrintedCard(design, 300, printing);
+        CheckCards(design, std::span(&side, 1), {&contact}, 1, &station);
     }
     return 0;
 }

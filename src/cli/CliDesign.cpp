@@ -2,7 +2,6 @@
 
 #include "document/Design.h"
 #include "document/RenderCard.h"
-#include "document/TemplateCard.h"
 #include "model/ControlRect.h"
 #include "model/PropertyFields.h"
 #include "platform/Dc.h"
@@ -44,13 +43,6 @@ bool ReadDesignFile(const QString& path, Design& design, QTextStream& err, Desig
     if (header)
         *header = *read;
     return true;
-}
-
-bool ReadCardDesign(const QString& path, const QString& callSign, Design& design, QTextStream& err)
-{
-    if (callSign.trimmed().isEmpty())
-        return ReadDesignFile(path, design, err);
-    return Reported(path, LoadTemplate(design, path, callSign), err);
 }
 
 namespace {
@@ -103,6 +95,11 @@ void DumpProperties(const ControlProperties& p, QTextStream& out)
 {
     for (const PropertyField& field : PropertyFields())
         out << "  " << field.name << " = " << std::visit(FieldText{field.hexDigits}, field.of(p)) << '\n';
+    // Kept in a block of their own, and listed only where an element has them, as the file does.
+    if (p.textSettings != ControlProperties::TextSettings{}) {
+        out << "  textSettings.shrinkToFit = " << int(p.textSettings.shrinkToFit) << '\n';
+        out << "  textSettings.dateStyle = " << int(p.textSettings.dateStyle) << '\n';
+    }
 }
 
 // The side's guide picture, if it has one, then every element.
@@ -150,18 +147,20 @@ int RunDumpCommand(const QString& designPath, QTextStream& out, QTextStream& err
 int RunRenderCommand(const QString& designPath, const QString& pngPath, const RenderRequest& request, QTextStream& err)
 {
     Design design;
-    if (!ReadCardDesign(designPath, request.station ? request.station->call : QString(), design, err))
+    if (!ReadDesignFile(designPath, design, err))
         return 1;
     if (request.side == Side::Back && !design.HasBack()) {
         err << designPath << ": has no back side" << Qt::endl;
         return 1;
     }
     design.SetZoom(request.zoom);
+    // Without a contact or a station the design is drawn as it stands, its fields' names showing.
     RenderOptions options;
     options.printing = true;
-    options.bindContact = request.contact != nullptr || request.station != nullptr;
-    options.contact = request.contact;
-    options.station = request.station;
+    if (request.contact || request.station) {
+        const QSO* const contacts[] = {request.contact};
+        options = PrintedCard(std::span(contacts, request.contact ? 1 : 0), request.station);
+    }
     options.side = request.side;
     options.guide = request.guide;
     const QImage card = request.dpi ? RenderPrintedCard(design, *request.dpi, options)

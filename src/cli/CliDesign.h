@@ -21,9 +21,6 @@ QString FaceText(const CardFace& face);
 // file that is left out (a damaged back side or guide picture) is a line on err too, and the rest
 // is read.
 bool ReadDesignFile(const QString& path, Design& design, QTextStream& err, DesignFileHeader* header = nullptr);
-// The design a card is drawn from: read as above, with the station's call sign (when there is
-// one) in every text and text art reading "MYCALL", as a card opened from a template shows it.
-bool ReadCardDesign(const QString& path, const QString& callSign, Design& design, QTextStream& err);
 
 // The design's version, zoom, face and element count, then every element with its settings.
 int RunDumpCommand(const QString& designPath, QTextStream& out, QTextStream& err);

@@ -97,7 +97,7 @@ int RunExportCommand(const QString& designPath, const QString& logPath, const Ex
                      const PrintRunRequest& printRequest, QTextStream& out, QTextStream& err)
 {
     Design design;
-    if (!ReadCardDesign(designPath, exportRequest.settings.station.call, design, err))
+    if (!ReadDesignFile(designPath, design, err))
         return 1;
     Qsos qsos;
     std::vector<const QSO*> contacts;

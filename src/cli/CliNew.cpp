@@ -36,7 +36,7 @@ int RunNewCommand(const QString& outPath, const NewDesign& request, QTextStream&
     Design design;
     if (request.templatePath.isEmpty())
         design.Clear(request.face);
-    else if (!ReadCardDesign(request.templatePath, QString(), design, err))
+    else if (!ReadDesignFile(request.templatePath, design, err))
         return 1;
     if (const Result<> saved = design.Save(outPath); !saved.Ok()) {
         err << "mevqslprint-cli: " << outPath << ": cannot write: " << saved.Error().Describe() << Qt::endl;

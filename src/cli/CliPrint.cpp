@@ -274,7 +274,7 @@ int RunPrintCommand(const QString& designPath, const QString& logPath, const QSt
     if (!CanWrite(pdfPath, err) || (!request.markSentPath.isEmpty() && !CanWrite(request.markSentPath, err)))
         return 1;
     Design design;
-    if (!ReadCardDesign(designPath, request.station ? request.station->call : QString(), design, err))
+    if (!ReadDesignFile(designPath, design, err))
         return 1;
     if (const std::optional<QString> misfit = StockFit::Misfit(CardStocks::Of(request.options), design.Face().Mm())) {
         err << "mevqslprint-cli: " << *misfit;

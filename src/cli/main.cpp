@@ -1,6 +1,7 @@
 // mevqslprint-cli: card work from a script, and a way to check a design without a display.
 
 #include "CliAdif.h"
+#include "CliCheck.h"
 #include "CliDesign.h"
 #include "CliExport.h"
 #include "CliNew.h"
@@ -59,6 +60,7 @@ const char* const kCommands =
     "                              [--sort log|call|bureau] [--group N]\n"
     "                              [--mark-sent SENT.adi [--sent-via B|D|M|E]]\n"
     "                              [--station STATION.ini]\n"
+    "       mevqslprint-cli check DESIGN.mevqsl LOG.adi [--station STATION.ini]\n"
     "       mevqslprint-cli adif LOG.adi\n"
     "       mevqslprint-cli fields LOG.adi\n"
     "       mevqslprint-cli templates";
@@ -83,7 +85,8 @@ QString Description()
                           "  dump DESIGN.mevqsl              the design's version, zoom, face (\"face card 140 x\n"
                           "                                  90 mm\", \"face 63.5 x 38.1 mm\") and element count,\n"
                           "                                  then every element with its type, class, rectangle\n"
-                          "                                  and all of its settings; a side's guide picture as\n"
+                          "                                  and all of its settings (shrink to fit and the date\n"
+                          "                                  style where it has them); a side's guide picture as\n"
                           "                                  a guide line before its elements, and a back side's\n"
                           "                                  elements after a line reading back\n"
                           "  render DESIGN.mevqsl OUT.png    the card as it prints, at the canvas's pixels (the\n"
@@ -115,6 +118,10 @@ QString Description()
                           "                                  folder (JPEG at 300 dpi unless told otherwise), for\n"
                           "                                  e-mail and electronic QSL services; one line for\n"
                           "                                  every picture written\n"
+                          "  check DESIGN.mevqsl LOG.adi     every card of the log bound and measured as it will\n"
+                          "                                  print: one line for each value that is cut even\n"
+                          "                                  shrunk (\"card 3, DL1ABC: NAME \"...\" is cut\") and\n"
+                          "                                  each field left empty, then the counts\n"
                           "  adif LOG.adi                    the log's contacts as the cards will show them, one\n"
                           "                                  tab-separated line each\n"
                           "  fields LOG.adi                  the log's field names, each with the number of\n"
@@ -127,11 +134,12 @@ QString Description()
                           "The station's details (--station) are an INI file with a [Station] group of the keys\n"
                           "Call, Name, City, Grid, CqZone, ItuZone, Country, QslRoute and Email; the card's log\n"
                           "fields STATION_CALLSIGN, MY_NAME, MY_CITY, MY_GRIDSQUARE, MY_CQ_ZONE, MY_ITU_ZONE,\n"
-                          "MY_COUNTRY, MY_QSL_VIA and MY_EMAIL show them where the contact has no value, and the\n"
-                          "call sign stands where a text or text art of the design reads MYCALL.\n"
+                          "MY_COUNTRY, MY_QSL_VIA and MY_EMAIL show them where the contact has no value, and so\n"
+                          "do the fields of a card's texts ({MY_NAME}); the call sign is {MY_CALL}, and stands\n"
+                          "where a text or text art of the design reads MYCALL.\n"
                           "\n"
                           "Exit status: 0 when the command worked, 1 when a file cannot be read or written,\n"
-                          "2 for a wrong command line.");
+                          "2 for a wrong command line, 3 when check found a value cut.");
 }
 }  // namespace
 
@@ -177,7 +185,7 @@ int main(int argc, char** argv)
                                          QStringLiteral("N"));
     const QCommandLineOption stationOption(
         QStringLiteral("station"),
-        QStringLiteral("render, print and export: the station's details, an INI file "
+        QStringLiteral("render, print, export and check: the station's details, an INI file "
                        "(see below)."),
         QStringLiteral("STATION.ini"));
     const QCommandLineOption searchOption(
@@ -208,7 +216,7 @@ int main(int argc, char** argv)
     parser.addOptions(exportArgs.Options());
     parser.addPositionalArgument(
         QStringLiteral("command"),
-        QStringLiteral("new, dump, render, resave, print, stocks, export, adif, fields or templates."));
+        QStringLiteral("new, dump, render, resave, print, stocks, export, check, adif, fields or templates."));
     parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("the command's files."),
                                  QStringLiteral("FILE..."));
     if (!parser.parse(app.arguments()))
@@ -355,6 +363,12 @@ int main(int argc, char** argv)
             return 1;
         request.station = station;
         return RunPrintCommand(args[0], log, args.last(), dpi, request, out, err);
+    }
+    if (command == QLatin1String("check") && args.size() == 2 && !renderOnly && !parser.isSet(dpiOption) &&
+        !printRun.AnySet(parser)) {
+        if (!readStation())
+            return 1;
+        return RunCheckCommand(args[0], args[1], station ? &*station : nullptr, out, err);
     }
     if (renderOptions || printRun.AnySet(parser))
         return Usage(err);

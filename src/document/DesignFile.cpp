@@ -1,5 +1,6 @@
 #include "DesignFile.h"
 
+#include "ElementSettings.h"
 #include "model/ControlFactory.h"
 #include "model/ControlRect.h"
 #include "model/PaintContext.h"
@@ -14,9 +15,9 @@ namespace {
 constexpr BlockTag kFaceTag{'F', 'A', 'C', 'E'};
 constexpr BlockTag kBackTag{'B', 'A', 'C', 'K'};
 constexpr BlockTag kDesignTags[] = {kFaceTag, kBackTag};
-// A side's own blocks, in its area: its guide picture.
+// A side's own blocks, in its area: its guide picture and the settings of its elements.
 constexpr BlockTag kGuideTag{'G', 'U', 'I', 'D'};
-constexpr BlockTag kSideTags[] = {kGuideTag};
+constexpr BlockTag kSideTags[] = {kGuideTag, kElementSettingsTag};
 
 constexpr qsizetype kFacePayloadSize = 8;
 
@@ -79,10 +80,16 @@ DesignBlock GuideBlock(const GuidePicture& guide)
 }
 
 // A block of the side's own goes into the side; false for a block of the design's. A side has one
-// guide picture: one more is left out, and said to be.
+// guide picture: one more is left out, and said to be. records[i] is the element of the side's
+// i-th record, null for one of a kind this program does not know: element settings name their
+// elements by record. Damaged element settings are damage of the side, at ar's offset.
 bool TakeSideBlock(const DesignBlock& block, Side side, qint64 base, SideContents& contents,
-                   std::vector<UnreadPart>& leftOut, bool& guideRead)
+                   std::span<CControlRect* const> records, std::vector<UnreadPart>& leftOut, bool& guideRead)
 {
+    if (block.tag == kElementSettingsTag) {
+        ReadElementSettings(block, records);
+        return true;
+    }
     if (block.tag != kGuideTag)
         return false;
     try {
@@ -101,6 +108,7 @@ std::vector<DesignBlock> SideBlocks(const DesignSide& side)
     std::vector<DesignBlock> blocks;
     if (side.guide)
         blocks.push_back(GuideBlock(*side.guide));
+    AddElementSettings(side.elements, blocks);
     return blocks;
 }
 
@@ -172,9 +180,13 @@ SideContents ReadSide(Archive& ar, Side side, qint64 base, const ControlFactory&
 
     std::vector<std::unique_ptr<CControlRect>>& elements = contents.elements;
     elements.reserve(std::size_t(contents.count));  // bounded by the file's size, checked above
+    // The element of each record, null for a record of an unknown kind.
+    std::vector<CControlRect*> records;
+    records.reserve(std::size_t(contents.count));
     for (std::int32_t i = 0; i < contents.count; ++i) {
         const std::int32_t type = ar.ReadInt32();
         std::unique_ptr<CControlRect> element = factory.Create(type);
+        records.push_back(element.get());
         if (!element)
             continue;  // an unknown code is consumed alone and still counts as a record
         if (type == enumGrid || type == enumRect || type == enumOutlinedText || type == enumQSOGRID)
@@ -183,11 +195,12 @@ SideContents ReadSide(Archive& ar, Side side, qint64 base, const ControlFactory&
         elements.push_back(std::move(element));
     }
 
+    // A block this version does not know was written by a newer program and is left out.
     std::vector<BlockTag> known(std::begin(kSideTags), std::end(kSideTags));
     known.insert(known.end(), designTags.begin(), designTags.end());
     bool guideRead = false;
     for (DesignBlock& block : ReadDesignBlocks(ar, known))
-        if (!TakeSideBlock(block, side, base, contents, leftOut, guideRead))
+        if (!TakeSideBlock(block, side, base, contents, records, leftOut, guideRead))
             designBlocks.push_back(std::move(block));
     for (auto& element : elements)
         element->Layout();

@@ -1,6 +1,7 @@
 #include "ElementFactory.h"
 
 #include "fields/ComputedControl.h"
+#include "fields/FieldSamples.h"
 #include "fields/GridControl.h"
 #include "fields/QsoFieldControl.h"
 #include "fields/QsoGridControl.h"
@@ -8,9 +9,14 @@
 #include "model/LineControl.h"
 #include "model/RectControl.h"
 #include "model/TextControl.h"
+#include "platform/Dc.h"
 #include "textfx/OutlinedText.h"
 
+#include <cmath>
+
 namespace {
+// Room beside a new log field's longest usual value, so that it never touches its rectangle.
+constexpr int kFieldMargin = 4;
 // The grid tool's rectangle is not scaled by the zoom.
 constexpr int kGridWidth = 120;
 constexpr int kGridHeight = 60;
@@ -66,7 +72,7 @@ std::vector<std::unique_ptr<CControlRect>> ElementFactory::CreateForTool(int too
     case enumOutlinedText:
         element->_Properties.Text = QString::fromLatin1(OutlinedText::kCreatorText);
         element->m_rect = SizedAt(click, 210 * zoom, 55 * zoom);
-        element->Layout();
+        static_cast<OutlinedText&>(*element).SizeToText();
         break;
     default:
         if (IsQsoFieldType(tool)) {
@@ -85,7 +91,6 @@ std::vector<std::unique_ptr<CControlRect>> ElementFactory::CreateLogField(const 
     std::vector<std::unique_ptr<CControlRect>> made;
     std::unique_ptr<CControlRect> element = Create(enumField);
     element->_nZoom = zoom;
-    element->m_rect = SizedAt(click, SaturatedMul(70, zoom), SaturatedMul(16, zoom));
     ControlProperties& p = element->_Properties;
     p.Text = field;
     p.QueryName = QString::fromLatin1(FieldControl::kAdifQuery);
@@ -93,6 +98,15 @@ std::vector<std::unique_ptr<CControlRect>> ElementFactory::CreateLogField(const 
     // in points, as pixels, prints both alike.
     const int points = p.lf.lfHeight < 0 ? -p.lf.lfHeight : p.lf.lfHeight;
     p.lf.lfHeight = -MulDiv(points, 96, 72);
+    // Wide enough for nearly every value of its field, shrinking the few longer ones; the card
+    // shows through, as it does around the field's letters.
+    p.BackColor = kNoColour;
+    p.textSettings.shrinkToFit = true;
+    GdiFont font;
+    font.CreateFontIndirect(p.lf);
+    const QSizeF sample = Dc::TextExtent(font, LongFieldValue(field), {}, p.TextFormat);
+    element->m_rect = SizedAt(click, SaturatedMul(int(std::ceil(sample.width())) + kFieldMargin, zoom),
+                              SaturatedMul(int(std::ceil(sample.height())), zoom));
     made.push_back(std::move(element));
     return made;
 }

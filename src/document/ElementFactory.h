@@ -18,7 +18,8 @@ public:
     std::vector<std::unique_ptr<CControlRect>> CreateForTool(int tool, QPoint click, int zoom, QSize card,
                                                              std::int32_t& nextSerial) const;
     // A log field showing the ADIF field `field` of the contact, where a click at `click` puts
-    // a QSO field, and printed at the size of the QSO fields.
+    // a QSO field, and printed at the size of the QSO fields: as wide as the field's values run
+    // (see FieldSamples.h), shrinking the longer ones to fit, on a clear background.
     std::vector<std::unique_ptr<CControlRect>> CreateLogField(const QString& field, QPoint click, int zoom) const;
 
     // One shared instance: the factory has no state.

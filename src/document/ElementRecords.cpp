@@ -14,6 +14,8 @@ std::unique_ptr<CControlRect> CopyOfElement(const CControlRect& element, const C
     copy->Load(in);
     copy->m_rect = element.m_rect;
     copy->_nZoom = element._nZoom;
+    // What the record has no room for travels with a design file's block, not with the record.
+    copy->_Properties.textSettings = element._Properties.textSettings;
     return copy;
 }
 

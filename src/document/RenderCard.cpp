@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-void RenderCard(const Design& design, QPainter& painter, const RenderOptions& options)
+PaintContext CardPaint(const Design& design, const RenderOptions& options)
 {
     PaintContext paint;
     paint.zoom = design.Zoom();
@@ -18,6 +18,12 @@ void RenderCard(const Design& design, QPainter& painter, const RenderOptions& op
     paint.laterRows = options.laterRows;
     paint.station = options.station;
     paint.printTime = options.printTime;
+    return paint;
+}
+
+void RenderCard(const Design& design, QPainter& painter, const RenderOptions& options)
+{
+    const PaintContext paint = CardPaint(design, options);
     const DesignSide& side = design.GetSide(options.side);
     // Under everything else of the card, and under elements that move too: it stays where it is.
     if (options.guide && side.guide && options.from <= 0 && options.elements != RenderOptions::Elements::Selected)

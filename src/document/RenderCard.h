@@ -11,6 +11,7 @@
 // resolution.
 
 #include "DesignSide.h"
+#include "model/PaintContext.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -60,9 +61,14 @@ struct RenderOptions {
 // Draws the side's guide picture, when asked for, and every element of the side in list order, at
 // the design's zoom, through the painter's transform. Changes nothing in the design.
 void RenderCard(const Design& design, QPainter& painter, const RenderOptions& options);
+// What the elements of the design read of the options when they are drawn or measured.
+PaintContext CardPaint(const Design& design, const RenderOptions& options);
 
 // A printed card of the contacts: the first in the QSO fields, the others in the rows after it,
-// and the station's details (may be null) in the station fields they lack.
+// and the station's details (may be null) in the station fields and the station's call they
+// lack. The one way a card is bound to its contacts and station: the canvas's preview, printing,
+// picture export, the template gallery, the check before printing and the command line all
+// bind their cards here, so that they all show one design alike.
 RenderOptions PrintedCard(std::span<const QSO* const> contacts, const StationDetails* station);
 
 // The card on white paper as a picture of dpi dots per inch: at 96 dpi it is the card's size in

@@ -1,76 +1,22 @@
 #include "TemplateCard.h"
 
 #include "Design.h"
-#include "ElementFactory.h"
-#include "ElementRecords.h"
 #include "RenderCard.h"
-#include "model/ControlRect.h"
+#include "qso/FieldText.h"
 
-#include <algorithm>
-#include <cstdlib>
+#include <memory>
+#include <utility>
 
-namespace {
-// Below this a call sign in text art is no longer the card's headline; a longer one runs on.
-constexpr std::int64_t kMinCallPixels = 16;
-
-// Text art spans its text, so a call sign longer than "MYCALL" (a portable call, a prefix of
-// another country) would run into what the template put beside it: it is drawn smaller until it
-// fits the width the template gave, and stays in the middle of the room's height.
-void PutCallSign(CControlRect& element, const QString& call)
+Result<DesignFileHeader> LoadTemplate(Design& design, const QString& path)
 {
-    const Rect room = element.m_rect;
-    element._Properties.Text = call;
-    element.Layout();
-    if (element._nType != enumOutlinedText || element.m_rect.Width() <= room.Width())
-        return;
-    LogFont& font = element._Properties.lf;
-    // The outline and the shadow keep their widths, so one step may not be enough.
-    for (int step = 0; step < 4 && element.m_rect.Width() > room.Width(); ++step) {
-        const std::int64_t height =
-            std::llabs(std::int64_t(font.lfHeight)) * room.Width() / std::max(1, element.m_rect.Width());
-        if (height < kMinCallPixels)
-            break;
-        font.lfHeight = int(font.lfHeight < 0 ? -height : height);
-        element.m_rect = room;
-        element.Layout();
-    }
-    const int spare = room.Height() - element.m_rect.Height();
-    if (spare > 0)
-        element.m_rect = {element.m_rect.left, element.m_rect.top + spare / 2, element.m_rect.right,
-                          element.m_rect.bottom + spare / 2};
-}
-}  // namespace
-
-Result<DesignFileHeader> LoadTemplate(Design& design, const QString& path, const QString& callSign)
-{
-    // The gallery reads every template each time it opens; Load reads no file larger than a
-    // design can be, and nothing that is no regular file.
-    Design read;
-    Result<DesignFileHeader> header = read.Load(path);
-    if (!header.Ok())
-        return header;
-    const QString call = callSign.trimmed();
-    // Read designs are at zoom 1, so copies need no scaling.
-    const auto copy = [&](const DesignSide& side) {
-        DesignSide copies;
-        copies.guide = side.guide;
-        for (const CControlRect* element : side.elements.Elements()) {
-            std::unique_ptr<CControlRect> copy = CopyOfElement(*element, read.Factory());
-            const bool text = copy->_nType == enmText || copy->_nType == enumOutlinedText;
-            if (!call.isEmpty() && text && copy->_Properties.Text == QLatin1String(kTemplateCallSign))
-                PutCallSign(*copy, call);
-            copies.elements.Add(std::move(copy));
-        }
-        return copies;
-    };
-    const DesignSide front = copy(read.GetSide(Side::Front));
-    const std::optional<DesignSide> back =
-        read.HasBack() ? std::optional(copy(read.GetSide(Side::Back))) : std::nullopt;
-    Result<DesignFileHeader> copied = design.LoadBytes(DesignFileBytes(front, back ? &*back : nullptr, 1, read.Face()));
-    if (!copied.Ok())
-        return copied;
-    design.SetFileName(QString());
-    // What the template's own file left out, if anything.
+    // The gallery reads every template each time it opens: no file larger than a design can be,
+    // and nothing that is no regular file.
+    const Result<QByteArray> bytes = ReadWholeFile(path, Design::kMaxFileBytes);
+    if (!bytes.Ok())
+        return bytes.Error();
+    Result<DesignFileHeader> header = design.LoadBytes(*bytes);
+    if (header.Ok())
+        design.SetFileName(QString());
     return header;
 }
 
@@ -83,13 +29,22 @@ QSO SampleContact()
     contact.Freq = QStringLiteral("14.205");
     contact.Mode = QStringLiteral("SSB");
     contact.RstSent = QStringLiteral("59");
+    // The record too, for log fields and the fields of texts.
+    constexpr std::pair<const char*, const char*> kFields[] = {
+        {"CALL", "W1AW"}, {"QSO_DATE", "20260315"}, {"TIME_ON", "1430"}, {"FREQ", "14.205"},  {"BAND", "20m"},
+        {"MODE", "SSB"},  {"RST_SENT", "59"},       {"NAME", "Hiram"},   {"QTH", "Newington"}};
+    const auto names = std::make_shared<AdifFieldNames>();
+    AdifRecordBuilder record(names);
+    for (const auto& [name, value] : kFields)
+        record.Set(names->Add(name), value);
+    contact.Fields = record.Take();
     return contact;
 }
 
 StationDetails SampleStation()
 {
     StationDetails station;
-    station.call = QString::fromLatin1(kTemplateCallSign);
+    station.call = QString::fromLatin1(FieldText::kCallStandIn);
     station.name = QStringLiteral("Your Name");
     station.city = QStringLiteral("Your Town");
     station.grid = QStringLiteral("AA00aa");
@@ -101,12 +56,17 @@ StationDetails SampleStation()
     return station;
 }
 
+StationDetails ShownStation(const StationDetails& own)
+{
+    StationDetails shown = SampleStation();
+    for (const StationDetails::Item& item : StationDetails::Items())
+        if (!(own.*item.value).isEmpty())
+            shown.*item.value = own.*item.value;
+    return shown;
+}
+
 QImage TemplatePicture(const Design& design, const QSO& contact, const StationDetails& station, int dpi)
 {
-    RenderOptions options;
-    options.printing = true;
-    options.bindContact = true;
-    options.contact = &contact;
-    options.station = &station;
-    return RenderCardImage(design, dpi, options);
+    const QSO* const contacts[] = {&contact};
+    return RenderCardImage(design, dpi, PrintedCard(contacts, &station));
 }

@@ -6,16 +6,31 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
-// Kinds of element that draw the same whatever contact the card shows.
-bool SameOnEveryCard(const CControlRect& element)
+// Elements that draw the same on each of the cards: pictures, rectangles, lines, texts without
+// fields and texts whose fields come out alike on all of them (the station's call on a log
+// that never names it).
+bool SameOnEveryCard(const CControlRect& element, const Design& design, CardPictures::Cards cards,
+                     const StationDetails* station)
 {
     switch (element._nType) {
     case enmText:
+    case enumOutlinedText: {
+        if (!element.HasTextFields())
+            return true;
+        if (cards.empty())
+            return false;
+        const auto shown = [&](std::span<const QSO* const> card) {
+            return element.ShownText(CardPaint(design, PrintedCard(card, station)));
+        };
+        const QString first = shown(cards.front());
+        return std::ranges::all_of(cards, [&](auto card) { return shown(card) == first; });
+    }
     case enumImage:
     case enumRect:
-    case enumLine:
-    case enumOutlinedText: return true;
+    case enumLine: return true;
     default: return false;
     }
 }
@@ -30,18 +45,19 @@ void DrawElements(const Design& design, QImage& image, RenderOptions options, in
 }
 }  // namespace
 
-CardPictures::CardPictures(const Design& design, int dpi, bool transparent, const StationDetails* station)
+CardPictures::CardPictures(const Design& design, int dpi, bool transparent, const StationDetails* station, Cards cards)
     : m_design(design), m_station(station), m_base(BlankPrintedCard(design.Face(), dpi, transparent))
 {
     const auto& elements = design.GetSide(Side::Front).elements.Elements();
-    while (m_firstLive < int(elements.size()) && SameOnEveryCard(*elements[size_t(m_firstLive)]))
+    while (m_firstLive < int(elements.size()) &&
+           SameOnEveryCard(*elements[size_t(m_firstLive)], design, cards, station))
         ++m_firstLive;
-    RenderOptions once;
-    once.printing = true;
-    once.bindContact = true;
-    once.station = station;
+    // What lies below looks alike on every card: on the first one, its texts' fields come out as
+    // on all of them.
     if (m_firstLive > 0)
-        DrawElements(design, m_base, once, 0, m_firstLive);
+        DrawElements(design, m_base,
+                     PrintedCard(cards.empty() ? std::span<const QSO* const>() : cards.front(), station), 0,
+                     m_firstLive);
 }
 
 QImage CardPictures::Draw(std::span<const QSO* const> contacts, const QDateTime& printTime) const

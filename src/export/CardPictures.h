@@ -1,8 +1,8 @@
 #pragma once
 // One finished card picture per card of contacts, drawn exactly as RenderPrintedCard draws the
 // card with its contact bound (the command line's render --qso --dpi), only faster for many
-// cards: the elements at the bottom of the card that look the same on every card (text, text art,
-// pictures, lines and rectangles below the first element that shows a contact) are drawn once,
+// cards: the elements at the bottom of the card that look the same on every card (text and text
+// art without fields, pictures, lines and rectangles below the first element that shows a contact) are drawn once,
 // and each card starts from a copy of them. Drawing the rest of the card on top of that copy puts the same
 // pixels where drawing everything would.
 //
@@ -20,9 +20,14 @@ struct StationDetails;
 
 class CardPictures {
 public:
+    using Cards = std::span<const std::span<const QSO* const>>;
+
     // The design must be at zoom 1 and live as long as this, and so must the station's details
     // (may be null). transparent: the card's paper is left transparent instead of white (for PNG).
-    CardPictures(const Design& design, int dpi, bool transparent, const StationDetails* station = nullptr);
+    // cards: the cards to be drawn, when known; a text with fields that comes out alike on all of
+    // them is drawn once too, and only they are drawn then.
+    CardPictures(const Design& design, int dpi, bool transparent, const StationDetails* station = nullptr,
+                 Cards cards = {});
 
     // The card showing the contacts: the first in the QSO fields, the others in the rows after
     // it. printTime: the moment the date and time expressions show.

@@ -92,7 +92,10 @@ void Work(Shared& shared)
     }
     const bool transparent =
         shared.settings.transparent && shared.settings.format == PictureExportSettings::Format::Png;
-    const CardPictures cards(design, shared.settings.dpi, transparent, &shared.settings.station);
+    std::vector<std::span<const QSO* const>> all;
+    for (const PictureBatch::Picture& picture : shared.pictures)
+        all.push_back(picture.contacts);
+    const CardPictures cards(design, shared.settings.dpi, transparent, &shared.settings.station, all);
     while (!shared.stop) {
         const int index = shared.next++;
         if (index >= int(shared.pictures.size()))

@@ -13,6 +13,8 @@ public:
 protected:
     // The DrawText flags for this paint: the record's format unless a kind says otherwise.
     virtual unsigned ShownFormat(const PaintContext& /*paint*/) const { return _Properties.TextFormat; }
+    // The font, its height taken as pixels, at the canvas zoom.
+    LogFont ZoomedPixelFont(int zoom) const;
 };
 
 class ComputedControl : public ExpressionControl {
@@ -23,7 +25,6 @@ public:
 
     const char* ClassName() const override { return "ComputedControl"; }
 
-protected:
     // While designing, the expression itself; on a printed or exported card, what it stands for
     // at the print time: "Today()" the date as a QSO date ("15Dec2026"), "Now()" that date and
     // the UTC time ("15Dec2026 14:05"). Any other text is shown as it stands.
@@ -33,8 +34,8 @@ protected:
 // A field of a named query. The one query this program knows is the loaded log, "ADIF": its
 // fields are the log's fields, named as in the file (GRIDSQUARE, QSL_VIA, ...). Such a field
 // shows "<GRIDSQUARE>" while designing and the contact's value on a printed card (for a station
-// field the contact lacks, the station's own value: see StationDetails); fields of any other
-// query show their text.
+// field the contact lacks, the station's own value: see StationDetails), a date in the element's
+// date style; fields of any other query show their text.
 class FieldControl : public ExpressionControl {
 public:
     static constexpr const char* kAdifQuery = "ADIF";
@@ -42,8 +43,11 @@ public:
     const char* ClassName() const override { return "FieldControl"; }
     bool IsLogField() const;
 
-protected:
     QString ShownText(const PaintContext& paint) const override;
+    std::optional<CardValue> ValueOnCard(const PaintContext& paint) const override;
+    bool FitsOnCard(const QString& text, const PaintContext& paint) const override;
+
+protected:
     // A log value is text as the logger wrote it, of any length: an "&" is no mnemonic, and it
     // never draws outside its element, whatever flags the design holds.
     unsigned ShownFormat(const PaintContext& paint) const override;

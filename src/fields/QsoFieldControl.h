@@ -17,11 +17,14 @@ public:
     virtual ControlType FieldType() const = 0;
     // The word a new field of this kind shows ("GMT").
     virtual QString CreationPlaceholder() const = 0;
-    // What the field shows for a contact.
+    // What the field shows for a contact: the date field in its date style.
     virtual QString ValueFor(const QSO& qso) const = 0;
+    // The log field its value comes from (CALL, QSO_DATE, ...).
+    virtual QString LogField() const = 0;
 
-protected:
     QString ShownText(const PaintContext& paint) const override;
+    std::optional<CardValue> ValueOnCard(const PaintContext& paint) const override;
+    bool FitsOnCard(const QString& text, const PaintContext& paint) const override;
 };
 
 // One kind of field, described by a row of the table in the source file.
@@ -31,6 +34,7 @@ public:
     ControlType FieldType() const override { return Code; }
     QString CreationPlaceholder() const override;
     QString ValueFor(const QSO& qso) const override;
+    QString LogField() const override;
 };
 
 class QSOFieldCall : public QSOFieldKind<enumQSOFieldCall> {

@@ -1,11 +1,13 @@
 #pragma once
 // The one settings record every element carries. Each kind uses only some of its fields, but
 // all of them are stored, in a fixed order, with every element of a design file. A field added
-// here is also added to the rows of PropertyFields.cpp, which store, load and list it.
+// here is also added to the rows of PropertyFields.cpp, which store, load and list it; the text
+// settings at its end are the exception (see there).
 
 #include "platform/Color.h"
 #include "platform/LogFont.h"
 #include "platform/Rect.h"
+#include "qso/DateStyle.h"
 
 #include <QString>
 #include <cstdint>
@@ -58,6 +60,20 @@ struct ControlProperties {
     std::int32_t iImageSizeInBytes = 0;
     std::int32_t iTransparency = 10;
     std::int32_t bMonochrome = 0;
+
+    // Settings of the text kinds that element records of old have no room for: the design file
+    // keeps them in a block of its own after the records (document/ElementSettings.h), for the
+    // elements that use them, so that every other design keeps its bytes.
+    struct TextSettings {
+        // The font is made smaller, down to half its size and never below 5 points printed,
+        // until the text shown fits the element (see model/TextFit.h).
+        bool shrinkToFit = false;
+        // How the element writes the dates it shows.
+        DateStyle dateStyle = DateStyle::AsLogged;
+
+        friend bool operator==(const TextSettings&, const TextSettings&) = default;
+    };
+    TextSettings textSettings;
 
     // The stored block: every field in the order of StoredPropertyFields (PropertyFields.h).
     // (The font itself is made from lf whenever an element draws.)

@@ -1,5 +1,6 @@
 #include "ControlRect.h"
 
+#include "TextFit.h"
 #include "platform/Archive.h"
 #include "platform/Dc.h"
 
@@ -34,15 +35,34 @@ void CControlRect::ScaleToZoom(int zoom)
     _nZoom = zoom;
 }
 
+Rect CControlRect::InnerRect() const
+{
+    Rect inner = m_rect;
+    const int shrink = SaturatedAdd(_Properties.LineSize, 1);
+    switch (_Properties.BorderType) {
+    case BorderDoubleLine: inner.Deflate(shrink); [[fallthrough]];
+    case BorderSingleLine:
+    case BorderRoundRect: inner.Deflate(shrink); break;
+    case BorderSunken:
+    case BorderRaised:
+        // The button face's two edges, where the face is drawn at all (see Dc::DrawFrameControl).
+        if (inner.Width() >= 4 && inner.Height() >= 4)
+            inner.Deflate(2);
+        inner.Deflate(shrink);
+        break;
+    default: break;
+    }
+    return inner;
+}
+
 Rect* CControlRect::Draw(Rect* pInner, Dc* pDC, bool bSelected, const PaintContext& paint) const
 {
     const bool bPrinting = paint.printing;
     if (bSelected && !bPrinting)
         CRectTracker::Draw(*pDC);
 
-    *pInner = m_rect;
+    *pInner = InnerRect();
     const ControlProperties& p = _Properties;
-    const int shrink = SaturatedAdd(p.LineSize, 1);
     switch (p.BorderType) {
     case BorderSingleLine:
     case BorderDoubleLine:
@@ -51,24 +71,24 @@ Rect* CControlRect::Draw(Rect* pInner, Dc* pDC, bool bSelected, const PaintConte
         const Brush oldBrush =
             pDC->SelectBrush(p.FillColor == kNoColour ? Brush::Null() : Brush{BS_SOLID, p.FillColor});
         if (p.BorderType == BorderRoundRect) {
-            pDC->RoundRect(*pInner, 10, 10);
+            pDC->RoundRect(m_rect, 10, 10);
         } else {
-            pDC->Rectangle(*pInner);
+            pDC->Rectangle(m_rect);
             if (p.BorderType == BorderDoubleLine) {
-                pInner->Deflate(shrink);
-                pDC->Rectangle(*pInner);
+                Rect second = m_rect;
+                second.Deflate(SaturatedAdd(p.LineSize, 1));
+                pDC->Rectangle(second);
             }
         }
         pDC->SelectBrush(oldBrush);
         pDC->SelectPen(oldPen);
-        pInner->Deflate(shrink);
         break;
     }
     case BorderSunken:
     case BorderRaised: {
         const unsigned pushed = p.BorderType == BorderSunken ? unsigned(DFCS_PUSHED) : 0u;
-        pDC->DrawFrameControl(pInner, DFC_BUTTON, DFCS_BUTTONPUSH | pushed | DFCS_ADJUSTRECT);
-        pInner->Deflate(shrink);
+        Rect face = m_rect;
+        pDC->DrawFrameControl(&face, DFC_BUTTON, DFCS_BUTTONPUSH | pushed);
         break;
     }
     default:
@@ -87,15 +107,20 @@ Rect* CControlRect::Draw(Rect* pInner, Dc* pDC, bool bSelected, const PaintConte
     return pInner;
 }
 
-LogFont CControlRect::ZoomedLogFont(const Dc& dc, const PaintContext& paint) const
+LogFont CControlRect::ZoomedLogFont(int logPixelsY, int zoom) const
 {
     LogFont font = _Properties.lf;
-    if (paint.zoom >= 1 && paint.zoom <= kMaxZoom) {
+    if (zoom >= 1 && zoom <= kMaxZoom) {
         const int height = _Properties.lf.lfHeight;
         const int points = height < 0 ? SaturatedNeg(height) : height;
-        font.lfHeight = SaturatedNeg(SaturatedMul(MulDiv(points, dc.GetDeviceCaps(LOGPIXELSY), 72), paint.zoom));
+        font.lfHeight = SaturatedNeg(SaturatedMul(MulDiv(points, logPixelsY, 72), zoom));
     }
     return font;
+}
+
+LogFont CControlRect::ZoomedLogFont(const Dc& dc, const PaintContext& paint) const
+{
+    return ZoomedLogFont(dc.GetDeviceCaps(LOGPIXELSY), paint.zoom);
 }
 
 GdiFont CControlRect::ZoomedFont(const Dc& dc, const PaintContext& paint) const
@@ -107,14 +132,32 @@ GdiFont CControlRect::ZoomedFont(const Dc& dc, const PaintContext& paint) const
 
 QString CControlRect::ShownText(const PaintContext& /*paint*/) const { return _Properties.Text; }
 
-void CControlRect::DrawRecordText(const Rect& inner, Dc& dc, const GdiFont& font, const PaintContext& paint) const
+LogFont CControlRect::FittedFont(const LogFont& font, const QString& text, const Rect& box, unsigned format,
+                                 const PaintContext& paint) const
 {
+    if (!_Properties.textSettings.shrinkToFit || !paint.bindContact)
+        return font;
+    return ShrinkToFit(font, text, box, format, paint.zoom).font;
+}
+
+bool CControlRect::FitsInside(const QString& text, const LogFont& font, unsigned format, int zoom) const
+{
+    const Rect box = InnerRect();
+    return _Properties.textSettings.shrinkToFit ? ShrinkToFit(font, text, box, format, zoom).fits
+                                                : TextFits(font, text, box, format);
+}
+
+void CControlRect::DrawRecordText(const Rect& inner, Dc& dc, const LogFont& font, const PaintContext& paint) const
+{
+    const QString text = ShownText(paint);
+    GdiFont made;
+    made.CreateFontIndirect(FittedFont(font, text, inner, _Properties.TextFormat, paint));
     const int oldMode = dc.SetBkMode(TRANSPARENT);
-    const GdiFont oldFont = dc.SelectFont(font);
+    const GdiFont oldFont = dc.SelectFont(made);
     dc.SetTextColor(_Properties.TextColor);
     dc.SetBkColor(_Properties.BackColor);
     Rect box = inner;
-    dc.DrawText(ShownText(paint), &box, _Properties.TextFormat);
+    dc.DrawText(text, &box, _Properties.TextFormat);
     dc.SelectFont(oldFont);
     dc.SetBkMode(oldMode);
 }
@@ -122,7 +165,7 @@ void CControlRect::DrawRecordText(const Rect& inner, Dc& dc, const GdiFont& font
 Rect* CControlRect::DrawTextBox(Rect* pInner, Dc* pDC, bool bSelected, const PaintContext& paint) const
 {
     CControlRect::Draw(pInner, pDC, bSelected, paint);
-    DrawRecordText(*pInner, *pDC, ZoomedFont(*pDC, paint), paint);
+    DrawRecordText(*pInner, *pDC, ZoomedLogFont(*pDC, paint), paint);
     return pInner;
 }
 

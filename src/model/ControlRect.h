@@ -9,11 +9,20 @@
 #include "platform/GdiFont.h"
 
 #include <QSize>
+#include <QStringList>
 #include <memory>
 #include <optional>
 
 class Archive;
 class Dc;
+
+// What an element that shows a contact's data shows on one card, as the check before printing
+// reads it.
+struct CardValue {
+    QString field;            // what it shows: CALL, NAME, the fields of a text ("NAME, QTH")
+    QString text;             // as the card shows it
+    QStringList emptyFields;  // the fields it shows that are empty on this card
+};
 
 // A rectangle drawn at one zoom as it is drawn at another: each coordinate divided by the old
 // zoom (truncating toward zero) and multiplied by the new one.
@@ -29,9 +38,24 @@ public:
     unsigned GetHandleMask() const override { return 0xFF; }
 
     // Draws the selection marks (when bSelected and not printing) and the border, and returns in
-    // *pInner the rectangle left inside the border for the kind's content. Drawing reads the
-    // element and changes nothing in it.
+    // *pInner the rectangle left inside the border for the kind's content (InnerRect). Drawing
+    // reads the element and changes nothing in it.
     virtual Rect* Draw(Rect* pInner, Dc* pDC, bool bSelected, const PaintContext& paint) const;
+    // The rectangle inside the border, where a kind draws its content.
+    Rect InnerRect() const;
+
+    // The text the element shows on this paint; data-bound kinds replace the stored text.
+    virtual QString ShownText(const PaintContext& paint) const;
+    // Whether the element is a text or text art whose text holds fields (see FieldText.h): it
+    // shows something else on every card.
+    virtual bool HasTextFields() const { return false; }
+    // What the element shows on a card bound to a contact, for the kinds that show a contact's
+    // data (QSO fields, log fields, texts with fields); none for the others.
+    virtual std::optional<CardValue> ValueOnCard(const PaintContext& /*paint*/) const { return std::nullopt; }
+    // Whether a text the element shows on a bound card fits it, shrunk when the element shrinks
+    // to fit: measured as it is drawn, nothing drawn. The same text fits the same element alike
+    // on every card.
+    virtual bool FitsOnCard(const QString& /*text*/, const PaintContext& /*paint*/) const { return true; }
     virtual void SetControlRect(const Rect& rect) { m_rect = rect; }
     void SetControlRect(int left, int top, int right, int bottom) { SetControlRect(Rect{left, top, right, bottom}); }
     // The rectangle brought from the element's own zoom to the given one (ScaledRect), which
@@ -66,10 +90,18 @@ protected:
     // target's pixels per inch and the canvas's zoom. The record keeps its points.
     GdiFont ZoomedFont(const Dc& dc, const PaintContext& paint) const;
     LogFont ZoomedLogFont(const Dc& dc, const PaintContext& paint) const;
-    // The text the element shows on this paint; data-bound kinds replace the stored text.
-    virtual QString ShownText(const PaintContext& paint) const;
-    // Draws the shown text with the font, the record's colours and format into the rectangle.
-    void DrawRecordText(const Rect& inner, Dc& dc, const GdiFont& font, const PaintContext& paint) const;
+    LogFont ZoomedLogFont(int logPixelsY, int zoom) const;
+    // The font the text is drawn with in the box: the given one, or on a card bound to a contact,
+    // when the element shrinks to fit, the one it fits at (see TextFit.h). The names of fields
+    // shown while designing keep the size their values print at.
+    LogFont FittedFont(const LogFont& font, const QString& text, const Rect& box, unsigned format,
+                       const PaintContext& paint) const;
+    // Whether the text fits the element's inner rectangle drawn with the font and format (fitted)
+    // at the zoom.
+    bool FitsInside(const QString& text, const LogFont& font, unsigned format, int zoom) const;
+    // Draws the shown text with the font (fitted), the record's colours and format into the
+    // rectangle.
+    void DrawRecordText(const Rect& inner, Dc& dc, const LogFont& font, const PaintContext& paint) const;
     // The whole drawing of a text box: border, zoomed font, text inside the border.
     Rect* DrawTextBox(Rect* pInner, Dc* pDC, bool bSelected, const PaintContext& paint) const;
 };

@@ -3,7 +3,11 @@
 // never from a window, so that the canvas, a picture export, a printed card and a test draw
 // one design the same way without changing it.
 
+#include "qso/DateStyle.h"
+
 #include <QDateTime>
+#include <QStringList>
+#include <QStringView>
 
 #include <span>
 
@@ -44,4 +48,12 @@ struct PaintContext {
 
     // The moment in UTC.
     QDateTime PrintTimeUtc() const { return printTime.isValid() ? printTime.toUTC() : QDateTime::currentDateTimeUtc(); }
+
+    // What a log field of the row's contact shows: its value (see LogFieldValue), a date in the
+    // style.
+    QString FieldValue(QStringView field, int row, DateStyle style) const;
+    // A text with fields (see FieldText.h) as this card shows it, for the first contact; while no
+    // contact is bound, the text as it stands, braces and all. The fields that read empty are
+    // added to *empty when it is given.
+    QString BindText(const QString& text, DateStyle style, QStringList* empty = nullptr) const;
 };

@@ -1,5 +1,6 @@
 #include "Dc.h"
 
+#include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainterPath>
 #include <algorithm>
@@ -33,7 +34,52 @@ QString ToQtLineBreaks(const QString& text)
     copy.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return copy;
 }
+
+// DrawText's format as Qt's text flags.
+int QtTextFlags(unsigned format)
+{
+    int flags = 0;
+    if (format & DT_CENTER)
+        flags |= Qt::AlignHCenter;
+    else if (format & DT_RIGHT)
+        flags |= Qt::AlignRight;
+    else
+        flags |= Qt::AlignLeft;
+    if (format & DT_SINGLELINE) {
+        // Vertical placement applies to single lines only, as in GDI.
+        flags |= Qt::TextSingleLine;
+        if (format & DT_VCENTER)
+            flags |= Qt::AlignVCenter;
+        else if (format & DT_BOTTOM)
+            flags |= Qt::AlignBottom;
+        else
+            flags |= Qt::AlignTop;
+    } else {
+        flags |= Qt::AlignTop;
+        if (format & DT_WORDBREAK)
+            flags |= Qt::TextWordWrap;
+    }
+    if (!(format & DT_NOPREFIX))
+        flags |= Qt::TextShowMnemonic;
+    if (format & DT_NOCLIP)
+        flags |= Qt::TextDontClip;
+    if (format & DT_EXPANDTABS)
+        flags |= Qt::TextExpandTabs;
+    return flags;
+}
 }  // namespace
+
+QSizeF Dc::TextExtent(const GdiFont& font, const QString& text, const Rect& rect, unsigned format)
+{
+    const QFontMetricsF metrics(font.ToQFont());
+    // One line of text that no mnemonic or tab changes is as wide as its glyphs' advances, which
+    // are quick to add up; everything else is laid out as drawing lays it out.
+    const bool plain = ((format & DT_NOPREFIX) != 0 || !text.contains(u'&')) && !text.contains(u'\t');
+    if ((format & DT_SINGLELINE) && plain)
+        return {metrics.horizontalAdvance(text), metrics.height()};
+    const QString shown = (format & DT_SINGLELINE) ? text : ToQtLineBreaks(text);
+    return metrics.boundingRect(QRectF(rect.ToQRect()), QtTextFlags(format), shown).size();
+}
 
 Dc::Dc(QPainter& painter, int logPixelsPerInch) : m_painter(painter), m_logPixels(logPixelsPerInch)
 {
@@ -155,34 +201,7 @@ int Dc::DrawText(const QString& text, Rect* rect, unsigned format)
 {
     if (!rect)
         return 0;
-    int flags = 0;
-    if (format & DT_CENTER)
-        flags |= Qt::AlignHCenter;
-    else if (format & DT_RIGHT)
-        flags |= Qt::AlignRight;
-    else
-        flags |= Qt::AlignLeft;
-    if (format & DT_SINGLELINE) {
-        // Vertical placement applies to single lines only, as in GDI.
-        flags |= Qt::TextSingleLine;
-        if (format & DT_VCENTER)
-            flags |= Qt::AlignVCenter;
-        else if (format & DT_BOTTOM)
-            flags |= Qt::AlignBottom;
-        else
-            flags |= Qt::AlignTop;
-    } else {
-        flags |= Qt::AlignTop;
-        if (format & DT_WORDBREAK)
-            flags |= Qt::TextWordWrap;
-    }
-    if (!(format & DT_NOPREFIX))
-        flags |= Qt::TextShowMnemonic;
-    if (format & DT_NOCLIP)
-        flags |= Qt::TextDontClip;
-    if (format & DT_EXPANDTABS)
-        flags |= Qt::TextExpandTabs;
-
+    const int flags = QtTextFlags(format);
     const QString shown = (format & DT_SINGLELINE) ? text : ToQtLineBreaks(text);
     m_painter.setFont(m_font.ToQFont());
     const QRect box = rect->ToQRect();

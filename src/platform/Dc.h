@@ -95,6 +95,11 @@ public:
 
     int GetDeviceCaps(int index) const;
 
+    // The width and height the text takes when drawn with the font into the rectangle as DrawText
+    // lays it out (a single line may be wider than the rectangle, a word-broken text taller),
+    // measured on no device: a card's text is sized in pixels, which are the same on any.
+    static QSizeF TextExtent(const GdiFont& font, const QString& text, const Rect& rect, unsigned format);
+
 private:
     QPen QtPen() const;
     QBrush QtBrush() const;

@@ -3,27 +3,44 @@
 #include "document/Design.h"
 #include "document/RenderCard.h"
 #include "model/ControlRect.h"
+#include "qso/Qso.h"
 
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 constexpr double kMillimetresPerInch = 25.4;
 
+// In a premultiplied picture a pixel is fully transparent exactly when all of its bytes are 0, so
+// a run of them is found eight bytes at a time: a card's picture is mostly such runs.
+int FirstCovered(const std::uint32_t* line, int width)
+{
+    int x = 0;
+    for (std::uint64_t pair = 0; x + 2 <= width; x += 2) {
+        std::memcpy(&pair, line + x, sizeof pair);
+        if (pair != 0)
+            break;
+    }
+    while (x < width && line[x] == 0)
+        ++x;
+    return x;
+}
+
 // The smallest rectangle holding every pixel that is not fully transparent.
 QRect CoveredPart(const QImage& image)
 {
-    int left = image.width(), right = -1, top = image.height(), bottom = -1;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        int first = 0;
-        while (first < image.width() && qAlpha(line[first]) == 0)
-            ++first;
-        if (first == image.width())
+    const int width = image.width();
+    const int height = image.height();
+    int left = width, right = -1, top = height, bottom = -1;
+    for (int y = 0; y < height; ++y) {
+        const auto* line = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+        const int first = FirstCovered(line, width);
+        if (first == width)
             continue;
-        int last = image.width() - 1;
-        while (qAlpha(line[last]) == 0)
+        int last = width - 1;
+        while (line[last] == 0)
             --last;
         left = std::min(left, first);
         right = std::max(right, last);
@@ -34,46 +51,59 @@ QRect CoveredPart(const QImage& image)
 }
 }  // namespace
 
-CardArtCache::CardArtCache(const Design& design, QSize cardPixels)
+CardArtCache::CardArtCache(const Design& design, QSize cardPixels, const StationDetails* station)
+    : m_design(design), m_station(station)
 {
     const auto& elements = design.GetSide(Side::Front).elements.Elements();
-    m_art.resize(elements.size());
+    m_kept.resize(elements.size());
     if (std::none_of(elements.begin(), elements.end(), [](const auto& e) { return DrawnOnce(*e); }))
         return;
 
     const double dotsPerMm = kMaxDpi / kMillimetresPerInch;
     const QSizeF printedMm = design.Face().PrintedMm();
-    const QSize face = design.Face().Pixels();
     const double fit = std::min({1.0, dotsPerMm * printedMm.width() / std::max(cardPixels.width(), 1),
                                  dotsPerMm * printedMm.height() / std::max(cardPixels.height(), 1)});
     const QSize size(std::max(1, int(std::lround(cardPixels.width() * fit))),
                      std::max(1, int(std::lround(cardPixels.height() * fit))));
-    const double sx = double(size.width()) / face.width();
-    const double sy = double(size.height()) / face.height();
-    QImage scratch(size, QImage::Format_ARGB32_Premultiplied);
+    // Drawn at one scale both ways, the larger, so that text art's round strokes stay round and
+    // take the engine's quick way; placed onto the card, the picture is stretched as the card is,
+    // and lies where drawing it straight onto the card puts it.
+    m_face = design.Face().Pixels();
+    m_scale = std::max(double(size.width()) / m_face.width(), double(size.height()) / m_face.height());
+    m_scratch = QImage(int(std::ceil(m_face.width() * m_scale)), int(std::ceil(m_face.height() * m_scale)),
+                       QImage::Format_ARGB32_Premultiplied);
 
-    RenderOptions once;
-    once.printing = true;
-    once.bindContact = true;
     for (int i = 0; i < int(elements.size()); ++i) {
-        if (!DrawnOnce(*elements[size_t(i)]))
+        const CControlRect& element = *elements[size_t(i)];
+        if (!DrawnOnce(element))
             continue;
-        scratch.fill(Qt::transparent);
-        {
-            QPainter painter(&scratch);
-            painter.scale(sx, sy);
-            painter.setClipRect(QRectF(QPointF(), face));
-            once.from = i;
-            once.to = i + 1;
-            RenderCard(design, painter, once);
-        }
-        Art& art = m_art[size_t(i)].emplace();
-        const QRect covered = CoveredPart(scratch);
-        if (covered.isEmpty())
-            continue;
-        art.picture = scratch.copy(covered);
-        art.place = QRectF(covered.x() / sx, covered.y() / sy, covered.width() / sx, covered.height() / sy);
+        Kept& kept = m_kept[size_t(i)].emplace();
+        kept.perText = element.HasTextFields();
+        if (!kept.perText)
+            kept.fixed = Draw(i, {});
     }
+}
+
+CardArtCache::Art CardArtCache::Draw(int index, std::span<const QSO* const> contacts)
+{
+    m_scratch.fill(Qt::transparent);
+    {
+        QPainter painter(&m_scratch);
+        painter.scale(m_scale, m_scale);
+        painter.setClipRect(QRectF(QPointF(), m_face));
+        RenderOptions card = PrintedCard(contacts, m_station);
+        card.from = index;
+        card.to = index + 1;
+        RenderCard(m_design, painter, card);
+    }
+    Art art;
+    const QRect covered = CoveredPart(m_scratch);
+    if (covered.isEmpty())
+        return art;
+    art.picture = m_scratch.copy(covered);
+    art.place =
+        QRectF(covered.x() / m_scale, covered.y() / m_scale, covered.width() / m_scale, covered.height() / m_scale);
+    return art;
 }
 
 bool CardArtCache::DrawnOnce(const CControlRect& element)
@@ -81,9 +111,23 @@ bool CardArtCache::DrawnOnce(const CControlRect& element)
     return element._nType == enumOutlinedText || element._nType == enumImage;
 }
 
-const CardArtCache::Art* CardArtCache::Find(int index) const
+const CardArtCache::Art* CardArtCache::Find(int index, std::span<const QSO* const> contacts)
 {
-    if (index < 0 || index >= int(m_art.size()) || !m_art[size_t(index)])
+    if (index < 0 || index >= int(m_kept.size()) || !m_kept[size_t(index)])
         return nullptr;
-    return &*m_art[size_t(index)];
+    Kept& kept = *m_kept[size_t(index)];
+    if (!kept.perText)
+        return &kept.fixed;
+    const CControlRect& element = *m_design.GetSide(Side::Front).elements.At(index);
+    const QString text = element.ShownText(CardPaint(m_design, PrintedCard(contacts, m_station)));
+    auto& texts = kept.texts;
+    const auto found = std::ranges::find(texts, text, &std::pair<QString, Art>::first);
+    if (found != texts.end()) {
+        texts.splice(texts.begin(), texts, found);
+    } else {
+        texts.emplace_front(text, Draw(index, contacts));
+        if (int(texts.size()) > kKeptTexts)
+            texts.pop_back();
+    }
+    return &texts.front().second;
 }

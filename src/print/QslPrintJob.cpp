@@ -129,7 +129,7 @@ QslPrintJob::Outcome QslPrintJob::Run(PageOutput& output, const Progress& progre
     }
     const QPoint offset = OffsetPixels(metrics, m_options.offsetXMm, m_options.offsetYMm);
     // All places of a page have the same size.
-    const CardArtCache art(m_design, UprightSize(places.front()));
+    CardArtCache art(m_design, UprightSize(places.front()), m_station);
 
     const int perSheet = int(places.size());
     const int skipped = m_options.startPosition - 1;
@@ -166,7 +166,7 @@ QslPrintJob::Outcome QslPrintJob::Run(PageOutput& output, const Progress& progre
 }
 
 void QslPrintJob::DrawCard(QPainter& painter, const CardPlace& place, std::span<const QSO* const> contacts,
-                           const CardArtCache& art) const
+                           CardArtCache& art) const
 {
     painter.save();
     const QSize face = m_design.Face().Pixels();
@@ -175,9 +175,10 @@ void QslPrintJob::DrawCard(QPainter& painter, const CardPlace& place, std::span<
     painter.setClipRect(QRectF(QPointF(), face), Qt::IntersectClip);
 
     RenderOptions live = PrintedCard(contacts, m_station);
-    const int count = m_design.GetSide(Side::Front).elements.Count();
+    const CControlTracker& elements = m_design.GetSide(Side::Front).elements;
+    const int count = elements.Count();
     for (int i = 0; i < count;) {
-        if (const CardArtCache::Art* once = art.Find(i)) {
+        if (const CardArtCache::Art* once = art.Find(i, contacts)) {
             if (!once->picture.isNull())
                 painter.drawImage(once->place, once->picture);
             ++i;
@@ -185,7 +186,7 @@ void QslPrintJob::DrawCard(QPainter& painter, const CardPlace& place, std::span<
         }
         // The run of elements up to the next one drawn once is drawn for this card.
         int end = i + 1;
-        while (end < count && !art.Find(end))
+        while (end < count && !CardArtCache::DrawnOnce(*elements.At(end)))
             ++end;
         live.from = i;
         live.to = end;

@@ -17,6 +17,7 @@
 // be shown at zoom 1 (the print commands set it): the card's pixels are the printed card's. Its QSO fields keep their
 // texts, since a contact is bound only for drawing.
 
+#include "document/DesignSide.h"
 #include "document/PrintRunOptions.h"
 
 #include <QSizeF>
@@ -51,6 +52,9 @@ public:
     using Progress = std::function<bool(int card, int cards)>;
 
     static constexpr const char* kDocumentName = "MevQSLPrint";
+    // The sides of its design a run prints: every card's front. The check before printing looks
+    // at these.
+    static constexpr Side kPrintedSides[] = {Side::Front};
 
     // The number of contacts sharing a card is limited by the design's contact rows as well as
     // by the options: a design with one row prints one contact a card.
@@ -72,7 +76,7 @@ public:
 private:
     Outcome Fail(Outcome outcome, const QString& text, const QString& reason);
     void DrawCard(QPainter& painter, const CardPlace& place, std::span<const QSO* const> contacts,
-                  const CardArtCache& art) const;
+                  CardArtCache& art) const;
 
     const Design& m_design;
     std::vector<const QSO*> m_contacts;

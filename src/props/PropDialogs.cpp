@@ -1,5 +1,7 @@
 #include "PropDialogs.h"
 
+#include "LogFieldDialog.h"
+
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDatabase>
@@ -51,4 +53,9 @@ int QtPropDialogs::LogPixelsY(const QWidget* widget)
         return widget->logicalDpiY();
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? qRound(screen->logicalDotsPerInchY()) : 96;
+}
+
+std::optional<QString> QtPropDialogs::ChooseField(const QStringList& fields, QWidget* parent)
+{
+    return LogFieldDialog::Choose(fields, parent);
 }

@@ -1,11 +1,13 @@
 #pragma once
-// The dialogs the property pages open for the user: the full colour dialog, the font dialog and
-// the open-file dialog, and the screen resolution the Font buttons convert with. Pages reach
-// them only through this interface, so that tests can answer them as a user would.
+// The dialogs the property pages open for the user: the full colour dialog, the font dialog, the
+// open-file dialog and the log field chooser, and the screen resolution the Font buttons convert
+// with. Pages reach them only through this interface, so that tests can answer them as a user
+// would.
 
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QWidget;
@@ -24,6 +26,9 @@ public:
     virtual QString OpenFileName(QWidget* parent, const QString& filters, const QString& defaultSuffix) = 0;
     // Vertical dots per logical inch of the screen `widget` is shown on.
     virtual int LogPixelsY(const QWidget* widget) = 0;
+    // One of the fields, chosen with the log field chooser (LogFieldDialog); empty when
+    // cancelled.
+    virtual std::optional<QString> ChooseField(const QStringList& fields, QWidget* parent) = 0;
 };
 
 // The real dialogs.
@@ -33,4 +38,5 @@ public:
     std::optional<QFont> ChooseFont(const QFont& initial, QWidget* parent) override;
     QString OpenFileName(QWidget* parent, const QString& filters, const QString& defaultSuffix) override;
     int LogPixelsY(const QWidget* widget) override;
+    std::optional<QString> ChooseField(const QStringList& fields, QWidget* parent) override;
 };

@@ -44,11 +44,14 @@ PropField::PropField(ControlProperties& record, const std::vector<QUERY>& querie
 
     AddStyleControls({.buttonsX = 330, .alignX = 49, .horzY = 51, .vertY = 72, .singleLineX = 148, .singleLineY = 64});
     connect(FontButton(), &QPushButton::clicked, this, [this] { ChooseFontInPixels(Record().lf, Dialogs(), this); });
+    AddShrinkBox(148, 78);
+    AddDateBox(250, 72, Dates::OfTheLog);
 }
 
 void PropField::OnInitPage()
 {
     ShowStyle(true);
+    ShowTextSettings();
 
     // Each entry carries its query's position in the list, since the box shows them sorted.
     for (int i = 0; i < int(m_queries->size()); ++i)
@@ -79,6 +82,7 @@ bool PropField::Apply()
 {
     StoreStyle();
     StoreContactRow();
+    StoreTextSettings();
     if (const int field = ChosenEntry(m_field); field >= 0)
         Record().Text = m_field->itemText(field);
     if (const int query = ChosenEntry(m_query); query >= 0)

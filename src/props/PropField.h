@@ -1,6 +1,7 @@
 #pragma once
 // The "TableField" page of query-field elements: a query out of the given list and one of its
-// fields, the font (plain form: the element draws its height as pixels) and the text style.
+// fields, the font (plain form: the element draws its height as pixels), the text style, whether
+// it shrinks to fit and how it writes a date field's dates.
 
 #include "TextStylePage.h"
 

@@ -3,6 +3,7 @@
 #include "ArtColors.h"
 #include "ColorButton.h"
 #include "FontChoice.h"
+#include "InsertField.h"
 #include "IntegerBox.h"
 
 #include "model/ControlProperties.h"
@@ -33,13 +34,26 @@ const QStringList& PropertiesOutlinedText::EffectNames()
     return names;
 }
 
-PropertiesOutlinedText::PropertiesOutlinedText(ControlProperties& record, PropDialogs& dialogs)
-    : PropertyPage(tr("Text"), 387, 165), m_record(&record), m_dialogs(&dialogs)
+PropertiesOutlinedText::PropertiesOutlinedText(ControlProperties& record, PropDialogs& dialogs, QStringList fields)
+    : PropertyPage(tr("Text"), 387, 165), m_record(&record), m_dialogs(&dialogs), m_fields(std::move(fields))
 {
     m_text = new QLineEdit(this);
     m_text->setObjectName(QStringLiteral("text"));
     Place(m_text, 58, 7, 156, 17);
     AddLabelFor(m_text, tr("&Text"));
+    if (!m_fields.isEmpty()) {
+        auto* insert = new QPushButton(InsertFieldButtonText(), this);
+        insert->setObjectName(QStringLiteral("insertField"));
+        insert->setToolTip(InsertFieldToolTip());
+        Place(insert, 218, 8, 66, 14);
+        const auto insertField = [this] {
+            if (const std::optional<QString> mark = ChooseFieldMark(*m_dialogs, m_fields, this))
+                m_text->insert(*mark);
+            m_text->setFocus();
+        };
+        connect(insert, &QPushButton::clicked, this, insertField);
+        AddInsertFieldToMenu(m_text, insertField);
+    }
 
     m_effect = new QComboBox(this);
     m_effect->setObjectName(QStringLiteral("effect"));

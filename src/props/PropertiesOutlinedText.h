@@ -5,6 +5,8 @@
 
 #include "PropertyPage.h"
 
+#include <QStringList>
+
 #include <array>
 
 class ColorButton;
@@ -22,7 +24,8 @@ public:
     // The effect entries; an element's ArtEffect is the position of its entry.
     static const QStringList& EffectNames();
 
-    PropertiesOutlinedText(ControlProperties& record, PropDialogs& dialogs);
+    // fields: those "Insert Field…" offers; none: the page has no such button.
+    PropertiesOutlinedText(ControlProperties& record, PropDialogs& dialogs, QStringList fields = {});
 
     bool Apply() override;
 
@@ -35,6 +38,7 @@ private:
 
     ControlProperties* m_record;
     PropDialogs* m_dialogs;
+    QStringList m_fields;
     QLineEdit* m_text;
     QComboBox* m_effect;
     ColorButton* m_textColor1;

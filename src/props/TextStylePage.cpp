@@ -120,3 +120,48 @@ void TextStylePage::StoreContactRow()
     if (m_row)
         SetContactRow(*m_record, m_row->value());
 }
+
+void TextStylePage::AddShrinkBox(int x, int y)
+{
+    m_shrink = new QCheckBox(tr("Shrin&k to fit"), this);
+    m_shrink->setObjectName(QStringLiteral("shrinkToFit"));
+    m_shrink->setToolTip(tr("A value too long for the element is printed smaller, down to half the font's size, "
+                            "so that it is not cut off."));
+    PlaceCaptioned(m_shrink, x, y, 60, 10);
+}
+
+void TextStylePage::AddDateBox(int x, int y, Dates dates)
+{
+    m_dates = new QComboBox(this);
+    m_dates->setObjectName(QStringLiteral("dateStyle"));
+    const QDate example(2024, 6, 1);
+    for (const DateStyle style : DateStyles()) {
+        if (style == DateStyle::AsLogged)
+            m_dates->addItem(dates == Dates::OfTheLog ? tr("As logged") : FormatDate(example, style), int(style));
+        else if (style != DateStyle::DayMonthYear || dates == Dates::OfTheLog)
+            m_dates->addItem(FormatDate(example, style), int(style));
+    }
+    Place(m_dates, x, y, 70);
+    AddLabelFor(m_dates, tr("Date for&mat"));
+}
+
+void TextStylePage::ShowTextSettings()
+{
+    const ControlProperties::TextSettings& settings = m_record->textSettings;
+    if (m_shrink)
+        m_shrink->setChecked(settings.shrinkToFit);
+    if (m_dates) {
+        const int entry = m_dates->findData(int(settings.dateStyle));
+        // The QSO field lists no "01Jun2024" of its own: its own form is that.
+        m_dates->setCurrentIndex(entry >= 0 ? entry : 0);
+    }
+}
+
+void TextStylePage::StoreTextSettings()
+{
+    ControlProperties::TextSettings& settings = m_record->textSettings;
+    if (m_shrink)
+        settings.shrinkToFit = m_shrink->isChecked();
+    if (m_dates && m_dates->currentIndex() >= 0)
+        settings.dateStyle = DateStyleOf(m_dates->currentData().toInt()).value_or(DateStyle::AsLogged);
+}

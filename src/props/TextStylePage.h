@@ -27,6 +27,10 @@ public:
     static constexpr std::uint32_t kWordBreak = 0x10;
     static constexpr std::uint32_t kSingleLine = 0x20;
 
+    // How the element writes the dates of a contact: as the log has them, or in one of the
+    // styles cards use. The QSO date field's own form is "01Jun2024", a log field's the log's.
+    enum class Dates { OfTheLog, OfTheQsoField };
+
 protected:
     // Where a page puts the shared controls, in dialog units: the button column (Font, Text
     // Color, Back Color), the two alignment boxes and the "SingleLine" box.
@@ -57,6 +61,15 @@ protected:
     void ShowContactRow();
     void StoreContactRow();
 
+    // The "Shrink to fit" box and the date format box, at places in dialog units; Show and Store
+    // do nothing for a box the page does not have.
+    void AddShrinkBox(int x, int y);
+    void AddDateBox(int x, int y, Dates dates);
+    void ShowTextSettings();
+    void StoreTextSettings();
+    QCheckBox* ShrinkBox() const { return m_shrink; }
+    QComboBox* DateBox() const { return m_dates; }
+
     ControlProperties& Record() const { return *m_record; }
     PropDialogs& Dialogs() const { return *m_dialogs; }
     QPushButton* FontButton() const { return m_font; }
@@ -71,4 +84,6 @@ private:
     QComboBox* m_vert = nullptr;
     QCheckBox* m_singleLine = nullptr;
     QSpinBox* m_row = nullptr;
+    QCheckBox* m_shrink = nullptr;
+    QComboBox* m_dates = nullptr;
 };

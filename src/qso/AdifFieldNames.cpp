@@ -1,5 +1,7 @@
 #include "AdifFieldNames.h"
 
+#include <algorithm>
+
 namespace {
 
 bool AllowedInName(char c)
@@ -40,6 +42,14 @@ int AdifFieldNames::Add(QByteArrayView name)
     m_ids.emplace(m_upper.back(), id);
     m_names.append(QString::fromLatin1(m_upper.back().data(), qsizetype(m_upper.back().size())));
     return id;
+}
+
+bool AdifFieldNames::IsFieldName(QStringView name)
+{
+    if (name.isEmpty() || name.size() > kMaxNameBytes)
+        return false;
+    return std::all_of(name.begin(), name.end(),
+                       [](QChar c) { return c.unicode() <= 0x7F && AllowedInName(char(c.unicode())); });
 }
 
 int AdifFieldNames::Find(QStringView name) const

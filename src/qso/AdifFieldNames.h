@@ -41,6 +41,9 @@ public:
     // The fields loggers commonly write, in upper case: what a card can show before any log is
     // loaded.
     static const QStringList& Common();
+    // Whether ADIF allows the name: 1 to kMaxNameBytes printable ASCII characters, none of them a
+    // space or one of , : < > { }.
+    static bool IsFieldName(QStringView name);
 
 private:
     std::deque<std::string> m_upper;  // the map's keys point into these, so they never move

@@ -1,6 +1,7 @@
 #include "StationDetails.h"
 
 #include "CallSign.h"
+#include "FieldText.h"
 #include "Qso.h"
 
 #include <QFile>
@@ -82,6 +83,10 @@ QString StationDetails::ValueOfField(QStringView field) const
 
 QString LogFieldValue(const QSO* contact, QStringView field, const StationDetails* station)
 {
+    // MY_CALL is no field of ADIF: it names the station's call, which logs write as
+    // STATION_CALLSIGN, so a card's text can say "73 de {MY_CALL}".
+    if (field.compare(QStringView(FieldText::kStationCall), Qt::CaseInsensitive) == 0)
+        field = u"STATION_CALLSIGN";
     QString value = contact ? contact->Field(field) : QString();
     if (value.isEmpty() && station)
         value = station->ValueOfField(field);

@@ -48,8 +48,9 @@ struct StationDetails {
 
 // What a log field named `field` shows for the contact: the contact's value, or when the contact
 // has none (or there is no contact) the station's, for a station field; a call sign field's cut
-// to a call's length. The one place the canvas, printing, pictures and the template gallery take
-// a log field's value from.
+// to a call's length. MY_CALL is the station's call, STATION_CALLSIGN. The one place the canvas,
+// printing, pictures, the template gallery and the fields of a text take a log field's value
+// from.
 QString LogFieldValue(const QSO* contact, QStringView field, const StationDetails* station);
 
 // The "Station" group of the settings; missing keys read as empty, and the call is cut to a call

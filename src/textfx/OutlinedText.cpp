@@ -1,6 +1,8 @@
 #include "textfx/OutlinedText.h"
 
+#include "model/TextFit.h"
 #include "platform/Dc.h"
+#include "qso/FieldText.h"
 #include "textfx/Graphics.h"
 #include "textfx/ShadowStrategies.h"
 
@@ -22,6 +24,9 @@ constexpr int kMaxShadowOffset = 550;
 int ZoomedThickness(int thickness, int zoom) { return std::clamp(thickness, 0, kMaxThickness) * zoom; }
 int ZoomedOffset(int offset, int zoom) { return std::clamp(offset, -kMaxShadowOffset, kMaxShadowOffset) * zoom; }
 int PaintZoom(int zoom) { return zoom >= 1 && zoom <= kMaxZoom ? zoom : 1; }
+// A text's measure shrinks a little less than its font, its outline and shadow keeping their
+// widths: each step comes closer, and a few are enough.
+constexpr int kFitSteps = 4;
 
 // Text art is a word or a call sign. Every stroke of an effect and every copy of an extrusion
 // strokes the whole outline, so a damaged design's text of many thousands of letters would take
@@ -36,6 +41,15 @@ QString ArtText(const QString& text)
     const bool pairCut = text[kMaxArtCharacters - 1].isHighSurrogate() && text[kMaxArtCharacters].isLowSurrogate();
     return text.left(kMaxArtCharacters + (pairCut ? 1 : 0));
 }
+
+// Measuring reads only the graphics' page unit and resolution; nothing is drawn, so no surface is
+// opened.
+struct MeasuringGraphics : TextEffects::Graphics {
+    MeasuringGraphics() : Graphics(static_cast<QPainter*>(nullptr))
+    {
+        SetDpi(float(Dc::kCardPixelsPerInch), float(Dc::kCardPixelsPerInch));
+    }
+};
 }  // namespace
 
 OutlinedText::OutlinedText()
@@ -118,16 +132,14 @@ LogFont OutlinedText::ZoomedLogFont(int zoom) const
 }
 
 OutlinedText::Measure OutlinedText::MeasureText(TextEffects::Graphics& graphics, TextEffects::OutlineText& renderer,
-                                                const LogFont& font) const
+                                                const LogFont& font, const QString& text) const
 {
     Measure result{m_rect, QRectF()};
-    if (!_Properties.bArtGradient)
-        return result;
     // The engine works in Qt's coordinates; text art from a damaged design that lies beyond
     // them is measured, laid out and drawn from the nearest point Qt can hold.
     const Rect origin = m_rect.ClampedForQt();
     const std::optional<TextEffects::PathExtent> measured = renderer.Measure(
-        &graphics, TextEffects::GlyphRequest::AtPointLogFont(font, ArtText(_Properties.Text), origin.left, origin.top),
+        &graphics, TextEffects::GlyphRequest::AtPointLogFont(font, ArtText(text), origin.left, origin.top),
         TextEffects::MeasureRule::FromOrigin);
     if (!measured)
         return result;
@@ -146,19 +158,79 @@ OutlinedText::Measure OutlinedText::MeasureText(TextEffects::Graphics& graphics,
     return result;
 }
 
+OutlinedText::Fitted OutlinedText::FitToRoom(TextEffects::Graphics& graphics, TextEffects::OutlineText& renderer,
+                                             const QString& text, int zoom) const
+{
+    const Rect room = m_rect;
+    Fitted fitted{ZoomedLogFont(zoom), {}, true};
+    LogFont& font = fitted.font;
+    fitted.measure = MeasureText(graphics, renderer, font, text);
+    // The outline and the shadow keep their widths as the glyphs shrink, so one step may not be
+    // enough.
+    const int full = std::abs(font.lfHeight);
+    const int floor = ShrinkFloorPixels(full, zoom);
+    for (int step = 0; step < kFitSteps && fitted.measure.layout.Width() > room.Width(); ++step) {
+        const int height = std::abs(font.lfHeight);
+        const int smaller =
+            std::max(floor, int(std::int64_t(height) * room.Width() / std::max(1, fitted.measure.layout.Width())));
+        if (smaller >= height)
+            break;
+        font.lfHeight = font.lfHeight < 0 ? -smaller : smaller;
+        fitted.measure = MeasureText(graphics, renderer, font, text);
+    }
+    fitted.fits = fitted.measure.layout.Width() <= room.Width();
+    // The text stays in the middle of the room's height, however much smaller it came out.
+    const int spare = room.Height() - fitted.measure.layout.Height();
+    if (spare > 0) {
+        Rect& layout = fitted.measure.layout;
+        layout = {layout.left, layout.top + spare / 2, layout.right, layout.bottom + spare / 2};
+        fitted.measure.gradient.translate(0, spare / 2);
+    }
+    return fitted;
+}
+
 void OutlinedText::Layout()
 {
-    if (!_Properties.bArtGradient)
-        return;
-    // Measuring reads only the graphics' page unit and resolution; nothing is drawn, so no
-    // surface is opened.
-    TextEffects::Graphics graphics(static_cast<QPainter*>(nullptr));
-    graphics.SetDpi(float(Dc::kCardPixelsPerInch), float(Dc::kCardPixelsPerInch));
+    // Text art with fields keeps the room its designer gave it, which every card's text is fitted
+    // into (see Draw).
+    if (_Properties.bArtGradient && !HasTextFields())
+        SizeToText();
+}
+
+void OutlinedText::SizeToText()
+{
+    MeasuringGraphics graphics;
     const int zoom = PaintZoom(_nZoom);
     TextEffects::OutlineText renderer;
     ConfigureRenderer(renderer, zoom);
-    const LogFont font = ZoomedLogFont(zoom);
-    m_rect = MeasureText(graphics, renderer, font).layout;
+    m_rect = MeasureText(graphics, renderer, ZoomedLogFont(zoom), _Properties.Text).layout;
+}
+
+QString OutlinedText::ShownText(const PaintContext& paint) const
+{
+    return paint.BindText(_Properties.Text, _Properties.textSettings.dateStyle);
+}
+
+bool OutlinedText::HasTextFields() const { return FieldText::HasFields(_Properties.Text); }
+
+std::optional<CardValue> OutlinedText::ValueOnCard(const PaintContext& paint) const
+{
+    const QStringList fields = FieldText::FieldNames(_Properties.Text);
+    if (fields.isEmpty())
+        return std::nullopt;
+    CardValue value;
+    value.field = fields.join(QStringLiteral(", "));
+    value.text = paint.BindText(_Properties.Text, _Properties.textSettings.dateStyle, &value.emptyFields);
+    return value;
+}
+
+bool OutlinedText::FitsOnCard(const QString& text, const PaintContext& paint) const
+{
+    MeasuringGraphics graphics;
+    const int zoom = PaintZoom(paint.zoom);
+    TextEffects::OutlineText renderer;
+    ConfigureRenderer(renderer, zoom);
+    return FitToRoom(graphics, renderer, text, zoom).fits;
 }
 
 Rect* OutlinedText::Draw(Rect* pInner, Dc* pDC, bool bSelected, const PaintContext& paint) const
@@ -172,7 +244,6 @@ Rect* OutlinedText::Draw(Rect* pInner, Dc* pDC, bool bSelected, const PaintConte
     // The canvas at zoom 2 is the card magnified: with the font, the outline and shadow widths
     // and the shadow offset double too, and so on for the larger zooms.
     const int zoom = PaintZoom(paint.zoom);
-    const LogFont font = ZoomedLogFont(zoom);
 
     TextEffects::Graphics graphics(&pDC->Painter());
     graphics.SetDpi(float(pDC->GetDeviceCaps(LOGPIXELSX)), float(pDC->GetDeviceCaps(LOGPIXELSY)));
@@ -182,9 +253,16 @@ Rect* OutlinedText::Draw(Rect* pInner, Dc* pDC, bool bSelected, const PaintConte
     TextEffects::OutlineText renderer;
     ConfigureRenderer(renderer, zoom);
     // The text is laid out in the whole element rectangle, not inside the border; with the
-    // gradient on, in the rectangle of its measure, filled top to bottom over the glyphs.
-    const Measure measure = MeasureText(graphics, renderer, font);
-    if (!measure.gradient.isEmpty()) {
+    // gradient on, in the rectangle of its measure, filled top to bottom over the glyphs. Text
+    // with fields is fitted into the element's rectangle, each card's text on its own.
+    const QString text = ShownText(paint);
+    Fitted fitted{ZoomedLogFont(zoom), {m_rect, QRectF()}, true};
+    if (HasTextFields())
+        fitted = FitToRoom(graphics, renderer, text, zoom);
+    else if (p.bArtGradient)
+        fitted.measure = MeasureText(graphics, renderer, fitted.font, text);
+    const Measure& measure = fitted.measure;
+    if (p.bArtGradient && !measure.gradient.isEmpty()) {
         const QRectF g = measure.gradient;
         QLinearGradient gradient(g.left(), g.top(), g.left(), g.top() + g.height());
         gradient.setColorAt(0.0, ColorFromArgb(Opaque(p.ArtTextColor1)));
@@ -195,6 +273,6 @@ Rect* OutlinedText::Draw(Rect* pInner, Dc* pDC, bool bSelected, const PaintConte
 
     const Rect& layout = measure.layout;
     *pInner = layout;
-    renderer.Draw(&graphics, TextEffects::GlyphRequest::InRectLogFont(font, ArtText(p.Text), layout.ToQRect()));
+    renderer.Draw(&graphics, TextEffects::GlyphRequest::InRectLogFont(fitted.font, ArtText(text), layout.ToQRect()));
     return pInner;
 }

@@ -34,15 +34,27 @@ public:
 
     Rect* Draw(Rect* pInner, Dc* pDC, bool bSelected, const PaintContext& paint) const override;
     // With the gradient on, the element spans from its left and top to the measured extent of
-    // its text, effect and shadow; the measure is taken at the element's zoom on a fixed 96 dpi
-    // reference, so the size never depends on where the element is first drawn.
+    // its text, effect and shadow (text with fields excepted); the measure is taken at the
+    // element's zoom on a fixed 96 dpi reference, so the size never depends on where the element
+    // is first drawn.
     void Layout() override;
+    // The element spans from its left and top to the measured extent of its text as it stands,
+    // gradient or not, fields or not: the room a new element is given.
+    void SizeToText();
     std::optional<QString> PropertiesConfirmed(QSize) override
     {
         Layout();
         return std::nullopt;
     }
     const char* ClassName() const override { return "OutlinedText"; }
+
+    // The text as the card shows it, its fields filled in. Text art with fields keeps the room it
+    // was given, and each card's text is drawn in it smaller where it would not fit its width
+    // (down to half its size, never below 5 points printed), in the middle of the room's height.
+    QString ShownText(const PaintContext& paint) const override;
+    std::optional<CardValue> ValueOnCard(const PaintContext& paint) const override;
+    bool FitsOnCard(const QString& text, const PaintContext& paint) const override;
+    bool HasTextFields() const override;
 
     // Configures a renderer's text effect from ArtEffect: with a brush the fill is the brush,
     // without one the opaque text colour. An effect number outside 0..6 changes nothing. Widths
@@ -61,10 +73,21 @@ private:
     // The font at the zoom: the stored height, taken as a cell height, times the zoom.
     LogFont ZoomedLogFont(int zoom) const;
     // The rectangle the text is laid out in: from the element's left and top to the measured
-    // extent when the gradient is on and the text measures something, else the element's.
+    // extent of the text when it measures something, else the element's; and the glyphs' own
+    // rectangle, which a gradient spans.
     struct Measure {
         Rect layout;
         QRectF gradient;  // empty when nothing was measured
     };
-    Measure MeasureText(TextEffects::Graphics& graphics, TextEffects::OutlineText& renderer, const LogFont& font) const;
+    Measure MeasureText(TextEffects::Graphics& graphics, TextEffects::OutlineText& renderer, const LogFont& font,
+                        const QString& text) const;
+    // The font a card's text is drawn with in the room, where its measure lies, and whether the
+    // text fits the room's width.
+    struct Fitted {
+        LogFont font;
+        Measure measure;
+        bool fits;
+    };
+    Fitted FitToRoom(TextEffects::Graphics& graphics, TextEffects::OutlineText& renderer, const QString& text,
+                     int zoom) const;
 };

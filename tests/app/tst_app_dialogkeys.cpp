@@ -26,6 +26,7 @@
 #include "qso/Qsos.h"
 #include "ui/export/PictureExportDialog.h"
 #include "ui/face/FaceDialog.h"
+#include "ui/printing/CardCheckDialog.h"
 #include "ui/printing/PrintSetupDialog.h"
 #include "ui/printrun/PrintRunDialog.h"
 #include "ui/printrun/StockEditorDialog.h"
@@ -65,6 +66,8 @@ class TestDialogKeys : public QObject {
     std::vector<QUERY> m_queries{{QStringLiteral("Log"), {QStringLiteral("NAME"), QStringLiteral("QTH")}}};
     Session m_session;
     std::unique_ptr<DesignGuard> m_guard;
+    // What the check before printing says, as long as its dialog is shown.
+    CardCheckReport m_findings;
 
     DialogKeys::Make Sheet(int elementType)
     {
@@ -101,8 +104,16 @@ class TestDialogKeys : public QObject {
         QTest::newRow("my station") << DialogKeys::Make(
             [] { return std::make_unique<StationDialog>(StationDetails{}); });
         QTest::newRow("template gallery") << DialogKeys::Make([this] {
-            return std::make_unique<TemplateGallery>(Templates(), *m_contacts.front(), StationDetails{},
-                                                     QStringLiteral("ZZ9ZZ"), m_prompts);
+            return std::make_unique<TemplateGallery>(Templates(), *m_contacts.front(), StationDetails{}, m_prompts);
+        });
+        QTest::newRow("check before printing") << DialogKeys::Make([this] {
+            m_findings.cut = {
+                {1, Side::Front, m_contacts.front(), QStringLiteral("NAME"), QStringLiteral("Gwendolyn")}};
+            m_findings.empty = {{2, Side::Back, m_contacts.front(), QStringLiteral("QSL_VIA"), QString()}};
+            m_findings.cards = 2;
+            m_findings.cutCards = 1;
+            m_findings.emptyCards = 1;
+            return std::make_unique<CardCheckDialog>(m_findings, QStringLiteral("&Print"));
         });
         QTest::newRow("template name") << DialogKeys::Make(
             [] { return TemplateNameDialog(nullptr, TemplateNaming::Save, QStringLiteral("Mine")); });

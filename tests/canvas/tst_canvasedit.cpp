@@ -7,7 +7,9 @@
 #include "CommandStates.h"
 #include "FixtureFiles.h"
 #include "actions/CommandIds.h"
+#include "document/ElementFactory.h"
 #include "model/ControlRect.h"
+#include "model/TextFit.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -277,33 +279,30 @@ private slots:
         QCOMPARE(c.list().At(0)->m_rect, rect);
     }
 
+    // A log field from the menu is as wide as its field's values run: a long town or name prints
+    // whole, a band or a locator takes little room; it lies clear on the card and shrinks the
+    // rare longer value.
     void logFieldEntriesPutTheirFieldOnTheCard_data()
     {
         QTest::addColumn<int>("command");
         QTest::addColumn<QString>("chosen");  // what the user picks when asked; "" cancels
         QTest::addColumn<QString>("field");   // "" when nothing is inserted
         QTest::addColumn<QString>("step");
-        QTest::newRow("Band") << int(cmd::LogFieldBand) << ""
-                              << "BAND"
-                              << "Insert Band";
-        QTest::newRow("Name") << int(cmd::LogFieldName) << ""
-                              << "NAME"
-                              << "Insert Name";
-        QTest::newRow("QTH") << int(cmd::LogFieldQth) << ""
-                             << "QTH"
-                             << "Insert QTH";
-        QTest::newRow("Grid Square") << int(cmd::LogFieldGrid) << ""
-                                     << "GRIDSQUARE"
-                                     << "Insert Grid Square";
-        QTest::newRow("QSL Via") << int(cmd::LogFieldQslVia) << ""
-                                 << "QSL_VIA"
-                                 << "Insert QSL Via";
-        QTest::newRow("other, chosen") << int(cmd::LogFieldOther) << "MY_GRIDSQUARE"
-                                       << "MY_GRIDSQUARE"
-                                       << "Insert Log Field";
-        QTest::newRow("other, cancelled") << int(cmd::LogFieldOther) << ""
-                                          << ""
-                                          << "";
+        QTest::addColumn<QString>("whole");  // a real value that prints whole at the full size
+        QTest::addColumn<int>("widest");     // the widest the field may be
+        // clang-format off
+        QTest::newRow("Band")        << int(cmd::LogFieldBand)   << "" << "BAND"       << "Insert Band"        << "160m"         << 60;
+        QTest::newRow("Name")        << int(cmd::LogFieldName)   << "" << "NAME"       << "Insert Name"        << "Gwendolyn"    << 170;
+        QTest::newRow("QTH")         << int(cmd::LogFieldQth)    << "" << "QTH"        << "Insert QTH"         << "Christchurch" << 170;
+        QTest::newRow("Grid Square") << int(cmd::LogFieldGrid)   << "" << "GRIDSQUARE" << "Insert Grid Square" << "JO62qm"       << 70;
+        QTest::newRow("QSL Via")     << int(cmd::LogFieldQslVia) << "" << "QSL_VIA"    << "Insert QSL Via"     << "EA5XX"        << 120;
+        QTest::newRow("other, chosen") << int(cmd::LogFieldOther) << "MY_GRIDSQUARE" << "MY_GRIDSQUARE" << "Insert Log Field" << "JO62qm" << 70;
+        QTest::newRow("other, cancelled") << int(cmd::LogFieldOther) << "" << "" << "" << "" << 0;
+        // clang-format on
+        QTest::newRow("QTH: Buenos Aires") << int(cmd::LogFieldQth) << ""
+                                           << "QTH"
+                                           << "Insert QTH"
+                                           << "Buenos Aires" << 170;
     }
 
     void logFieldEntriesPutTheirFieldOnTheCard()
@@ -312,6 +311,8 @@ private slots:
         QFETCH(QString, chosen);
         QFETCH(QString, field);
         QFETCH(QString, step);
+        QFETCH(QString, whole);
+        QFETCH(int, widest);
         Canvas c;
         if (!chosen.isEmpty())
             c.logField = chosen;
@@ -327,12 +328,18 @@ private slots:
         QVERIFY(read.LoadBytes(c.design().ToBytes()).Ok());
         QCOMPARE(read.Elements().Count(), 1);
         const CControlRect* element = read.Elements().At(0);
+        const ControlProperties& p = element->_Properties;
         QCOMPARE(element->_nType, int(enumField));
-        QCOMPARE(element->_Properties.Text, field);
-        QCOMPARE(element->_Properties.QueryName, QStringLiteral("ADIF"));
-        QCOMPARE(element->m_rect, (Rect{100, 50, 170, 66}));
+        QCOMPARE(p.Text, field);
+        QCOMPARE(p.QueryName, QStringLiteral("ADIF"));
+        QCOMPARE(element->m_rect.left, 100);
+        QCOMPARE(element->m_rect.top, 50);
+        QVERIFY2(element->m_rect.Width() <= widest, qPrintable(QString::number(element->m_rect.Width())));
+        QVERIFY(TextFits(p.lf, whole, element->InnerRect(), p.TextFormat));
+        QCOMPARE(p.BackColor, kNoColour);
+        QVERIFY(p.textSettings.shrinkToFit);
         // Pixels where a QSO field's 13 is points: the two print alike.
-        QCOMPARE(element->_Properties.lf.lfHeight, -17);
+        QCOMPARE(p.lf.lfHeight, -17);
         QCOMPARE(c.design().UndoStack().undoText(), step);
         QCOMPARE(c.sheets, 1);
     }
@@ -591,10 +598,12 @@ private slots:
         // AddGrid's frame is {10, 10, 410, 200}; element 4 is a Call field below it.
         QTest::addColumn<Step>("step");
         QTest::addColumn<Rect>("field");  // the last element afterwards
+        // A name field as the menu makes it, pulled into the frame's corner.
+        const Rect name = ElementFactory::Instance().CreateLogField(QStringLiteral("NAME"), {}, 1).front()->m_rect;
         QTest::newRow("a log field inserted by a click near the frame's corner") << Step([](Canvas& c) {
             c.view.OnCommand(cmd::LogFieldName);
             QTest::mouseClick(&c.view, Qt::LeftButton, {}, QPoint(380, 195));
-        }) << Rect{340, 184, 410, 200};
+        }) << Rect{410 - name.Width(), 200 - name.Height(), 410, 200};
         QTest::newRow("a log field drawn across the frame's edge") << Step([](Canvas& c) {
             c.view.OnCommand(cmd::LogFieldName);
             c.Drag({300, 150}, {450, 230});

@@ -39,6 +39,7 @@ public:
     std::optional<QFont> ChooseFont(const QFont&, QWidget*) override { return font; }
     QString OpenFileName(QWidget*, const QString&, const QString&) override { return file; }
     int LogPixelsY(const QWidget*) override { return 96; }
+    std::optional<QString> ChooseField(const QStringList&, QWidget*) override { return std::nullopt; }
 };
 
 struct Canvas {

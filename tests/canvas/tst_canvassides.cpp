@@ -95,6 +95,29 @@ private slots:
         QCOMPARE(c.list().At(1)->m_rect, (Rect{200, 100, 300, 200}));
     }
 
+    // What an element's record has no room for, shrinking to fit and its dates' style, goes with
+    // it from one side to the other: pasted, and duplicated there.
+    void copiesKeepTheElementsSettings()
+    {
+        Canvas c;
+        const ControlProperties::TextSettings settings{true, DateStyle::RomanMonth};
+        c.Add(enmText, {10, 10, 110, 40}, [&](CControlRect& element) {
+            element._Properties.Text = QStringLiteral("{QSO_DATE}");
+            element._Properties.textSettings = settings;
+        });
+        c.Select({0});
+        c.view.OnCommand(cmd::EditCopy);
+        c.view.OnCommand(cmd::AddBackSide);
+        c.view.OnCommand(cmd::EditPaste);
+        QCOMPARE(c.list().Count(), 1);
+        QCOMPARE(c.list().At(0)->_Properties.textSettings, settings);
+        c.Select({0});
+        c.view.OnCommand(cmd::EditDuplicate);
+        QCOMPARE(c.list().Count(), 2);
+        QCOMPARE(c.list().At(1)->_Properties.textSettings, settings);
+        QCOMPARE(c.design().GetSide(Side::Front).elements.At(0)->_Properties.textSettings, settings);
+    }
+
     // Remove Back Side asks first, since all of the back goes with it; it is one step.
     void removingTheBackAsksFirst_data()
     {

@@ -690,6 +690,38 @@ private slots:
         QCOMPARE(text.Count(QStringLiteral("MYCALL")), 0);
     }
 
+    // check binds every card of the log and measures it: one line per value cut and per empty
+    // field, the counts last, exit status 3 when a value is cut and 0 when none is.
+    void checkSaysWhatTheCardsWouldCut()
+    {
+        QTemporaryDir dir;
+        Archive ar;
+        WriteHeader(ar, 1);
+        WriteElement(ar, 1, "{NAME}", {20, 20, 120, 40});
+        const QString design = WriteFixture(dir.filePath(QStringLiteral("name.mevqsl")), ar.Data());
+        const QString log = WriteFixture(dir.filePath(QStringLiteral("log.adi")),
+                                         "<EOH>\n<CALL:4>DX1A<NAME:4>Hans<EOR>\n"
+                                         "<CALL:5>DL2AB<NAME:27>Gwendolyn Featherstonehaugh<EOR>\n"
+                                         "<CALL:4>W1AW<EOR>\n");
+        const CliRun found = Run({QStringLiteral("check"), design, log});
+        QCOMPARE(found.status, 3);
+        QCOMPARE(found.out.split(u'\n', Qt::SkipEmptyParts),
+                 (QStringList{QStringLiteral("card 2, DL2AB: NAME \"Gwendolyn Featherstonehaugh\" is cut"),
+                              QStringLiteral("card 3, W1AW: NAME is empty"),
+                              QStringLiteral("3 cards checked: 1 cut a value, 1 have an empty field")}));
+
+        const QString station = WriteFixture(dir.filePath(QStringLiteral("station.ini")), "[Station]\nName=Erika\n");
+        WriteFixture(dir.filePath(QStringLiteral("my.mevqsl")), TextDesign("{MY_NAME}"));
+        const CliRun clean = Run({QStringLiteral("check"), dir.filePath(QStringLiteral("my.mevqsl")), log,
+                                  QStringLiteral("--station"), station});
+        QCOMPARE(clean.status, 0);
+        QCOMPARE(clean.out, QStringLiteral("3 cards checked: 0 cut a value, 0 have an empty field\n"));
+
+        QCOMPARE(Run({QStringLiteral("check"), design}).status, 2);
+        QCOMPARE(Run({QStringLiteral("check"), design, log, QStringLiteral("--dpi"), QStringLiteral("300")}).status, 2);
+        QCOMPARE(Run({QStringLiteral("check"), design, dir.filePath(QStringLiteral("gone.adi"))}).status, 1);
+    }
+
     // The station's details fill a card's station fields on render and print.
     void stationFileFillsTheStationFields()
     {

@@ -133,7 +133,7 @@ private slots:
     }
 
     // A recovery copy is the design's own bytes at the zoom the canvas showed; read back, text
-    // art measured at that zoom takes the place and size it had, on either side.
+    // art measured at that zoom takes the place and size it had, and its settings, on either side.
     void ownBytesReadBackAtZoomTwoAreTheDesign_data()
     {
         QTest::addColumn<Side>("side");
@@ -153,6 +153,8 @@ private slots:
         art->_Properties.lf.lfHeight = -48;
         art->_Properties.bArtGradient = true;
         art->m_rect = {40, 30, 40, 30};
+        const ControlProperties::TextSettings settings{true, DateStyle::Iso};
+        art->_Properties.textSettings = settings;
         art->Layout();
         design.AddWithoutHistory(std::move(art));
 
@@ -161,7 +163,9 @@ private slots:
         design.SetZoom(1);
         QCOMPARE(copy.Zoom(), 1);
         QCOMPARE(copy.HasBack(), side == Side::Back);
-        QCOMPARE(copy.GetSide(side).elements.At(0)->m_rect, design.GetSide(side).elements.At(0)->m_rect);
+        const CControlRect& read = *copy.GetSide(side).elements.At(0);
+        QCOMPARE(read.m_rect, design.GetSide(side).elements.At(0)->m_rect);
+        QCOMPARE(read._Properties.textSettings, settings);
     }
 
     // A face is saved in micrometres and drawn at the card's density, 550 pixels to 140 mm; the card

@@ -6,11 +6,15 @@
 #include "PictureBytes.h"
 #include "document/DesignBlocks.h"
 #include "document/DesignFile.h"
+#include "document/ElementFactory.h"
 #include "model/ControlFactory.h"
 #include "model/ControlTracker.h"
 #include "model/ImageControl.h"
 #include "model/TextControl.h"
 #include "platform/Archive.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <QTest>
 
@@ -100,6 +104,18 @@ QByteArray Int32(std::int32_t value)
 QByteArray SideBytes(const QList<QByteArray>& records, const QByteArray& area = {})
 {
     return Int32(std::int32_t(records.size())) + records.join() + area;
+}
+
+// The payload of the element settings block: its entries of index, flags and date style.
+QByteArray SettingsPayload(std::initializer_list<std::array<std::int32_t, 3>> entries,
+                           std::optional<std::int32_t> count = std::nullopt)
+{
+    Archive ar;
+    ar.WriteInt32(count.value_or(std::int32_t(entries.size())));
+    for (const auto& entry : entries)
+        for (const std::int32_t value : entry)
+            ar.WriteInt32(value);
+    return ar.Data();
 }
 
 const QByteArray kGuidePng = SolidPictureBytes({8, 5}, Qt::red);
@@ -506,6 +522,99 @@ private slots:
         QCOMPARE(extended.Write(), plain.Write());
     }
 
+    // Shrink to fit and the date style ride in the ELEM block, for the elements that have them
+    // and by their record, as a reader of old skips them; read back, they are the elements'.
+    void elementSettingsRideInTheirBlock()
+    {
+        Design design;
+        QVERIFY(design.Read(Header(12, 1, 3) + TextRecord({}) + TextRecord({}) + TextRecord({})).Ok());
+        const QByteArray plain = design.Write();
+        auto setting = [&design](int index) -> ControlProperties::TextSettings& {
+            return const_cast<CControlRect*>(design.list.At(index))->_Properties.textSettings;
+        };
+        setting(1).shrinkToFit = true;
+        setting(2) = {true, DateStyle::RomanMonth};
+        const QByteArray written = design.Write();
+        QCOMPARE(written.left(plain.size()), plain);
+        QCOMPARE(written.mid(plain.size()).toHex(), QByteArray("4d455658"     // MEVX
+                                                               "454c454d"     // ELEM
+                                                               "1c000000"     // 28 bytes
+                                                               "02000000"     // two entries
+                                                               "01000000"     // element 1
+                                                               "01000000"     // shrinks to fit
+                                                               "00000000"     // dates as logged
+                                                               "02000000"     // element 2
+                                                               "01000000"     // shrinks to fit
+                                                               "05000000"));  // Roman month
+
+        Design read;
+        QVERIFY(read.Read(written).Ok());
+        QCOMPARE(read.list.At(0)->_Properties.textSettings, ControlProperties::TextSettings{});
+        QCOMPARE(read.list.At(1)->_Properties.textSettings,
+                 (ControlProperties::TextSettings{true, DateStyle::AsLogged}));
+        QCOMPARE(read.list.At(2)->_Properties.textSettings,
+                 (ControlProperties::TextSettings{true, DateStyle::RomanMonth}));
+        QCOMPARE(read.Write(), written);
+
+        // The settings name records: one of a kind this program does not know takes its index
+        // with it.
+        const QByteArray unknown = QByteArray::fromHex("63000000");  // type code 99 alone
+        Design skipping;
+        QVERIFY(skipping
+                    .Read(Header(12, 1, 3) + TextRecord({}) + unknown + TextRecord({}) + "MEVX" +
+                          Block("ELEM", SettingsPayload({{1, 1, 0}, {2, 0, 2}})))
+                    .Ok());
+        QCOMPARE(skipping.list.Count(), 2);
+        QCOMPARE(skipping.list.At(0)->_Properties.textSettings, ControlProperties::TextSettings{});
+        QCOMPARE(skipping.list.At(1)->_Properties.textSettings,
+                 (ControlProperties::TextSettings{false, DateStyle::Iso}));
+
+        // Each side keeps the settings of its own elements in its own area, by its own records:
+        // the back's in the back's payload, after the front's in the file's.
+        const QByteArray twoSided =
+            Header(12, 1, 1) + TextRecord({}) + "MEVX" + Block("ELEM", SettingsPayload({{0, 1, 0}})) +
+            Block("BACK",
+                  SideBytes({TextRecord({}), TextRecord({})}, "MEVX" + Block("ELEM", SettingsPayload({{1, 0, 6}}))));
+        Design sides;
+        QVERIFY(sides.Read(twoSided).Ok());
+        QCOMPARE(sides.list.At(0)->_Properties.textSettings,
+                 (ControlProperties::TextSettings{true, DateStyle::AsLogged}));
+        QVERIFY(sides.back);
+        QCOMPARE(sides.back->elements.At(0)->_Properties.textSettings, ControlProperties::TextSettings{});
+        QCOMPARE(sides.back->elements.At(1)->_Properties.textSettings,
+                 (ControlProperties::TextSettings{false, DateStyle::Spoken}));
+        QCOMPARE(sides.Write().toHex(), twoSided.toHex());
+    }
+
+    void damagedElementSettingsAreSaidWhere_data()
+    {
+        QTest::addColumn<QByteArray>("payload");
+        QTest::addColumn<qint64>("at");  // in the payload
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no count") << QByteArray("\x01", 1) << qint64(0) << "no entry count";
+        QTest::newRow("a negative count") << SettingsPayload({}, -1) << qint64(0) << "-1 entries";
+        QTest::newRow("more entries than bytes") << SettingsPayload({{0, 1, 0}}, 2) << qint64(0) << "2 entries";
+        QTest::newRow("no such element") << SettingsPayload({{2, 1, 0}}) << qint64(4) << "no element 2";
+        QTest::newRow("a negative element") << SettingsPayload({{-1, 1, 0}}) << qint64(4) << "no element -1";
+        QTest::newRow("an element twice") << SettingsPayload({{1, 1, 0}, {1, 0, 2}}) << qint64(16) << "no element 1";
+        QTest::newRow("a flag of no meaning") << SettingsPayload({{0, 3, 0}}) << qint64(8) << "unknown flags 0x3";
+        QTest::newRow("a date style of none") << SettingsPayload({{0, 1, 7}}) << qint64(12) << "no such date style";
+        QTest::newRow("bytes after the entries") << SettingsPayload({{0, 1, 0}}) + "x" << qint64(16) << "bytes after";
+    }
+    void damagedElementSettingsAreSaidWhere()
+    {
+        QFETCH(QByteArray, payload);
+        QFETCH(qint64, at);
+        QFETCH(QString, reason);
+        const QByteArray records = Header(12, 1, 2) + TextRecord({}) + TextRecord({});
+        Design design;
+        const Result<DesignFileHeader> read = design.Read(records + "MEVX" + Block("ELEM", payload));
+        QVERIFY2(!read.Ok(), "damaged settings were read");
+        QVERIFY2(read.Error().reason.startsWith(QStringLiteral("damaged element settings: ") + reason),
+                 qPrintable(read.Error().reason));
+        QCOMPARE(read.Error().offset, std::optional<qint64>(records.size() + 12 + at));
+    }
+
     // A back is a BACK block of the front's area holding a side as the front is held; a guide
     // picture a GUID block of its side's area, ahead of the design's blocks. Read back, each
     // side is what was written, and written again it is the same bytes.
@@ -598,6 +707,10 @@ private slots:
         QTest::newRow("a second guide") << GuideBlock(40) + GuideBlock(60) << guide << onFront
                                         << qint64(219 + 4 + kGuidePng.size())
                                         << QStringLiteral("A second guide picture") << false << true;
+        QTest::newRow("damaged element settings on the back")
+            << Block("BACK", SideBytes({TextRecord({})}, "MEVX" + Block("ELEM", SettingsPayload({{1, 1, 0}})))) << back
+            << onBack << qint64(219 + 4 + 195 + 4 + 8 + 4)
+            << QStringLiteral("damaged element settings: no element 1 for settings") << false << false;
         QTest::newRow("a damaged guide on the back")
             << Block("BACK", SideBytes({}, "MEVX" + Block("GUID", {}))) << guide << onBack << qint64(219 + 4 + 4 + 8)
             << cut << true << false;

@@ -7,29 +7,38 @@
 #include "Said.h"
 #include "document/Design.h"
 #include "document/ElementFactory.h"
+#include "document/RenderCard.h"
 #include "document/TemplateCard.h"
 #include "document/TemplateStore.h"
 #include "document/commands/BackSideCommand.h"
 #include "document/commands/SetGuideCommand.h"
 #include "model/ControlRect.h"
-#include "textfx/OutlinedText.h"
 
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-// A card with a text reading MYCALL and a rectangle, saved under path.
-void MakeCard(Design& design)
+// A card with a text holding the station's call and a rectangle, on the side shown.
+void MakeCard(Design& design, ControlProperties::TextSettings settings = {})
 {
     design.SetZoom(1);
     auto text = design.Factory().Create(enmText);
-    text->_Properties.Text = QString::fromLatin1(kTemplateCallSign);
+    text->_Properties.Text = QStringLiteral("73 de {MY_CALL}");
+    text->_Properties.textSettings = settings;
     text->m_rect = {10, 10, 200, 40};
     design.AddWithoutHistory(std::move(text));
     auto box = design.Factory().Create(enumRect);
     box->_Properties.BorderType = BorderSingleLine;
     box->m_rect = {20, 60, 300, 200};
     design.AddWithoutHistory(std::move(box));
+}
+
+// The text of the side's first element as a card printed for a station of that call shows it.
+QString PrintedText(const Design& design, Side side, const QString& call)
+{
+    StationDetails station;
+    station.call = call;
+    return design.GetSide(side).elements.At(0)->ShownText(CardPaint(design, PrintedCard({}, &station)));
 }
 
 QStringList Names(const std::vector<TemplateEntry>& entries)
@@ -140,8 +149,8 @@ private slots:
         QVERIFY(!TemplateStore::NameProblem(QStringLiteral("Field Day: Карта 73")));
     }
 
-    // A label kept as a template, and opened from it with the call sign put in, is a label of its
-    // face still.
+    // A label kept as a template, and opened from it, is a label of its face still, which prints
+    // the station's call.
     void aLabelStaysALabelAsATemplate()
     {
         QTemporaryDir dir;
@@ -153,9 +162,9 @@ private slots:
         const Result<TemplateEntry> saved = store.SaveOwn(design, QStringLiteral("Roll"));
         QVERIFY2(saved.Ok(), saved.Ok() ? "" : qPrintable(saved.Error().Describe()));
         Design opened;
-        QVERIFY(LoadTemplate(opened, saved->path, QStringLiteral("ZZ9ZZZ")).Ok());
+        QVERIFY(LoadTemplate(opened, saved->path).Ok());
         QCOMPARE(opened.Face(), face);
-        QCOMPARE(opened.Elements().At(0)->_Properties.Text, QStringLiteral("ZZ9ZZZ"));
+        QCOMPARE(PrintedText(opened, Side::Front, QStringLiteral("ZZ9ZZZ")), QStringLiteral("73 de ZZ9ZZZ"));
     }
 
     void shippedTemplatesAreNeverWritten()
@@ -186,20 +195,10 @@ private slots:
         QVERIFY(TemplateStore::RenameFailure(gone, renamed.Error()).startsWith(QStringLiteral("The template Gone")));
     }
 
-    // A template opens as a new design: no name, a fresh history, the call sign put in.
-    void openingATemplate_data()
-    {
-        QTest::addColumn<QString>("call");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("station's call") << " ZZ9ZZZ "
-                                        << "ZZ9ZZZ";
-        QTest::newRow("no call sign yet") << ""
-                                          << "MYCALL";
-    }
+    // A template opens as a new design: no name, a fresh history, its texts as the template has
+    // them (the station's call is a field, which every card fills in).
     void openingATemplate()
     {
-        QFETCH(QString, call);
-        QFETCH(QString, shown);
         QTemporaryDir dir;
         Design source;
         MakeCard(source);
@@ -210,18 +209,18 @@ private slots:
         MakeCard(design);
         design.SetFileName(dir.filePath(QStringLiteral("open.mevqsl")));
         design.SetZoom(2);
-        QVERIFY(LoadTemplate(design, path, call).Ok());
+        QVERIFY(LoadTemplate(design, path).Ok());
         QVERIFY(design.FileName().isEmpty());
         QVERIFY(!design.IsModified());
         QCOMPARE(design.UndoStack().count(), 0);
         QCOMPARE(design.Zoom(), 1);
-        QCOMPARE(design.Elements().At(0)->_Properties.Text, shown);
+        QCOMPARE(design.ToBytes(), source.ToBytes());
         QCOMPARE(ReadFixture(path), source.ToBytes());  // the template's file is as it was
     }
 
     // A template may have a back, and its back a guide picture: saved as a template at zoom 2 and
-    // opened again, the back is there at zoom 1, its call sign put in too, and both sides keep the
-    // face of the label.
+    // opened again, the back is there at zoom 1 with its elements' settings, printing the station's
+    // call too, and both sides keep the face of the label.
     void aTemplateKeepsItsBack()
     {
         QTemporaryDir dir;
@@ -231,7 +230,8 @@ private slots:
         source.Clear(postcard);
         MakeCard(source);
         source.UndoStack().push(new BackSideCommand(source, BackSideCommand::Change::Add, QStringLiteral("Add")));
-        MakeCard(source);
+        const ControlProperties::TextSettings backSettings{true, DateStyle::Spoken};
+        MakeCard(source, backSettings);
         const GuidePicture guide(EmbeddedPicture(SolidPictureBytes({6, 4}, Qt::blue)), 30);
         source.UndoStack().push(new SetGuideCommand(source, guide, QStringLiteral("Guide Picture")));
         source.SetZoom(2);
@@ -239,16 +239,19 @@ private slots:
         QCOMPARE(Said(saved), kOk);
 
         Design design;
-        QVERIFY(LoadTemplate(design, saved->path, QStringLiteral("ZZ9ZZZ")).Ok());
+        QVERIFY(LoadTemplate(design, saved->path).Ok());
         QCOMPARE(design.Face(), postcard);
         QVERIFY(design.HasBack());
         const DesignSide& back = design.GetSide(Side::Back);
         QCOMPARE(back.elements.Count(), 2);
-        QCOMPARE(back.elements.At(0)->_Properties.Text, QStringLiteral("ZZ9ZZZ"));
+        QCOMPARE(PrintedText(design, Side::Back, QStringLiteral("ZZ9ZZZ")), QStringLiteral("73 de ZZ9ZZZ"));
+        QCOMPARE(back.elements.At(0)->_Properties.textSettings, backSettings);
         QCOMPARE(back.elements.At(1)->m_rect, (Rect{20, 60, 300, 200}));
         QVERIFY(back.guide == guide);
-        QCOMPARE(design.GetSide(Side::Front).elements.At(0)->_Properties.Text, QStringLiteral("ZZ9ZZZ"));
-        QVERIFY(!design.GetSide(Side::Front).guide);
+        const DesignSide& front = design.GetSide(Side::Front);
+        QCOMPARE(PrintedText(design, Side::Front, QStringLiteral("ZZ9ZZZ")), QStringLiteral("73 de ZZ9ZZZ"));
+        QCOMPARE(front.elements.At(0)->_Properties.textSettings, ControlProperties::TextSettings{});
+        QVERIFY(!front.guide);
     }
 
     // A file that is no template, or far too large to be one (it is not even read), leaves the
@@ -273,49 +276,11 @@ private slots:
             WriteFixture(dir.filePath(QStringLiteral("bad.mevqsl")), QByteArray("\x0c\0\0\0\x01\0\0\0", 8));
         if (size > 0)
             QVERIFY(QFile::resize(damaged, size));  // sparse: no disk is filled
-        const Result<DesignFileHeader> read = LoadTemplate(design, damaged, QStringLiteral("ZZ9ZZZ"));
+        const Result<DesignFileHeader> read = LoadTemplate(design, damaged);
         QVERIFY(!read.Ok());
         QVERIFY2(read.Error().Describe().contains(reason), qPrintable(read.Error().Describe()));
         QCOMPARE(design.ToBytes(), before);
         QCOMPARE(design.FileName(), dir.filePath(QStringLiteral("open.mevqsl")));
-    }
-
-    // Text art of a call longer than the stand-in is drawn smaller, inside the room the template
-    // gave the stand-in, so it runs into nothing beside it; a shorter call keeps the size.
-    void aCallSignFitsTheTemplatesRoom_data()
-    {
-        QTest::addColumn<QString>("call");
-        QTest::addColumn<bool>("smaller");
-        QTest::newRow("short call") << "K1A" << false;
-        QTest::newRow("portable call of another country") << "VP2V/DL1ABC" << true;
-    }
-    void aCallSignFitsTheTemplatesRoom()
-    {
-        QFETCH(QString, call);
-        QFETCH(bool, smaller);
-        QTemporaryDir dir;
-        Design source;
-        source.SetZoom(1);
-        auto art = source.Factory().Create(enumOutlinedText);
-        art->_Properties.Text = QString::fromLatin1(kTemplateCallSign);
-        art->_Properties.lf.lfHeight = -64;
-        art->_Properties.bArtGradient = true;
-        art->m_rect = {30, 20, 30, 20};
-        art->Layout();
-        const Rect room = art->m_rect;
-        const int height = art->_Properties.lf.lfHeight;
-        source.AddWithoutHistory(std::move(art));
-        const QString path = dir.filePath(QStringLiteral("t.mevqsl"));
-        QCOMPARE(Said(source.Save(path)), kOk);
-
-        Design design;
-        QVERIFY(LoadTemplate(design, path, call).Ok());
-        const CControlRect& shown = *design.Elements().At(0);
-        QCOMPARE(shown._Properties.Text, call);
-        const Rect r = shown.m_rect;
-        QVERIFY2(r.left >= room.left && r.right <= room.right && r.top >= room.top && r.bottom <= room.bottom,
-                 qPrintable(QStringLiteral("(%1, %2, %3, %4)").arg(r.left).arg(r.top).arg(r.right).arg(r.bottom)));
-        QCOMPARE(std::abs(shown._Properties.lf.lfHeight) < std::abs(height), smaller);
     }
 };
 

@@ -3,6 +3,7 @@
 // or a step fails. Pages are looked at as pictures, and PDF files through their own text.
 
 #include "ContactPointers.h"
+#include "FixtureFiles.h"
 #include "ImagePages.h"
 #include "PdfText.h"
 #include "document/Design.h"
@@ -14,6 +15,7 @@
 #include "print/PdfFileOutput.h"
 #include "print/QslPrintJob.h"
 #include "qso/Qso.h"
+#include "qso/Qsos.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -252,6 +254,49 @@ private slots:
         }
         QVERIFY(stored[0] >= 1);
         QCOMPARE(stored[1], stored[0]);
+    }
+
+    // Text art with fields is a picture of its own for every text it comes out as, and cards that
+    // show the same text share theirs: calls A, A, B, A make two. Each card shows its own.
+    void textArtWithFieldsIsStoredOncePerText()
+    {
+        QTemporaryDir dir;
+        Qsos log;
+        QVERIFY(
+            log.ReadAdif(WriteFixture(dir.filePath(QStringLiteral("log.adi")),
+                                      "<EOH>\n<CALL:4>AA1A<EOR><CALL:4>AA1A<EOR><CALL:4>BB2B<EOR><CALL:4>AA1A<EOR>\n"))
+                .Ok());
+        std::vector<const QSO*> contacts;
+        for (int i = 0; i < log.GetCount(); ++i)
+            contacts.push_back(&log.GetAt(i));
+        Design design;
+        design.SetZoom(1);
+        auto art = design.Factory().Create(enumOutlinedText);
+        art->_Properties.Text = QStringLiteral("{CALL}");
+        art->m_rect = {20, 20, 300, 90};
+        design.AddWithoutHistory(std::move(art));
+        const auto printed = [&](const std::vector<const QSO*>& cards, const QString& name) {
+            const QString path = dir.filePath(name);
+            PdfFileOutput output(path, PdfFileOutput::A4(), 150);
+            PrintRunOptions options;
+            options.fillLastSheet = false;
+            QslPrintJob job(design, cards, options);
+            return job.Run(output) == QslPrintJob::Outcome::Printed ? StoredImages(path) : -1;
+        };
+        const int one = printed({contacts[0]}, QStringLiteral("one.pdf"));
+        QVERIFY(one >= 1);
+        QCOMPARE(printed(contacts, QStringLiteral("all.pdf")), 2 * one);
+
+        // What the job places is what drawing the card straight away shows.
+        ImagePages pages({1200, 1700}, {203, 288});
+        PrintRunOptions options;
+        options.fillLastSheet = false;
+        QslPrintJob job(design, {contacts[2]}, options);
+        QCOMPARE(job.Run(pages), QslPrintJob::Outcome::Printed);
+        ImagePages other({1200, 1700}, {203, 288});
+        QslPrintJob first(design, {contacts[0]}, options);
+        QCOMPARE(first.Run(other), QslPrintJob::Outcome::Printed);
+        QVERIFY(pages.pages[0] != other.pages[0]);
     }
 
     void cancelStopsAtOnceAndLeavesNoFile_data()

@@ -16,10 +16,12 @@
 #include "print/PdfFileOutput.h"
 #include "print/QslPrintJob.h"
 #include "print/StockFit.h"
+#include "qso/FieldText.h"
 #include "qso/Qsos.h"
 
 #include <QDir>
 #include <QMap>
+#include <QRegion>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -58,11 +60,12 @@ bool HasInk(const QImage& image)
     return false;
 }
 
-// The template's call-sign text art once it reads call, or null.
-const CControlRect* CallSignArt(const Design& design, const QString& call)
+// A card's text art of the station's call, the field {MY_CALL}, or null.
+const CControlRect* CallSignArt(const Design& design)
 {
     for (const CControlRect* element : design.Elements().Elements())
-        if (element->_nType == enumOutlinedText && element->_Properties.Text == call)
+        if (element->_nType == enumOutlinedText &&
+            FieldText::FieldNames(element->_Properties.Text) == QStringList{QStringLiteral("MY_CALL")})
             return element;
     return nullptr;
 }
@@ -76,18 +79,36 @@ const CControlRect* StationCallField(const Design& design)
     return nullptr;
 }
 
-// The pixels where two pictures of one size differ, inside and outside area.
+// Where the design shows the station's call but in `call`: its other log fields of the station's
+// call and texts of the field, each box a pixel or two larger for smoothed edges.
+QRegion OtherStationCalls(const Design& design, const CControlRect* call)
+{
+    QRegion others;
+    for (const CControlRect* element : design.Elements().Elements()) {
+        const QString& text = element->_Properties.Text;
+        const bool field = element->_nType == enumField && text == QLatin1String("STATION_CALLSIGN");
+        if (element != call && (field || FieldText::FieldNames(text).contains(QStringLiteral("MY_CALL"))))
+            others += element->m_rect.ToQRect().adjusted(-2, -2, 2, 2);
+    }
+    return others;
+}
+
+// The pixels where two pictures of one size differ inside area, and outside both it and others.
 struct Difference {
     int inside = 0;
     int outside = 0;
 };
-Difference DifferentPixels(const QImage& a, const QImage& b, const QRect& area)
+Difference DifferentPixels(const QImage& a, const QImage& b, const QRect& area, const QRegion& others)
 {
     Difference d;
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y))
-                ++(area.contains(x, y) ? d.inside : d.outside);
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                if (area.contains(x, y))
+                    ++d.inside;
+                else if (!others.contains(QPoint(x, y)))
+                    ++d.outside;
+            }
     return d;
 }
 }  // namespace
@@ -119,9 +140,9 @@ private slots:
         }
     }
 
-    // The call sign is the card's headline: its text art draws the station's call where the
-    // template put it, and changes nothing else on the card. A label shows it in its log field of
-    // the station's call.
+    // The call sign is the card's headline: its text art draws the station's call in the room the
+    // template gave it, and nothing but the other places of the station's call (a "73 de" line)
+    // changes with it. A label shows it in its log field of the station's call.
     void shippedTemplateDrawsTheCallSign_data() { shippedTemplate_data(); }
     void shippedTemplateDrawsTheCallSign()
     {
@@ -130,31 +151,20 @@ private slots:
         StationDetails station = Station();
         StationDetails other = station;
         other.call = QStringLiteral("W9XYZ");
-        Design ours;
-        Design theirs;
-        QVERIFY(LoadTemplate(ours, path, station.call).Ok());
-        QVERIFY(LoadTemplate(theirs, path, other.call).Ok());
-        QRect place;
-        if (ours.Face().IsCard()) {
-            const CControlRect* art = CallSignArt(ours, station.call);
-            const CControlRect* otherArt = CallSignArt(theirs, other.call);
-            QVERIFY(art && otherArt);
-            // Text art spans its text, and its edges are smoothed a pixel or two beyond.
-            place = (art->m_rect.ToQRect() | otherArt->m_rect.ToQRect()).adjusted(-4, -4, 4, 4);
-        } else {
-            const CControlRect* field = StationCallField(ours);
-            QVERIFY(field);
-            place = field->m_rect.ToQRect().adjusted(-2, -2, 2, 2);
-        }
-
-        // A card's text art takes the call given on opening; a label's field takes the station's.
-        const StationDetails& theirStation = ours.Face().IsCard() ? station : other;
-        const Difference d = DifferentPixels(TemplatePicture(ours, contact, station, 96),
-                                             TemplatePicture(theirs, contact, theirStation, 96), place);
+        Design design;
+        QVERIFY(LoadTemplate(design, path).Ok());
+        const bool card = design.Face().IsCard();
+        const CControlRect* call = card ? CallSignArt(design) : StationCallField(design);
+        QVERIFY(call);
+        // The text art's room, and its edges smoothed a pixel or two beyond; the field's box.
+        const QRect place = call->m_rect.ToQRect().adjusted(card ? -4 : -2, card ? -4 : -2, card ? 4 : 2, card ? 4 : 2);
+        const Difference d =
+            DifferentPixels(TemplatePicture(design, contact, station, 96), TemplatePicture(design, contact, other, 96),
+                            place, OtherStationCalls(design, call));
         // Glyphs of other letters cover much of a call sign's place; a text art that lost its
-        // glyphs, or drew them elsewhere, does not.
-        // A label's field is small type in a wide box: a few letters' worth of pixels.
-        const int least = ours.Face().IsCard() ? place.width() * place.height() / 10 : 100;
+        // glyphs, or drew them elsewhere, does not. A label's field is small type in a wide box: a
+        // few letters' worth of pixels.
+        const int least = card ? place.width() * place.height() / 10 : 100;
         QVERIFY2(d.inside > least, qPrintable(QString::number(d.inside)));
         QCOMPARE(d.outside, 0);
     }
@@ -167,7 +177,7 @@ private slots:
         QFETCH(QString, path);
         REQUIRE_PDFTOTEXT();
         Design design;
-        QVERIFY(LoadTemplate(design, path, QStringLiteral("ZZ2ST")).Ok());
+        QVERIFY(LoadTemplate(design, path).Ok());
         const QByteArray before = design.ToBytes();
         QTemporaryDir dir;
         Qsos log;
@@ -190,36 +200,48 @@ private slots:
         const PdfText text = ReadPdf(pdf);
         QVERIFY(text.read);
         QCOMPARE(text.pages, job.PageCount());
-        QStringList shown{
-            // the contacts: call, date, time, frequency, mode, report sent, the first one's QSL received
-            QStringLiteral("ZZ1A"), QStringLiteral("15Mar2026"), QStringLiteral("16Mar2026"), QStringLiteral("14:30"),
-            QStringLiteral("08:12"), QStringLiteral("14.205"), QStringLiteral("7.031"), QStringLiteral("SSB"),
-            QStringLiteral("CW"), QStringLiteral("57"), QStringLiteral("449"), QStringLiteral("TNX"),
-            // the station
-            QStringLiteral("Station"), QStringLiteral("Name"), QStringLiteral("Springfield"), QStringLiteral("JO31aa"),
-            QStringLiteral("14"), QStringLiteral("28"), QStringLiteral("Freedonia")};
+        // The dates in the style of the template's date field.
+        DateStyle dates = DateStyle::AsLogged;
+        for (const CControlRect* element : design.Elements().Elements())
+            if (element->_nType == enumQSOFieldDate)
+                dates = element->_Properties.textSettings.dateStyle;
+        QStringList shown{// the contacts: call, date, time, frequency, mode, report sent, the first one's QSL received
+                          QStringLiteral("ZZ1A"), FormatDate({2026, 3, 15}, dates), FormatDate({2026, 3, 16}, dates),
+                          QStringLiteral("14:30"), QStringLiteral("08:12"), QStringLiteral("14.205"),
+                          QStringLiteral("7.031"), QStringLiteral("SSB"), QStringLiteral("CW"), QStringLiteral("57"),
+                          QStringLiteral("449"), QStringLiteral("TNX"),
+                          // the station
+                          QStringLiteral("Station"), QStringLiteral("Name"), QStringLiteral("Springfield"),
+                          QStringLiteral("JO31aa"), QStringLiteral("14"), QStringLiteral("28"),
+                          QStringLiteral("Freedonia")};
         // A label has room for the station's call alone.
         if (!design.Face().IsCard())
             shown = shown.mid(0, 12) << station.call;
         for (const QString& word : shown)
             QVERIFY2(text.Count(word) > 0, qPrintable(word));
-        QCOMPARE(text.Count(QLatin1String(kTemplateCallSign)), 0);
+        // No field shows its name, nor the stand-in of old its letters.
+        QCOMPARE(text.Count(QLatin1String(FieldText::kCallStandIn)), 0);
+        QVERIFY(std::none_of(text.words.begin(), text.words.end(),
+                             [](const PdfWord& word) { return word.text.contains(u'{'); }));
     }
 
-    // Opened as a card, a template reads the station's call sign where it reads MYCALL; a label
-    // shows it through its log field of the station's call, and reads no MYCALL.
+    // Opened as a card, a template is its file as it stands, unnamed: its call sign is a field,
+    // which every card fills with the station's call (a label's log field of the station's call).
     void shippedTemplateTakesTheCallSign_data() { shippedTemplate_data(); }
     void shippedTemplateTakesTheCallSign()
     {
         QFETCH(QString, path);
-        Design plain;
-        Design own;
-        QVERIFY(LoadTemplate(plain, path, QString()).Ok());
-        QVERIFY(LoadTemplate(own, path, QStringLiteral("ZZ9ZZZ")).Ok());
-        QCOMPARE(plain.ToBytes(), ReadFixture(path));
-        QCOMPARE(own.ToBytes() != plain.ToBytes(), plain.Face().IsCard());
-        QVERIFY(own.FileName().isEmpty());
-        QVERIFY(!own.IsModified());
+        Design design;
+        QVERIFY(LoadTemplate(design, path).Ok());
+        QCOMPARE(design.ToBytes(), ReadFixture(path));
+        QVERIFY(design.FileName().isEmpty());
+        QVERIFY(!design.IsModified());
+        StationDetails station;
+        station.call = QStringLiteral("ZZ9ZZZ");
+        const PaintContext card = CardPaint(design, PrintedCard({}, &station));
+        const CControlRect* call = design.Face().IsCard() ? CallSignArt(design) : StationCallField(design);
+        QVERIFY(call);
+        QCOMPARE(call->ShownText(card), station.call);
     }
 
     // Each template is a whole QSL card: the station's call sign in text art, every field of a
@@ -240,10 +262,8 @@ private slots:
                 continue;
             QSet<QString> fields;
             QSet<int> qsoFields;
-            bool callArt = false;
             for (const CControlRect* element : design.Elements().Elements()) {
                 const ControlProperties& p = element->_Properties;
-                callArt |= element->_nType == enumOutlinedText && p.Text == QLatin1String(kTemplateCallSign);
                 if (element->_nType == enumField && p.QueryName == QLatin1String(FieldControl::kAdifQuery))
                     fields << p.Text;
                 if (IsQsoFieldType(element->_nType)) {
@@ -252,7 +272,7 @@ private slots:
                 }
                 picture |= element->_nType == enumImage;
             }
-            QVERIFY2(callArt, qPrintable(entry.name));
+            QVERIFY2(CallSignArt(design), qPrintable(entry.name));
             for (int kind = enumQSOFieldCall; kind <= enumQSOFieldTnxPseQSL; ++kind)
                 QVERIFY2(qsoFields.contains(kind),
                          qPrintable(QStringLiteral("%1: QSO field %2").arg(entry.name).arg(kind)));

@@ -12,6 +12,7 @@ public:
     std::optional<QColor> colorToPick;
     std::optional<QFont> fontToPick;
     QString fileToPick;
+    std::optional<QString> fieldToPick;
     int logPixelsY = 96;
 
     int colorDialogs = 0;
@@ -21,6 +22,8 @@ public:
     int fileDialogs = 0;
     QString filters;
     QString defaultSuffix;
+    int fieldDialogs = 0;
+    QStringList fieldsOffered;
 
     std::optional<QColor> ChooseColor(const QColor& initial, QWidget*) override
     {
@@ -42,4 +45,10 @@ public:
         return fileToPick;
     }
     int LogPixelsY(const QWidget*) override { return logPixelsY; }
+    std::optional<QString> ChooseField(const QStringList& fields, QWidget*) override
+    {
+        ++fieldDialogs;
+        fieldsOffered = fields;
+        return fieldToPick;
+    }
 };

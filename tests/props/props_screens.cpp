@@ -34,8 +34,15 @@ struct Kind {
 };
 
 constexpr Kind kKinds[] = {
-    {enmText, "text"},       {enumImage, "picture"},        {enumField, "field"},           {enumComputed, "computed"},
-    {enumRect, "rectangle"}, {enumOutlinedText, "textart"}, {enumQSOFieldCall, "qsofield"}, {enumQSOGRID, "qsogrid"},
+    {enmText, "text"},
+    {enumImage, "picture"},
+    {enumField, "field"},
+    {enumComputed, "computed"},
+    {enumRect, "rectangle"},
+    {enumOutlinedText, "textart"},
+    {enumQSOFieldCall, "qsofield"},
+    {enumQSOGRID, "qsogrid"},
+    {enumQSOFieldDate, "qsodate"},
 };
 
 void Settle() { QTest::qWait(150); }

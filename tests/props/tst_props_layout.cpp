@@ -112,11 +112,16 @@ void TestLayout::tabOrderFollowsTheDialog_data()
     QTest::addColumn<int>("page");
     QTest::addColumn<QStringList>("order");
 
-    QTest::newRow("text") << int(enmText) << 0 << QStringList{"text",      "font",      "textColor",  "backColor",
-                                                              "horzAlign", "vertAlign", "singleLine", "transparency"};
+    QTest::newRow("text") << int(enmText) << 0 << QStringList{"text",         "insertField", "font",      "textColor",
+                                                              "backColor",    "horzAlign",   "vertAlign", "singleLine",
+                                                              "transparency", "shrinkToFit", "dateStyle"};
     QTest::newRow("QSO field") << int(enumQSOFieldMode) << 0
-                               << QStringList{"row",       "font",      "textColor",  "backColor",
-                                              "horzAlign", "vertAlign", "singleLine", "transparency"};
+                               << QStringList{"row",       "font",       "textColor",    "backColor",  "horzAlign",
+                                              "vertAlign", "singleLine", "transparency", "shrinkToFit"};
+    QTest::newRow("QSO date field") << int(enumQSOFieldDate) << 0
+                                    << QStringList{"row",         "font",      "textColor",  "backColor",
+                                                   "horzAlign",   "vertAlign", "singleLine", "transparency",
+                                                   "shrinkToFit", "dateStyle"};
     QTest::newRow("QSO grid") << int(enumQSOGRID) << 0
                               << QStringList{"font",      "textColor",  "backColor",   "horzAlign",
                                              "vertAlign", "singleLine", "transparency"};
@@ -127,17 +132,28 @@ void TestLayout::tabOrderFollowsTheDialog_data()
                               << QStringList{"expression", "font",      "textColor", "backColor",
                                              "horzAlign",  "vertAlign", "singleLine"};
     QTest::newRow("table field") << int(enumField) << 0
-                                 << QStringList{"query",     "field",     "row",       "font",      "textColor",
-                                                "backColor", "horzAlign", "vertAlign", "singleLine"};
-    QTest::newRow("text art") << int(enumOutlinedText) << 0 << QStringList{"text",          "effect",
-                                                                           "font",          "textColor",
-                                                                           "textColor2",    "backColor",
-                                                                           "outlineColor1", "outlineThickness1",
-                                                                           "outlineColor2", "outlineThickness2",
-                                                                           "shadowColor",   "shadowThickness",
-                                                                           "shadowOffsetX", "shadowOffsetY",
-                                                                           "enableShadow",  "diffusedShadow",
-                                                                           "extrudedText"};
+                                 << QStringList{"query",      "field",       "row",       "font",
+                                                "textColor",  "backColor",   "horzAlign", "vertAlign",
+                                                "singleLine", "shrinkToFit", "dateStyle"};
+    QTest::newRow("text art") << int(enumOutlinedText) << 0
+                              << QStringList{"text",
+                                             "insertField",
+                                             "effect",
+                                             "font",
+                                             "textColor",
+                                             "textColor2",
+                                             "backColor",
+                                             "outlineColor1",
+                                             "outlineThickness1",
+                                             "outlineColor2",
+                                             "outlineThickness2",
+                                             "shadowColor",
+                                             "shadowThickness",
+                                             "shadowOffsetX",
+                                             "shadowOffsetY",
+                                             "enableShadow",
+                                             "diffusedShadow",
+                                             "extrudedText"};
 }
 
 void TestLayout::tabOrderFollowsTheDialog()

@@ -9,9 +9,14 @@
 #include "props/PropertiesOutlinedText.h"
 #include "textfx/OutlinedText.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QMenu>
 #include <QRadioButton>
+#include <QTimer>
+
+Q_DECLARE_METATYPE(std::optional<QString>)
 
 class TestPages : public QObject {
     Q_OBJECT
@@ -24,6 +29,12 @@ private slots:
     void textPageReadsTransparencyLikeAtoi_data();
     void textPageReadsTransparencyLikeAtoi();
     void textPageKeepsLineBreaks();
+    void insertFieldPutsAFieldWhereTheCursorIs_data();
+    void insertFieldPutsAFieldWhereTheCursorIs();
+    void theContextMenuOffersInsertField();
+    void textArtTakesAFieldToo();
+    void datesAreOfferedInTheirStyles_data();
+    void datesAreOfferedInTheirStyles();
     void textPageStoresPickedColours();
     void pointFontButton_data();
     void pointFontButton();
@@ -201,6 +212,117 @@ void TestPages::textPageKeepsLineBreaks()
     QCOMPARE(untouched.Find<QPlainTextEdit>("text")->toPlainText(), QStringLiteral("a\nb\nc"));
     untouched.ClickOk();
     QCOMPARE(untouched.record.Text, QStringLiteral("a\r\nb\nc"));
+}
+
+void TestPages::insertFieldPutsAFieldWhereTheCursorIs_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<std::optional<QString>>("picked");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("shrinks");
+    QTest::newRow("the first field: shrinks from then on")
+        << "via " << std::optional(QStringLiteral("QSL_VIA")) << "via {QSL_VIA}" << true;
+    QTest::newRow("a text with fields keeps its choice")
+        << "{NAME}, " << std::optional(QStringLiteral("QTH")) << "{NAME}, {QTH}" << false;
+    QTest::newRow("the chooser cancelled") << "via " << std::optional<QString>() << "via " << false;
+}
+
+void TestPages::insertFieldPutsAFieldWhereTheCursorIs()
+{
+    QFETCH(QString, text);
+    QFETCH(std::optional<QString>, picked);
+    QFETCH(QString, stored);
+    QFETCH(bool, shrinks);
+    SheetDriver d;
+    d.queries = {{QStringLiteral("ADIF"), {QStringLiteral("QSL_VIA"), QStringLiteral("NAME")}}};
+    d.dialogs.fieldToPick = picked;
+    QVERIFY(d.Open(enmText));
+    auto* box = d.Find<QPlainTextEdit>("text");
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, text);
+    SheetDriver::Click(d.Find<QPushButton>("insertField"));
+    QCOMPARE(d.dialogs.fieldDialogs, 1);
+    // The log's fields and the station's call.
+    QVERIFY(d.dialogs.fieldsOffered.contains(QStringLiteral("QSL_VIA")));
+    QVERIFY(d.dialogs.fieldsOffered.contains(QStringLiteral("MY_CALL")));
+    QCOMPARE(d.Find<QCheckBox>("shrinkToFit")->isChecked(), shrinks);
+    d.ClickOk();
+    QVERIFY(d.Accepted());
+    QCOMPARE(d.record.Text, stored);
+    QCOMPARE(d.record.textSettings.shrinkToFit, shrinks);
+}
+
+void TestPages::theContextMenuOffersInsertField()
+{
+    SheetDriver d;
+    d.record.Text = QStringLiteral(", 73");
+    d.dialogs.fieldToPick = QStringLiteral("NAME");
+    QVERIFY(d.Open(enmText));
+    auto* box = d.Find<QPlainTextEdit>("text");
+    // The menu is chosen from once it shows, as a user would.
+    QTimer pick;
+    bool offered = false;
+    connect(&pick, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        pick.stop();
+        for (QAction* action : menu->actions())
+            if (action->text() == QStringLiteral("Insert &Field…")) {
+                offered = true;
+                action->trigger();
+            }
+        menu->close();
+    });
+    pick.start(10);
+    emit box->customContextMenuRequested(QPoint(5, 5));
+    QVERIFY(offered);
+    QCOMPARE(d.dialogs.fieldDialogs, 1);
+    QCOMPARE(box->toPlainText(), QStringLiteral("{NAME}, 73"));
+}
+
+void TestPages::textArtTakesAFieldToo()
+{
+    SheetDriver d;
+    d.record.Text = QStringLiteral("73 de ");
+    d.dialogs.fieldToPick = QStringLiteral("MY_CALL");
+    QVERIFY(d.Open(enumOutlinedText));
+    auto* text = d.Find<QLineEdit>("text");
+    text->setCursorPosition(int(text->text().size()));
+    SheetDriver::Click(d.Find<QPushButton>("insertField"));
+    QVERIFY(d.dialogs.fieldsOffered.contains(QStringLiteral("MY_CALL")));
+    d.ClickOk();
+    QCOMPARE(d.record.Text, QStringLiteral("73 de {MY_CALL}"));
+}
+
+void TestPages::datesAreOfferedInTheirStyles_data()
+{
+    QTest::addColumn<int>("elementType");
+    QTest::addColumn<QStringList>("entries");
+    const QStringList styles{"2024-06-01", "01.06.2024", "06/01/2024", "01-VI-2024", "1 Jun 2024"};
+    QTest::newRow("a text") << int(enmText) << QStringList{"As logged", "01Jun2024"} + styles;
+    QTest::newRow("a log field") << int(enumField) << QStringList{"As logged", "01Jun2024"} + styles;
+    QTest::newRow("the QSO date field: its own form first")
+        << int(enumQSOFieldDate) << QStringList{"01Jun2024"} + styles;
+}
+
+void TestPages::datesAreOfferedInTheirStyles()
+{
+    QFETCH(int, elementType);
+    QFETCH(QStringList, entries);
+    SheetDriver d;
+    d.record.textSettings.dateStyle = DateStyle::Iso;
+    QVERIFY(d.Open(elementType));
+    auto* dates = d.Find<QComboBox>("dateStyle");
+    QStringList shown;
+    for (int i = 0; i < dates->count(); ++i)
+        shown << dates->itemText(i);
+    QCOMPARE(shown, entries);
+    QCOMPARE(dates->currentText(), QStringLiteral("2024-06-01"));
+    dates->setCurrentIndex(dates->findText(QStringLiteral("01-VI-2024")));
+    d.ClickOk();
+    QCOMPARE(d.record.textSettings.dateStyle, DateStyle::RomanMonth);
 }
 
 void TestPages::textPageStoresPickedColours()

@@ -18,6 +18,7 @@
 #include "platform/WholeFileWriter.h"
 #include "print/CardStocks.h"
 #include "ui/export/PictureExportDialog.h"
+#include "ui/printing/CardCheckDialog.h"
 #include "ui/printrun/ContactTableModel.h"
 #include "ui/printrun/PrintRunDialog.h"
 #include "ui/session/SessionCommands.h"
@@ -43,6 +44,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 
 namespace {
 // A design of a text "QSL" and three QSO fields showing what a user typed into them.
@@ -99,6 +101,10 @@ struct Canvas {
     // The Export Pictures dialog: what the user does in it, and the folders opened afterwards.
     std::function<void(PictureExportDialog&)> inExport;
     QStringList openedFolders;
+    // The check before printing: how often it had something to say, and what the user does then
+    // (unset: print all the same).
+    int checks = 0;
+    std::function<void(CardCheckDialog&)> inCheck;
     bool printRunAccepted = true;
     Session session;
     QWidget window;
@@ -120,6 +126,13 @@ struct Canvas {
             return true;
         };
         services.openFolder = [this](const QString& folder) { openedFolders << folder; };
+        services.runCardCheck = [this](CardCheckDialog& dialog) {
+            ++checks;
+            if (inCheck)
+                inCheck(dialog);
+            else
+                dialog.findChild<QPushButton*>(QStringLiteral("go"))->click();
+        };
         return services;
     }
     Canvas()
@@ -255,6 +268,68 @@ private slots:
         };
         canvas.commands.OnCommand(cmd::PrintQsos);
         QCOMPARE(canvas.printRuns, 1);
+    }
+
+    // Before a run prints, its cards are checked: the design's UTC field is empty on every card
+    // of this log, and the user is told so over a list of the cards. Printing goes on when the
+    // user says so; Show previews the card chosen instead, Cancel prints nothing; Export
+    // Pictures is checked alike.
+    void theCardsAreCheckedBeforeTheyPrint_data()
+    {
+        QTest::addColumn<QString>("button");  // "" for Cancel
+        QTest::addColumn<bool>("printed");
+        QTest::addColumn<int>("previewed");
+        QTest::newRow("print all the same") << "go" << true << -1;
+        QTest::newRow("show the card chosen") << "show" << false << 2;
+        QTest::newRow("cancel") << "" << false << -1;
+    }
+    void theCardsAreCheckedBeforeTheyPrint()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, printed);
+        QFETCH(int, previewed);
+        Canvas canvas;
+        LoadContacts(canvas.session, canvas.logs.path(), 5);
+        QString summary;
+        QStringList listed;
+        canvas.inCheck = [&](CardCheckDialog& dialog) {
+            summary = dialog.findChild<QLabel*>(QStringLiteral("summary"))->text();
+            auto* findings = dialog.findChild<QTreeWidget*>(QStringLiteral("findings"));
+            for (int i = 0; i < findings->topLevelItemCount(); ++i) {
+                const QTreeWidgetItem* item = findings->topLevelItem(i);
+                listed << QStringList{item->text(0), item->text(1), item->text(2), item->text(3)}.join(u' ');
+            }
+            findings->setCurrentItem(findings->topLevelItem(2));
+            if (button.isEmpty())
+                dialog.reject();
+            else
+                dialog.findChild<QPushButton*>(button)->click();
+        };
+        canvas.commands.OnCommand(cmd::PrintQsos);
+        QCOMPARE(canvas.checks, 1);
+        QCOMPARE(summary, QStringLiteral("<b>5 cards have an empty field</b>"));
+        QCOMPARE(listed.size(), 5);
+        QCOMPARE(listed.front(), QStringLiteral("1 DX1 TIME_ON (empty)"));
+        QCOMPARE(canvas.printers.dialogs, printed ? 1 : 0);
+        QCOMPARE(QFile::exists(canvas.printers.pdfPath), printed);
+        QCOMPARE(canvas.session.PreviewContact(), previewed);
+
+        // Export Pictures of the print-run dialog is checked before it asks where.
+        Canvas exporting;
+        LoadContacts(exporting.session, exporting.logs.path(), 2);
+        exporting.printRunAccepted = false;
+        exporting.inPrintRun = [](PrintRunDialog& dialog) {
+            dialog.findChild<QPushButton*>(QStringLiteral("exportPictures"))->click();
+        };
+        bool exportAsked = false;
+        exporting.inExport = [&exportAsked](PictureExportDialog& dialog) {
+            exportAsked = true;
+            dialog.reject();
+        };
+        exporting.inCheck = [](CardCheckDialog& dialog) { dialog.reject(); };
+        exporting.commands.OnCommand(cmd::PrintQsos);
+        QCOMPARE(exporting.checks, 1);
+        QVERIFY(!exportAsked);
     }
 
     void printQsosNeedsContacts()

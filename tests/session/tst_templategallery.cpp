@@ -12,6 +12,7 @@
 #include "actions/CommandIds.h"
 #include "document/Design.h"
 #include "document/ElementFactory.h"
+#include "document/RenderCard.h"
 #include "document/Session.h"
 #include "document/TemplateCard.h"
 #include "model/ControlRect.h"
@@ -186,7 +187,7 @@ private slots:
         const StationDetails station = SampleStation();
 
         FakePrompts prompts;
-        TemplateGallery gallery(store, contact, station, QString(), prompts);
+        TemplateGallery gallery(store, contact, station, prompts);
         const QList<QListWidget*> lists = {List(gallery, "cards"), List(gallery, "own")};
         QCOMPARE(Texts(*lists[0]), (QStringList{QStringLiteral("Alpha"), QStringLiteral("Blue")}));
         QCOMPARE(Texts(*lists[1]), QStringList{QStringLiteral("Mine")});
@@ -225,7 +226,7 @@ private slots:
         const QSO contact = SampleContact();
         const StationDetails station = SampleStation();
         FakePrompts prompts;
-        const TemplateGallery gallery(store, contact, station, QString(), prompts);
+        const TemplateGallery gallery(store, contact, station, prompts);
         QCOMPARE(Texts(*List(gallery, "own")), QStringList{QStringLiteral("Mine")});
         QCOMPARE(gallery.Damaged(), QStringList{QStringLiteral("Odd (%1)").arg(reason)});
     }
@@ -242,7 +243,7 @@ private slots:
         const QSO contact = SampleContact();
         const StationDetails station = SampleStation();
         FakePrompts prompts;
-        TemplateGallery gallery(store, contact, station, QString(), prompts);
+        TemplateGallery gallery(store, contact, station, prompts);
         QCOMPARE(Texts(*List(gallery, "cards")), QStringList{QStringLiteral("Card")});
         QListWidget* labels = List(gallery, "labels");
         QCOMPARE(Texts(*labels), (QStringList{QStringLiteral("Label L7163"), QStringLiteral("Label upright")}));
@@ -271,7 +272,7 @@ private slots:
         const QSO contact = SampleContact();
         const StationDetails station = SampleStation();
         FakePrompts prompts;
-        TemplateGallery gallery(store, contact, station, QString(), prompts);
+        TemplateGallery gallery(store, contact, station, prompts);
         auto* own = List(gallery, "own");
         own->setCurrentRow(0);
 
@@ -296,8 +297,8 @@ private slots:
         QVERIFY(gallery.ChosenPath().isEmpty());
     }
 
-    // A template chosen in the gallery opens as a new card with the station's call sign: no
-    // name, so Save asks for one, nothing to save yet, and the file open before is no longer
+    // A template chosen in the gallery opens as a new card that prints the station's call sign:
+    // no name, so Save asks for one, nothing to save yet, and the file open before is no longer
     // the design's (nobody offers to reload it into the new card). The gallery's "Show at
     // start-up" is kept for the next start.
     void aTemplateOpensAsANewCard()
@@ -327,11 +328,11 @@ private slots:
         QVERIFY(c.design().FileName().isEmpty());
         QVERIFY(!c.design().IsModified());
         QCOMPARE(c.heard.replaced, (QStringList{before, QString()}));
-        QStringList texts;
+        QStringList printed;
+        const PaintContext card = CardPaint(c.design(), PrintedCard({}, &c.session.Station()));
         for (const CControlRect* element : c.design().Elements().Elements())
-            texts << element->_Properties.Text;
-        QVERIFY(texts.contains(QStringLiteral("ZZ9ZZZ")));
-        QVERIFY(!texts.contains(QString::fromLatin1(kTemplateCallSign)));
+            printed << element->ShownText(card);
+        QVERIFY(printed.contains(QStringLiteral("ZZ9ZZZ")));
 
         c.prompts.fileToPick.clear();  // the user cancels the file dialog
         c.commands.OnCommand(cmd::FileSave);

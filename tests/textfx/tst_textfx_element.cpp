@@ -1,8 +1,10 @@
 // The text-art element: its defaults, the effect table, the shadow choice, the zoomed font,
 // the gradient fill, and sizing itself to its text in its layout step.
 
+#include "Ink.h"
 #include "PaintElement.h"
 #include "platform/Dc.h"
+#include "qso/StationDetails.h"
 #include "textfx/Graphics.h"
 #include "textfx/OutlinedText.h"
 #include "textfx/TextStrategies.h"
@@ -28,7 +30,8 @@ struct Card {
     QImage image;
 };
 
-std::unique_ptr<OutlinedText> NewArt(const QString& text = QString::fromLatin1(OutlinedText::kCreatorText))
+// A call as it stands, no field: laid out to its text.
+std::unique_ptr<OutlinedText> NewArt(const QString& text = QStringLiteral("DL1ABC"))
 {
     auto art = std::make_unique<OutlinedText>();
     art->_Properties.Text = text;
@@ -66,6 +69,8 @@ private slots:
     void withoutGradientTheRectangleStays();
     void onlyTheLayoutStepResizes();
     void borderIsDrawnAtTheLaidOutRectangle();
+    void aCardsCallIsFittedIntoTheRoom_data();
+    void aCardsCallIsFittedIntoTheRoom();
 
     void gradientRunsTopToBottomOverTheMeasuredText();
     void shadowLiesAtTheOffsetInHalfTransparentColour();
@@ -321,7 +326,7 @@ void TestOutlinedText::onlyTheLayoutStepResizes()
     art->Layout();
     const Rect first = art->m_rect;
 
-    art->_Properties.Text = QStringLiteral("MYCALL MYCALL");
+    art->_Properties.Text = QStringLiteral("DL1ABC DL1ABC");
     Card card;
     card.Paint(*art);
     QCOMPARE(art->m_rect, first);  // painting never resizes
@@ -329,6 +334,57 @@ void TestOutlinedText::onlyTheLayoutStepResizes()
     art->Layout();
     QVERIFY(art->m_rect.right > first.right + 100);
     QCOMPARE(art->m_rect.bottom, first.bottom);
+}
+
+void TestOutlinedText::aCardsCallIsFittedIntoTheRoom_data()
+{
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<bool>("smaller");
+    QTest::newRow("a short call keeps the size") << "K1A" << false;
+    QTest::newRow("a portable call of another country") << "VP2V/DL1ABC/MM" << true;
+}
+
+// Text art with fields keeps the room its designer gave it: each card's text is drawn in it, a
+// call longer than the room is wide made smaller, in the middle of the room's height; laid out
+// again, the room stays.
+void TestOutlinedText::aCardsCallIsFittedIntoTheRoom()
+{
+    QFETCH(QString, call);
+    QFETCH(bool, smaller);
+    StationDetails station;
+    station.call = call;
+    PaintContext bound;
+    bound.printing = true;
+    bound.bindContact = true;
+    bound.station = &station;
+    // Where the call's ink lies, drawn in a room of the width.
+    const auto ink = [&](int width) {
+        auto art = NewArt(QStringLiteral("{MY_CALL}"));
+        art->_Properties.bArtShadow = false;
+        art->m_rect = Rect{30, 20, 30 + width, 120};
+        art->Layout();
+        if (art->m_rect != (Rect{30, 20, 30 + width, 120}) || art->ShownText(bound) != call ||
+            !art->FitsOnCard(call, bound))
+            return QRect();
+        QImage image(1000, 350, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        Dc dc(painter);
+        Rect inner;
+        art->Draw(&inner, &dc, false, bound);
+        return InkBox(image);
+    };
+    const QRect fitted = ink(300);
+    const QRect free = ink(900);
+    QVERIFY(!fitted.isEmpty() && !free.isEmpty());
+    // The outline reaches its width past the glyphs.
+    QVERIFY2(QRect(30, 20, 300, 100).adjusted(-4, -4, 4, 4).contains(fitted), qPrintable(QStringLiteral("%1 %2 %3 %4")
+                                                                                             .arg(fitted.left())
+                                                                                             .arg(fitted.top())
+                                                                                             .arg(fitted.right())
+                                                                                             .arg(fitted.bottom())));
+    QVERIFY(std::abs((fitted.top() - 20) - (119 - fitted.bottom())) <= 12);  // about the middle
+    QCOMPARE(fitted.height() < free.height() - 4, smaller);
 }
 
 void TestOutlinedText::borderIsDrawnAtTheLaidOutRectangle()
@@ -464,7 +520,7 @@ void TestOutlinedText::textThatMeasuresNothingKeepsTheRectangle_data()
     QTest::addColumn<bool>("shadow");
     QTest::newRow("empty text") << QString() << 1 << true;
     QTest::newRow("only spaces") << QStringLiteral("   ") << 1 << true;
-    QTest::newRow("no effect and no shadow") << QStringLiteral("MYCALL") << 9 << false;
+    QTest::newRow("no effect and no shadow") << QStringLiteral("DL1ABC") << 9 << false;
 }
 
 void TestOutlinedText::textThatMeasuresNothingKeepsTheRectangle()

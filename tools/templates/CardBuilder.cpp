@@ -6,6 +6,7 @@
 #include "fields/QsoGridControl.h"
 #include "model/ContactRow.h"
 #include "model/ImageControl.h"
+#include "qso/FieldText.h"
 #include "textfx/OutlinedText.h"
 
 #include <QBuffer>
@@ -30,6 +31,7 @@ void Styled(ControlProperties& p, const TextStyle& style)
     p.TextColor = style.color;
     p.BackColor = kNoColour;
     p.TextFormat = style.format;
+    p.textSettings.dateStyle = style.dates;
 }
 }  // namespace
 
@@ -61,6 +63,7 @@ void CardBuilder::Text(Rect rect, const QString& text, const TextStyle& style)
     element->m_rect = rect;
     element->_Properties.Text = text;
     Styled(element->_Properties, style);
+    element->_Properties.textSettings.shrinkToFit = FieldText::HasFields(text);
     m_design.AddWithoutHistory(std::move(element));
 }
 

@@ -6,6 +6,7 @@
 #include "model/ControlType.h"
 #include "platform/Color.h"
 #include "platform/Rect.h"
+#include "qso/DateStyle.h"
 
 #include <QImage>
 #include <QString>
@@ -40,6 +41,7 @@ struct TextStyle {
     bool italic = false;
     COLORREF color = RGB(0, 0, 0);
     unsigned format = 0x20;  // DT_SINGLELINE, left, top
+    DateStyle dates = DateStyle::AsLogged;
 };
 
 class CardBuilder {
@@ -49,8 +51,10 @@ public:
 
     // A filled rectangle; `line` kNoColour for none.
     void Box(Rect rect, COLORREF fill, COLORREF line = kNoColour, int lineSize = 1, bool rounded = false);
+    // A text; one with fields shrinks to fit.
     void Text(Rect rect, const QString& text, const TextStyle& style);
-    // Text art, laid out from the rectangle's top left.
+    // Text art, laid out from the rectangle's top left; with fields, fitted into the rectangle on
+    // every card.
     void Art(Rect rect, const QString& text, const ArtStyle& style);
     // A log field of the loaded log (for the station, STATION_CALLSIGN, MY_NAME, ...).
     void LogField(Rect rect, const QString& field, const TextStyle& style, int row = 1);

@@ -1,9 +1,10 @@
 // Writes the templates shipped with the program into a folder:
 //   mevqsl-make-templates FOLDER
 // Every template is laid out here with the program's own elements and written by its own design
-// writer: the cards, whose call sign reads "MYCALL", which opening a template replaces with the
-// station's, and the labels made for the label products QSL labels are printed on, which go on
-// the back of cards printed elsewhere and so hold the contact, not the station's lines.
+// writer: the cards, whose call sign is the field "{MY_CALL}", which every card fills with the
+// log's or My Station's call, fitted into the room its text art is given here, and the labels made
+// for the label products QSL labels are printed on, which go on the back of cards printed
+// elsewhere and so hold the contact, not the station's lines.
 
 #include "CardBuilder.h"
 #include "Pictures.h"
@@ -24,12 +25,19 @@ constexpr unsigned kCentre = 0x25;  // and DT_CENTER
 constexpr unsigned kRight = 0x26;   // and DT_RIGHT
 const QString kSans = QStringLiteral("Liberation Sans");
 const QString kSerif = QStringLiteral("Liberation Serif");
-const QString kCall = QStringLiteral("MYCALL");
+const QString kCall = QStringLiteral("{MY_CALL}");
 
 TextStyle Style(int size, COLORREF color, bool bold = false, unsigned format = kLeft, const QString& face = kSans,
                 bool italic = false)
 {
     return {face, size, bold, italic, color, format};
+}
+
+// The same, its dates written in a style of their own.
+TextStyle Dated(TextStyle style, DateStyle dates)
+{
+    style.dates = dates;
+    return style;
 }
 
 // The station's lines: a label and the log field it names, one under the other, then the zones
@@ -113,6 +121,9 @@ void ClassicBlue(CardBuilder& card)
                    .label = Style(8, RGB(90, 100, 130)),
                    .value = Style(9, navy, true)});
     ToRadio(card, 24, 124, 290, Style(11, RGB(90, 100, 130), false, kLeft, kSans, true), Style(22, navy, true));
+    // The contact's QSL manager, a line no card of a contact without one has.
+    card.Text({150, 124, 314, 142}, QStringLiteral("via {QSL_VIA}"),
+              Style(11, RGB(90, 100, 130), false, kRight, kSans, true));
     card.Text({24, 182, 320, 204}, QStringLiteral("73 and good DX!"), Style(11, navy, false, kLeft, kSans, true));
     card.QsoField(enumQSOFieldTnxPseQSL, {360, 150, 530, 178}, Style(16, RGB(190, 30, 40), true, kCentre));
     card.QsoGrid({20, 222, 530, 330}, 1, navy, RGB(200, 220, 250), 90, Style(10, navy, true),
@@ -249,8 +260,10 @@ void Telegraph(CardBuilder& card)
                               {enumQSOFieldFrequency, "MHz", 226, 322},
                               {enumQSOFieldRST, "RST", 332, 402},
                               {enumQSOFieldMode, "Mode", 412, 520}};
+    // The month in Roman numerals, as telegraph-era cards wrote the date.
+    const TextStyle cell = Dated(Style(13, RGB(30, 20, 10), true, kCentre, kSerif), DateStyle::RomanMonth);
     for (const Column& c : columns) {
-        card.QsoField(c.kind, {c.left, 184, c.right, 208}, Style(13, RGB(30, 20, 10), true, kCentre, kSerif));
+        card.QsoField(c.kind, {c.left, 184, c.right, 208}, cell);
         card.Box({c.left, 208, c.right, 209}, brown);
         card.Text({c.left, 210, c.right, 226}, QString::fromLatin1(c.label),
                   Style(9, brown, false, kCentre, kSerif, true));
@@ -350,8 +363,7 @@ void MonoPrint(CardBuilder& card)
     ArtStyle art;
     art.pixels = 80;
     art.effect = 4;  // fill only
-    // A "gradient" of one colour: plain black, laid out to its text like the other call signs,
-    // so that a long call is fitted to the room when the template is opened.
+    // A "gradient" of one colour: plain black.
     art.top = MakeArgb(255, 0, 0, 0);
     art.bottom = art.top;
     art.shadow = false;

@@ -7,6 +7,7 @@
 #include "platform/SettingsFile.h"
 #include "platform/UserPrompts.h"
 #include "print/CalibrationPage.h"
+#include "print/CardCheck.h"
 #include "print/CardGroups.h"
 #include "print/CardLayout.h"
 #include "print/CardStockFile.h"
@@ -74,6 +75,8 @@ void PrintCommands::PrintQsos()
     dialog.SetExportPictures([this, &dialog] {
         ReadyDesign();
         const std::vector<const QSO*> contacts = dialog.Contacts();
+        if (!CardsMayGo(contacts, dialog.Options().contactsPerCard, tr("&Export")))
+            return;
         const std::optional<QslRoute> via =
             ExportPicturesCommand(m_prompts, dialog, m_hooks.exportPictures)
                 .Run(m_session.GetDesign(), contacts, dialog.Options().contactsPerCard, m_session.Station());
@@ -100,11 +103,13 @@ void PrintCommands::PrintQsos()
         return;
     }
 
+    ReadyDesign();
+    if (!CardsMayGo(contacts, options.contactsPerCard, tr("&Print")))
+        return;
     m_printers.UsePaper(PdfFileOutput::ForStock(CardStocks::Of(options)));
     const std::unique_ptr<PageOutput> output = ChooseOutput(true);
     if (!output)
         return;
-    ReadyDesign();
     QslPrintJob job(m_session.GetDesign(), contacts, options);
     job.SetStation(&m_session.Station());
     // The cards show their contacts while they are drawn; the design itself never changes.
@@ -229,6 +234,27 @@ void PrintCommands::PrintCalibrationPage(const PrintRunOptions& options)
     // Offsets found by trying are kept the moment a page shows them, whatever becomes of the run.
     if (outcome == QslPrintJob::Outcome::Printed)
         ReportUnkept(PrintSettings::SetPrinterOffsetsMm({options.offsetXMm, options.offsetYMm}));
+}
+
+bool PrintCommands::CardsMayGo(const std::vector<const QSO*>& contacts, int contactsPerCard, const QString& goText)
+{
+    const CardCheckReport report =
+        CheckCards(m_session.GetDesign(), QslPrintJob::kPrintedSides, contacts, contactsPerCard, &m_session.Station());
+    if (report.Clean())
+        return true;
+    CardCheckDialog dialog(report, goText, &m_window);
+    if (m_hooks.runCheck)
+        m_hooks.runCheck(dialog);
+    else
+        dialog.exec();
+    if (const CardFinding* shown = dialog.Shown()) {
+        m_session.GetDesign().Show(shown->side);
+        const Qsos& log = m_session.Log();
+        for (int i = 0; i < log.GetCount(); ++i)
+            if (&log.GetAt(i) == shown->contact)
+                m_session.SetPreviewContact(i);
+    }
+    return dialog.Chosen() == CardCheckDialog::Answer::Go;
 }
 
 void PrintCommands::ReportUnkept(const Result<>& kept)

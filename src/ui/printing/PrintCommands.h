@@ -6,7 +6,9 @@
 // set to its paper as for a run. The print-run dialog offers the stocks that take the design's face.
 //
 // The print-run dialog opens as the last printed run left it (options, filter and order); the
-// printer offsets are kept once cards or a calibration page were printed with them.
+// printer offsets are kept once cards or a calibration page were printed with them. Before the
+// cards of a run are printed or exported, the check before printing measures them all, and when
+// a value is cut or a field empty the user is told and may look at such a card first.
 //
 // A job of more than a page shows "Printing card i of N" with a Cancel button that stops it at
 // once; the window keeps repainting meanwhile. A job that could not start or failed is reported
@@ -17,6 +19,7 @@
 // new ADIF file marked as sent by the route the dialog chose, for the logger; the log they came from is never written.
 // Quick Print, which asks nothing, says on the status bar what it printed and on which printer or into which file.
 
+#include "CardCheckDialog.h"
 #include "print/QslPrintJob.h"
 #include "ui/export/ExportPicturesCommand.h"
 #include "ui/printrun/PrintRunDialog.h"
@@ -41,6 +44,9 @@ struct PrintRunHooks {
     std::function<void(const QString&)> status;
     // Export Pictures... of the print-run dialog: its dialog and the folder it opens.
     ExportPicturesHooks exportPictures;
+    // Shows what the check before printing found; the user's choice is the dialog's. Unset: shown
+    // modally.
+    std::function<void(CardCheckDialog&)> runCheck;
 };
 
 class PrintCommands {
@@ -72,6 +78,10 @@ private:
     void OfferSentLog(const QString& done, const std::vector<const QSO*>& printed, QslRoute via);
     // Says on the status bar when the settings could not keep what the run left for the next.
     void ReportUnkept(const Result<>& kept);
+    // Checks the cards of the contacts before they are printed or exported (goText names the
+    // button that carries on); false when they are not to go: the user cancelled, or chose to
+    // see a card, which the canvas then previews.
+    bool CardsMayGo(const std::vector<const QSO*>& contacts, int contactsPerCard, const QString& goText);
 
     Session& m_session;
     UserPrompts& m_prompts;

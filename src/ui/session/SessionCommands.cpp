@@ -226,7 +226,8 @@ void SessionCommands::OnPrintCommand(int command)
     PrintRunHooks hooks{m_services.runPrintRun,
                         m_services.documentsFolder,
                         [this](const QString& text) { emit statusMessage(text); },
-                        {m_services.runPictureExport, m_services.openFolder, m_services.documentsFolder}};
+                        {m_services.runPictureExport, m_services.openFolder, m_services.documentsFolder},
+                        m_services.runCardCheck};
     PrintCommands printing(m_session, *m_services.prompts, *m_services.printers, m_window, std::move(hooks));
     switch (command) {
     case cmd::PrintQsos: printing.PrintQsos(); break;

@@ -1,13 +1,14 @@
 #pragma once
 // What the session's commands ask of the world outside the session: message boxes and file
-// dialogs, the printers, how the print-run and Export Pictures dialogs run, where file dialogs
-// start, who watches the design's file, and the Recovery Copies dialog. Given once when the
+// dialogs, the printers, how the print-run, check and Export Pictures dialogs run, where file
+// dialogs start, who watches the design's file, and the Recovery Copies dialog. Given once when the
 // commands are made; tests answer each in place of a user, and whatever is left unset is the
 // real dialog.
 
 #include <QString>
 #include <functional>
 
+class CardCheckDialog;
 class DesignFileEvents;
 class FaceDialog;
 class PictureExportDialog;
@@ -22,6 +23,9 @@ struct SessionServices {
     PrinterAccess* printers = nullptr;
     // Runs the print-run dialog; true when the user chose to print. Unset: shown modally.
     std::function<bool(PrintRunDialog&)> runPrintRun;
+    // Shows what the check before printing found; the choice is the dialog's. Unset: shown
+    // modally.
+    std::function<void(CardCheckDialog&)> runCardCheck;
     // Runs New Label's and Card Size's dialog; true when the user chose a face. Unset: shown
     // modally.
     std::function<bool(FaceDialog&)> runFaceDialog;

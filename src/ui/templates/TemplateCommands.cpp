@@ -21,9 +21,8 @@ void TemplateCommands::NewFromTemplate()
     const TemplateStore store = TemplateStore::Standard();
     const Qsos& log = m_session.Log();
     const QSO contact = log.GetCount() > 0 ? log.GetAt(0) : SampleContact();
-    const StationDetails& own = m_session.Station();
-    const StationDetails station = own.IsEmpty() ? SampleStation() : own;
-    TemplateGallery gallery(store, contact, station, own.call, m_prompts, &m_window);
+    const StationDetails station = ShownStation(m_session.Station());
+    TemplateGallery gallery(store, contact, station, m_prompts, &m_window);
     gallery.SetShowAtStartup(TemplateSettings::ShowAtStartup());
     if (!gallery.Damaged().isEmpty() && m_hooks.status)
         m_hooks.status(
@@ -34,7 +33,7 @@ void TemplateCommands::NewFromTemplate()
     const QString path = gallery.ChosenPath();
     if (!chosen || path.isEmpty() || (m_hooks.mayReplace && !m_hooks.mayReplace()))
         return;
-    const Result<DesignFileHeader> read = LoadTemplate(m_session.GetDesign(), path, own.call);
+    const Result<DesignFileHeader> read = LoadTemplate(m_session.GetDesign(), path);
     if (!read.Ok()) {
         m_prompts.Message(Design::LoadFailure(path, read.Error()), QCoreApplication::applicationName(),
                           UserPrompts::Buttons::Ok, UserPrompts::Icon::Warning);

@@ -25,8 +25,8 @@ constexpr int kNameRole = Qt::UserRole + 1;
 }  // namespace
 
 TemplateGallery::TemplateGallery(const TemplateStore& store, const QSO& contact, const StationDetails& station,
-                                 const QString& callSign, UserPrompts& prompts, QWidget* parent)
-    : QDialog(parent), m_store(store), m_contact(contact), m_station(station), m_callSign(callSign), m_prompts(prompts)
+                                 UserPrompts& prompts, QWidget* parent)
+    : QDialog(parent), m_store(store), m_contact(contact), m_station(station), m_prompts(prompts)
 {
     setWindowTitle(tr("New from Template"));
     auto* layout = new QVBoxLayout(this);
@@ -113,7 +113,7 @@ QStringList TemplateGallery::Fill(const std::vector<TemplateEntry>& entries,
     const qreal ratio = devicePixelRatioF();
     for (const TemplateEntry& entry : entries) {
         Design design;
-        const Result<DesignFileHeader> read = LoadTemplate(design, entry.path, m_callSign);
+        const Result<DesignFileHeader> read = LoadTemplate(design, entry.path);
         if (!read.Ok()) {
             damaged << tr("%1 (%2)").arg(entry.name, read.Error().Describe());
             continue;

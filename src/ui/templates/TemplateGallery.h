@@ -24,10 +24,9 @@ class UserPrompts;
 class TemplateGallery : public QDialog {
     Q_OBJECT
 public:
-    // The cards are drawn with the contact and the station's details; a text reading "MYCALL"
-    // shows callSign when there is one.
-    TemplateGallery(const TemplateStore& store, const QSO& contact, const StationDetails& station,
-                    const QString& callSign, UserPrompts& prompts, QWidget* parent = nullptr);
+    // The cards are drawn as printed for the contact, with the station's details.
+    TemplateGallery(const TemplateStore& store, const QSO& contact, const StationDetails& station, UserPrompts& prompts,
+                    QWidget* parent = nullptr);
 
     // The template chosen with OK or a double click; empty when none.
     QString ChosenPath() const;
@@ -53,7 +52,6 @@ private:
     const TemplateStore& m_store;
     const QSO& m_contact;
     const StationDetails& m_station;
-    QString m_callSign;
     UserPrompts& m_prompts;
     QListWidget* m_cards = nullptr;
     QLabel* m_labelsHeading = nullptr;

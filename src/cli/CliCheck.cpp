@@ -1,0 +1,49 @@
+#include "CliCheck.h"
+
+#include "CliAdif.h"
+#include "CliDesign.h"
+#include "document/Design.h"
+#include "print/CardCheck.h"
+#include "print/QslPrintJob.h"
+#include "qso/Qso.h"
+#include "qso/Qsos.h"
+
+#include <algorithm>
+
+namespace {
+void Say(QTextStream& out, const CardFinding& finding, const QString& what)
+{
+    out << "card " << finding.card << (finding.side == Side::Back ? " back" : "") << ", " << finding.contact->Call
+        << ": " << finding.field << ' ' << what << '\n';
+}
+}  // namespace
+
+int RunCheckCommand(const QString& designPath, const QString& logPath, const StationDetails* station, QTextStream& out,
+                    QTextStream& err)
+{
+    Design design;
+    if (!ReadDesignFile(designPath, design, err))
+        return 1;
+    Qsos qsos;
+    if (!ReadLogFile(logPath, qsos, err))
+        return 1;
+    std::vector<const QSO*> contacts;
+    for (int i = 0; i < qsos.GetCount(); ++i)
+        contacts.push_back(&qsos.GetAt(i));
+    const CardCheckReport report = CheckCards(design, QslPrintJob::kPrintedSides, contacts, 1, station);
+    // In card order, a card's cut values before its empty fields.
+    auto cut = report.cut.begin();
+    auto empty = report.empty.begin();
+    while (cut != report.cut.end() || empty != report.empty.end()) {
+        if (empty == report.empty.end() || (cut != report.cut.end() && cut->card <= empty->card)) {
+            Say(out, *cut, QuotedValue(cut->value) + QStringLiteral(" is cut"));
+            ++cut;
+        } else {
+            Say(out, *empty, QStringLiteral("is empty"));
+            ++empty;
+        }
+    }
+    out << report.cards << " cards checked: " << report.cutCards << " cut a value, " << report.emptyCards
+        << " have an empty field" << Qt::endl;
+    return report.cut.empty() ? 0 : kCheckFoundCuts;
+}
