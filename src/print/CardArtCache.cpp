@@ -34,9 +34,9 @@ QRect CoveredPart(const QImage& image)
 }
 }  // namespace
 
-CardArtCache::CardArtCache(const Design& design, QSize cardPixels)
+CardArtCache::CardArtCache(const Design& design, Side side, QSize cardPixels)
 {
-    const auto& elements = design.GetSide(Side::Front).elements.Elements();
+    const auto& elements = design.GetSide(side).elements.Elements();
     m_art.resize(elements.size());
     if (std::none_of(elements.begin(), elements.end(), [](const auto& e) { return DrawnOnce(*e); }))
         return;
@@ -53,6 +53,7 @@ CardArtCache::CardArtCache(const Design& design, QSize cardPixels)
     QImage scratch(size, QImage::Format_ARGB32_Premultiplied);
 
     RenderOptions once;
+    once.side = side;
     once.printing = true;
     once.bindContact = true;
     for (int i = 0; i < int(elements.size()); ++i) {
