@@ -30,7 +30,9 @@ int RunCheckCommand(const QString& designPath, const QString& logPath, const Sta
     std::vector<const QSO*> contacts;
     for (int i = 0; i < qsos.GetCount(); ++i)
         contacts.push_back(&qsos.GetAt(i));
-    const CardCheckReport report = CheckCards(design, QslPrintJob::kPrintedSides, contacts, 1, station);
+    // Every side the design has may be printed.
+    const CardCheckReport report = CheckCards(
+        design, QslPrintJob::PrintedSides(design.HasBack() ? Sides::Both : Sides::Front), contacts, 1, station);
     // In card order, a card's cut values before its empty fields.
     auto cut = report.cut.begin();
     auto empty = report.empty.begin();

@@ -49,6 +49,9 @@ public:
     bool HasBack() const { return m_back != nullptr; }
     // Nothing on the card: no element and no guide picture on the front, and no back.
     bool IsBlank() const { return m_front.elements.Count() == 0 && !m_front.guide && !m_back; }
+    // A back and nothing on the front: the back of cards whose fronts came printed, of which a
+    // run prints the back unless told otherwise.
+    bool HasBackOnly() const { return m_back && m_front.elements.Count() == 0 && !m_front.guide; }
     // The front, or the back of a design that has one.
     const DesignSide& GetSide(Side side) const;
     Side ShownSide() const { return m_shown; }

@@ -12,6 +12,15 @@
 
 enum class Side { Front, Back };
 
+// The sides a print run or an export draws of every card: the front, the back alone (onto cards
+// whose fronts came printed), or both.
+enum class Sides { Front, Back, Both };
+
+constexpr bool Draws(Sides sides, Side side)
+{
+    return sides == Sides::Both || (sides == Sides::Front) == (side == Side::Front);
+}
+
 struct DesignSide {
     CControlTracker elements;
     std::optional<GuidePicture> guide;

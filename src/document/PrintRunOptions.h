@@ -1,13 +1,22 @@
 #pragma once
 // How a run of QSL cards goes onto the paper: the sheet layout, where on the first sheet it
-// starts, how far the printer's pages are off, and how many contacts with one station may
-// share a card.
+// starts, how far the printer's pages are off, how many contacts with one station may share a
+// card, and which sides of the cards it prints and how their backs reach the sheets.
 
 #include "CardStock.h"
+#include "DesignSide.h"
 #include "model/ContactRow.h"
 
 #include <algorithm>
 #include <optional>
+
+// The edge a sheet is turned over about between its front and its back: the long edge (of a
+// page higher than wide, the back's columns run the other way) or the short one (its rows do).
+enum class SheetFlip { LongEdge, ShortEdge };
+
+// How the backs of a run of both sides reach the sheets: the printer turns each sheet over
+// itself, or it prints all fronts and the user puts the sheets back turned over.
+enum class TwoSided { Duplex, OneSideAtATime };
 
 struct PrintRunOptions {
     // A printer placing its pages more than this far off needs repair, not calibration.
@@ -31,6 +40,28 @@ struct PrintRunOptions {
     // The positions of the last sheet that no contact fills get cards with empty QSO fields;
     // off, they stay untouched, so the sheet's unused cards can go through the printer again.
     bool fillLastSheet = true;
+    // A run of backs only prints them where the fronts go, on cards whose fronts are printed
+    // already and which go into the printer back up; one of both sides prints each back behind
+    // its front (print/DuplexPlacement.h).
+    Sides sides = Sides::Front;
+    TwoSided twoSided = TwoSided::Duplex;
+    // The edge a duplex printer turns its sheets over about, unless its own settings choose one.
+    // The user turns the sheets of a run one side at a time over their long edge, as a page of a
+    // book, so that the edge that went in first goes in first again.
+    SheetFlip flip = SheetFlip::LongEdge;
+    // One side at a time: the printer puts its sheets face down, each on the one before, so that
+    // the pile goes back with the last sheet on top and the backs print from the last sheet to
+    // the first. Face up, the pile is turned over and the backs print in the sheets' order.
+    bool faceDown = true;
+    // Move everything on the backs of a run of both sides right and down, as seen on the back:
+    // a duplex printer places its backs a millimetre or two off its fronts. The backs of a run
+    // of backs only are the sheet's first side and move by the printer offsets.
+    double backOffsetXMm = 0;
+    double backOffsetYMm = 0;
+
+    bool PrintsBothSides() const { return sides == Sides::Both; }
+    // Whether the sheets go through the printer twice, fronts then backs.
+    bool OneSideAtATime() const { return PrintsBothSides() && twoSided == TwoSided::OneSideAtATime; }
 };
 
 constexpr int CardsPerSheet(SheetLayout layout) { return layout == SheetLayout::OneUp ? 1 : 4; }

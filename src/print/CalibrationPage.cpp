@@ -4,11 +4,13 @@
 #include "CardStocks.h"
 #include "PageOutput.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <cmath>
 
 namespace {
+QString Tr(const char* text) { return QCoreApplication::translate("CalibrationPage", text); }
 
 // Ticks every millimetre, longer every 5 and with the centimetres numbered every 10.
 void DrawScale(QPainter& painter, const QRectF& place, double pixelsPerMmX, double pixelsPerMmY, const QFont& font)
@@ -70,65 +72,84 @@ QString StockWords(const CardStock& stock)
 {
     if (!stock.classic)
         return stock.name;
-    return *stock.classic == SheetLayout::FourUp ? QStringLiteral("4 cards per page")
-                                                 : QStringLiteral("1 card per page");
+    return *stock.classic == SheetLayout::FourUp ? Tr("4 cards per page") : Tr("1 card per page");
 }
 
 }  // namespace
 
-QslPrintJob::Outcome CalibrationPage::Run(PageOutput& output)
+QslPrintJob::Outcome CalibrationPage::Run(PageOutput& output, RunPart part)
 {
     m_failure.clear();
-    const Result<QPainter*> begun = output.Begin(QString::fromLatin1(QslPrintJob::kDocumentName));
-    if (!begun.Ok()) {
-        m_failure = QStringLiteral("The print job could not be started.\n") + begun.Error().Describe();
+    BegunRun run;
+    if (const std::optional<QString> wrong = BeginRun(output, m_options, m_faceMm, part, run)) {
+        m_failure = Tr("The print job could not be started.") + QLatin1Char('\n') + *wrong;
         return QslPrintJob::Outcome::NotStarted;
     }
-    QPainter* painter = *begun;
-    const PageMetrics metrics = MetricsOf(*painter->device(), output.PrintableCornerMm(), output.PaperMm());
-    std::vector<CardPlace> places;
-    if (const std::optional<QString> wrong = StockPlaces(metrics, m_options, m_faceMm, places)) {
-        output.Abort();
-        m_failure = QStringLiteral("The print job could not be started.\n") + *wrong;
-        return QslPrintJob::Outcome::NotStarted;
+    const std::vector<RunPage> pages = RunPages(1, m_options, part);
+    for (size_t index = 0; index < pages.size(); ++index) {
+        if (index > 0) {
+            if (const Result<> next = output.NewPage(); !next.Ok()) {
+                output.Abort();
+                m_failure = Tr("Printing failed at page %1 of %2.").arg(index).arg(pages.size()) + QLatin1Char('\n') +
+                            next.Error().Describe();
+                return QslPrintJob::Outcome::Failed;
+            }
+        }
+        DrawPage(*run.painter, run.metrics, run.Page(pages[index].side), pages[index].side);
     }
+    if (const Result<> finished = output.Finish(); !finished.Ok()) {
+        m_failure = Tr("Printing failed: the document could not be completed.") + QLatin1Char('\n') +
+                    finished.Error().Describe();
+        return QslPrintJob::Outcome::Failed;
+    }
+    return QslPrintJob::Outcome::Printed;
+}
+
+void CalibrationPage::DrawPage(QPainter& painter, const PageMetrics& metrics, const BegunRun::SidePage& page,
+                               Side side) const
+{
     // The cards' own density, so that the scales measure true millimetres wherever they lie.
     const double perMmX = PixelsPerMm(metrics).width();
     const double perMmY = PixelsPerMm(metrics).height();
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(std::max(1, int(std::lround(2.5 * perMmY))));
 
-    painter->save();
-    painter->translate(OffsetPixels(metrics, m_options.offsetXMm, m_options.offsetYMm));
-    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter.save();
+    painter.translate(page.offset);
+    painter.setRenderHint(QPainter::Antialiasing, false);
     const double pen = std::max(1.0, std::round(0.2 * perMmX));
-    painter->setPen(QPen(Qt::black, pen, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter->setBrush(Qt::NoBrush);
-    for (const CardPlace& place : places) {
+    painter.setPen(QPen(Qt::black, pen, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(Qt::NoBrush);
+    for (const CardPlace& place : page.places) {
         const QRectF box(place.rect.left, place.rect.top, place.rect.Width(), place.rect.Height());
         // The outline's outer edge is the card's edge, and nothing of a card's scale reaches into
         // its neighbour 5 pixels away.
-        painter->save();
-        painter->setClipRect(box, Qt::IntersectClip);
-        painter->drawRect(box.adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2));
-        DrawScale(*painter, box, perMmX, perMmY, font);
-        painter->restore();
+        painter.save();
+        painter.setClipRect(box, Qt::IntersectClip);
+        painter.drawRect(box.adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2));
+        DrawScale(painter, box, perMmX, perMmY, font);
+        painter.restore();
     }
-    const QRectF first(places.front().rect.left, places.front().rect.top, places.front().rect.Width(),
-                       places.front().rect.Height());
-    DrawNote(*painter, first, perMmX, perMmY,
-             {QStringLiteral("Calibration page, %1.\nPrinter offsets: %2 mm right, %3 mm down.")
-                  .arg(StockWords(CardStocks::Of(m_options)))
-                  .arg(m_options.offsetXMm, 0, 'f', 1)
-                  .arg(m_options.offsetYMm, 0, 'f', 1),
-              QStringLiteral("The scales count millimetres from each card's top left corner. An outline printed "
-                             "some millimetres too far right or down on the card stock needs that much less offset; "
-                             "too far left or up, that much more. Then print this page again.")});
-    painter->restore();
-    if (const Result<> finished = output.Finish(); !finished.Ok()) {
-        m_failure =
-            QStringLiteral("Printing failed: the document could not be completed.\n") + finished.Error().Describe();
-        return QslPrintJob::Outcome::Failed;
-    }
-    return QslPrintJob::Outcome::Printed;
+    const Rect& corner = page.places.front().rect;
+    const QRectF first(corner.left, corner.top, corner.Width(), corner.Height());
+    const QString stock = StockWords(CardStocks::Of(m_options));
+    const bool back = side == Side::Back && m_options.PrintsBothSides();
+    DrawNote(painter, first, perMmX, perMmY,
+             back ? QStringList{Tr("Calibration page, back, %1.\nBack offsets: %2 mm right, %3 mm down.")
+                                    .arg(stock)
+                                    .arg(m_options.backOffsetXMm, 0, 'f', 1)
+                                    .arg(m_options.backOffsetYMm, 0, 'f', 1),
+                                Tr("Held against the light, each outline of this side should lie on its outline "
+                                   "of the front. One printed some millimetres too far right or down on this side "
+                                   "needs that much less back offset; too far left or up, that much more. Then print "
+                                   "this page again.")}
+                  : QStringList{Tr("Calibration page, %1.\nPrinter offsets: %2 mm right, %3 mm down.")
+                                    .arg(stock)
+                                    .arg(m_options.offsetXMm, 0, 'f', 1)
+                                    .arg(m_options.offsetYMm, 0, 'f', 1),
+                                Tr("The scales count millimetres from each card's top left corner. An outline "
+                                   "printed some millimetres too far right or down on the card stock needs that "
+                                   "much less offset; too far left or up, that much more. Then print this page "
+                                   "again.")});
+    painter.restore();
 }

@@ -51,10 +51,10 @@ QRect CoveredPart(const QImage& image)
 }
 }  // namespace
 
-CardArtCache::CardArtCache(const Design& design, QSize cardPixels, const StationDetails* station)
-    : m_design(design), m_station(station)
+CardArtCache::CardArtCache(const Design& design, Side side, QSize cardPixels, const StationDetails* station)
+    : m_design(design), m_side(side), m_station(station)
 {
-    const auto& elements = design.GetSide(Side::Front).elements.Elements();
+    const auto& elements = design.GetSide(side).elements.Elements();
     m_kept.resize(elements.size());
     if (std::none_of(elements.begin(), elements.end(), [](const auto& e) { return DrawnOnce(*e); }))
         return;
@@ -92,6 +92,7 @@ CardArtCache::Art CardArtCache::Draw(int index, std::span<const QSO* const> cont
         painter.scale(m_scale, m_scale);
         painter.setClipRect(QRectF(QPointF(), m_face));
         RenderOptions card = PrintedCard(contacts, m_station);
+        card.side = m_side;
         card.from = index;
         card.to = index + 1;
         RenderCard(m_design, painter, card);
@@ -118,8 +119,10 @@ const CardArtCache::Art* CardArtCache::Find(int index, std::span<const QSO* cons
     Kept& kept = *m_kept[size_t(index)];
     if (!kept.perText)
         return &kept.fixed;
-    const CControlRect& element = *m_design.GetSide(Side::Front).elements.At(index);
-    const QString text = element.ShownText(CardPaint(m_design, PrintedCard(contacts, m_station)));
+    const CControlRect& element = *m_design.GetSide(m_side).elements.At(index);
+    RenderOptions card = PrintedCard(contacts, m_station);
+    card.side = m_side;
+    const QString text = element.ShownText(CardPaint(m_design, card));
     auto& texts = kept.texts;
     const auto found = std::ranges::find(texts, text, &std::pair<QString, Art>::first);
     if (found != texts.end()) {

@@ -1,10 +1,12 @@
 #pragma once
 // Text art and pictures draw through pictures of their own: that takes time on every card, and
 // on a PDF page it stores a new picture for every card. Most look the same on every card of a
-// job, so each is drawn once per job, at the printed card's resolution, into a picture cut to
+// job, so each of a side is drawn once per job, at the printed card's resolution, into a picture cut to
 // what it covers; every card places that same picture, which a PDF then holds once for the whole
 // file. Text art with fields shows each card's own text: it is drawn once per text it comes out
 // as, and the last few are kept, so that the cards of one station, or of one band, share theirs.
+
+#include "document/DesignSide.h"
 
 #include <QImage>
 #include <QRectF>
@@ -33,10 +35,10 @@ public:
         QRectF place;    // where the picture goes, in card pixels
     };
 
-    // cardPixels: the printed card in device pixels, upright as designed (its width along the
-    // face's width). The design must be at zoom 1; it and the station's details (may be null)
-    // must outlive the cache.
-    CardArtCache(const Design& design, QSize cardPixels, const StationDetails* station);
+    // The side's pictures. cardPixels: the printed card in device pixels, upright as designed (its
+    // width along the face's width). The design must be at zoom 1; it and the station's details
+    // (may be null) must outlive the cache.
+    CardArtCache(const Design& design, Side side, QSize cardPixels, const StationDetails* station);
 
     // Whether an element of this kind is drawn through a kept picture.
     static bool DrawnOnce(const CControlRect& element);
@@ -53,6 +55,7 @@ private:
     Art Draw(int index, std::span<const QSO* const> contacts);
 
     const Design& m_design;
+    Side m_side;
     const StationDetails* m_station;
     QSize m_face;  // the design's pixels at zoom 1
     QImage m_scratch;

@@ -36,3 +36,12 @@ int DesignContactRows(const Design& design, Side side)
             rows = std::max(rows, ContactRow(element->_Properties));
     return rows;
 }
+
+int DesignContactRows(const Design& design, Sides sides)
+{
+    int rows = 1;
+    for (const Side side : {Side::Front, Side::Back})
+        if (Draws(sides, side) && (side == Side::Front || design.HasBack()))
+            rows = std::max(rows, DesignContactRows(design, side));
+    return rows;
+}

@@ -18,3 +18,6 @@ std::vector<std::span<const QSO* const>> GroupContacts(const std::vector<const Q
 // The highest contact row of the QSO fields and log fields of the design's side: how many
 // contacts its cards can show. 1 for a side without rows.
 int DesignContactRows(const Design& design, Side side);
+// The most of the sides drawn: a card of both sides shows as many contacts as its side with the
+// most rows, the other side the first ones.
+int DesignContactRows(const Design& design, Sides sides);

@@ -88,7 +88,7 @@ std::vector<CardPlace> CardPlaces(const PageMetrics& page, SheetLayout layout)
     std::vector<CardPlace> places;
     if (layout == SheetLayout::FourUp) {
         for (const Rect& rect : CardPositions(page))
-            places.push_back({rect, true});
+            places.push_back({rect, TopEdge::Left});
         return places;
     }
     if (!HasSize(page))
@@ -98,7 +98,7 @@ std::vector<CardPlace> CardPlaces(const PageMetrics& page, SheetLayout layout)
     const std::int64_t downMm = upright ? 90 : 140;
     const std::int64_t width = std::int64_t(page.horzRes) * acrossMm / page.horzSizeMm;
     const std::int64_t height = std::int64_t(page.vertRes) * downMm / page.vertSizeMm;
-    places.push_back({Rect{0, 0, Saturate(width), Saturate(height)}, !upright});
+    places.push_back({Rect{0, 0, Saturate(width), Saturate(height)}, upright ? TopEdge::Top : TopEdge::Left});
     return places;
 }
 
@@ -145,10 +145,37 @@ std::vector<CardPlace> CardPlaces(const PageMetrics& page, const CardStock& stoc
         const QSizeF card = cell.size() * scale;
         QRectF shrunk(QPointF(), card);
         shrunk.moveCenter(cell.center());
-        places.push_back(
-            {Rect{x(shrunk.left()), y(shrunk.top()), x(shrunk.right()), y(shrunk.bottom())}, stock.turned});
+        places.push_back({Rect{x(shrunk.left()), y(shrunk.top()), x(shrunk.right()), y(shrunk.bottom())},
+                          stock.turned ? TopEdge::Left : TopEdge::Top});
     }
     return places;
+}
+
+QTransform CardOntoPlace(const CardPlace& place, QSize face)
+{
+    const Rect& r = place.rect;
+    const double across = place.Turned() ? r.Height() : r.Width();
+    const double down = place.Turned() ? r.Width() : r.Height();
+    // The face's top-left corner goes to the place's corner where its top edge starts, going
+    // clockwise round the place.
+    QTransform transform;
+    switch (place.top) {
+    case TopEdge::Top: transform.translate(r.left, r.top); break;
+    case TopEdge::Left:
+        transform.translate(r.left, r.bottom);
+        transform.rotate(-90);
+        break;
+    case TopEdge::Bottom:
+        transform.translate(r.right, r.bottom);
+        transform.rotate(180);
+        break;
+    case TopEdge::Right:
+        transform.translate(r.right, r.top);
+        transform.rotate(90);
+        break;
+    }
+    transform.scale(across / face.width(), down / face.height());
+    return transform;
 }
 
 QPoint OffsetPixels(const PageMetrics& page, double xMm, double yMm)

@@ -15,6 +15,7 @@
 #include <QPoint>
 #include <QRectF>
 #include <QSizeF>
+#include <QTransform>
 
 #include <vector>
 
@@ -53,13 +54,23 @@ constexpr int kCardGapPixels = 5;
 // nothing.
 std::vector<Rect> CardPositions(const PageMetrics& page);
 
-// A card's place on the page, in device pixels. A turned card lies with its top edge along the
-// place's left edge, as RotateBitmap turns a card by 90 degrees.
+// The edge of its place a card's top edge lies along: the top for an upright card, the left for
+// a turned one (as RotateBitmap turns a card by 90 degrees). The backs of turned or upright cards
+// turned over with their sheet may lie the other two ways round.
+enum class TopEdge { Top, Left, Bottom, Right };
+
+// A card's place on the page, in device pixels.
 struct CardPlace {
     Rect rect;
-    bool turned = true;
+    TopEdge top = TopEdge::Left;
+    // Whether the card's width runs down the place.
+    bool Turned() const { return top == TopEdge::Left || top == TopEdge::Right; }
     friend bool operator==(const CardPlace&, const CardPlace&) = default;
 };
+
+// The face's pixels onto the card's place: its top edge along the place's edge `top` names, its
+// width along that edge, filling the place.
+QTransform CardOntoPlace(const CardPlace& place, QSize face);
 
 // The places of the layout in printing order. Four cards: CardPositions, turned. One card: a
 // postcard of 140 by 90 mm in the page's top-left corner, upright on a page wider than high and

@@ -14,10 +14,12 @@
 #include <vector>
 
 // What a printer makes of a stock's paper: its printable area on the paper, in millimetres from
-// the paper's corner, and the printer's name when it cannot take the paper at all.
+// the paper's corner, the printer's name when it cannot take the paper at all, and its name when
+// it prints on one side of a sheet only.
 struct PaperCheck {
     QRectF printableMm;
     QString refusingPrinter;
+    QString oneSidedPrinter;
 };
 
 namespace CardStocks {

@@ -3,6 +3,7 @@
 // The job draws every page with the painter Begin hands out; a document that is cancelled or
 // fails is aborted, and nothing of it may be printed or left on disk.
 
+#include "document/PrintRunOptions.h"
 #include "platform/Result.h"
 
 #include <QPointF>
@@ -14,6 +15,13 @@ class QPainter;
 class PageOutput {
 public:
     virtual ~PageOutput() = default;
+
+    // Asked before Begin: the document's pages go two to a sheet, each second page on the back
+    // of the one before, the sheet turned over about the edge asked for unless the printer's own
+    // settings (its print dialog) chose the other. The edge the sheets turn over about, or why
+    // this output prints on one side of its sheets only. A file or pictures keep their pages as
+    // they come, for the edge asked for.
+    virtual Result<SheetFlip> PrintBothSides(SheetFlip flip) { return flip; }
 
     // Starts the document and its first page: the painter to draw it with, or why the document
     // cannot be started, as the user can act on it.

@@ -14,6 +14,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <memory>
+#include <optional>
 
 class QPdfWriter;
 struct CardStock;
@@ -41,6 +42,11 @@ public:
     // A postcard page of 140 by 90 mm, wider than high: the card fills it.
     static QPageLayout Postcard();
 
+    // The edge a printer's settings chose for its sheets' backs: the file keeps its pages for it,
+    // whatever edge the run asks for.
+    void SetPrintersFlip(SheetFlip flip) { m_printersFlip = flip; }
+
+    Result<SheetFlip> PrintBothSides(SheetFlip flip) override { return m_printersFlip.value_or(flip); }
     Result<QPainter*> Begin(const QString& documentName) override;
     Result<> NewPage() override;
     Result<> Finish() override;
@@ -52,6 +58,7 @@ private:
     WholeFileWriter m_file;
     QPageLayout m_layout;
     int m_dpi;
+    std::optional<SheetFlip> m_printersFlip;
     std::unique_ptr<QPdfWriter> m_writer;
     QPainter m_painter;
 };

@@ -4,11 +4,13 @@
 #include "CardGroups.h"
 #include "CardLayout.h"
 #include "CardStocks.h"
+#include "DuplexPlacement.h"
 #include "PageOutput.h"
 #include "StockFit.h"
 #include "document/Design.h"
 #include "document/RenderCard.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QTransform>
 
@@ -16,29 +18,13 @@
 #include <cmath>
 
 namespace {
-// The design's pixels onto the card's place on the page. A turned card goes as RotateBitmap turns a
-// card by 90 degrees: the card's top edge becomes the place's left edge, its top-right corner the
-// place's top-left corner, its width fills the place's height and its height the place's width.
-QTransform CardOntoPlace(const CardPlace& place, QSize face)
-{
-    const Rect& r = place.rect;
-    QTransform transform;
-    if (!place.turned) {
-        transform.translate(r.left, r.top);
-        transform.scale(double(r.Width()) / face.width(), double(r.Height()) / face.height());
-        return transform;
-    }
-    transform.translate(r.left, r.bottom);
-    transform.rotate(-90);
-    transform.scale(double(r.Height()) / face.width(), double(r.Width()) / face.height());
-    return transform;
-}
+QString Tr(const char* text) { return QCoreApplication::translate("QslPrintJob", text); }
 
 // The card in device pixels as designed, its width along the face's width.
 QSize UprightSize(const CardPlace& place)
 {
-    return place.turned ? QSize(place.rect.Height(), place.rect.Width())
-                        : QSize(place.rect.Width(), place.rect.Height());
+    return place.Turned() ? QSize(place.rect.Height(), place.rect.Width())
+                          : QSize(place.rect.Width(), place.rect.Height());
 }
 
 // Sizes for a message: a paper's to a tenth of a millimetre, as sizes given in inches need; a
@@ -91,15 +77,48 @@ std::optional<QString> StockPlaces(const PageMetrics& page, const PrintRunOption
     return std::nullopt;
 }
 
+std::optional<QString> BeginRun(PageOutput& output, const PrintRunOptions& options, const QSizeF& faceMm, RunPart part,
+                                BegunRun& run)
+{
+    // The user turns the sheets of a run one side at a time over as a page of a book.
+    SheetFlip flip = SheetFlip::LongEdge;
+    if (options.PrintsBothSides() && !options.OneSideAtATime() && part == RunPart::All) {
+        const Result<SheetFlip> both = output.PrintBothSides(options.flip);
+        if (!both.Ok())
+            return both.Error().Describe();
+        flip = *both;
+    }
+    const Result<QPainter*> begun = output.Begin(QString::fromLatin1(QslPrintJob::kDocumentName));
+    if (!begun.Ok())
+        return begun.Error().Describe();
+    run.painter = *begun;
+    run.metrics = MetricsOf(*run.painter->device(), output.PrintableCornerMm(), output.PaperMm());
+    if (std::optional<QString> wrong = StockPlaces(run.metrics, options, faceMm, run.front.places)) {
+        output.Abort();
+        return wrong;
+    }
+    run.front.offset = OffsetPixels(run.metrics, options.offsetXMm, options.offsetYMm);
+    if (options.PrintsBothSides()) {
+        run.back.places = DuplexPlacement::Behind(run.front.places, run.metrics, flip);
+        run.back.offset = OffsetPixels(run.metrics, options.backOffsetXMm, options.backOffsetYMm);
+    } else {
+        run.back = run.front;
+    }
+    return std::nullopt;
+}
+
 QslPrintJob::QslPrintJob(const Design& design, std::vector<const QSO*> contacts, const PrintRunOptions& options)
     : m_design(design), m_contacts(std::move(contacts)), m_options(options)
 {
     const int perSheet = CardsPerSheet(m_options);
     m_options.startPosition = std::clamp(m_options.startPosition, 1, perSheet);
-    m_cards = GroupContacts(m_contacts, std::min(m_options.contactsPerCard, DesignContactRows(m_design, Side::Front)));
+    m_cards =
+        GroupContacts(m_contacts, std::min(m_options.contactsPerCard, DesignContactRows(m_design, m_options.sides)));
 }
 
-int QslPrintJob::PageCount() const { return PagesFor(CardCount(), m_options); }
+int QslPrintJob::SheetCount() const { return PagesFor(CardCount(), m_options); }
+
+int QslPrintJob::PageCount() const { return SheetCount() * (m_options.PrintsBothSides() ? 2 : 1); }
 
 int QslPrintJob::CardCount() const
 {
@@ -112,60 +131,77 @@ QslPrintJob::Outcome QslPrintJob::Fail(Outcome outcome, const QString& text, con
     return outcome;
 }
 
-QslPrintJob::Outcome QslPrintJob::Run(PageOutput& output, const Progress& progress)
+std::span<const Side> QslPrintJob::PrintedSides(Sides sides)
+{
+    static constexpr Side kFront[] = {Side::Front};
+    static constexpr Side kBack[] = {Side::Back};
+    static constexpr Side kBoth[] = {Side::Front, Side::Back};
+    switch (sides) {
+    case Sides::Back: return kBack;
+    case Sides::Both: return kBoth;
+    case Sides::Front: break;
+    }
+    return kFront;
+}
+
+QslPrintJob::Outcome QslPrintJob::Run(PageOutput& output, const Progress& progress, RunPart part)
 {
     m_failure.clear();
-    const Result<QPainter*> begun = output.Begin(QString::fromLatin1(kDocumentName));
-    if (!begun.Ok())
-        return Fail(Outcome::NotStarted, QStringLiteral("The print job could not be started."),
-                    begun.Error().Describe());
-    QPainter* painter = *begun;
+    const QString notStarted = Tr("The print job could not be started.");
+    if (m_options.sides != Sides::Front && !m_design.HasBack())
+        return Fail(Outcome::NotStarted, notStarted, Tr("The design has no back side to print."));
+    BegunRun run;
+    if (const std::optional<QString> wrong = BeginRun(output, m_options, m_design.Face().Mm(), part, run))
+        return Fail(Outcome::NotStarted, notStarted, *wrong);
+    QPainter* painter = run.painter;
+    // All places of a page have the same size, and a back's that of its front.
+    std::optional<CardArtCache> frontArt;
+    std::optional<CardArtCache> backArt;
+    const QSize cardPixels = UprightSize(run.front.places.front());
+    const std::vector<RunPage> pages = RunPages(SheetCount(), m_options, part);
 
-    const PageMetrics metrics = MetricsOf(*painter->device(), output.PrintableCornerMm(), output.PaperMm());
-    std::vector<CardPlace> places;
-    if (const std::optional<QString> wrong = StockPlaces(metrics, m_options, m_design.Face().Mm(), places)) {
-        output.Abort();
-        return Fail(Outcome::NotStarted, QStringLiteral("The print job could not be started."), *wrong);
-    }
-    const QPoint offset = OffsetPixels(metrics, m_options.offsetXMm, m_options.offsetYMm);
-    // All places of a page have the same size.
-    CardArtCache art(m_design, UprightSize(places.front()), m_station);
-
-    const int perSheet = int(places.size());
+    const int perSheet = int(run.front.places.size());
     const int skipped = m_options.startPosition - 1;
-    const int pages = PageCount();
     const int cards = CardCount();
-    for (int page = 0; page < pages; ++page) {
-        if (page > 0) {
+    const int contactCards = int(m_cards.size());
+    const int sides = int(pages.size()) / std::max(1, SheetCount());
+    int drawn = 0;
+    for (size_t index = 0; index < pages.size(); ++index) {
+        if (index > 0) {
             if (const Result<> next = output.NewPage(); !next.Ok()) {
                 output.Abort();
-                return Fail(Outcome::Failed, QStringLiteral("Printing failed at page %1 of %2.").arg(page).arg(pages),
+                return Fail(Outcome::Failed, Tr("Printing failed at page %1 of %2.").arg(index).arg(pages.size()),
                             next.Error().Describe());
             }
         }
+        const RunPage& page = pages[index];
+        std::optional<CardArtCache>& art = page.side == Side::Front ? frontArt : backArt;
+        if (!art)
+            art.emplace(m_design, page.side, cardPixels, m_station);
+        const BegunRun::SidePage& side = run.Page(page.side);
         for (int position = 0; position < perSheet; ++position) {
-            const int card = page * perSheet + position - skipped;
+            const int card = page.sheet * perSheet + position - skipped;
             if (card < 0 || (card >= cards && !m_options.fillLastSheet))
                 continue;
-            if (card < cards && progress && !progress(card + 1, cards)) {
+            if (card < cards && progress && !progress(++drawn, cards * sides)) {
                 output.Abort();
                 return Outcome::Cancelled;
             }
             const std::span<const QSO* const> contacts =
-                card < int(m_cards.size()) ? m_cards[size_t(card)] : std::span<const QSO* const>();
+                card < contactCards ? m_cards[size_t(card)] : std::span<const QSO* const>();
             painter->save();
-            painter->translate(offset);
-            DrawCard(*painter, places[size_t(position)], contacts, art);
+            painter->translate(side.offset);
+            DrawCard(*painter, page.side, side.places[size_t(position)], contacts, *art);
             painter->restore();
         }
     }
     if (const Result<> finished = output.Finish(); !finished.Ok())
-        return Fail(Outcome::Failed, QStringLiteral("Printing failed: the document could not be completed."),
+        return Fail(Outcome::Failed, Tr("Printing failed: the document could not be completed."),
                     finished.Error().Describe());
     return Outcome::Printed;
 }
 
-void QslPrintJob::DrawCard(QPainter& painter, const CardPlace& place, std::span<const QSO* const> contacts,
+void QslPrintJob::DrawCard(QPainter& painter, Side side, const CardPlace& place, std::span<const QSO* const> contacts,
                            CardArtCache& art) const
 {
     painter.save();
@@ -175,7 +211,8 @@ void QslPrintJob::DrawCard(QPainter& painter, const CardPlace& place, std::span<
     painter.setClipRect(QRectF(QPointF(), face), Qt::IntersectClip);
 
     RenderOptions live = PrintedCard(contacts, m_station);
-    const CControlTracker& elements = m_design.GetSide(Side::Front).elements;
+    live.side = side;
+    const CControlTracker& elements = m_design.GetSide(side).elements;
     const int count = elements.Count();
     for (int i = 0; i < count;) {
         if (const CardArtCache::Art* once = art.Find(i, contacts)) {

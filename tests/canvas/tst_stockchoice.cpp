@@ -167,7 +167,7 @@ private slots:
     {
         Fixture f;
         f.dialog->SetFace(QSizeF(63.5, 38.1));
-        f.dialog->SetPaperCheck([](const QPageLayout&) { return PaperCheck{QRectF(10, 10, 190.5, 277), {}}; });
+        f.dialog->SetPaperCheck([](const QPageLayout&) { return PaperCheck{QRectF(10, 10, 190.5, 277), {}, {}}; });
         f.Choose(QStringLiteral("Avery L7160"));
         QVERIFY(!f.Find<QCheckBox>("fitPrintable")->isEnabled());
         QCOMPARE(f.Find<QLabel>("stockNote")->text(),
@@ -221,7 +221,7 @@ private slots:
         QTest::addColumn<PaperCheck>("printer");
         QTest::addColumn<QString>("note");
         QTest::addColumn<bool>("printable");
-        const PaperCheck letterPaper{QRectF(0, 0, 215.9, 279.4), {}};
+        const PaperCheck letterPaper{QRectF(0, 0, 215.9, 279.4), {}, {}};
         const QString a6 = QStringLiteral("A6 photo paper, 1 card");
         QTest::newRow("A6 photo paper into a PDF: 5 mm border")
             << a6 << true << false << PaperCheck{} << "To fit the printable area: cards at 98 %." << true;
@@ -234,16 +234,16 @@ private slots:
             << "Printed at 100 %, never smaller: the printer's border cuts cells 1–4 by 5 mm." << true;
         QTest::newRow("Letter, borderless printer") << kLetter << true << true << letterPaper << "" << true;
         QTest::newRow("Letter, a printer without Letter paper")
-            << kLetter << true << true << PaperCheck{QRectF(0, 0, 215.9, 279.4), QStringLiteral("Office")}
+            << kLetter << true << true << PaperCheck{QRectF(0, 0, 215.9, 279.4), QStringLiteral("Office"), {}}
             << "The printer Office cannot take this paper (Letter)." << true;
         QTest::newRow("A6 photo paper, a printable area past the cards' middles")
-            << a6 << true << true << PaperCheck{QRectF(80, 60, 50, 30), {}}
+            << a6 << true << true << PaperCheck{QRectF(80, 60, 50, 30), {}, {}}
             << "The cards of the stock \"" + a6 + "\" lie outside the printer's printable area." << false;
         const QString a4 = CardStocks::BuiltIn().front().name;
         QTest::newRow("A4 four cards within a printer's border")
-            << a4 << true << true << PaperCheck{QRectF(4, 4, 202, 289), {}} << "" << true;
+            << a4 << true << true << PaperCheck{QRectF(4, 4, 202, 289), {}, {}} << "" << true;
         QTest::newRow("A4 four cards, a printable area too small for them")
-            << a4 << true << true << PaperCheck{QRectF(60, 80, 100, 100), {}}
+            << a4 << true << true << PaperCheck{QRectF(60, 80, 100, 100), {}, {}}
             << "The cards of the stock \"" + a4 +
                    "\" do not fit in the printer's printable area of 100 x 100 mm and "
                    "would be cut off."

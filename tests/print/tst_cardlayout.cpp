@@ -79,20 +79,21 @@ private slots:
 
         QTest::newRow("four up: the four positions, turned")
             << PageMetrics{4800, 6800, 203, 288} << SheetLayout::FourUp
-            << std::vector<CardPlace>{{{0, 0, 2125, 3310}, true},
-                                      {{2130, 0, 4255, 3310}, true},
-                                      {{0, 3315, 2125, 6625}, true},
-                                      {{2130, 3315, 4255, 6625}, true}};
+            << std::vector<CardPlace>{{{0, 0, 2125, 3310}, TopEdge::Left},
+                                      {{2130, 0, 4255, 3310}, TopEdge::Left},
+                                      {{0, 3315, 2125, 6625}, TopEdge::Left},
+                                      {{2130, 3315, 4255, 6625}, TopEdge::Left}};
         // A postcard page at 300 dpi across: 140 mm = 1653 pixels, 90 mm = 1062.
         QTest::newRow("one up on a landscape postcard: upright")
             << PageMetrics{1653, 1062, 140, 90} << SheetLayout::OneUp
-            << std::vector<CardPlace>{{{0, 0, 1653, 1062}, false}};
+            << std::vector<CardPlace>{{{0, 0, 1653, 1062}, TopEdge::Top}};
         // 90 mm follow the horizontal density, 140 mm the vertical: 4800 * 90 / 203 = 2128,
         // 6800 * 140 / 288 = 3305.
-        QTest::newRow("one up on an upright page: turned") << PageMetrics{4800, 6800, 203, 288} << SheetLayout::OneUp
-                                                           << std::vector<CardPlace>{{{0, 0, 2128, 3305}, true}};
+        QTest::newRow("one up on an upright page: turned")
+            << PageMetrics{4800, 6800, 203, 288} << SheetLayout::OneUp
+            << std::vector<CardPlace>{{{0, 0, 2128, 3305}, TopEdge::Left}};
         QTest::newRow("one up on a square page: turned") << PageMetrics{1000, 1000, 150, 150} << SheetLayout::OneUp
-                                                         << std::vector<CardPlace>{{{0, 0, 600, 933}, true}};
+                                                         << std::vector<CardPlace>{{{0, 0, 600, 933}, TopEdge::Left}};
         QTest::newRow("one up, no size") << PageMetrics{1653, 1062, 0, 90} << SheetLayout::OneUp
                                          << std::vector<CardPlace>{};
     }

@@ -122,8 +122,8 @@ private slots:
             for (size_t j = 0; j < i; ++j)
                 QVERIFY2(!card.intersects(ToQRect(places[j].rect)),
                          qPrintable(QStringLiteral("cards %1 and %2").arg(j).arg(i)));
-            const double across = places[i].turned ? card.height() : card.width();
-            const double down = places[i].turned ? card.width() : card.height();
+            const double across = places[i].Turned() ? card.height() : card.width();
+            const double down = places[i].Turned() ? card.width() : card.height();
             const double designed = double(Design::kCardWidth) / Design::kCardHeight;
             QVERIFY2(std::abs(across / down / designed - 1) <= 0.011, qPrintable(QString::number(across / down)));
         }
@@ -176,7 +176,7 @@ private slots:
         QFETCH(QList<QRect>, cards);
         QList<QRect> placed;
         for (const CardPlace& place : CardPlaces(page, stock, fit)) {
-            QVERIFY(place.turned);
+            QVERIFY(place.Turned());
             placed << ToQRect(place.rect);
         }
         QCOMPARE(placed, cards);

@@ -36,17 +36,16 @@ PrinterAccess::Choice DialogPrinterAccess::Choose(bool askUser, QWidget* parent)
     }
     if (!Usable(printer))
         return {Choice::Status::NoPrinter, nullptr, {}};
-    const QString destination = printer.outputFormat() == QPrinter::PdfFormat
-                                    ? QDir::toNativeSeparators(printer.outputFileName())
-                                    : printer.printerName();
-    return {Choice::Status::Chosen, PrinterOutput::For(printer), destination};
+    const bool intoFile = printer.outputFormat() == QPrinter::PdfFormat;
+    const QString destination = intoFile ? QDir::toNativeSeparators(printer.outputFileName()) : printer.printerName();
+    return {Choice::Status::Chosen, PrinterOutput::For(printer), destination, intoFile};
 }
 
 void DialogPrinterAccess::Preview(const std::function<void(PageOutput&)>& drawPages, QWidget* parent)
 {
     QPrintPreviewDialog dialog(&m_printer(), parent);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&drawPages](QPrinter* preview) {
-        PrinterOutput output(*preview);
+        PrinterOutput output(*preview, PrinterOutput::Purpose::Preview);
         drawPages(output);
     });
     dialog.exec();
@@ -66,7 +65,8 @@ PaperCheck DialogPrinterAccess::CheckPaper(const QPageLayout& paper)
     probe.setPageSize(paper.pageSize());
     probe.setPageOrientation(paper.orientation());
     return {probe.pageLayout().paintRect(QPageLayout::Millimeter),
-            listed || info.supportsCustomPageSizes() ? QString() : printer.printerName()};
+            listed || info.supportsCustomPageSizes() ? QString() : printer.printerName(),
+            PrinterOutput::PrintsBothSides(printer) ? QString() : printer.printerName()};
 }
 
 void DialogPrinterAccess::UsePaper(const QPageLayout& paper)

@@ -75,7 +75,8 @@ void PrintCommands::PrintQsos()
     dialog.SetExportPictures([this, &dialog] {
         ReadyDesign();
         const std::vector<const QSO*> contacts = dialog.Contacts();
-        if (!CardsMayGo(contacts, dialog.Options().contactsPerCard, tr("&Export")))
+        if (!CardsMayGo(contacts, dialog.Options().contactsPerCard, QslPrintJob::PrintedSides(Sides::Front),
+                        tr("&Export")))
             return;
         const std::optional<QslRoute> via =
             ExportPicturesCommand(m_prompts, dialog, m_hooks.exportPictures)
@@ -104,7 +105,7 @@ void PrintCommands::PrintQsos()
     }
 
     ReadyDesign();
-    if (!CardsMayGo(contacts, options.contactsPerCard, tr("&Print")))
+    if (!CardsMayGo(contacts, options.contactsPerCard, QslPrintJob::PrintedSides(options.sides), tr("&Print")))
         return;
     m_printers.UsePaper(PdfFileOutput::ForStock(CardStocks::Of(options)));
     const std::unique_ptr<PageOutput> output = ChooseOutput(true);
@@ -236,10 +237,11 @@ void PrintCommands::PrintCalibrationPage(const PrintRunOptions& options)
         ReportUnkept(PrintSettings::SetPrinterOffsetsMm({options.offsetXMm, options.offsetYMm}));
 }
 
-bool PrintCommands::CardsMayGo(const std::vector<const QSO*>& contacts, int contactsPerCard, const QString& goText)
+bool PrintCommands::CardsMayGo(const std::vector<const QSO*>& contacts, int contactsPerCard,
+                               std::span<const Side> sides, const QString& goText)
 {
     const CardCheckReport report =
-        CheckCards(m_session.GetDesign(), QslPrintJob::kPrintedSides, contacts, contactsPerCard, &m_session.Station());
+        CheckCards(m_session.GetDesign(), sides, contacts, contactsPerCard, &m_session.Station());
     if (report.Clean())
         return true;
     CardCheckDialog dialog(report, goText, &m_window);

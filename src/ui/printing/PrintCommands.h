@@ -78,10 +78,11 @@ private:
     void OfferSentLog(const QString& done, const std::vector<const QSO*>& printed, QslRoute via);
     // Says on the status bar when the settings could not keep what the run left for the next.
     void ReportUnkept(const Result<>& kept);
-    // Checks the cards of the contacts before they are printed or exported (goText names the
+    // Checks the sides of the cards of the contacts before they are printed or exported (goText names the
     // button that carries on); false when they are not to go: the user cancelled, or chose to
     // see a card, which the canvas then previews.
-    bool CardsMayGo(const std::vector<const QSO*>& contacts, int contactsPerCard, const QString& goText);
+    bool CardsMayGo(const std::vector<const QSO*>& contacts, int contactsPerCard, std::span<const Side> sides,
+                    const QString& goText);
 
     Session& m_session;
     UserPrompts& m_prompts;

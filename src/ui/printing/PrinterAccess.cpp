@@ -2,5 +2,5 @@
 
 PaperCheck PrinterAccess::CheckPaper(const QPageLayout& paper)
 {
-    return {paper.paintRect(QPageLayout::Millimeter), {}};
+    return {paper.paintRect(QPageLayout::Millimeter), {}, {}};
 }

@@ -24,6 +24,8 @@ public:
         std::unique_ptr<PageOutput> output;
         // Where that is, for the user: the printer's name or the PDF file's path.
         QString destination;
+        // The pages go into a file, not onto paper: nobody turns its sheets over.
+        bool intoFile = false;
     };
 
     virtual ~PrinterAccess() = default;

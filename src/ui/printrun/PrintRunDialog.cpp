@@ -497,7 +497,7 @@ QString PrintRunDialog::StockNote(bool* printable) const
     const CardStock& stock = ChosenStock();
     const QPageLayout paper = PdfFileOutput::ForStock(stock);
     const PaperCheck check =
-        m_checkPaper ? m_checkPaper(paper) : PaperCheck{paper.paintRect(QPageLayout::Millimeter), {}};
+        m_checkPaper ? m_checkPaper(paper) : PaperCheck{paper.paintRect(QPageLayout::Millimeter), {}, {}};
     QStringList notes;
     if (!check.refusingPrinter.isEmpty())
         notes << tr("The printer %1 cannot take this paper (%2).")
