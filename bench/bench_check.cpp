@@ -48,7 +48,8 @@ int main(int argc, char** argv)
     const bench::Log log(count);
 
     const Stopwatch watch;
-    const CardCheckReport report = CheckCards(design, QslPrintJob::PrintedSides(Sides::Front), log.Contacts(), 1, &station);
+    const CardCheckReport report =
+        CheckCards(design, QslPrintJob::PrintedSides(Sides::Front), log.Contacts(), 1, &station);
     const double seconds = watch.Seconds();
 
     std::printf("the check before printing, %d contacts (%zu elements on the card)\n", count,
