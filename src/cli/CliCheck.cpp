@@ -28,6 +28,7 @@ int RunCheckCommand(const QString& designPath, const QString& logPath, const Sta
     if (!ReadLogFile(logPath, qsos, err))
         return 1;
     std::vector<const QSO*> contacts;
+    contacts.reserve(size_t(qsos.GetCount()));
     for (int i = 0; i < qsos.GetCount(); ++i)
         contacts.push_back(&qsos.GetAt(i));
     // Every side the design has may be printed.

@@ -182,9 +182,10 @@ OutlinedText::Fitted OutlinedText::FitToRoom(TextEffects::Graphics& graphics, Te
     // The text stays in the middle of the room's height, however much smaller it came out.
     const int spare = room.Height() - fitted.measure.layout.Height();
     if (spare > 0) {
+        const int down = spare / 2;
         Rect& layout = fitted.measure.layout;
-        layout = {layout.left, layout.top + spare / 2, layout.right, layout.bottom + spare / 2};
-        fitted.measure.gradient.translate(0, spare / 2);
+        layout = {layout.left, layout.top + down, layout.right, layout.bottom + down};
+        fitted.measure.gradient.translate(0, down);
     }
     return fitted;
 }

@@ -133,7 +133,7 @@ struct Station : CanvasFixture {
         for (const CardStock& stock : CardStocks::BuiltIn())
             if (!request.options.stock && StockFit::ForFace(stock, this->design().Face().Mm()))
                 request.options.stock = stock;
-        const QString pdf = dir.filePath(QStringLiteral("cli.pdf"));
+        QString pdf = dir.filePath(QStringLiteral("cli.pdf"));
         QString said;
         QTextStream out(&said);
         QTextStream err(&said);
@@ -169,7 +169,9 @@ private slots:
                                                     {"picture export", Way::PictureExport},
                                                     {"command line", Way::CommandLine}};
         for (const auto& [name, way] : ways) {
-            const auto row = [&](const char* what) -> QTestData& { return QTest::addRow("%s: %s", name, what); };
+            const auto row = [wayName = name](const char* what) -> QTestData& {
+                return QTest::addRow("%s: %s", wayName, what);
+            };
             row("the stand-in MYCALL") << way << Where::Front << "MYCALL" << QByteArray() << "DL1ABC";
             row("{MY_CALL}") << way << Where::Front << "{MY_CALL}" << QByteArray() << "DL1ABC";
             row("words around it") << way << Where::Front << "73 de {MY_CALL}" << QByteArray() << "73 de DL1ABC";

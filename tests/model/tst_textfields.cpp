@@ -141,7 +141,8 @@ private slots:
         QCOMPARE(FieldText::Bind(open, value), open);
 
         const QString huge(100000, u'x');
-        QCOMPARE(FieldText::Bind(QStringLiteral("<{V}>"), [&huge](QStringView) { return huge; }), u'<' + huge + u'>');
+        QCOMPARE(FieldText::Bind(QStringLiteral("<{V}>"), [&huge](QStringView) -> const QString& { return huge; }),
+                 u'<' + huge + u'>');
     }
 
     void datesAreWrittenInTheirStyle_data()

@@ -267,6 +267,7 @@ private slots:
                                       "<EOH>\n<CALL:4>AA1A<EOR><CALL:4>AA1A<EOR><CALL:4>BB2B<EOR><CALL:4>AA1A<EOR>\n"))
                 .Ok());
         std::vector<const QSO*> contacts;
+        contacts.reserve(size_t(log.GetCount()));
         for (int i = 0; i < log.GetCount(); ++i)
             contacts.push_back(&log.GetAt(i));
         Design design;
