@@ -4,6 +4,7 @@
 #include "CardStocks.h"
 #include "PageOutput.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <cmath>
@@ -70,8 +71,8 @@ QString StockWords(const CardStock& stock)
 {
     if (!stock.classic)
         return stock.name;
-    return *stock.classic == SheetLayout::FourUp ? QStringLiteral("4 cards per page")
-                                                 : QStringLiteral("1 card per page");
+    return *stock.classic == SheetLayout::FourUp ? QCoreApplication::translate("CalibrationPage", "4 cards per page")
+                                                 : QCoreApplication::translate("CalibrationPage", "1 card per page");
 }
 
 }  // namespace
@@ -81,7 +82,8 @@ QslPrintJob::Outcome CalibrationPage::Run(PageOutput& output)
     m_failure.clear();
     const Result<QPainter*> begun = output.Begin(QString::fromLatin1(QslPrintJob::kDocumentName));
     if (!begun.Ok()) {
-        m_failure = QStringLiteral("The print job could not be started.\n") + begun.Error().Describe();
+        m_failure = QCoreApplication::translate("CalibrationPage", "The print job could not be started.\n") +
+                    begun.Error().Describe();
         return QslPrintJob::Outcome::NotStarted;
     }
     QPainter* painter = *begun;
@@ -89,7 +91,7 @@ QslPrintJob::Outcome CalibrationPage::Run(PageOutput& output)
     std::vector<CardPlace> places;
     if (const std::optional<QString> wrong = StockPlaces(metrics, m_options, m_faceMm, places)) {
         output.Abort();
-        m_failure = QStringLiteral("The print job could not be started.\n") + *wrong;
+        m_failure = QCoreApplication::translate("CalibrationPage", "The print job could not be started.\n") + *wrong;
         return QslPrintJob::Outcome::NotStarted;
     }
     // The cards' own density, so that the scales measure true millimetres wherever they lie.
@@ -116,18 +118,22 @@ QslPrintJob::Outcome CalibrationPage::Run(PageOutput& output)
     }
     const QRectF first(places.front().rect.left, places.front().rect.top, places.front().rect.Width(),
                        places.front().rect.Height());
-    DrawNote(*painter, first, perMmX, perMmY,
-             {QStringLiteral("Calibration page, %1.\nPrinter offsets: %2 mm right, %3 mm down.")
-                  .arg(StockWords(CardStocks::Of(m_options)))
-                  .arg(m_options.offsetXMm, 0, 'f', 1)
-                  .arg(m_options.offsetYMm, 0, 'f', 1),
-              QStringLiteral("The scales count millimetres from each card's top left corner. An outline printed "
-                             "some millimetres too far right or down on the card stock needs that much less offset; "
-                             "too far left or up, that much more. Then print this page again.")});
+    DrawNote(
+        *painter, first, perMmX, perMmY,
+        {QCoreApplication::translate("CalibrationPage",
+                                     "Calibration page, %1.\nPrinter offsets: %2 mm right, %3 mm down.")
+             .arg(StockWords(CardStocks::Of(m_options)))
+             .arg(m_options.offsetXMm, 0, 'f', 1)
+             .arg(m_options.offsetYMm, 0, 'f', 1),
+         QCoreApplication::translate(
+             "CalibrationPage", "The scales count millimetres from each card's top left corner. An outline printed "
+                                "some millimetres too far right or down on the card stock needs that much less offset; "
+                                "too far left or up, that much more. Then print this page again.")});
     painter->restore();
     if (const Result<> finished = output.Finish(); !finished.Ok()) {
         m_failure =
-            QStringLiteral("Printing failed: the document could not be completed.\n") + finished.Error().Describe();
+            QCoreApplication::translate("CalibrationPage", "Printing failed: the document could not be completed.\n") +
+            finished.Error().Describe();
         return QslPrintJob::Outcome::Failed;
     }
     return QslPrintJob::Outcome::Printed;

@@ -9,6 +9,7 @@
 #include "document/Design.h"
 #include "document/RenderCard.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QTransform>
 
@@ -67,15 +68,17 @@ std::optional<QString> StockPlaces(const PageMetrics& page, const PrintRunOption
     // Paper smaller than the stock's, set in the print dialog or all the printer has, would cut
     // the far cards off.
     if (!stock.classic && !page.paperMm.isEmpty() && !CardStocks::FitsOn(stock, page.paperMm))
-        return QStringLiteral("The stock \"%1\" is for %2 paper; on the printer's paper of %3 its cards would be "
-                              "cut off.")
+        return QCoreApplication::translate(
+                   "QslPrintJob", "The stock \"%1\" is for %2 paper; on the printer's paper of %3 its cards would be "
+                                  "cut off.")
             .arg(stock.name, CardStocks::PageText(stock), CardStocks::SizeText(Rounded(page.paperMm, 0.1)));
     std::vector<CardPlace> found = CardPlaces(page, stock, options.fitPrintable);
     const QRectF printable = PrintableMm(page);
     if (found.empty() && printable.isEmpty())
-        return QStringLiteral("The printer reports a page without size.");
+        return QCoreApplication::translate("QslPrintJob", "The printer reports a page without size.");
     if (found.empty())
-        return QStringLiteral("The cards of the stock \"%1\" lie outside the printer's printable area.")
+        return QCoreApplication::translate("QslPrintJob",
+                                           "The cards of the stock \"%1\" lie outside the printer's printable area.")
             .arg(stock.name);
     // The layouts of old place their cards from the printable area's corner: on a smaller area
     // (four cards on US Letter) the far ones would run off it.
@@ -84,8 +87,9 @@ std::optional<QString> StockPlaces(const PageMetrics& page, const PrintRunOption
         return r.left < 0 || r.top < 0 || r.right > page.horzRes || r.bottom > page.vertRes;
     };
     if (stock.classic && std::ranges::any_of(found, runsOff))
-        return QStringLiteral("The cards of the stock \"%1\" do not fit in the printer's printable area of %2 and "
-                              "would be cut off.")
+        return QCoreApplication::translate(
+                   "QslPrintJob", "The cards of the stock \"%1\" do not fit in the printer's printable area of %2 and "
+                                  "would be cut off.")
             .arg(stock.name, CardStocks::SizeText(Rounded(printable.size(), 1)));
     places = StockFit::FaceInCells(std::move(found), stock, faceMm);
     return std::nullopt;
@@ -117,7 +121,8 @@ QslPrintJob::Outcome QslPrintJob::Run(PageOutput& output, const Progress& progre
     m_failure.clear();
     const Result<QPainter*> begun = output.Begin(QString::fromLatin1(kDocumentName));
     if (!begun.Ok())
-        return Fail(Outcome::NotStarted, QStringLiteral("The print job could not be started."),
+        return Fail(Outcome::NotStarted,
+                    QCoreApplication::translate("QslPrintJob", "The print job could not be started."),
                     begun.Error().Describe());
     QPainter* painter = *begun;
 
@@ -125,7 +130,8 @@ QslPrintJob::Outcome QslPrintJob::Run(PageOutput& output, const Progress& progre
     std::vector<CardPlace> places;
     if (const std::optional<QString> wrong = StockPlaces(metrics, m_options, m_design.Face().Mm(), places)) {
         output.Abort();
-        return Fail(Outcome::NotStarted, QStringLiteral("The print job could not be started."), *wrong);
+        return Fail(Outcome::NotStarted,
+                    QCoreApplication::translate("QslPrintJob", "The print job could not be started."), *wrong);
     }
     const QPoint offset = OffsetPixels(metrics, m_options.offsetXMm, m_options.offsetYMm);
     // All places of a page have the same size.
@@ -139,7 +145,10 @@ QslPrintJob::Outcome QslPrintJob::Run(PageOutput& output, const Progress& progre
         if (page > 0) {
             if (const Result<> next = output.NewPage(); !next.Ok()) {
                 output.Abort();
-                return Fail(Outcome::Failed, QStringLiteral("Printing failed at page %1 of %2.").arg(page).arg(pages),
+                return Fail(Outcome::Failed,
+                            QCoreApplication::translate("QslPrintJob", "Printing failed at page %1 of %2.")
+                                .arg(page)
+                                .arg(pages),
                             next.Error().Describe());
             }
         }
@@ -160,7 +169,8 @@ QslPrintJob::Outcome QslPrintJob::Run(PageOutput& output, const Progress& progre
         }
     }
     if (const Result<> finished = output.Finish(); !finished.Ok())
-        return Fail(Outcome::Failed, QStringLiteral("Printing failed: the document could not be completed."),
+        return Fail(Outcome::Failed,
+                    QCoreApplication::translate("QslPrintJob", "Printing failed: the document could not be completed."),
                     finished.Error().Describe());
     return Outcome::Printed;
 }

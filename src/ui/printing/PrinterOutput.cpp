@@ -2,6 +2,7 @@
 
 #include "print/PdfFileOutput.h"
 
+#include <QCoreApplication>
 #include <QPrinter>
 
 PrinterOutput::~PrinterOutput()
@@ -28,7 +29,8 @@ Result<QPainter*> PrinterOutput::Begin(const QString& documentName)
     m_printer.setDocName(documentName);
     if (!m_painter.begin(&m_printer))
         return IoError{IoError::Stage::Open,
-                       QStringLiteral("The printer %1 did not accept the job.").arg(m_printer.printerName()),
+                       QCoreApplication::translate("PrinterOutput", "The printer %1 did not accept the job.")
+                           .arg(m_printer.printerName()),
                        std::nullopt};
     return &m_painter;
 }
@@ -38,7 +40,9 @@ Result<> PrinterOutput::NewPage()
     if (m_printer.newPage() && m_printer.printerState() != QPrinter::Error)
         return {};
     return IoError{IoError::Stage::Write,
-                   QStringLiteral("The printer %1 did not take the page.").arg(m_printer.printerName()), std::nullopt};
+                   QCoreApplication::translate("PrinterOutput", "The printer %1 did not take the page.")
+                       .arg(m_printer.printerName()),
+                   std::nullopt};
 }
 
 Result<> PrinterOutput::Finish()
@@ -46,7 +50,8 @@ Result<> PrinterOutput::Finish()
     if (m_painter.end() && m_printer.printerState() != QPrinter::Error)
         return {};
     return IoError{IoError::Stage::Write,
-                   QStringLiteral("The printer %1 did not complete the job.").arg(m_printer.printerName()),
+                   QCoreApplication::translate("PrinterOutput", "The printer %1 did not complete the job.")
+                       .arg(m_printer.printerName()),
                    std::nullopt};
 }
 

@@ -72,7 +72,7 @@ QDoubleSpinBox* MakeOffsetBox(QWidget* parent, const QString& name, double value
     box->setRange(-PrintRunOptions::kMaxOffsetMm, PrintRunOptions::kMaxOffsetMm);
     box->setDecimals(1);
     box->setSingleStep(0.5);
-    box->setSuffix(QStringLiteral(" mm"));
+    box->setSuffix(PrintRunDialog::tr(" mm"));
     box->setValue(value);
     return box;
 }
