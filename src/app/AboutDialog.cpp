@@ -30,16 +30,13 @@ DialogUnits UnitsOf(const QFont& font)
 
 }  // namespace
 
-QString CAboutDlg::VersionText()
-{
-    return QStringLiteral("%1, Version 1.0").arg(QString::fromLatin1(AppInfo::kAppName));
-}
+QString CAboutDlg::VersionText() { return tr("%1, Version 1.0").arg(QString::fromLatin1(AppInfo::kAppName)); }
 
-QString CAboutDlg::SecondLineText() { return QStringLiteral("QSL cards from ADIF logs"); }
+QString CAboutDlg::SecondLineText() { return tr("QSL cards from ADIF logs"); }
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("About %1").arg(QString::fromLatin1(AppInfo::kAppName)));
+    setWindowTitle(tr("About %1").arg(QString::fromLatin1(AppInfo::kAppName)));
     setModal(true);
     const DialogUnits du = UnitsOf(font());
 

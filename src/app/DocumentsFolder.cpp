@@ -3,6 +3,7 @@
 #include "platform/AppInfo.h"
 #include "platform/WholeFileWriter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -61,6 +62,7 @@ Result<> DocumentsFolder::InstallHelpPage() const
     if (target.isEmpty() || there.exists() || there.isSymLink())
         return {};
     if (!QDir().mkpath(there.absolutePath()))
-        return IoError{IoError::Stage::Open, QStringLiteral("the folder cannot be made"), std::nullopt};
+        return IoError{IoError::Stage::Open,
+                       QCoreApplication::translate("DocumentsFolder", "the folder cannot be made"), std::nullopt};
     return WriteWholeFile(target, HelpPageContents());
 }

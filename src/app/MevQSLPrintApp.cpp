@@ -61,15 +61,19 @@ StartRequest CMevQSLPrintApp::ParseCommandLine(const QStringList& arguments, QTe
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("%1: design QSL cards, load an ADIF log and print one card for every contact.")
+        QCoreApplication::translate("CMevQSLPrintApp",
+                                    "%1: design QSL cards, load an ADIF log and print one card for every contact.")
             .arg(QString::fromLatin1(AppInfo::kProductName)));
-    const QCommandLineOption help(kHelpNames, QStringLiteral("Show this help and exit."));
-    const QCommandLineOption version(kVersionNames, QStringLiteral("Show the program's version and exit."));
+    const QCommandLineOption help(kHelpNames,
+                                  QCoreApplication::translate("CMevQSLPrintApp", "Show this help and exit."));
+    const QCommandLineOption version(
+        kVersionNames, QCoreApplication::translate("CMevQSLPrintApp", "Show the program's version and exit."));
     parser.addOption(help);
     parser.addOption(version);
-    parser.addPositionalArgument(QStringLiteral("design"),
-                                 QStringLiteral("The design (.mevqsl) to open instead of the last one."),
-                                 QStringLiteral("[DESIGN.mevqsl]"));
+    parser.addPositionalArgument(
+        QStringLiteral("design"),
+        QCoreApplication::translate("CMevQSLPrintApp", "The design (.mevqsl) to open instead of the last one."),
+        QStringLiteral("[DESIGN.mevqsl]"));
 
     const QString program =
         arguments.isEmpty() ? QString::fromLatin1(AppInfo::kAppName) : QFileInfo(arguments.first()).fileName();
@@ -84,10 +88,11 @@ StartRequest CMevQSLPrintApp::ParseCommandLine(const QStringList& arguments, QTe
     }
     QString error = parser.errorText();
     if (parsed && parser.positionalArguments().size() > 1)
-        error = QStringLiteral("Only one design can be opened at a time.");
+        error = QCoreApplication::translate("CMevQSLPrintApp", "Only one design can be opened at a time.");
     if (!error.isEmpty()) {
         err << program << ": " << error << '\n'
-            << QStringLiteral("Try '%1 --help' for more information.").arg(program) << Qt::endl;
+            << QCoreApplication::translate("CMevQSLPrintApp", "Try '%1 --help' for more information.").arg(program)
+            << Qt::endl;
         return {{}, kUsageError};
     }
     return {parser.positionalArguments().value(0), std::nullopt};

@@ -36,7 +36,7 @@ DragStep MoveStrategy::Finish(Design& design)
                            {SaturatedAdd(r.left, by.x()), SaturatedAdd(r.top, by.y()), SaturatedAdd(r.right, by.x()),
                             SaturatedAdd(r.bottom, by.y())}});
     }
-    return {WithGridContents(list, SettledInGrids(list, std::move(changes))), tr("Move")};
+    return {WithGridContents(list, SettledInGrids(list, std::move(changes))), DragStrategy::tr("Move")};
 }
 
 ResizeStrategy::ResizeStrategy(const CControlRect& element, QPoint from, int handle) : m_element(element)
@@ -65,7 +65,7 @@ DragStep ResizeStrategy::Finish(Design&)
 {
     if (m_sized.m_rect == m_element.m_rect)
         return {};
-    return {{{&m_element, m_element.m_rect, m_sized.m_rect}}, tr("Resize")};
+    return {{{&m_element, m_element.m_rect, m_sized.m_rect}}, DragStrategy::tr("Resize")};
 }
 
 RubberBandStrategy::RubberBandStrategy(QPoint from) { m_band.BeginRubberBand(from); }

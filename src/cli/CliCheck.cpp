@@ -1,5 +1,7 @@
 #include "CliCheck.h"
 
+#include "CliText.h"
+
 #include "CliAdif.h"
 #include "CliDesign.h"
 #include "document/Design.h"
@@ -13,8 +15,9 @@
 namespace {
 void Say(QTextStream& out, const CardFinding& finding, const QString& what)
 {
-    out << "card " << finding.card << (finding.side == Side::Back ? " back" : "") << ", " << finding.contact->Call
-        << ": " << finding.field << ' ' << what << '\n';
+    const QString card = finding.side == Side::Back ? CliText::tr("card %1 back").arg(finding.card)
+                                                    : CliText::tr("card %1").arg(finding.card);
+    out << card << ", " << finding.contact->Call << ": " << finding.field << ' ' << what << '\n';
 }
 }  // namespace
 
@@ -39,14 +42,17 @@ int RunCheckCommand(const QString& designPath, const QString& logPath, const Sta
     auto empty = report.empty.begin();
     while (cut != report.cut.end() || empty != report.empty.end()) {
         if (empty == report.empty.end() || (cut != report.cut.end() && cut->card <= empty->card)) {
-            Say(out, *cut, QuotedValue(cut->value) + QStringLiteral(" is cut"));
+            Say(out, *cut, CliText::tr("%1 is cut").arg(QuotedValue(cut->value)));
             ++cut;
         } else {
-            Say(out, *empty, QStringLiteral("is empty"));
+            Say(out, *empty, CliText::tr("is empty"));
             ++empty;
         }
     }
-    out << report.cards << " cards checked: " << report.cutCards << " cut a value, " << report.emptyCards
-        << " have an empty field" << Qt::endl;
+    out << CliText::tr("%1 cards checked: %2 cut a value, %3 have an empty field")
+               .arg(report.cards)
+               .arg(report.cutCards)
+               .arg(report.emptyCards)
+        << Qt::endl;
     return report.cut.empty() ? 0 : kCheckFoundCuts;
 }

@@ -1,5 +1,6 @@
 #include "CliDesign.h"
 
+#include "CliText.h"
 #include "document/Design.h"
 #include "document/RenderCard.h"
 #include "model/ControlRect.h"
@@ -15,8 +16,8 @@ namespace {
 QString Failure(const IoError& error)
 {
     switch (error.stage) {
-    case IoError::Stage::Open: return QStringLiteral("cannot open: ") + error.reason;
-    case IoError::Stage::Read: return QStringLiteral("cannot read: ") + error.reason;
+    case IoError::Stage::Open: return CliText::tr("cannot open: ") + error.reason;
+    case IoError::Stage::Read: return CliText::tr("cannot read: ") + error.reason;
     case IoError::Stage::Write:
     case IoError::Stage::Content: break;
     }
@@ -30,7 +31,7 @@ bool Reported(const QString& path, const Result<DesignFileHeader>& read, QTextSt
         return false;
     }
     for (const UnreadPart& part : read->leftOut)
-        err << path << ": left out " << Design::LeftOutPart(part) << Qt::endl;
+        err << CliText::tr("%1: left out %2").arg(path, Design::LeftOutPart(part)) << Qt::endl;
     return true;
 }
 }  // namespace
@@ -150,7 +151,7 @@ int RunRenderCommand(const QString& designPath, const QString& pngPath, const Re
     if (!ReadDesignFile(designPath, design, err))
         return 1;
     if (request.side == Side::Back && !design.HasBack()) {
-        err << designPath << ": has no back side" << Qt::endl;
+        err << CliText::tr("%1: has no back side").arg(designPath) << Qt::endl;
         return 1;
     }
     design.SetZoom(request.zoom);
@@ -169,11 +170,11 @@ int RunRenderCommand(const QString& designPath, const QString& pngPath, const Re
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     if (!card.save(&buffer, "PNG")) {
-        err << pngPath << ": cannot make the picture" << Qt::endl;
+        err << CliText::tr("%1: cannot make the picture").arg(pngPath) << Qt::endl;
         return 1;
     }
     if (const Result<> written = WriteWholeFile(pngPath, png); !written.Ok()) {
-        err << pngPath << ": cannot write: " << written.Error().Describe() << Qt::endl;
+        err << CliText::tr("%1: cannot write: %2").arg(pngPath, written.Error().Describe()) << Qt::endl;
         return 1;
     }
     return 0;
@@ -186,7 +187,7 @@ int RunResaveCommand(const QString& designPath, const QString& outPath, QTextStr
         return 1;
     // Written next to the target and moved into place, so a failed write leaves any old file whole.
     if (const Result<> saved = loaded->design.Save(outPath); !saved.Ok()) {
-        err << outPath << ": cannot write: " << saved.Error().Describe() << Qt::endl;
+        err << CliText::tr("%1: cannot write: %2").arg(outPath, saved.Error().Describe()) << Qt::endl;
         return 1;
     }
     return 0;

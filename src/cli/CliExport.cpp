@@ -1,6 +1,7 @@
 #include "CliExport.h"
 
 #include "CliDesign.h"
+#include "CliText.h"
 #include "document/Design.h"
 #include "export/PictureNames.h"
 #include "qso/Qsos.h"
@@ -16,22 +17,21 @@ constexpr int kMaxJobs = 64;
 QList<QCommandLineOption> MakeOptions()
 {
     return {
-        {QStringLiteral("format"), QStringLiteral("export: jpeg (the default) or png."), QStringLiteral("jpeg|png")},
-        {QStringLiteral("quality"), QStringLiteral("export: the JPEG quality, 1 to 100 (default 90)."),
+        {QStringLiteral("format"), CliText::tr("export: jpeg (the default) or png."), QStringLiteral("jpeg|png")},
+        {QStringLiteral("quality"), CliText::tr("export: the JPEG quality, 1 to 100 (default 90)."),
          QStringLiteral("Q")},
         {QStringLiteral("name"),
-         QStringLiteral("export: the pictures' file names, log fields in braces (default %1).")
+         CliText::tr("export: the pictures' file names, log fields in braces (default %1).")
              .arg(QString::fromLatin1(PictureNamePattern::kDefault)),
          QStringLiteral("PATTERN")},
         {QStringLiteral("jobs"),
-         QStringLiteral(
+         CliText::tr(
              "export: cards drawn at once, 1 to %1 (default: one per core), no more than memory allows at the dpi.")
              .arg(kMaxJobs),
          QStringLiteral("N")},
-        {QStringLiteral("transparent"), QStringLiteral("export with --format png: the card's paper is transparent.")},
-        {QStringLiteral("replace"),
-         QStringLiteral("export: replace pictures of the same names already in the folder.")},
-        {QStringLiteral("quiet"), QStringLiteral("export: no line for every picture written.")},
+        {QStringLiteral("transparent"), CliText::tr("export with --format png: the card's paper is transparent.")},
+        {QStringLiteral("replace"), CliText::tr("export: replace pictures of the same names already in the folder.")},
+        {QStringLiteral("quiet"), CliText::tr("export: no line for every picture written.")},
     };
 }
 
@@ -62,18 +62,18 @@ std::optional<QString> ExportArguments::Read(const QCommandLineParser& parser, s
         else if (value(Format) == QLatin1String("png"))
             settings.format = PictureExportSettings::Format::Png;
         else
-            return QStringLiteral("the format is jpeg or png.");
+            return CliText::tr("the format is jpeg or png.");
     }
     if (dpi) {
         const std::optional<int> number = WholeNumber(*dpi, 72, 600);
         if (!number)
-            return QStringLiteral("the dpi of export is a whole number from 72 to 600.");
+            return CliText::tr("the dpi of export is a whole number from 72 to 600.");
         settings.dpi = *number;
     }
     if (isSet(Quality)) {
         const std::optional<int> quality = WholeNumber(value(Quality), 1, 100);
         if (!quality || settings.format != PictureExportSettings::Format::Jpeg)
-            return QStringLiteral("the quality is for JPEG pictures, a whole number from 1 to 100.");
+            return CliText::tr("the quality is for JPEG pictures, a whole number from 1 to 100.");
         settings.quality = *quality;
     }
     settings.pattern = isSet(Name) ? value(Name) : QString::fromLatin1(PictureNamePattern::kDefault);
@@ -82,12 +82,12 @@ std::optional<QString> ExportArguments::Read(const QCommandLineParser& parser, s
     if (isSet(Jobs)) {
         const std::optional<int> jobs = WholeNumber(value(Jobs), 1, kMaxJobs);
         if (!jobs)
-            return QStringLiteral("the jobs are a whole number from 1 to %1.").arg(kMaxJobs);
+            return CliText::tr("the jobs are a whole number from 1 to %1.").arg(kMaxJobs);
         settings.jobs = *jobs;
     }
     settings.transparent = isSet(Transparent);
     if (settings.transparent && settings.format != PictureExportSettings::Format::Png)
-        return QStringLiteral("--transparent is for PNG pictures.");
+        return CliText::tr("--transparent is for PNG pictures.");
     request.replace = isSet(Replace);
     request.quiet = isSet(Quiet);
     return std::nullopt;
@@ -109,11 +109,15 @@ int RunExportCommand(const QString& designPath, const QString& logPath, const Ex
         return 1;
     }
     for (const QString& field : batch.FieldsNoneHas())
-        err << "mevqslprint-cli: warning: no contact has the field " << field
-            << ", so that part of every picture's name stays empty" << Qt::endl;
+        err << "mevqslprint-cli: "
+            << CliText::tr("warning: no contact has the field %1, so that part of every picture's name stays empty")
+                   .arg(field)
+            << Qt::endl;
     if (const int existing = batch.ExistingCount(); existing > 0 && !exportRequest.replace) {
-        err << "mevqslprint-cli: " << exportRequest.settings.folder << ": " << existing
-            << " of the pictures exist already; give --replace to replace them" << Qt::endl;
+        err << "mevqslprint-cli: "
+            << CliText::tr("%1: %n of the pictures exist already; give --replace to replace them", nullptr, existing)
+                   .arg(exportRequest.settings.folder)
+            << Qt::endl;
         return 1;
     }
     const auto written = [&](const QString& path) {

@@ -1,6 +1,7 @@
 #include "CliNew.h"
 
 #include "CliDesign.h"
+#include "CliText.h"
 #include "document/Design.h"
 #include "document/TemplateStore.h"
 
@@ -30,7 +31,8 @@ int RunNewCommand(const QString& outPath, const NewDesign& request, QTextStream&
 {
     // A new design never takes the place of a file, least of all of another design.
     if (QFileInfo::exists(outPath)) {
-        err << "mevqslprint-cli: " << outPath << ": is there already; new writes only a new file" << Qt::endl;
+        err << "mevqslprint-cli: " << CliText::tr("%1: is there already; new writes only a new file").arg(outPath)
+            << Qt::endl;
         return 1;
     }
     Design design;
@@ -39,9 +41,10 @@ int RunNewCommand(const QString& outPath, const NewDesign& request, QTextStream&
     else if (!ReadDesignFile(request.templatePath, design, err))
         return 1;
     if (const Result<> saved = design.Save(outPath); !saved.Ok()) {
-        err << "mevqslprint-cli: " << outPath << ": cannot write: " << saved.Error().Describe() << Qt::endl;
+        err << "mevqslprint-cli: " << CliText::tr("%1: cannot write: %2").arg(outPath, saved.Error().Describe())
+            << Qt::endl;
         return 1;
     }
-    out << "New design " << outPath << ": face " << FaceText(design.Face()) << Qt::endl;
+    out << CliText::tr("New design %1: face %2").arg(outPath, FaceText(design.Face())) << Qt::endl;
     return 0;
 }

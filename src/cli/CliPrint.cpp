@@ -2,6 +2,7 @@
 
 #include "CliAdif.h"
 #include "CliDesign.h"
+#include "CliText.h"
 #include "document/Design.h"
 #include "model/ContactRow.h"
 #include "platform/WholeFileWriter.h"
@@ -28,51 +29,50 @@ enum Option { OnlyUnsent, Sort, Start, Layout, Offset, Group, MarkSent, SentVia,
 QList<QCommandLineOption> MakeOptions()
 {
     return {
-        {QStringLiteral("only-unsent"), QStringLiteral("print, export: only contacts whose QSL_SENT is not Y.")},
+        {QStringLiteral("only-unsent"), CliText::tr("print, export: only contacts whose QSL_SENT is not Y.")},
         {QStringLiteral("sort"),
-         QStringLiteral(
+         CliText::tr(
              "print, export: the contacts' order: log (as in the log, the default), call (by call sign) or "
              "bureau (by the call's prefix, then call, then date; by the QSL manager's call where QSL_VIA names one)."),
          QStringLiteral("log|call|bureau")},
         {QStringLiteral("start"),
-         QStringLiteral("print: the first card's position on the first page, from 1 to the stock's cards a page "
-                        "(on A4 1 to 4: left top, right top, left bottom, right bottom; default 1), for a sheet "
-                        "already partly used."),
+         CliText::tr("print: the first card's position on the first page, from 1 to the stock's cards a page "
+                     "(on A4 1 to 4: left top, right top, left bottom, right bottom; default 1), for a sheet "
+                     "already partly used."),
          QStringLiteral("N")},
         {QStringLiteral("layout"),
-         QStringLiteral("print: 4up, four cards to an A4 page (the default), or 1up, one to a postcard page of "
-                        "140 by 90 mm; the same as --stock with those stocks."),
+         CliText::tr("print: 4up, four cards to an A4 page (the default), or 1up, one to a postcard page of "
+                     "140 by 90 mm; the same as --stock with those stocks."),
          QStringLiteral("4up|1up")},
         {QStringLiteral("offset"),
-         QStringLiteral("print: moves everything printed X millimetres right and Y down (negative: left and up), "
-                        "each from -25 to 25."),
+         CliText::tr("print: moves everything printed X millimetres right and Y down (negative: left and up), "
+                     "each from -25 to 25."),
          QStringLiteral("X,Y")},
         {QStringLiteral("group"),
-         QStringLiteral(
-             "print, export: up to N consecutive contacts with one station share a card, 1 to 6, as far as the "
-             "design has contact rows (default 1)."),
+         CliText::tr("print, export: up to N consecutive contacts with one station share a card, 1 to 6, as far as the "
+                     "design has contact rows (default 1)."),
          QStringLiteral("N")},
         {QStringLiteral("mark-sent"),
-         QStringLiteral("print, export: also write the contacts to this new ADIF file with QSL_SENT Y, QSL_SENT_DATE "
-                        "of today and QSL_SENT_VIA as --sent-via says, for the logger to import."),
+         CliText::tr("print, export: also write the contacts to this new ADIF file with QSL_SENT Y, QSL_SENT_DATE "
+                     "of today and QSL_SENT_VIA as --sent-via says, for the logger to import."),
          QStringLiteral("SENT.adi")},
         {QStringLiteral("sent-via"),
-         QStringLiteral("print, export with --mark-sent: how the cards went out, B (the bureau, the default of "
-                        "print), D (direct), M (a QSL manager) or E (electronic, the default of export)."),
+         CliText::tr("print, export with --mark-sent: how the cards went out, B (the bureau, the default of "
+                     "print), D (direct), M (a QSL manager) or E (electronic, the default of export)."),
          QStringLiteral("B|D|M|E")},
         {QStringLiteral("no-blank-fill"),
-         QStringLiteral("print: the last page gets only the cards of the contacts; without it, its positions "
-                        "that no contact fills get blank cards (the design with empty QSO fields).")},
+         CliText::tr("print: the last page gets only the cards of the contacts; without it, its positions "
+                     "that no contact fills get blank cards (the design with empty QSO fields).")},
         {QStringLiteral("stock"),
-         QStringLiteral("print: the card stock by name, built-in, of your own or a label product of the gLabels "
-                        "database, as \"Avery L7160\" (see the stocks command); the PDF gets its paper size, and its "
-                        "cells must take the design's face. Cards on label sheets, card sheets and rolls always "
-                        "print at full size. new: a design of the stock's label."),
+         CliText::tr("print: the card stock by name, built-in, of your own or a label product of the gLabels "
+                     "database, as \"Avery L7160\" (see the stocks command); the PDF gets its paper size, and its "
+                     "cells must take the design's face. Cards on label sheets, card sheets and rolls always "
+                     "print at full size. new: a design of the stock's label."),
          QStringLiteral("NAME")},
         {QStringLiteral("no-fit"),
-         QStringLiteral("print: cards on loose paper whose cells reach into the PDF's 5 mm border keep their "
-                        "full size; without it, every card of the page is made smaller by one factor until all lie "
-                        "within.")},
+         CliText::tr("print: cards on loose paper whose cells reach into the PDF's 5 mm border keep their "
+                     "full size; without it, every card of the page is made smaller by one factor until all lie "
+                     "within.")},
     };
 }
 
@@ -105,7 +105,8 @@ bool CanWrite(const QString& path, QTextStream& err)
 {
     const Result<> writable = CheckWritable(path);
     if (!writable.Ok())
-        err << "mevqslprint-cli: " << path << ": cannot be written: " << writable.Error().Describe() << Qt::endl;
+        err << "mevqslprint-cli: " << CliText::tr("%1: cannot be written: %2").arg(path, writable.Error().Describe())
+            << Qt::endl;
     return writable.Ok();
 }
 }  // namespace
@@ -132,7 +133,7 @@ std::optional<QString> PrintRunArguments::Read(const QCommandLineParser& parser,
     if (!haveLog)
         for (const Option option : {OnlyUnsent, Sort, Group, MarkSent})
             if (isSet(option))
-                return QStringLiteral("--%1 chooses among the contacts of a log; give the log.")
+                return CliText::tr("--%1 chooses among the contacts of a log; give the log.")
                     .arg(m_options[option].names().constFirst());
 
     request.onlyUnsent = isSet(OnlyUnsent);
@@ -145,10 +146,10 @@ std::optional<QString> PrintRunArguments::Read(const QCommandLineParser& parser,
         else if (order == QLatin1String("bureau"))
             request.order = ContactOrder::Bureau;
         else
-            return QStringLiteral("the sort order is log, call or bureau.");
+            return CliText::tr("the sort order is log, call or bureau.");
     }
     if (isSet(Stock) && isSet(Layout))
-        return QStringLiteral("--stock and --layout both choose the stock; give one.");
+        return CliText::tr("--stock and --layout both choose the stock; give one.");
     if (isSet(Stock)) {
         // Whether its cells take the design's face is known once the design is read.
         QString error;
@@ -166,15 +167,15 @@ std::optional<QString> PrintRunArguments::Read(const QCommandLineParser& parser,
         else if (layout == QLatin1String("1up"))
             request.options.layout = SheetLayout::OneUp;
         else
-            return QStringLiteral("the layout is 4up or 1up.");
+            return CliText::tr("the layout is 4up or 1up.");
     }
     if (isSet(Start)) {
         const int cells = CardsPerSheet(request.options);
         const std::optional<int> start = WholeNumber(value(Start), 1, std::max(cells, 2));
         if (!start)
-            return QStringLiteral("the start position is a whole number from 1 to %1.").arg(cells);
+            return CliText::tr("the start position is a whole number from 1 to %1.").arg(cells);
         if (*start > 1 && cells == 1)
-            return QStringLiteral("a page of one card has no other start position than 1.");
+            return CliText::tr("a page of one card has no other start position than 1.");
         request.options.startPosition = *start;
     }
     if (isSet(Offset)) {
@@ -182,7 +183,7 @@ std::optional<QString> PrintRunArguments::Read(const QCommandLineParser& parser,
         const std::optional<double> x = parts.size() == 2 ? Millimetres(parts[0]) : std::nullopt;
         const std::optional<double> y = parts.size() == 2 ? Millimetres(parts[1]) : std::nullopt;
         if (!x || !y)
-            return QStringLiteral("the offset is X,Y in millimetres, each from -%1 to %1.")
+            return CliText::tr("the offset is X,Y in millimetres, each from -%1 to %1.")
                 .arg(PrintRunOptions::kMaxOffsetMm);
         request.options.offsetXMm = *x;
         request.options.offsetYMm = *y;
@@ -190,21 +191,21 @@ std::optional<QString> PrintRunArguments::Read(const QCommandLineParser& parser,
     if (isSet(Group)) {
         const std::optional<int> group = WholeNumber(value(Group), 1, kMaxContactRows);
         if (!group)
-            return QStringLiteral("the group is a whole number from 1 to %1.").arg(kMaxContactRows);
+            return CliText::tr("the group is a whole number from 1 to %1.").arg(kMaxContactRows);
         request.options.contactsPerCard = *group;
     }
     request.options.fillLastSheet = !isSet(NoBlankFill);
     if (isSet(MarkSent)) {
         request.markSentPath = value(MarkSent);
         if (request.markSentPath.isEmpty())
-            return QStringLiteral("--mark-sent names the file to write.");
+            return CliText::tr("--mark-sent names the file to write.");
     }
     if (isSet(SentVia)) {
         if (!isSet(MarkSent))
-            return QStringLiteral("--sent-via says how the cards marked as sent went out; give --mark-sent.");
+            return CliText::tr("--sent-via says how the cards marked as sent went out; give --mark-sent.");
         request.sentVia = SentMark::RouteOfCode(value(SentVia));
         if (!request.sentVia)
-            return QStringLiteral("the route of --sent-via is B, D, M or E.");
+            return CliText::tr("the route of --sent-via is B, D, M or E.");
     }
     return std::nullopt;
 }
@@ -217,12 +218,12 @@ std::optional<CardStock> FindNamedStock(const QString& name, QString* error)
         return product.name.compare(name.trimmed(), Qt::CaseInsensitive) == 0;
     });
     if (!stock && leftOut != stocks.LeftOut().end())
-        *error = QStringLiteral("the label product \"%1\" is not offered: %2.").arg(leftOut->name, leftOut->reason);
+        *error = CliText::tr("the label product \"%1\" is not offered: %2.").arg(leftOut->name, leftOut->reason);
     else if (!stock && !stocks.FileProblem().isEmpty())
-        *error = QStringLiteral("no built-in stock is named \"%1\", and your stocks cannot be read: %2")
+        *error = CliText::tr("no built-in stock is named \"%1\", and your stocks cannot be read: %2")
                      .arg(name, stocks.FileProblem());
     else if (!stock)
-        *error = QStringLiteral("no stock is named \"%1\"; the stocks command lists them.").arg(name);
+        *error = CliText::tr("no stock is named \"%1\"; the stocks command lists them.").arg(name);
     else if (const std::optional<QString> wrong = CardStocks::Problem(*stock))
         *error = *wrong;
     else
@@ -236,17 +237,20 @@ bool ReadChosenContacts(const QString& logPath, const PrintRunRequest& request, 
     if (!ReadLogFile(logPath, qsos, err))
         return false;
     if (qsos.GetCount() == 0) {
-        err << "mevqslprint-cli: " << logPath << ": holds no contacts to print" << Qt::endl;
+        err << "mevqslprint-cli: " << CliText::tr("%1: holds no contacts to print").arg(logPath) << Qt::endl;
         return false;
     }
     if (!request.markSentPath.isEmpty() && qsos.IsLoadedLog(request.markSentPath)) {
-        err << "mevqslprint-cli: " << request.markSentPath << ": is the log being printed; the contacts "
-            << "marked as sent go to a new file" << Qt::endl;
+        err << "mevqslprint-cli: "
+            << CliText::tr("%1: is the log being printed; the contacts marked as sent go to a new file")
+                   .arg(request.markSentPath)
+            << Qt::endl;
         return false;
     }
     contacts = ContactsToPrint(qsos, request);
     if (contacts.empty()) {
-        err << "mevqslprint-cli: " << logPath << ": every card was sent already, nothing to print" << Qt::endl;
+        err << "mevqslprint-cli: " << CliText::tr("%1: every card was sent already, nothing to print").arg(logPath)
+            << Qt::endl;
         return false;
     }
     return true;
@@ -260,11 +264,14 @@ bool WriteMarkedSent(const PrintRunRequest& request, const std::vector<const QSO
     if (const Result<> written =
             WriteSentAdif(request.markSentPath, contacts, QDateTime::currentDateTime(), request.sentVia.value_or(via));
         !written.Ok()) {
-        err << "mevqslprint-cli: " << request.markSentPath
-            << ": cannot be written, no contact was marked as sent: " << written.Error().Describe() << Qt::endl;
+        err << "mevqslprint-cli: "
+            << CliText::tr("%1: cannot be written, no contact was marked as sent: %2")
+                   .arg(request.markSentPath, written.Error().Describe())
+            << Qt::endl;
         return false;
     }
-    out << "Marked " << contacts.size() << " contacts as sent in " << request.markSentPath << Qt::endl;
+    out << CliText::tr("Marked %n contacts as sent in %1", nullptr, int(contacts.size())).arg(request.markSentPath)
+        << Qt::endl;
     return true;
 }
 
@@ -280,7 +287,7 @@ int RunPrintCommand(const QString& designPath, const QString& logPath, const QSt
         err << "mevqslprint-cli: " << *misfit;
         // A label needs its stock named: no stock of labels is the default.
         if (!request.options.stock)
-            err << " Name the stock it prints on with --stock; stocks --search finds them.";
+            err << CliText::tr(" Name the stock it prints on with --stock; stocks --search finds them.");
         err << Qt::endl;
         return 2;
     }
@@ -297,12 +304,14 @@ int RunPrintCommand(const QString& designPath, const QString& logPath, const QSt
         err << "mevqslprint-cli: " << pdfPath << ": " << QString(job.FailureText()).replace(u'\n', u' ') << Qt::endl;
         return 1;
     }
+    // English says "1 page" but, as before, "1 cards"; a translation's plural forms say both right.
     const QString pages =
-        job.PageCount() == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(job.PageCount());
+        job.PageCount() == 1 ? CliText::tr("1 page") : CliText::tr("%n pages", nullptr, job.PageCount());
     if (logPath.isEmpty())
-        out << "Printed " << job.CardCount() << " blank cards on " << pages << " into " << pdfPath << Qt::endl;
+        out << CliText::tr("Printed %n blank cards on %1 into %2", nullptr, job.CardCount()).arg(pages, pdfPath)
+            << Qt::endl;
     else
-        out << "Printed " << job.CardCount() << " cards on " << pages << " into " << pdfPath << Qt::endl;
+        out << CliText::tr("Printed %n cards on %1 into %2", nullptr, job.CardCount()).arg(pages, pdfPath) << Qt::endl;
     return WriteMarkedSent(request, contacts, QslRoute::Bureau, out, err) ? 0 : 1;
 }
 
@@ -319,7 +328,8 @@ int RunStocksCommand(const QString& search, QTextStream& out, QTextStream& err)
     if (!search.trimmed().isEmpty())
         for (const LeftOutProduct& product : stocks.LeftOut())
             if (NameMatches(product.name, search))
-                err << "mevqslprint-cli: " << product.name << " is not offered: " << product.reason << '\n';
+                err << "mevqslprint-cli: " << CliText::tr("%1 is not offered: %2").arg(product.name, product.reason)
+                    << '\n';
     if (const QString problems = LabelTemplates::ProblemSummary(labels); !problems.isEmpty())
         err << "mevqslprint-cli: " << problems << '\n';
     err.flush();

@@ -7,6 +7,7 @@
 #include "CliNew.h"
 #include "CliPrint.h"
 #include "CliTemplates.h"
+#include "CliText.h"
 #include "model/PaintContext.h"
 #include "platform/AppInfo.h"
 #include "platform/Languages.h"
@@ -69,77 +70,77 @@ int Usage(QTextStream& err, const QString& error = {})
 {
     if (!error.isEmpty())
         err << "mevqslprint-cli: " << error << '\n';
-    err << kCommands << '\n' << "Try 'mevqslprint-cli --help' for more information." << Qt::endl;
+    err << kCommands << '\n' << CliText::tr("Try 'mevqslprint-cli --help' for more information.") << Qt::endl;
     return kUsageError;
 }
 
 QString Description()
 {
-    return QStringLiteral("Mev QSL Print's card work from a script; needs no display.\n"
-                          "\n"
-                          "Commands:\n"
-                          "  new OUT.mevqsl                  a new design, never over a file that is there: an\n"
-                          "                                  empty label of --face WxH millimetres (20 x 10 to\n"
-                          "                                  300 x 300) or of the label of --stock NAME, or a\n"
-                          "                                  copy of the shipped template --template NAME\n"
-                          "  dump DESIGN.mevqsl              the design's version, zoom, face (\"face card 140 x\n"
-                          "                                  90 mm\", \"face 63.5 x 38.1 mm\") and element count,\n"
-                          "                                  then every element with its type, class, rectangle\n"
-                          "                                  and all of its settings (shrink to fit and the date\n"
-                          "                                  style where it has them); a side's guide picture as\n"
-                          "                                  a guide line before its elements, and a back side's\n"
-                          "                                  elements after a line reading back\n"
-                          "  render DESIGN.mevqsl OUT.png    the card as it prints, at the canvas's pixels (the\n"
-                          "                                  card 550 by 350, a label 550 to 140 mm, times\n"
-                          "                                  --zoom); with --dpi, at its printed size (the card\n"
-                          "                                  140 by 90 mm: 1654 by 1063 pixels at 300 dpi, a\n"
-                          "                                  label its own), as export writes it; with --qso,\n"
-                          "                                  its QSO fields show one contact of the log; --side\n"
-                          "                                  back draws the back side, and --guide the side's\n"
-                          "                                  guide picture under its elements, as the canvas\n"
-                          "                                  shows it\n"
-                          "  resave DESIGN.mevqsl OUT.mevqsl reads the design and writes it back\n"
-                          "  print DESIGN.mevqsl [LOG.adi] OUT.pdf\n"
-                          "                                  a card for every contact of the log, four to an A4\n"
-                          "                                  page or as the stock says, into a PDF file of the\n"
-                          "                                  stock's paper; without a log, the design's\n"
-                          "                                  page of blank cards. The print options choose the\n"
-                          "                                  contacts and their order, where the cards go on the\n"
-                          "                                  paper, whether blank cards fill the rest of the\n"
-                          "                                  last page, and write the printed contacts as sent\n"
-                          "  stocks                          the card stocks --stock can name, built-in, your\n"
-                          "                                  own and the label products of the gLabels\n"
-                          "                                  database, each with its page, cells, cell size\n"
-                          "                                  and kind (loose paper, card sheet, label sheet or\n"
-                          "                                  roll); with --search, only those whose names hold\n"
-                          "                                  every word of it\n"
-                          "  export DESIGN.mevqsl LOG.adi FOLDER\n"
-                          "                                  a picture file of every card, as printed, into the\n"
-                          "                                  folder (JPEG at 300 dpi unless told otherwise), for\n"
-                          "                                  e-mail and electronic QSL services; one line for\n"
-                          "                                  every picture written\n"
-                          "  check DESIGN.mevqsl LOG.adi     every card of the log bound and measured as it will\n"
-                          "                                  print: one line for each value that is cut even\n"
-                          "                                  shrunk (\"card 3, DL1ABC: NAME \"...\" is cut\") and\n"
-                          "                                  each field left empty, then the counts\n"
-                          "  adif LOG.adi                    the log's contacts as the cards will show them, one\n"
-                          "                                  tab-separated line each\n"
-                          "  fields LOG.adi                  the log's field names, each with the number of\n"
-                          "                                  contacts that have a value for it: the names a log\n"
-                          "                                  field on a card can show\n"
-                          "  templates                       the templates shipped with the program, one a line:\n"
-                          "                                  the name, the face and the design file's path,\n"
-                          "                                  tab-separated\n"
-                          "\n"
-                          "The station's details (--station) are an INI file with a [Station] group of the keys\n"
-                          "Call, Name, City, Grid, CqZone, ItuZone, Country, QslRoute and Email; the card's log\n"
-                          "fields STATION_CALLSIGN, MY_NAME, MY_CITY, MY_GRIDSQUARE, MY_CQ_ZONE, MY_ITU_ZONE,\n"
-                          "MY_COUNTRY, MY_QSL_VIA and MY_EMAIL show them where the contact has no value, and so\n"
-                          "do the fields of a card's texts ({MY_NAME}); the call sign is {MY_CALL}, and stands\n"
-                          "where a text or text art of the design reads MYCALL.\n"
-                          "\n"
-                          "Exit status: 0 when the command worked, 1 when a file cannot be read or written,\n"
-                          "2 for a wrong command line, 3 when check found a value cut.");
+    return CliText::tr("Mev QSL Print's card work from a script; needs no display.\n"
+                       "\n"
+                       "Commands:\n"
+                       "  new OUT.mevqsl                  a new design, never over a file that is there: an\n"
+                       "                                  empty label of --face WxH millimetres (20 x 10 to\n"
+                       "                                  300 x 300) or of the label of --stock NAME, or a\n"
+                       "                                  copy of the shipped template --template NAME\n"
+                       "  dump DESIGN.mevqsl              the design's version, zoom, face (\"face card 140 x\n"
+                       "                                  90 mm\", \"face 63.5 x 38.1 mm\") and element count,\n"
+                       "                                  then every element with its type, class, rectangle\n"
+                       "                                  and all of its settings (shrink to fit and the date\n"
+                       "                                  style where it has them); a side's guide picture as\n"
+                       "                                  a guide line before its elements, and a back side's\n"
+                       "                                  elements after a line reading back\n"
+                       "  render DESIGN.mevqsl OUT.png    the card as it prints, at the canvas's pixels (the\n"
+                       "                                  card 550 by 350, a label 550 to 140 mm, times\n"
+                       "                                  --zoom); with --dpi, at its printed size (the card\n"
+                       "                                  140 by 90 mm: 1654 by 1063 pixels at 300 dpi, a\n"
+                       "                                  label its own), as export writes it; with --qso,\n"
+                       "                                  its QSO fields show one contact of the log; --side\n"
+                       "                                  back draws the back side, and --guide the side's\n"
+                       "                                  guide picture under its elements, as the canvas\n"
+                       "                                  shows it\n"
+                       "  resave DESIGN.mevqsl OUT.mevqsl reads the design and writes it back\n"
+                       "  print DESIGN.mevqsl [LOG.adi] OUT.pdf\n"
+                       "                                  a card for every contact of the log, four to an A4\n"
+                       "                                  page or as the stock says, into a PDF file of the\n"
+                       "                                  stock's paper; without a log, the design's\n"
+                       "                                  page of blank cards. The print options choose the\n"
+                       "                                  contacts and their order, where the cards go on the\n"
+                       "                                  paper, whether blank cards fill the rest of the\n"
+                       "                                  last page, and write the printed contacts as sent\n"
+                       "  stocks                          the card stocks --stock can name, built-in, your\n"
+                       "                                  own and the label products of the gLabels\n"
+                       "                                  database, each with its page, cells, cell size\n"
+                       "                                  and kind (loose paper, card sheet, label sheet or\n"
+                       "                                  roll); with --search, only those whose names hold\n"
+                       "                                  every word of it\n"
+                       "  export DESIGN.mevqsl LOG.adi FOLDER\n"
+                       "                                  a picture file of every card, as printed, into the\n"
+                       "                                  folder (JPEG at 300 dpi unless told otherwise), for\n"
+                       "                                  e-mail and electronic QSL services; one line for\n"
+                       "                                  every picture written\n"
+                       "  check DESIGN.mevqsl LOG.adi     every card of the log bound and measured as it will\n"
+                       "                                  print: one line for each value that is cut even\n"
+                       "                                  shrunk (\"card 3, DL1ABC: NAME \"...\" is cut\") and\n"
+                       "                                  each field left empty, then the counts\n"
+                       "  adif LOG.adi                    the log's contacts as the cards will show them, one\n"
+                       "                                  tab-separated line each\n"
+                       "  fields LOG.adi                  the log's field names, each with the number of\n"
+                       "                                  contacts that have a value for it: the names a log\n"
+                       "                                  field on a card can show\n"
+                       "  templates                       the templates shipped with the program, one a line:\n"
+                       "                                  the name, the face and the design file's path,\n"
+                       "                                  tab-separated\n"
+                       "\n"
+                       "The station's details (--station) are an INI file with a [Station] group of the keys\n"
+                       "Call, Name, City, Grid, CqZone, ItuZone, Country, QslRoute and Email; the card's log\n"
+                       "fields STATION_CALLSIGN, MY_NAME, MY_CITY, MY_GRIDSQUARE, MY_CQ_ZONE, MY_ITU_ZONE,\n"
+                       "MY_COUNTRY, MY_QSL_VIA and MY_EMAIL show them where the contact has no value, and so\n"
+                       "do the fields of a card's texts ({MY_NAME}); the call sign is {MY_CALL}, and stands\n"
+                       "where a text or text art of the design reads MYCALL.\n"
+                       "\n"
+                       "Exit status: 0 when the command worked, 1 when a file cannot be read or written,\n"
+                       "2 for a wrong command line, 3 when check found a value cut.");
 }
 }  // namespace
 
@@ -161,53 +162,53 @@ int main(int argc, char** argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(Description());
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and exit."));
+                                  CliText::tr("Show this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the tool's version and exit."));
+                                     CliText::tr("Show the tool's version and exit."));
     const QCommandLineOption zoomOption(QStringLiteral("zoom"),
-                                        QStringLiteral("render only: the zoom, 1 to %1 (default 1).").arg(kMaxZoom),
+                                        CliText::tr("render only: the zoom, 1 to %1 (default 1).").arg(kMaxZoom),
                                         QStringLiteral("1..%1").arg(kMaxZoom));
     const QCommandLineOption dpiOption(
         QStringLiteral("dpi"),
-        QStringLiteral("render: the card at its printed size (the card's 140 by 90 mm, a label's own), at N dots "
-                       "per inch, 24 to 1200 (without it, the canvas's own pixels); "
-                       "print: dots per inch of what is drawn as pixels, 72 to 600 "
-                       "(default %1); export: the pictures' dots per inch, 72 to 600 "
-                       "(default 300: 1654 by 1063 pixels).")
+        CliText::tr("render: the card at its printed size (the card's 140 by 90 mm, a label's own), at N dots "
+                    "per inch, 24 to 1200 (without it, the canvas's own pixels); "
+                    "print: dots per inch of what is drawn as pixels, 72 to 600 "
+                    "(default %1); export: the pictures' dots per inch, 72 to 600 "
+                    "(default 300: 1654 by 1063 pixels).")
             .arg(PdfFileOutput::kDpi),
         QStringLiteral("N"));
-    const QCommandLineOption qsoOption(
-        QStringLiteral("qso"), QStringLiteral("render only: fill the QSO fields from a contact of this ADIF log."),
-        QStringLiteral("LOG.adi"));
+    const QCommandLineOption qsoOption(QStringLiteral("qso"),
+                                       CliText::tr("render only: fill the QSO fields from a contact of this ADIF log."),
+                                       QStringLiteral("LOG.adi"));
     const QCommandLineOption indexOption(QStringLiteral("index"),
-                                         QStringLiteral("render with --qso only: which contact, counted from 0 in the "
-                                                        "log's order (default 0)."),
+                                         CliText::tr("render with --qso only: which contact, counted from 0 in the "
+                                                     "log's order (default 0)."),
                                          QStringLiteral("N"));
     const QCommandLineOption stationOption(
         QStringLiteral("station"),
-        QStringLiteral("render, print, export and check: the station's details, an INI file "
-                       "(see below)."),
+        CliText::tr("render, print, export and check: the station's details, an INI file "
+                    "(see below)."),
         QStringLiteral("STATION.ini"));
     const QCommandLineOption searchOption(
         QStringLiteral("search"),
-        QStringLiteral("stocks only: the stocks whose names hold every word of TEXT, ignoring case (\"7160\", "
-                       "\"Avery 51\")."),
+        CliText::tr("stocks only: the stocks whose names hold every word of TEXT, ignoring case (\"7160\", "
+                    "\"Avery 51\")."),
         QStringLiteral("TEXT"));
     const QCommandLineOption faceOption(
         QStringLiteral("face"),
-        QStringLiteral("new only: an empty design of W by H millimetres, \"63.5x38.1\", from 20 x 10 to 300 x 300."),
+        CliText::tr("new only: an empty design of W by H millimetres, \"63.5x38.1\", from 20 x 10 to 300 x 300."),
         QStringLiteral("WxH"));
     const QCommandLineOption templateOption(
         QStringLiteral("template"),
-        QStringLiteral("new only: a copy of the shipped template of that name (see the templates command)."),
+        CliText::tr("new only: a copy of the shipped template of that name (see the templates command)."),
         QStringLiteral("NAME"));
     const QCommandLineOption sideOption(
-        QStringLiteral("side"), QStringLiteral("render only: the side of the card, front or back (default front)."),
+        QStringLiteral("side"), CliText::tr("render only: the side of the card, front or back (default front)."),
         QStringLiteral("front|back"));
     const QCommandLineOption guideOption(
         QStringLiteral("guide"),
-        QStringLiteral("render only: draw the side's guide picture under its elements, which a card printed or "
-                       "exported never shows."));
+        CliText::tr("render only: draw the side's guide picture under its elements, which a card printed or "
+                    "exported never shows."));
     parser.addOptions({help, version, zoomOption, dpiOption, qsoOption, indexOption, stationOption, searchOption,
                        faceOption, templateOption, sideOption, guideOption});
     const PrintRunArguments printRun;
@@ -216,8 +217,8 @@ int main(int argc, char** argv)
     parser.addOptions(exportArgs.Options());
     parser.addPositionalArgument(
         QStringLiteral("command"),
-        QStringLiteral("new, dump, render, resave, print, stocks, export, check, adif, fields or templates."));
-    parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("the command's files."),
+        CliText::tr("new, dump, render, resave, print, stocks, export, check, adif, fields or templates."));
+    parser.addPositionalArgument(QStringLiteral("files"), CliText::tr("the command's files."),
                                  QStringLiteral("FILE..."));
     if (!parser.parse(app.arguments()))
         return Usage(err, parser.errorText());
@@ -238,19 +239,18 @@ int main(int argc, char** argv)
         parser.optionNames().size() == (parser.isSet(searchOption) ? 1 : 0))
         return RunStocksCommand(parser.value(searchOption), out, err);
     if (parser.isSet(searchOption))
-        return Usage(err, QStringLiteral("--search is for stocks."));
+        return Usage(err, CliText::tr("--search is for stocks."));
     const QString stockName = QStringLiteral("stock");
     if (command == QLatin1String("new") && args.size() == 1) {
         const int chosen =
             int(parser.isSet(faceOption)) + int(parser.isSet(templateOption)) + int(parser.isSet(stockName));
         if (chosen != 1 || parser.optionNames().size() != 1)
-            return Usage(err, QStringLiteral("new takes one of --face, --stock and --template."));
+            return Usage(err, CliText::tr("new takes one of --face, --stock and --template."));
         NewDesign design;
         if (parser.isSet(faceOption)) {
             const std::optional<CardFace> face = ParseFace(parser.value(faceOption));
             if (!face)
-                return Usage(err,
-                             QStringLiteral("the face is WxH in millimetres, from %1.").arg(CardFace::RangeText()));
+                return Usage(err, CliText::tr("the face is WxH in millimetres, from %1.").arg(CardFace::RangeText()));
             design.face = *face;
         } else if (parser.isSet(stockName)) {
             QString error;
@@ -259,19 +259,19 @@ int main(int argc, char** argv)
                 return Usage(err, error);
             const std::optional<CardFace> face = StockFit::FaceOf(*stock);
             if (!face)
-                return Usage(err, QStringLiteral("the labels of \"%1\" are larger than a face may be, %2.")
+                return Usage(err, CliText::tr("the labels of \"%1\" are larger than a face may be, %2.")
                                       .arg(stock->name, CardFace::RangeText()));
             design.face = *face;
         } else {
             design.templatePath = ShippedTemplatePath(parser.value(templateOption));
             if (design.templatePath.isEmpty())
-                return Usage(err, QStringLiteral("no template is named \"%1\"; the templates command lists them.")
+                return Usage(err, CliText::tr("no template is named \"%1\"; the templates command lists them.")
                                       .arg(parser.value(templateOption)));
         }
         return RunNewCommand(args[0], design, out, err);
     }
     if (parser.isSet(faceOption) || parser.isSet(templateOption))
-        return Usage(err, QStringLiteral("--face and --template are for new."));
+        return Usage(err, CliText::tr("--face and --template are for new."));
     const bool renderOptions = parser.isSet(zoomOption) || parser.isSet(dpiOption) || parser.isSet(qsoOption) ||
                                parser.isSet(indexOption) || parser.isSet(stationOption) || parser.isSet(sideOption) ||
                                parser.isSet(guideOption);
@@ -283,27 +283,27 @@ int main(int argc, char** argv)
 
     if (command == QLatin1String("render") && args.size() == 2) {
         if (printRun.AnySet(parser))
-            return Usage(err, QStringLiteral("the print options are for print and export."));
+            return Usage(err, CliText::tr("the print options are for print and export."));
         if (exportArgs.AnySet(parser))
-            return Usage(err, QStringLiteral("the export options are for export."));
+            return Usage(err, CliText::tr("the export options are for export."));
         bool ok = true;
         const int zoom = parser.isSet(zoomOption) ? parser.value(zoomOption).toInt(&ok) : 1;
         if (!ok || zoom < 1 || zoom > kMaxZoom)
-            return Usage(err, QStringLiteral("the zoom is a whole number from 1 to %1.").arg(kMaxZoom));
+            return Usage(err, CliText::tr("the zoom is a whole number from 1 to %1.").arg(kMaxZoom));
         std::optional<int> dpi;
         if (parser.isSet(dpiOption)) {
             dpi = parser.value(dpiOption).toInt(&ok);
             if (!ok || *dpi < kMinDpi || *dpi > kMaxDpi)
-                return Usage(err, QStringLiteral("the dpi is a whole number from %1 to %2.").arg(kMinDpi).arg(kMaxDpi));
+                return Usage(err, CliText::tr("the dpi is a whole number from %1 to %2.").arg(kMinDpi).arg(kMaxDpi));
         }
         if (parser.isSet(indexOption) && !parser.isSet(qsoOption))
-            return Usage(err, QStringLiteral("--index names a contact of the --qso log."));
+            return Usage(err, CliText::tr("--index names a contact of the --qso log."));
         const int index = parser.isSet(indexOption) ? parser.value(indexOption).toInt(&ok) : 0;
         if (!ok || index < 0)
-            return Usage(err, QStringLiteral("the index is a whole number from 0."));
+            return Usage(err, CliText::tr("the index is a whole number from 0."));
         const QString side = parser.isSet(sideOption) ? parser.value(sideOption) : QStringLiteral("front");
         if (side != QLatin1String("front") && side != QLatin1String("back"))
-            return Usage(err, QStringLiteral("the side is front or back."));
+            return Usage(err, CliText::tr("the side is front or back."));
         if (!readStation())
             return 1;
         RenderRequest request;
@@ -319,8 +319,12 @@ int main(int argc, char** argv)
         if (!ReadLogFile(logPath, qsos, err))
             return 1;
         if (index >= qsos.GetCount()) {
-            err << "mevqslprint-cli: " << logPath << ": has " << qsos.GetCount() << " contacts, so no contact " << index
-                << " (they are counted from 0)" << Qt::endl;
+            err << "mevqslprint-cli: "
+                << CliText::tr("%1: has %n contacts, so no contact %2 (they are counted from 0)", nullptr,
+                               qsos.GetCount())
+                       .arg(logPath)
+                       .arg(index)
+                << Qt::endl;
             return 1;
         }
         request.contact = &qsos.GetAt(index);
@@ -330,8 +334,8 @@ int main(int argc, char** argv)
                             parser.isSet(sideOption) || parser.isSet(guideOption);
     if (command == QLatin1String("export") && args.size() == 3 && !renderOnly) {
         if (printRun.PageOptionSet(parser))
-            return Usage(err, QStringLiteral("--start, --layout, --stock, --no-fit, --offset and --no-blank-fill place "
-                                             "cards on paper; export makes pictures."));
+            return Usage(err, CliText::tr("--start, --layout, --stock, --no-fit, --offset and --no-blank-fill place "
+                                          "cards on paper; export makes pictures."));
         PrintRunRequest printRequest;
         ExportRequest exportRequest;
         exportRequest.settings.folder = args[2];
@@ -347,14 +351,14 @@ int main(int argc, char** argv)
         return RunExportCommand(args[0], args[1], exportRequest, printRequest, out, err);
     }
     if (exportArgs.AnySet(parser))
-        return Usage(err, QStringLiteral("the export options are for export."));
+        return Usage(err, CliText::tr("the export options are for export."));
     if (command == QLatin1String("print") && (args.size() == 2 || args.size() == 3) && !renderOnly) {
         bool ok = true;
         const int dpi = parser.isSet(dpiOption) ? parser.value(dpiOption).toInt(&ok) : PdfFileOutput::kDpi;
         if (!ok || dpi < kMinPrintDpi || dpi > kMaxPrintDpi)
-            return Usage(err, QStringLiteral("the dpi of print is a whole number from %1 to %2.")
-                                  .arg(kMinPrintDpi)
-                                  .arg(kMaxPrintDpi));
+            return Usage(
+                err,
+                CliText::tr("the dpi of print is a whole number from %1 to %2.").arg(kMinPrintDpi).arg(kMaxPrintDpi));
         const QString log = args.size() == 3 ? args[1] : QString();
         PrintRunRequest request;
         if (const std::optional<QString> wrong = printRun.Read(parser, !log.isEmpty(), request))

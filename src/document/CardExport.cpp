@@ -11,7 +11,6 @@
 #include <QPainter>
 
 namespace {
-QString Tr(const char* text) { return QCoreApplication::translate("CardExport", text); }
 
 // A picture wider or taller than this many pixels comes only from a damaged design.
 constexpr std::int64_t kMaxSide = 16384;
@@ -66,11 +65,14 @@ Result<> ExportCardPicture(const Design& design, const QString& path)
     if (format.isEmpty())
         return IoError{
             IoError::Stage::Content,
-            Tr("%1 is no picture name: a card is exported as .bmp, .jpg or .png").arg(QFileInfo(path).fileName()),
+            QCoreApplication::translate("CardExport", "%1 is no picture name: a card is exported as .bmp, .jpg or .png")
+                .arg(QFileInfo(path).fileName()),
             std::nullopt};
     const QImage picture = CardPicture(design, Side::Front);
     if (picture.isNull())
-        return IoError{IoError::Stage::Content, Tr("There is nothing on the card to export"), std::nullopt};
+        return IoError{IoError::Stage::Content,
+                       QCoreApplication::translate("CardExport", "There is nothing on the card to export"),
+                       std::nullopt};
     // Made whole in memory first, so that a failure on the disk is the file's, with the system's
     // reason, not an image writer's "Unknown error".
     QByteArray bytes;
@@ -87,5 +89,6 @@ QString CardPictureFailure(const QString& path, const IoError& error)
 {
     if (error.stage == IoError::Stage::Content)
         return error.reason + QLatin1Char('.');
-    return Tr("The picture could not be written as %1: %2.").arg(path, error.Describe());
+    return QCoreApplication::translate("CardExport", "The picture could not be written as %1: %2.")
+        .arg(path, error.Describe());
 }

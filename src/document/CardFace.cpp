@@ -1,5 +1,6 @@
 #include "CardFace.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -33,7 +34,7 @@ std::optional<CardFace> CardFace::FromMm(double width, double height)
 
 QString CardFace::RangeText()
 {
-    return QStringLiteral("%1 × %2 mm to %3 × %3 mm")
+    return QCoreApplication::translate("CardFace", "%1 × %2 mm to %3 × %3 mm")
         .arg(MmText(kMinLongUm / 1000.0), MmText(kMinShortUm / 1000.0), MmText(kMaxUm / 1000.0));
 }
 

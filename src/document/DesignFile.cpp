@@ -1,6 +1,9 @@
 #include "DesignFile.h"
 
 #include "ElementSettings.h"
+
+#include <QCoreApplication>
+
 #include "model/ControlFactory.h"
 #include "model/ControlRect.h"
 #include "model/PaintContext.h"
@@ -8,7 +11,10 @@
 
 #include <utility>
 
-ArchiveError NotADesignFile(qint64 offset) { return ArchiveError(QStringLiteral("not a design file"), offset); }
+ArchiveError NotADesignFile(qint64 offset)
+{
+    return ArchiveError(QCoreApplication::translate("DesignFile", "not a design file"), offset);
+}
 
 namespace {
 // The design's blocks, in the front's area: the face and the back side.
@@ -26,15 +32,16 @@ constexpr qsizetype kFacePayloadSize = 8;
 CardFace ReadFace(const DesignBlock& block)
 {
     if (block.payload.size() != kFacePayloadSize)
-        throw ArchiveError(
-            QStringLiteral("a face block of %1 bytes, not %2").arg(block.payload.size()).arg(kFacePayloadSize),
-            block.payloadAt - 4);
+        throw ArchiveError(QCoreApplication::translate("DesignFile", "a face block of %1 bytes, not %2")
+                               .arg(block.payload.size())
+                               .arg(kFacePayloadSize),
+                           block.payloadAt - 4);
     Archive ar(block.payload);
     const std::int32_t width = ar.ReadInt32();
     const std::int32_t height = ar.ReadInt32();
     const std::optional<CardFace> face = CardFace::FromMicrometres(width, height);
     if (!face)
-        throw ArchiveError(QStringLiteral("a face of %1 × %2 mm, outside %3")
+        throw ArchiveError(QCoreApplication::translate("DesignFile", "a face of %1 × %2 mm, outside %3")
                                .arg(MmText(width / 1000.0), MmText(height / 1000.0), CardFace::RangeText()),
                            block.payloadAt);
     return *face;
@@ -57,7 +64,7 @@ GuidePicture ReadGuide(const DesignBlock& block, qint64 base)
     try {
         const std::int32_t opacity = ar.ReadInt32();
         if (opacity < GuidePicture::kMinOpacity || opacity > GuidePicture::kMaxOpacity)
-            throw ArchiveError(QStringLiteral("Opacity %1 is not from %2 to %3 percent")
+            throw ArchiveError(QCoreApplication::translate("DesignFile", "Opacity %1 is not from %2 to %3 percent")
                                    .arg(opacity)
                                    .arg(GuidePicture::kMinOpacity)
                                    .arg(GuidePicture::kMaxOpacity),
@@ -94,7 +101,8 @@ bool TakeSideBlock(const DesignBlock& block, Side side, qint64 base, SideContent
         return false;
     try {
         if (std::exchange(guideRead, true))
-            throw ArchiveError(QStringLiteral("A second guide picture"), base + block.payloadAt - 8);
+            throw ArchiveError(QCoreApplication::translate("DesignFile", "A second guide picture"),
+                               base + block.payloadAt - 8);
         contents.guide = ReadGuide(block, base);
     } catch (const ArchiveError& e) {
         leftOut.push_back({UnreadPart::Kind::GuidePicture, side, e.Error()});
@@ -149,13 +157,15 @@ DesignFileContents ReadContents(Archive& ar, const ControlFactory& factory, std:
     for (const DesignBlock& block : designBlocks) {
         if (block.tag == kFaceTag) {
             if (std::exchange(faced, true))
-                throw ArchiveError(QStringLiteral("a second face block"), block.payloadAt - 8);
+                throw ArchiveError(QCoreApplication::translate("DesignFile", "a second face block"),
+                                   block.payloadAt - 8);
             contents.face = ReadFace(block);
         } else if (std::exchange(backRead, true)) {  // a back, the design's only other block
             header.leftOut.push_back(
                 {UnreadPart::Kind::BackSide,
                  Side::Back,
-                 {IoError::Stage::Content, QStringLiteral("A second back side"), block.payloadAt - 8}});
+                 {IoError::Stage::Content, QCoreApplication::translate("DesignFile", "A second back side"),
+                  block.payloadAt - 8}});
         } else {
             contents.back = ReadBack(block, factory, nextSerial, header.leftOut);
         }
@@ -175,7 +185,8 @@ SideContents ReadSide(Archive& ar, Side side, qint64 base, const ControlFactory&
         throw NotADesignFile(countAt);
     // Every record takes at least its 4-byte type code.
     if (contents.count > ar.BytesLeft() / 4)
-        throw ArchiveError(QStringLiteral("Element count %1 is more than the file can hold").arg(contents.count),
+        throw ArchiveError(QCoreApplication::translate("DesignFile", "Element count %1 is more than the file can hold")
+                               .arg(contents.count),
                            countAt);
 
     std::vector<std::unique_ptr<CControlRect>>& elements = contents.elements;

@@ -24,7 +24,6 @@
 #include <atomic>
 
 namespace {
-QString Tr(const char* text) { return QCoreApplication::translate("PictureBatch", text); }
 
 constexpr int kMinDpi = 24;
 constexpr int kMaxDpi = 600;
@@ -87,7 +86,7 @@ void Work(Shared& shared)
 {
     Design design;
     if (!design.LoadBytes(shared.design).Ok()) {
-        shared.Fail(Tr("The design could not be copied for drawing."));
+        shared.Fail(QCoreApplication::translate("PictureBatch", "The design could not be copied for drawing."));
         return;
     }
     const bool transparent =
@@ -103,7 +102,7 @@ void Work(Shared& shared)
         const PictureBatch::Picture& picture = shared.pictures[size_t(index)];
         if (const Result<> written = Write(cards.Draw(picture.contacts, shared.printTime), picture, shared.settings);
             !written.Ok()) {
-            shared.Fail(Tr("The picture %1 could not be written: %2.")
+            shared.Fail(QCoreApplication::translate("PictureBatch", "The picture %1 could not be written: %2.")
                             .arg(QDir::toNativeSeparators(picture.path), written.Error().Describe()));
             return;
         }
@@ -120,9 +119,10 @@ QString WhyNoFolder(const QString& folder)
     while (!there.exists() && !there.isRoot())
         there.setFile(there.absolutePath());
     if (!there.isDir())
-        return Tr("%1 is a file, not a folder").arg(QDir::toNativeSeparators(there.filePath()));
+        return QCoreApplication::translate("PictureBatch", "%1 is a file, not a folder")
+            .arg(QDir::toNativeSeparators(there.filePath()));
     QTemporaryFile probe(QDir(there.filePath()).filePath(QStringLiteral(".mevqsl-XXXXXX")));
-    return probe.open() ? Tr("the system refused it") : probe.errorString();
+    return probe.open() ? QCoreApplication::translate("PictureBatch", "the system refused it") : probe.errorString();
 }
 }  // namespace
 
@@ -163,16 +163,18 @@ std::optional<QString> PictureBatch::Prepare()
     if (m_patternProblem)
         return m_patternProblem;
     if (m_settings.dpi < kMinDpi || m_settings.dpi > kMaxDpi)
-        return Tr("The resolution is %1 to %2 dpi.").arg(kMinDpi).arg(kMaxDpi);
+        return QCoreApplication::translate("PictureBatch", "The resolution is %1 to %2 dpi.").arg(kMinDpi).arg(kMaxDpi);
     const QString shown = QDir::toNativeSeparators(m_settings.folder);
     if (m_settings.folder.isEmpty())
-        return Tr("Choose the folder for the pictures.");
+        return QCoreApplication::translate("PictureBatch", "Choose the folder for the pictures.");
     if (!QDir().mkpath(m_settings.folder))
-        return Tr("The folder %1 could not be made: %2.").arg(shown, WhyNoFolder(m_settings.folder));
+        return QCoreApplication::translate("PictureBatch", "The folder %1 could not be made: %2.")
+            .arg(shown, WhyNoFolder(m_settings.folder));
     // A file made and removed again is the one sure sign that pictures can go there.
     QTemporaryFile probe(QDir(m_settings.folder).filePath(QStringLiteral(".mevqsl-XXXXXX")));
     if (!probe.open())
-        return Tr("Pictures cannot be written in the folder %1: %2.").arg(shown, probe.errorString());
+        return QCoreApplication::translate("PictureBatch", "Pictures cannot be written in the folder %1: %2.")
+            .arg(shown, probe.errorString());
     return std::nullopt;
 }
 

@@ -7,7 +7,6 @@
 #include <algorithm>
 
 namespace {
-QString Tr(const char* text) { return QCoreApplication::translate("PictureNamePattern", text); }
 
 constexpr qsizetype kMaxNameBytes = 200;
 
@@ -37,7 +36,7 @@ PictureNamePattern::PictureNamePattern(const QString& pattern)
     QString text;
     for (qsizetype i = 0; i < pattern.size(); ++i) {
         if (pattern[i] == u'}') {
-            m_problem = Tr("The name pattern has a } without its {.");
+            m_problem = QCoreApplication::translate("PictureNamePattern", "The name pattern has a } without its {.");
             return;
         }
         if (pattern[i] != u'{') {
@@ -47,11 +46,12 @@ PictureNamePattern::PictureNamePattern(const QString& pattern)
         const qsizetype close = pattern.indexOf(u'}', i + 1);
         const QString field = close < 0 ? QString() : pattern.mid(i + 1, close - i - 1).trimmed();
         if (close < 0 || field.contains(u'{')) {
-            m_problem = Tr("The name pattern has a { without its }.");
+            m_problem = QCoreApplication::translate("PictureNamePattern", "The name pattern has a { without its }.");
             return;
         }
         if (field.isEmpty()) {
-            m_problem = Tr("The name pattern has {} without a field name in it.");
+            m_problem = QCoreApplication::translate("PictureNamePattern",
+                                                    "The name pattern has {} without a field name in it.");
             return;
         }
         m_parts << text << field;
@@ -60,7 +60,8 @@ PictureNamePattern::PictureNamePattern(const QString& pattern)
     }
     m_parts << text;
     if (m_parts.size() == 1)
-        m_problem = Tr("The name pattern names no log field: put one in braces, such as {CALL}.");
+        m_problem = QCoreApplication::translate(
+            "PictureNamePattern", "The name pattern names no log field: put one in braces, such as {CALL}.");
 }
 
 QString PictureNamePattern::NameFor(const QSO& contact) const

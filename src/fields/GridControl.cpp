@@ -3,6 +3,7 @@
 #include "platform/Archive.h"
 #include "platform/LogFontCodec.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
 #include <span>
 
@@ -151,7 +152,9 @@ void GridControl::Load(Archive& ar)
     const qint64 countAt = ar.Position();
     const std::int32_t columns = ar.ReadInt32();
     if (columns < 0 || columns > (ar.BytesLeft() - kBlockSize) / kColumnBlockSize)
-        throw ArchiveError(QStringLiteral("Grid column count %1 does not fit in the file").arg(columns), countAt);
+        throw ArchiveError(
+            QCoreApplication::translate("GridControl", "Grid column count %1 does not fit in the file").arg(columns),
+            countAt);
     ar.ReadRaw(m_storedBlock.data(), kBlockSize);
     DecodeBlock();
     std::vector<ColumnProperties> read(static_cast<size_t>(columns));

@@ -3,6 +3,7 @@
 #include "platform/Archive.h"
 #include "platform/Dc.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 void ImageControl::SetPictureBytes(QByteArray bytes) { SetPictureState(Picture(std::move(bytes))); }
@@ -80,8 +81,9 @@ void ImageControl::Load(Archive& ar)
 {
     _Properties.Load(ar);
     if (_Properties.iImageSizeInBytes < 0)
-        throw ArchiveError(QStringLiteral("Negative picture size %1").arg(_Properties.iImageSizeInBytes),
-                           ar.Position() - 12);
+        throw ArchiveError(
+            QCoreApplication::translate("ImageControl", "Negative picture size %1").arg(_Properties.iImageSizeInBytes),
+            ar.Position() - 12);
     QByteArray bytes = ar.ReadBytes(_Properties.iImageSizeInBytes);
     m_rect = ar.ReadRect();
     SetPictureBytes(std::move(bytes));

@@ -2,6 +2,7 @@
 
 #include "CodePage.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
 #include <cstring>
 
@@ -70,30 +71,46 @@ void Archive::WriteString(const QString& text)
 
 void Archive::ThrowShort(const char* what) const
 {
-    throw ArchiveError(QStringLiteral("Unexpected end of file while reading %1").arg(QLatin1String(what)), m_pos);
+    throw ArchiveError(QCoreApplication::translate("Archive", "Unexpected end of file while reading %1")
+                           .arg(QCoreApplication::translate("Archive", what)),
+                       m_pos);
 }
 
-std::uint16_t Archive::ReadUInt16() { return qFromLittleEndian<std::uint16_t>(Take(2, "a string length")); }
+std::uint16_t Archive::ReadUInt16()
+{
+    return qFromLittleEndian<std::uint16_t>(Take(2, QT_TRANSLATE_NOOP("Archive", "a string length")));
+}
 
-std::uint32_t Archive::ReadUInt32() { return qFromLittleEndian<std::uint32_t>(Take(4, "a string length")); }
+std::uint32_t Archive::ReadUInt32()
+{
+    return qFromLittleEndian<std::uint32_t>(Take(4, QT_TRANSLATE_NOOP("Archive", "a string length")));
+}
 
-std::uint64_t Archive::ReadUInt64() { return qFromLittleEndian<std::uint64_t>(Take(8, "a string length")); }
+std::uint64_t Archive::ReadUInt64()
+{
+    return qFromLittleEndian<std::uint64_t>(Take(8, QT_TRANSLATE_NOOP("Archive", "a string length")));
+}
 
-void Archive::ReadRaw(void* data, qsizetype size) { std::memcpy(data, Take(size, "a data block"), size); }
+void Archive::ReadRaw(void* data, qsizetype size)
+{
+    std::memcpy(data, Take(size, QT_TRANSLATE_NOOP("Archive", "a data block")), size);
+}
 
 QByteArray Archive::ReadBytes(qsizetype size)
 {
     const qint64 start = m_pos;
     if (size < 0)
-        throw ArchiveError(QStringLiteral("Negative data length %1").arg(size), start);
-    return QByteArray(Take(size, "a data block"), size);
+        throw ArchiveError(QCoreApplication::translate("Archive", "Negative data length %1").arg(size), start);
+    return QByteArray(Take(size, QT_TRANSLATE_NOOP("Archive", "a data block")), size);
 }
 
 qsizetype Archive::CheckedLength(std::uint64_t units, int unitSize, qint64 itemStart)
 {
     // Compare in units so that a huge 64-bit length cannot overflow the byte count.
     if (units > static_cast<std::uint64_t>(BytesLeft()) / unitSize)
-        throw ArchiveError(QStringLiteral("String length %1 runs past the end of the file").arg(units), itemStart);
+        throw ArchiveError(
+            QCoreApplication::translate("Archive", "String length %1 runs past the end of the file").arg(units),
+            itemStart);
     return static_cast<qsizetype>(units);
 }
 
@@ -103,7 +120,7 @@ QString Archive::ReadString()
     const std::uint8_t first = ReadByte();
     if (first < 0xFF) {
         const qsizetype n = CheckedLength(first, 1, start);
-        return DecodeWindows1252(QByteArrayView(Take(n, "a string"), n));
+        return DecodeWindows1252(QByteArrayView(Take(n, QT_TRANSLATE_NOOP("Archive", "a string")), n));
     }
     const std::uint16_t marker = ReadUInt16();
     if (marker == 0xFFFE) {
@@ -117,7 +134,7 @@ QString Archive::ReadString()
             }
         }
         const qsizetype n = CheckedLength(units, 2, start);
-        const char* in = Take(n * 2, "a string");
+        const char* in = Take(n * 2, QT_TRANSLATE_NOOP("Archive", "a string"));
         QString text(n, Qt::Uninitialized);
         qFromLittleEndian<char16_t>(in, n, text.data());
         return text;
@@ -129,5 +146,5 @@ QString Archive::ReadString()
             length = ReadUInt64();
     }
     const qsizetype n = CheckedLength(length, 1, start);
-    return DecodeWindows1252(QByteArrayView(Take(n, "a string"), n));
+    return DecodeWindows1252(QByteArrayView(Take(n, QT_TRANSLATE_NOOP("Archive", "a string")), n));
 }

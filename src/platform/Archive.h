@@ -51,14 +51,17 @@ public:
     const QByteArray& Data() const { return m_data; }
 
     // Loading. The fixed-size reads are inline: a design file is thousands of them.
-    std::int32_t ReadInt32() { return qFromLittleEndian<std::int32_t>(Take(4, "a 32-bit integer")); }
-    std::uint8_t ReadByte() { return static_cast<std::uint8_t>(*Take(1, "a byte")); }
-    bool ReadBool() { return *Take(1, "a flag") != 0; }
+    std::int32_t ReadInt32()
+    {
+        return qFromLittleEndian<std::int32_t>(Take(4, QT_TRANSLATE_NOOP("Archive", "a 32-bit integer")));
+    }
+    std::uint8_t ReadByte() { return static_cast<std::uint8_t>(*Take(1, QT_TRANSLATE_NOOP("Archive", "a byte"))); }
+    bool ReadBool() { return *Take(1, QT_TRANSLATE_NOOP("Archive", "a flag")) != 0; }
     void ReadRaw(void* data, qsizetype size);
     QByteArray ReadBytes(qsizetype size);
     Rect ReadRect()
     {
-        const char* at = Take(16, "a rectangle");
+        const char* at = Take(16, QT_TRANSLATE_NOOP("Archive", "a rectangle"));
         return {qFromLittleEndian<std::int32_t>(at), qFromLittleEndian<std::int32_t>(at + 4),
                 qFromLittleEndian<std::int32_t>(at + 8), qFromLittleEndian<std::int32_t>(at + 12)};
     }

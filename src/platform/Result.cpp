@@ -1,5 +1,6 @@
 #include "Result.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QLocale>
 
@@ -12,7 +13,7 @@ QString IoError::Describe() const
 {
     if (!offset)
         return reason;
-    return QStringLiteral("%1 at byte %2").arg(reason, QString::number(*offset));
+    return QCoreApplication::translate("IoError", "%1 at byte %2").arg(reason, QString::number(*offset));
 }
 
 QString IoError::Message(const QString& file) const { return QStringLiteral("%1: %2").arg(file, Describe()); }
@@ -22,8 +23,10 @@ IoError SystemError(IoError::Stage stage, int error) { return {stage, qt_error_s
 
 IoError TooLarge(qint64 cap)
 {
-    return {IoError::Stage::Open,
-            QStringLiteral("too large (more than %1)").arg(QLocale::c().formattedDataSize(cap, 0)), std::nullopt};
+    return {
+        IoError::Stage::Open,
+        QCoreApplication::translate("IoError", "too large (more than %1)").arg(QLocale::c().formattedDataSize(cap, 0)),
+        std::nullopt};
 }
 
 // A file built into the program is no pipe or device, but may still be larger than its kind.
@@ -68,7 +71,8 @@ Result<QByteArray> ReadWholeFile(const QString& path, qint64 cap)
     if (S_ISDIR(info.st_mode))
         return SystemError(IoError::Stage::Open, EISDIR);
     if (!S_ISREG(info.st_mode))
-        return IoError{IoError::Stage::Open, QStringLiteral("not a regular file"), std::nullopt};
+        return IoError{IoError::Stage::Open, QCoreApplication::translate("IoError", "not a regular file"),
+                       std::nullopt};
     if (info.st_size > cap)
         return TooLarge(cap);
     // One byte more than the file's size shows a file that grew beyond its cap meanwhile.

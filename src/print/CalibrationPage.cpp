@@ -10,7 +10,6 @@
 #include <cmath>
 
 namespace {
-QString Tr(const char* text) { return QCoreApplication::translate("CalibrationPage", text); }
 
 // Ticks every millimetre, longer every 5 and with the centimetres numbered every 10.
 void DrawScale(QPainter& painter, const QRectF& place, double pixelsPerMmX, double pixelsPerMmY, const QFont& font)
@@ -72,7 +71,8 @@ QString StockWords(const CardStock& stock)
 {
     if (!stock.classic)
         return stock.name;
-    return *stock.classic == SheetLayout::FourUp ? Tr("4 cards per page") : Tr("1 card per page");
+    return *stock.classic == SheetLayout::FourUp ? QCoreApplication::translate("CalibrationPage", "4 cards per page")
+                                                 : QCoreApplication::translate("CalibrationPage", "1 card per page");
 }
 
 }  // namespace
@@ -82,7 +82,8 @@ QslPrintJob::Outcome CalibrationPage::Run(PageOutput& output, RunPart part)
     m_failure.clear();
     BegunRun run;
     if (const std::optional<QString> wrong = BeginRun(output, m_options, m_faceMm, part, run)) {
-        m_failure = Tr("The print job could not be started.") + QLatin1Char('\n') + *wrong;
+        m_failure = QCoreApplication::translate("CalibrationPage", "The print job could not be started.") +
+                    QLatin1Char('\n') + *wrong;
         return QslPrintJob::Outcome::NotStarted;
     }
     const std::vector<RunPage> pages = RunPages(1, m_options, part);
@@ -90,16 +91,19 @@ QslPrintJob::Outcome CalibrationPage::Run(PageOutput& output, RunPart part)
         if (index > 0) {
             if (const Result<> next = output.NewPage(); !next.Ok()) {
                 output.Abort();
-                m_failure = Tr("Printing failed at page %1 of %2.").arg(index).arg(pages.size()) + QLatin1Char('\n') +
-                            next.Error().Describe();
+                m_failure = QCoreApplication::translate("CalibrationPage", "Printing failed at page %1 of %2.")
+                                .arg(index)
+                                .arg(pages.size()) +
+                            QLatin1Char('\n') + next.Error().Describe();
                 return QslPrintJob::Outcome::Failed;
             }
         }
         DrawPage(*run.painter, run.metrics, run.Page(pages[index].side), pages[index].side);
     }
     if (const Result<> finished = output.Finish(); !finished.Ok()) {
-        m_failure = Tr("Printing failed: the document could not be completed.") + QLatin1Char('\n') +
-                    finished.Error().Describe();
+        m_failure =
+            QCoreApplication::translate("CalibrationPage", "Printing failed: the document could not be completed.") +
+            QLatin1Char('\n') + finished.Error().Describe();
         return QslPrintJob::Outcome::Failed;
     }
     return QslPrintJob::Outcome::Printed;
@@ -134,22 +138,29 @@ void CalibrationPage::DrawPage(QPainter& painter, const PageMetrics& metrics, co
     const QRectF first(corner.left, corner.top, corner.Width(), corner.Height());
     const QString stock = StockWords(CardStocks::Of(m_options));
     const bool back = side == Side::Back && m_options.PrintsBothSides();
-    DrawNote(painter, first, perMmX, perMmY,
-             back ? QStringList{Tr("Calibration page, back, %1.\nBack offsets: %2 mm right, %3 mm down.")
-                                    .arg(stock)
-                                    .arg(m_options.backOffsetXMm, 0, 'f', 1)
-                                    .arg(m_options.backOffsetYMm, 0, 'f', 1),
-                                Tr("Held against the light, each outline of this side should lie on its outline "
-                                   "of the front. One printed some millimetres too far right or down on this side "
-                                   "needs that much less back offset; too far left or up, that much more. Then print "
-                                   "this page again.")}
-                  : QStringList{Tr("Calibration page, %1.\nPrinter offsets: %2 mm right, %3 mm down.")
-                                    .arg(stock)
-                                    .arg(m_options.offsetXMm, 0, 'f', 1)
-                                    .arg(m_options.offsetYMm, 0, 'f', 1),
-                                Tr("The scales count millimetres from each card's top left corner. An outline "
-                                   "printed some millimetres too far right or down on the card stock needs that "
-                                   "much less offset; too far left or up, that much more. Then print this page "
-                                   "again.")});
+    DrawNote(
+        painter, first, perMmX, perMmY,
+        back ? QStringList{QCoreApplication::translate(
+                               "CalibrationPage", "Calibration page, back, %1.\nBack offsets: %2 mm right, %3 mm down.")
+                               .arg(stock)
+                               .arg(m_options.backOffsetXMm, 0, 'f', 1)
+                               .arg(m_options.backOffsetYMm, 0, 'f', 1),
+                           QCoreApplication::translate(
+                               "CalibrationPage",
+                               "Held against the light, each outline of this side should lie on its outline "
+                               "of the front. One printed some millimetres too far right or down on this side "
+                               "needs that much less back offset; too far left or up, that much more. Then print "
+                               "this page again.")}
+             : QStringList{
+                   QCoreApplication::translate("CalibrationPage",
+                                               "Calibration page, %1.\nPrinter offsets: %2 mm right, %3 mm down.")
+                       .arg(stock)
+                       .arg(m_options.offsetXMm, 0, 'f', 1)
+                       .arg(m_options.offsetYMm, 0, 'f', 1),
+                   QCoreApplication::translate(
+                       "CalibrationPage", "The scales count millimetres from each card's top left corner. An outline "
+                                          "printed some millimetres too far right or down on the card stock needs that "
+                                          "much less offset; too far left or up, that much more. Then print this page "
+                                          "again.")});
     painter.restore();
 }

@@ -4,6 +4,7 @@
 #include "platform/AppInfo.h"
 #include "platform/WholeFileWriter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -71,9 +72,11 @@ bool ReadPage(const QString& text, CardStock& stock)
 std::optional<QString> ReadLine(const QString& key, const QString& value, CardStock& stock, bool& pitchGiven)
 {
     if (key == QLatin1String("page"))
-        return ReadPage(value, stock) ? std::nullopt
-                                      : std::optional(QStringLiteral("the page is a paper's name (A4, Letter, A4 "
-                                                                     "landscape) or W x H in millimetres"));
+        return ReadPage(value, stock)
+                   ? std::nullopt
+                   : std::optional(QCoreApplication::translate("CardStockFile",
+                                                               "the page is a paper's name (A4, Letter, A4 "
+                                                               "landscape) or W x H in millimetres"));
     if (key == QLatin1String("kind")) {
         for (const StockKind kind :
              {StockKind::LoosePaper, StockKind::CardSheet, StockKind::LabelSheet, StockKind::Roll})
@@ -81,7 +84,7 @@ std::optional<QString> ReadLine(const QString& key, const QString& value, CardSt
                 stock.kind = kind;
                 return std::nullopt;
             }
-        return QStringLiteral("the kind is loose paper, card sheet, label sheet or roll");
+        return QCoreApplication::translate("CardStockFile", "the kind is loose paper, card sheet, label sheet or roll");
     }
     if (key == QLatin1String("turned")) {
         if (value.compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0 ||
@@ -89,14 +92,14 @@ std::optional<QString> ReadLine(const QString& key, const QString& value, CardSt
             stock.turned = value.compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0;
             return std::nullopt;
         }
-        return QStringLiteral("turned is yes or no");
+        return QCoreApplication::translate("CardStockFile", "turned is yes or no");
     }
     const std::optional<QSizeF> pair = Pair(value);
     if (key == QLatin1String("grid")) {
         const std::optional<int> columns = pair ? Whole(pair->width()) : std::nullopt;
         const std::optional<int> rows = pair ? Whole(pair->height()) : std::nullopt;
         if (!columns || !rows)
-            return QStringLiteral("the grid is COLUMNS x ROWS, whole numbers");
+            return QCoreApplication::translate("CardStockFile", "the grid is COLUMNS x ROWS, whole numbers");
         stock.columns = *columns;
         stock.rows = *rows;
         return std::nullopt;
@@ -105,9 +108,12 @@ std::optional<QString> ReadLine(const QString& key, const QString& value, CardSt
                    : key == QLatin1String("pitch") ? &stock.pitchMm
                                                    : nullptr;
     if (!size && key != QLatin1String("margin"))
-        return QStringLiteral("\"%1\" is none of page, cell, grid, margin, pitch, turned and kind").arg(key);
+        return QCoreApplication::translate("CardStockFile",
+                                           "\"%1\" is none of page, cell, grid, margin, pitch, turned and kind")
+            .arg(key);
     if (!pair)
-        return QStringLiteral("the %1 is two numbers of millimetres, as 90 x 140").arg(key);
+        return QCoreApplication::translate("CardStockFile", "the %1 is two numbers of millimetres, as 90 x 140")
+            .arg(key);
     if (size)
         *size = *pair;
     else
@@ -118,7 +124,8 @@ std::optional<QString> ReadLine(const QString& key, const QString& value, CardSt
 
 IoError LineError(int line, const QString& reason)
 {
-    return {IoError::Stage::Content, QStringLiteral("line %1: %2").arg(line).arg(reason), std::nullopt};
+    return {IoError::Stage::Content, QCoreApplication::translate("CardStockFile", "line %1: %2").arg(line).arg(reason),
+            std::nullopt};
 }
 
 QString Mm(double value) { return QLocale::c().toString(value, 'g', 8); }
@@ -153,13 +160,17 @@ Result<std::vector<CardStock>> Parse(const QByteArray& text)
             return std::nullopt;
         CardStock& stock = open->stock;
         if (!open->pageGiven || !open->cellGiven)
-            return LineError(open->line, QStringLiteral("the stock \"%1\" needs its page and cell").arg(stock.name));
+            return LineError(open->line,
+                             QCoreApplication::translate("CardStockFile", "the stock \"%1\" needs its page and cell")
+                                 .arg(stock.name));
         if (!open->pitchGiven)
             stock.pitchMm = stock.cellMm;
         if (const std::optional<QString> wrong = CardStocks::Problem(stock))
             return LineError(open->line, *wrong);
         if (CardStocks::Find(CardStocks::BuiltIn(), stock.name) || CardStocks::Find(stocks, stock.name))
-            return LineError(open->line, QStringLiteral("another stock is named \"%1\" already").arg(stock.name));
+            return LineError(
+                open->line,
+                QCoreApplication::translate("CardStockFile", "another stock is named \"%1\" already").arg(stock.name));
         stocks.push_back(std::move(stock));
         open.reset();
         return std::nullopt;
@@ -175,7 +186,9 @@ Result<std::vector<CardStock>> Parse(const QByteArray& text)
             continue;
         if (line.startsWith(QLatin1Char('['))) {
             if (!line.endsWith(QLatin1Char(']')) || line.size() < 3)
-                return LineError(number, QStringLiteral("a stock starts with its name in brackets, as [My cards]"));
+                return LineError(
+                    number, QCoreApplication::translate("CardStockFile",
+                                                        "a stock starts with its name in brackets, as [My cards]"));
             if (std::optional<IoError> wrong = close())
                 return *wrong;
             open = Open{};
@@ -185,9 +198,11 @@ Result<std::vector<CardStock>> Parse(const QByteArray& text)
         }
         const qsizetype equals = line.indexOf(QLatin1Char('='));
         if (equals < 0)
-            return LineError(number, QStringLiteral("a line is KEY = VALUE, a [name] or a # comment"));
+            return LineError(
+                number, QCoreApplication::translate("CardStockFile", "a line is KEY = VALUE, a [name] or a # comment"));
         if (!open)
-            return LineError(number, QStringLiteral("a setting comes after its stock's [name]"));
+            return LineError(number,
+                             QCoreApplication::translate("CardStockFile", "a setting comes after its stock's [name]"));
         const QString key = line.left(equals).trimmed().toLower();
         if (const std::optional<QString> wrong =
                 ReadLine(key, line.mid(equals + 1).trimmed(), open->stock, open->pitchGiven))

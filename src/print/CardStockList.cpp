@@ -3,6 +3,7 @@
 #include "CardStockFile.h"
 #include "CardStocks.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -70,11 +71,13 @@ Result<> CardStockList::SaveOwn(const QString& path, std::vector<CardStock> own)
         // A second name for the file as it is, not a copy read through it: what could not be read
         // may be a pipe, or far too large to copy, and the new file never replaces its bytes.
         if (::link(QFile::encodeName(path).constData(), QFile::encodeName(kept).constData()) != 0)
-            return IoError{IoError::Stage::Write,
-                           QStringLiteral("the file that could not be read could not be kept as %1 (%2), so it is "
-                                          "left as it is")
-                               .arg(kept, qt_error_string(errno)),
-                           std::nullopt};
+            return IoError{
+                IoError::Stage::Write,
+                QCoreApplication::translate("CardStockList",
+                                            "the file that could not be read could not be kept as %1 (%2), so it is "
+                                            "left as it is")
+                    .arg(kept, qt_error_string(errno)),
+                std::nullopt};
     }
     if (Result<> written = CardStockFile::Write(path, own); !written.Ok())
         return written;

@@ -2,6 +2,7 @@
 
 #include "LabelTemplates.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -162,38 +163,42 @@ QString KindText(StockKind kind)
 std::optional<QString> Problem(const CardStock& stock)
 {
     if (stock.name.trimmed().isEmpty())
-        return QStringLiteral("A card stock needs a name.");
+        return QCoreApplication::translate("CardStocks", "A card stock needs a name.");
     if (const std::optional<QChar> control = ControlCharacter(stock.name))
-        return QStringLiteral("A card stock's name holds the control character U+%1: tabs, line breaks and the "
-                              "like would break the lists of stocks.")
+        return QCoreApplication::translate(
+                   "CardStocks", "A card stock's name holds the control character U+%1: tabs, line breaks and the "
+                                 "like would break the lists of stocks.")
             .arg(QString::number(control->unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0')));
-    const QString named = QStringLiteral("The stock \"%1\": ").arg(stock.name);
+    const QString named = QCoreApplication::translate("CardStocks", "The stock \"%1\": ").arg(stock.name);
     if (!Positive(stock.pageMm))
-        return named + QStringLiteral("the page needs a width and a height above 0 mm.");
+        return named + QCoreApplication::translate("CardStocks", "the page needs a width and a height above 0 mm.");
     if (stock.pageMm.width() > CardStock::kMaxPageMm || stock.pageMm.height() > CardStock::kMaxPageMm)
-        return named + QStringLiteral("the page is at most %1 mm wide and high.").arg(CardStock::kMaxPageMm);
+        return named + QCoreApplication::translate("CardStocks", "the page is at most %1 mm wide and high.")
+                           .arg(CardStock::kMaxPageMm);
     if (!Positive(stock.cellMm))
-        return named + QStringLiteral("the cells need a width and a height above 0 mm.");
+        return named + QCoreApplication::translate("CardStocks", "the cells need a width and a height above 0 mm.");
     if (std::min(stock.cellMm.width(), stock.cellMm.height()) < CardStock::kMinCellMm)
         return named +
-               QStringLiteral("cells of %1 are too small for a card, which is at least %2 mm on its short side.")
+               QCoreApplication::translate(
+                   "CardStocks", "cells of %1 are too small for a card, which is at least %2 mm on its short side.")
                    .arg(SizeText(stock.cellMm))
                    .arg(CardStock::kMinCellMm);
     if (stock.columns < 1 || stock.rows < 1)
-        return named + QStringLiteral("there is at least one column and one row of cells.");
+        return named + QCoreApplication::translate("CardStocks", "there is at least one column and one row of cells.");
     if (stock.columns > CardStock::kMaxCells || stock.rows > CardStock::kMaxCells ||
         stock.CellsPerPage() > CardStock::kMaxCells)
-        return named + QStringLiteral("%1 cells are more than the %2 a page may have.")
+        return named + QCoreApplication::translate("CardStocks", "%1 cells are more than the %2 a page may have.")
                            .arg(qint64(stock.columns) * stock.rows)
                            .arg(CardStock::kMaxCells);
     if (stock.marginMm.x() < 0 || stock.marginMm.y() < 0)
-        return named + QStringLiteral("the margins are 0 mm or more.");
+        return named + QCoreApplication::translate("CardStocks", "the margins are 0 mm or more.");
     if ((stock.columns > 1 && stock.pitchMm.width() < stock.cellMm.width() - kSlackMm) ||
         (stock.rows > 1 && stock.pitchMm.height() < stock.cellMm.height() - kSlackMm))
-        return named + QStringLiteral("the pitch is less than the cell, so the cells lie over one another.");
+        return named + QCoreApplication::translate(
+                           "CardStocks", "the pitch is less than the cell, so the cells lie over one another.");
     if (!FitsOn(stock, stock.pageMm)) {
         const QPointF reach = Reach(stock);
-        return named + QStringLiteral("the cells reach %1 by %2 mm, beyond the page of %3.")
+        return named + QCoreApplication::translate("CardStocks", "the cells reach %1 by %2 mm, beyond the page of %3.")
                            .arg(Mm(reach.x()), Mm(reach.y()), SizeText(stock.pageMm));
     }
     return std::nullopt;

@@ -129,11 +129,14 @@ public:
         const QStringView text = m_attributes.value(name);
         const std::optional<double> mm = LengthMm(text);
         if (!mm)
-            return Fail(text.isEmpty() ? QStringLiteral("%1 has no %2").arg(what, name)
-                                       : QStringLiteral("%1's %2 \"%3\" is no length").arg(what, name, text));
+            return Fail(text.isEmpty() ? QCoreApplication::translate("LabelTemplates", "%1 has no %2").arg(what, name)
+                                       : QCoreApplication::translate("LabelTemplates", "%1's %2 \"%3\" is no length")
+                                             .arg(what, name, text));
         if ((above ? *mm <= low : *mm < low) || *mm > CardStock::kMaxPageMm)
-            return Fail(QStringLiteral("%1's %2 of %3 mm is %4 %5 mm and at most %6 mm")
-                            .arg(what, name, Mm(*mm), above ? QStringLiteral("above") : QStringLiteral("at least"),
+            return Fail(QCoreApplication::translate("LabelTemplates", "%1's %2 of %3 mm is %4 %5 mm and at most %6 mm")
+                            .arg(what, name, Mm(*mm),
+                                 above ? QCoreApplication::translate("LabelTemplates", "above")
+                                       : QCoreApplication::translate("LabelTemplates", "at least"),
                                  Mm(low), Mm(CardStock::kMaxPageMm)));
         return *mm;
     }
@@ -142,7 +145,9 @@ public:
         bool ok = false;
         const int count = m_attributes.value(name).toInt(&ok);
         if (!ok || count < 1 || count > CardStock::kMaxCells) {
-            Fail(QStringLiteral("%1's %2 is a whole number from 1 to %3").arg(what, name).arg(CardStock::kMaxCells));
+            Fail(QCoreApplication::translate("LabelTemplates", "%1's %2 is a whole number from 1 to %3")
+                     .arg(what, name)
+                     .arg(CardStock::kMaxCells));
             return 0;
         }
         return count;
@@ -220,8 +225,10 @@ bool SetPaper(const QXmlStreamAttributes& attributes, Attributes& read, CardStoc
     const QStringView size = attributes.value(QLatin1String("size"));
     if (size == u"Other") {
         stock.pageId = QPageSize::Custom;
-        const double width = read.Length(QLatin1String("width"), QStringLiteral("the page"), 0, true);
-        const double height = read.Length(QLatin1String("height"), QStringLiteral("the page"), 0, true);
+        const double width =
+            read.Length(QLatin1String("width"), QCoreApplication::translate("LabelTemplates", "the page"), 0, true);
+        const double height =
+            read.Length(QLatin1String("height"), QCoreApplication::translate("LabelTemplates", "the page"), 0, true);
         stock.pageMm = {width, height};
         return width > 0 && height > 0;
     }
@@ -231,7 +238,7 @@ bool SetPaper(const QXmlStreamAttributes& attributes, Attributes& read, CardStoc
             stock.pageMm = {paper.widthMm, paper.heightMm};
             return true;
         }
-    read.Fail(QStringLiteral("its paper \"%1\" is none that gLabels names").arg(size));
+    read.Fail(QCoreApplication::translate("LabelTemplates", "its paper \"%1\" is none that gLabels names").arg(size));
     return false;
 }
 
@@ -239,7 +246,7 @@ void ReadRectangle(QXmlStreamReader& xml, Raw& raw, std::vector<Layout>& layouts
 {
     const QXmlStreamAttributes own = xml.attributes();
     Attributes read(own, raw.broken);
-    const QString label = QStringLiteral("the label");
+    const QString label = QCoreApplication::translate("LabelTemplates", "the label");
     raw.stock.cellMm = {read.Length(QLatin1String("width"), label, 0, true),
                         read.Length(QLatin1String("height"), label, 0, true)};
     qint64 cells = 0;
@@ -261,7 +268,8 @@ void ReadRectangle(QXmlStreamReader& xml, Raw& raw, std::vector<Layout>& layouts
                 made.dy = layout.Length(QLatin1String("dy"), what, 0, false);
             cells += qint64(made.nx) * made.ny;
             if (cells > CardStock::kMaxCells)
-                read.Fail(QStringLiteral("its layouts hold more than the %1 labels a page may have")
+                read.Fail(QCoreApplication::translate("LabelTemplates",
+                                                      "its layouts hold more than the %1 labels a page may have")
                               .arg(CardStock::kMaxCells));
             else
                 layouts.push_back(made);
@@ -269,7 +277,7 @@ void ReadRectangle(QXmlStreamReader& xml, Raw& raw, std::vector<Layout>& layouts
         xml.skipCurrentElement();
     }
     if (layouts.empty())
-        read.Fail(QStringLiteral("it has no layout of labels"));
+        read.Fail(QCoreApplication::translate("LabelTemplates", "it has no layout of labels"));
 }
 
 // The word for a label that is not rectangular.
@@ -283,7 +291,7 @@ QString ShapeOf(QStringView element)
 // the full stop.
 QString Unnamed(QString problem, const QString& name)
 {
-    const QString named = QStringLiteral("The stock \"%1\": ").arg(name);
+    const QString named = QCoreApplication::translate("LabelTemplates", "The stock \"%1\": ").arg(name);
     if (problem.startsWith(named))
         problem.remove(0, named.size());
     if (problem.endsWith(QLatin1Char('.')))
@@ -302,7 +310,8 @@ Raw ReadTemplate(QXmlStreamReader& xml)
     raw.name = raw.brand + QLatin1Char(' ') + raw.part;
     Attributes read(attributes, raw.broken);
     if (raw.brand.isEmpty() || raw.part.isEmpty())
-        read.Fail(QStringLiteral("the template of line %1 has no brand and part").arg(raw.line));
+        read.Fail(QCoreApplication::translate("LabelTemplates", "the template of line %1 has no brand and part")
+                      .arg(raw.line));
     if (!raw.equiv.isEmpty()) {
         xml.skipCurrentElement();
         return raw;
@@ -322,20 +331,23 @@ Raw ReadTemplate(QXmlStreamReader& xml)
                 ReadRectangle(xml, raw, layouts);
                 continue;
             }
-            raw.unusable = frames > 1 ? QStringLiteral("its labels are of more than one shape")
-                                      : QStringLiteral("its labels are %1, not rectangular").arg(ShapeOf(element));
+            raw.unusable = frames > 1
+                               ? QCoreApplication::translate("LabelTemplates", "its labels are of more than one shape")
+                               : QCoreApplication::translate("LabelTemplates", "its labels are %1, not rectangular")
+                                     .arg(ShapeOf(element));
         }
         xml.skipCurrentElement();
     }
     if (frames == 0)
-        read.Fail(QStringLiteral("it has no label"));
+        read.Fail(QCoreApplication::translate("LabelTemplates", "it has no label"));
     if (!raw.broken.isEmpty() || !raw.unusable.isEmpty())
         return raw;
 
     CardStock& stock = raw.stock;
     stock.name = raw.name;
     if (!MakeGrid(layouts, stock)) {
-        raw.unusable = QStringLiteral("its %1 layouts do not make one grid of labels").arg(layouts.size());
+        raw.unusable = QCoreApplication::translate("LabelTemplates", "its %1 layouts do not make one grid of labels")
+                           .arg(layouts.size());
         return raw;
     }
     const bool one = stock.CellsPerPage() == 1;
@@ -345,8 +357,8 @@ Raw ReadTemplate(QXmlStreamReader& xml)
                  : card                                             ? StockKind::CardSheet
                                                                     : StockKind::LabelSheet;
     if (std::min(stock.cellMm.width(), stock.cellMm.height()) < CardStock::kMinCellMm)
-        raw.unusable =
-            QStringLiteral("its labels of %1 are smaller than any design").arg(CardStocks::SizeText(stock.cellMm));
+        raw.unusable = QCoreApplication::translate("LabelTemplates", "its labels of %1 are smaller than any design")
+                           .arg(CardStocks::SizeText(stock.cellMm));
     else if (const std::optional<QString> wrong = CardStocks::Problem(stock))
         raw.broken = Unnamed(*wrong, stock.name);
     return raw;
@@ -354,7 +366,7 @@ Raw ReadTemplate(QXmlStreamReader& xml)
 
 QString XmlError(const QXmlStreamReader& xml)
 {
-    return QStringLiteral("line %1, column %2: %3")
+    return QCoreApplication::translate("LabelTemplates", "line %1, column %2: %3")
         .arg(xml.lineNumber())
         .arg(xml.columnNumber())
         .arg(xml.errorString());
@@ -371,12 +383,15 @@ FileTemplates ParseFile(const QByteArray& bytes, const QString& name)
         case QXmlStreamReader::DTD:
             // Entities declared there could expand a small file into a huge one; the database
             // declares none.
-            file.unreadable = QStringLiteral("line %1: it declares a document type, which a label database has no "
-                                             "need of")
-                                  .arg(xml.lineNumber());
+            file.unreadable =
+                QCoreApplication::translate("LabelTemplates",
+                                            "line %1: it declares a document type, which a label database has no "
+                                            "need of")
+                    .arg(xml.lineNumber());
             return file;
         case QXmlStreamReader::EntityReference:
-            file.unreadable = QStringLiteral("line %1: it refers to the entity \"%2\", which is not known")
+            file.unreadable = QCoreApplication::translate("LabelTemplates",
+                                                          "line %1: it refers to the entity \"%2\", which is not known")
                                   .arg(xml.lineNumber())
                                   .arg(xml.name());
             return file;
@@ -384,8 +399,9 @@ FileTemplates ParseFile(const QByteArray& bytes, const QString& name)
             if (!root) {
                 root = true;
                 if (xml.name() != u"Glabels-templates") {
-                    file.unreadable =
-                        QStringLiteral("it is no gLabels template file: it starts with <%1>").arg(xml.name());
+                    file.unreadable = QCoreApplication::translate("LabelTemplates",
+                                                                  "it is no gLabels template file: it starts with <%1>")
+                                          .arg(xml.name());
                     return file;
                 }
             } else if (xml.name() == u"Template") {
@@ -401,7 +417,7 @@ FileTemplates ParseFile(const QByteArray& bytes, const QString& name)
         file.raws.clear();
         file.unreadable = XmlError(xml);
     } else if (!root) {
-        file.unreadable = QStringLiteral("it holds no XML");
+        file.unreadable = QCoreApplication::translate("LabelTemplates", "it holds no XML");
     }
     return file;
 }
@@ -424,7 +440,8 @@ LabelCatalog Resolve(const std::vector<FileTemplates>& files)
     LabelCatalog catalog;
     for (const FileTemplates& file : files) {
         if (!file.unreadable.isEmpty()) {
-            catalog.problems << QStringLiteral("%1: not read: %2").arg(file.name, file.unreadable);
+            catalog.problems
+                << QCoreApplication::translate("LabelTemplates", "%1: not read: %2").arg(file.name, file.unreadable);
             continue;
         }
         QStringList broken;
@@ -438,11 +455,12 @@ LabelCatalog Resolve(const std::vector<FileTemplates>& files)
                 const Raw* next = byName.value(Key(raw.brand, product->equiv));
                 if (!next)
                     wrong =
-                        QStringLiteral("it is the same as %1 %2, which is no product").arg(raw.brand, product->equiv);
+                        QCoreApplication::translate("LabelTemplates", "it is the same as %1 %2, which is no product")
+                            .arg(raw.brand, product->equiv);
                 else if (std::find(seen.begin(), seen.end(), next) != seen.end())
-                    wrong = QStringLiteral("its equivalents lead round in a circle");
+                    wrong = QCoreApplication::translate("LabelTemplates", "its equivalents lead round in a circle");
                 else if (int(seen.size()) > LabelTemplates::kMaxEquivSteps)
-                    wrong = QStringLiteral("its chain of equivalents is longer than %1")
+                    wrong = QCoreApplication::translate("LabelTemplates", "its chain of equivalents is longer than %1")
                                 .arg(LabelTemplates::kMaxEquivSteps);
                 else
                     seen.push_back(product = next);
@@ -460,13 +478,15 @@ LabelCatalog Resolve(const std::vector<FileTemplates>& files)
             }
         }
         if (!broken.isEmpty())
-            catalog.problems << QStringLiteral("%1: %2 left out: %3%4")
+            catalog.problems << QCoreApplication::translate("LabelTemplates", "%1: %2 left out: %3%4")
                                     .arg(file.name,
                                          broken.size() == 1 ? QStringLiteral("1 template")
                                                             : QStringLiteral("%1 templates").arg(broken.size()),
                                          broken.front(),
-                                         broken.size() == 1 ? QString()
-                                                            : QStringLiteral(" (and %1 more)").arg(broken.size() - 1));
+                                         broken.size() == 1
+                                             ? QString()
+                                             : QCoreApplication::translate("LabelTemplates", " (and %1 more)")
+                                                   .arg(broken.size() - 1));
     }
     return catalog;
 }

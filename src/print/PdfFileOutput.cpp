@@ -50,7 +50,8 @@ Result<QPainter*> PdfFileOutput::Begin(const QString& documentName)
     m_writer->setCreator(QCoreApplication::applicationName());
     if (!m_painter.begin(m_writer.get())) {
         m_file.Cancel();
-        return IoError{IoError::Stage::Open, QStringLiteral("The PDF could not be started."), std::nullopt};
+        return IoError{IoError::Stage::Open,
+                       QCoreApplication::translate("PdfFileOutput", "The PDF could not be started."), std::nullopt};
     }
     return &m_painter;
 }
@@ -61,7 +62,8 @@ Result<> PdfFileOutput::NewPage()
     if (m_writer->newPage() && !m_file.Failure())
         return {};
     return m_file.Failure().value_or(
-        IoError{IoError::Stage::Write, QStringLiteral("The page could not be started."), std::nullopt});
+        IoError{IoError::Stage::Write, QCoreApplication::translate("PdfFileOutput", "The page could not be started."),
+                std::nullopt});
 }
 
 Result<> PdfFileOutput::Finish()

@@ -18,7 +18,6 @@
 #include <cmath>
 
 namespace {
-QString Tr(const char* text) { return QCoreApplication::translate("QslPrintJob", text); }
 
 // The card in device pixels as designed, its width along the face's width.
 QSize UprightSize(const CardPlace& place)
@@ -53,15 +52,17 @@ std::optional<QString> StockPlaces(const PageMetrics& page, const PrintRunOption
     // Paper smaller than the stock's, set in the print dialog or all the printer has, would cut
     // the far cards off.
     if (!stock.classic && !page.paperMm.isEmpty() && !CardStocks::FitsOn(stock, page.paperMm))
-        return QStringLiteral("The stock \"%1\" is for %2 paper; on the printer's paper of %3 its cards would be "
-                              "cut off.")
+        return QCoreApplication::translate(
+                   "QslPrintJob", "The stock \"%1\" is for %2 paper; on the printer's paper of %3 its cards would be "
+                                  "cut off.")
             .arg(stock.name, CardStocks::PageText(stock), CardStocks::SizeText(Rounded(page.paperMm, 0.1)));
     std::vector<CardPlace> found = CardPlaces(page, stock, options.fitPrintable);
     const QRectF printable = PrintableMm(page);
     if (found.empty() && printable.isEmpty())
-        return QStringLiteral("The printer reports a page without size.");
+        return QCoreApplication::translate("QslPrintJob", "The printer reports a page without size.");
     if (found.empty())
-        return QStringLiteral("The cards of the stock \"%1\" lie outside the printer's printable area.")
+        return QCoreApplication::translate("QslPrintJob",
+                                           "The cards of the stock \"%1\" lie outside the printer's printable area.")
             .arg(stock.name);
     // The layouts of old place their cards from the printable area's corner: on a smaller area
     // (four cards on US Letter) the far ones would run off it.
@@ -70,8 +71,9 @@ std::optional<QString> StockPlaces(const PageMetrics& page, const PrintRunOption
         return r.left < 0 || r.top < 0 || r.right > page.horzRes || r.bottom > page.vertRes;
     };
     if (stock.classic && std::ranges::any_of(found, runsOff))
-        return QStringLiteral("The cards of the stock \"%1\" do not fit in the printer's printable area of %2 and "
-                              "would be cut off.")
+        return QCoreApplication::translate(
+                   "QslPrintJob", "The cards of the stock \"%1\" do not fit in the printer's printable area of %2 and "
+                                  "would be cut off.")
             .arg(stock.name, CardStocks::SizeText(Rounded(printable.size(), 1)));
     places = StockFit::FaceInCells(std::move(found), stock, faceMm);
     return std::nullopt;
@@ -147,9 +149,10 @@ std::span<const Side> QslPrintJob::PrintedSides(Sides sides)
 QslPrintJob::Outcome QslPrintJob::Run(PageOutput& output, const Progress& progress, RunPart part)
 {
     m_failure.clear();
-    const QString notStarted = Tr("The print job could not be started.");
+    const QString notStarted = QCoreApplication::translate("QslPrintJob", "The print job could not be started.");
     if (m_options.sides != Sides::Front && !m_design.HasBack())
-        return Fail(Outcome::NotStarted, notStarted, Tr("The design has no back side to print."));
+        return Fail(Outcome::NotStarted, notStarted,
+                    QCoreApplication::translate("QslPrintJob", "The design has no back side to print."));
     BegunRun run;
     if (const std::optional<QString> wrong = BeginRun(output, m_options, m_design.Face().Mm(), part, run))
         return Fail(Outcome::NotStarted, notStarted, *wrong);
@@ -170,7 +173,10 @@ QslPrintJob::Outcome QslPrintJob::Run(PageOutput& output, const Progress& progre
         if (index > 0) {
             if (const Result<> next = output.NewPage(); !next.Ok()) {
                 output.Abort();
-                return Fail(Outcome::Failed, Tr("Printing failed at page %1 of %2.").arg(index).arg(pages.size()),
+                return Fail(Outcome::Failed,
+                            QCoreApplication::translate("QslPrintJob", "Printing failed at page %1 of %2.")
+                                .arg(index)
+                                .arg(pages.size()),
                             next.Error().Describe());
             }
         }
@@ -196,7 +202,8 @@ QslPrintJob::Outcome QslPrintJob::Run(PageOutput& output, const Progress& progre
         }
     }
     if (const Result<> finished = output.Finish(); !finished.Ok())
-        return Fail(Outcome::Failed, Tr("Printing failed: the document could not be completed."),
+        return Fail(Outcome::Failed,
+                    QCoreApplication::translate("QslPrintJob", "Printing failed: the document could not be completed."),
                     finished.Error().Describe());
     return Outcome::Printed;
 }

@@ -5,6 +5,7 @@
 #include "document/Design.h"
 #include "platform/Saturate.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
 
@@ -115,19 +116,23 @@ std::optional<QString> Misfit(const CardStock& stock, const QSizeF& faceMm)
     if (ForFace(stock, faceMm))
         return std::nullopt;
     if (EitherWayRound(stock))
-        return QStringLiteral("%1: its labels are %2, the design is %3.")
+        return QCoreApplication::translate("StockFit", "%1: its labels are %2, the design is %3.")
             .arg(stock.name, Size(stock.cellMm), Size(faceMm));
-    const QString named = QStringLiteral("The stock \"%1\": ").arg(stock.name);
+    const QString named = QCoreApplication::translate("StockFit", "The stock \"%1\": ").arg(stock.name);
     if (Takes(stock.cellMm, !stock.turned, faceMm))
         return named + (stock.turned
-                            ? QStringLiteral("the cells are wider than high, so the card must not be turned in them.")
-                            : QStringLiteral("the cells are higher than wide, so the card must lie turned in them."));
+                            ? QCoreApplication::translate(
+                                  "StockFit", "the cells are wider than high, so the card must not be turned in them.")
+                            : QCoreApplication::translate(
+                                  "StockFit", "the cells are higher than wide, so the card must lie turned in them."));
     if (!StockFit::IsCardFace(faceMm))
-        return named + QStringLiteral("its cells are %1, the design is %2.").arg(Size(stock.cellMm), Size(faceMm));
+        return named + QCoreApplication::translate("StockFit", "its cells are %1, the design is %2.")
+                           .arg(Size(stock.cellMm), Size(faceMm));
     // The card's long side along the cell's long side, and the short side that goes with it.
     const double longSide = std::max(stock.cellMm.width(), stock.cellMm.height());
-    return named + QStringLiteral("cells of %1 would stretch the card out of its proportions of %2 by %3; a cell "
-                                  "%4 mm long is %5 mm wide.")
+    return named + QCoreApplication::translate(
+                       "StockFit", "cells of %1 would stretch the card out of its proportions of %2 by %3; a cell "
+                                   "%4 mm long is %5 mm wide.")
                        .arg(CardStocks::SizeText(stock.cellMm))
                        .arg(Design::kCardWidth)
                        .arg(Design::kCardHeight)
@@ -158,10 +163,10 @@ QString CutText(const CardStock& stock, const QRectF& printableMm)
         return {};
     QStringList losses;
     for (const auto& [mm, cells] : byLoss)
-        losses << QStringLiteral("%1 %2 by %3 mm")
+        losses << QCoreApplication::translate("StockFit", "%1 %2 by %3 mm")
                       .arg(cells.size() == 1 ? QStringLiteral("cell") : QStringLiteral("cells"), Numbers(cells),
                            QLocale::c().toString(mm, 'g', 6));
-    return QStringLiteral("Printed at 100 %, never smaller: the printer's border cuts %1.")
+    return QCoreApplication::translate("StockFit", "Printed at 100 %, never smaller: the printer's border cuts %1.")
         .arg(losses.join(QStringLiteral(", ")));
 }
 

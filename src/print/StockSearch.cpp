@@ -1,5 +1,7 @@
 #include "StockSearch.h"
 
+#include <QCoreApplication>
+
 #include "StockFit.h"
 
 namespace {
@@ -55,10 +57,11 @@ QStringList StockSearch::WhyNot(const Found& found, int most) const
         if (lines.size() == most)
             break;
         const LeftOutProduct& product = m_leftOut[size_t(index)];
-        lines << QStringLiteral("%1: not offered, %2.").arg(product.name, product.reason);
+        lines << QCoreApplication::translate("StockSearch", "%1: not offered, %2.").arg(product.name, product.reason);
     }
     if (all > lines.size())
-        lines << (all - lines.size() == 1 ? QStringLiteral("And 1 more.")
-                                          : QStringLiteral("And %1 more.").arg(all - lines.size()));
+        lines << (all - lines.size() == 1
+                      ? QCoreApplication::translate("StockSearch", "And 1 more.")
+                      : QCoreApplication::translate("StockSearch", "And %1 more.").arg(all - lines.size()));
     return lines;
 }

@@ -89,7 +89,7 @@ std::optional<GuidePicture> GuidePictureDialog::Chosen() const
 
 void GuidePictureDialog::ChoosePicture()
 {
-    const QString path = m_prompts.OpenFileName(tr("Guide Picture"), QString(), PropImage::kFilters);
+    const QString path = m_prompts.OpenFileName(tr("Guide Picture"), QString(), PropImage::Filters());
     if (path.isEmpty())
         return;
     Result<GuidePicture> read = GuidePicture::FromFile(path);

@@ -20,12 +20,12 @@ struct KindButton {
 
 // Top to bottom, as the page shows them.
 constexpr KindButton kKindButtons[] = {
-    {BorderNone, "noBorder", QT_TR_NOOP("&No Border"), 13, 48},
-    {BorderRoundRect, "roundRect", QT_TR_NOOP("Round&Rect"), 29, 51},
-    {BorderSingleLine, "singleLine", QT_TR_NOOP("&SingleLine"), 45, 47},
-    {BorderDoubleLine, "doubleLine", QT_TR_NOOP("&Double Line"), 61, 53},
-    {BorderSunken, "sunken", QT_TR_NOOP("S&unken"), 77, 39},
-    {BorderRaised, "raised", QT_TR_NOOP("R&aised"), 93, 37},
+    {BorderNone, "noBorder", QT_TRANSLATE_NOOP("PropBorder", "&No Border"), 13, 48},
+    {BorderRoundRect, "roundRect", QT_TRANSLATE_NOOP("PropBorder", "Round&Rect"), 29, 51},
+    {BorderSingleLine, "singleLine", QT_TRANSLATE_NOOP("PropBorder", "&SingleLine"), 45, 47},
+    {BorderDoubleLine, "doubleLine", QT_TRANSLATE_NOOP("PropBorder", "&Double Line"), 61, 53},
+    {BorderSunken, "sunken", QT_TRANSLATE_NOOP("PropBorder", "S&unken"), 77, 39},
+    {BorderRaised, "raised", QT_TRANSLATE_NOOP("PropBorder", "R&aised"), 93, 37},
 };
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-const QString PropImage::kFilters = QStringLiteral("Images (*.bmp *.jpg *.gif *.png);;All Files (*)");
+QString PropImage::Filters() { return tr("Images (*.bmp *.jpg *.gif *.png);;All Files (*)"); }
 
 PropImage::PropImage(ControlProperties& record, PropDialogs& dialogs, UserPrompts& prompts)
     : PropertyPage(tr("Image"), 316, 97), m_record(&record), m_dialogs(&dialogs), m_prompts(&prompts)
@@ -53,7 +53,7 @@ void PropImage::OnInitPage()
 
 void PropImage::Browse()
 {
-    const QString file = m_dialogs->OpenFileName(this, kFilters, QStringLiteral("bmp"));
+    const QString file = m_dialogs->OpenFileName(this, Filters(), QStringLiteral("bmp"));
     if (file.isEmpty())
         return;
     m_record->ImagePath = file;

@@ -16,7 +16,7 @@ class PropImage : public PropertyPage {
 
 public:
     // The open-file dialog's choices: the four picture types, or any file.
-    static const QString kFilters;
+    static QString Filters();
 
     PropImage(ControlProperties& record, PropDialogs& dialogs, UserPrompts& prompts);
 

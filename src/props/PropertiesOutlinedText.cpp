@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,9 +28,13 @@ const QStringList& PropertiesOutlinedText::EffectNames()
 {
     // Each name says what its position draws; the positions are the stored effect numbers.
     static const QStringList names = {
-        QStringLiteral("Text Glow"),        QStringLiteral("Single Outline"), QStringLiteral("Double Outline"),
-        QStringLiteral("Gradient Outline"), QStringLiteral("No Outline"),     QStringLiteral("Just Outline"),
-        QStringLiteral("Double Text Glow"),
+        QCoreApplication::translate("PropertiesOutlinedText", "Text Glow"),
+        QCoreApplication::translate("PropertiesOutlinedText", "Single Outline"),
+        QCoreApplication::translate("PropertiesOutlinedText", "Double Outline"),
+        QCoreApplication::translate("PropertiesOutlinedText", "Gradient Outline"),
+        QCoreApplication::translate("PropertiesOutlinedText", "No Outline"),
+        QCoreApplication::translate("PropertiesOutlinedText", "Just Outline"),
+        QCoreApplication::translate("PropertiesOutlinedText", "Double Text Glow"),
     };
     return names;
 }

@@ -1,12 +1,17 @@
 #include "AdifLoad.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <numeric>
 
 namespace {
 
-QString QsoCount(int count) { return count == 1 ? QStringLiteral("1 QSO") : QStringLiteral("%1 QSOs").arg(count); }
+QString QsoCount(int count)
+{
+    return count == 1 ? QCoreApplication::translate("AdifLoad", "1 QSO")
+                      : QCoreApplication::translate("AdifLoad", "%n QSOs", nullptr, count);
+}
 
 // Counts what the file held against what the list took of it: a log loaded again, or one of
 // only a header, says so instead of showing the list's total as if it had been read now.
@@ -14,19 +19,22 @@ QString LoadedMessage(const QString& fileName, int inFile, int added, int total)
 {
     QString text;
     if (added == inFile) {
-        text = QStringLiteral("Loaded %1 from %2").arg(QsoCount(inFile), fileName);
+        text = QCoreApplication::translate("AdifLoad", "Loaded %1 from %2").arg(QsoCount(inFile), fileName);
     } else {
         const int skipped = inFile - added;
-        text = QStringLiteral("Loaded %1 of the %2 in %3, %4 loaded already")
+        text = QCoreApplication::translate("AdifLoad", "Loaded %1 of the %2 in %3, %4 loaded already")
                    .arg(added)
                    .arg(QsoCount(inFile), fileName,
-                        skipped == 1 ? QStringLiteral("1 was") : QStringLiteral("%1 were").arg(skipped));
+                        skipped == 1 ? QCoreApplication::translate("AdifLoad", "1 was")
+                                     : QCoreApplication::translate("AdifLoad", "%n were", nullptr, skipped));
     }
     if (total != added)
-        text += QStringLiteral(" (%1 in the list)").arg(total);
+        text += QCoreApplication::translate("AdifLoad", " (%1 in the list)").arg(total);
     text += u'.';
     if (total > 0)
-        text += QStringLiteral("\r\nReady to Print QSLs.");
+        // The line break stays out of the text: lupdate keeps a carriage return as a byte a
+        // translator's tools do not show.
+        text += QStringLiteral("\r\n") + QCoreApplication::translate("AdifLoad", "Ready to Print QSLs.");
     return text;
 }
 
@@ -62,6 +70,7 @@ AdifLoadResult LoadAdifInto(Qsos& qsos, const QString& path, const RepeatedConta
     if (read.Ok())
         result.message = LoadedMessage(fileName, result.inFile, result.added, result.total);
     else
-        result.message = QStringLiteral("Error reading ADIF file\n") + read.Error().Message(fileName);
+        result.message =
+            QCoreApplication::translate("AdifLoad", "Error reading ADIF file\n") + read.Error().Message(fileName);
     return result;
 }

@@ -7,6 +7,7 @@
 #include "platform/CodePage.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -326,8 +327,8 @@ Result<> Qsos::ReadAdif(const QString& path)
     if (!file.OpenRead(path)) {
         // A folder, or a file without read permission, exists but does not open.
         return IoError{IoError::Stage::Open,
-                       QFileInfo::exists(path) ? QStringLiteral("cannot be opened for reading")
-                                               : QStringLiteral("no such file"),
+                       QFileInfo::exists(path) ? QCoreApplication::translate("Qsos", "cannot be opened for reading")
+                                               : QCoreApplication::translate("Qsos", "no such file"),
                        std::nullopt};
     }
     try {
@@ -336,7 +337,8 @@ Result<> Qsos::ReadAdif(const QString& path)
     } catch (const AdifError& error) {
         return IoError{IoError::Stage::Content, error.Message(), std::nullopt};
     }
-    return IoError{IoError::Stage::Content, QStringLiteral("not an ADIF log (no <EOH> and no field)"), std::nullopt};
+    return IoError{IoError::Stage::Content,
+                   QCoreApplication::translate("Qsos", "not an ADIF log (no <EOH> and no field)"), std::nullopt};
 }
 
 bool Qsos::ReadRecords(MEV_CLASS::MevFile& file, const QString& path)
@@ -426,9 +428,10 @@ QString Qsos::FormatDate(QStringView value) const
     const int month = monthDigits > 0 ? Atoi(value.sliced(4, monthDigits)) : 0;
     const int day = Atoi(value.last(qMin<qsizetype>(size, 2)));
     if (month < 0 || month > 12) {
-        throw AdifError(QStringLiteral("Cannot load record %1 of this ADIF file: its QSO_DATE \"%2\" has "
-                                       "month %3, and months run from 01 to 12.\n"
-                                       "QSOs loaded from this file before it: %4.")
+        throw AdifError(QCoreApplication::translate("Qsos",
+                                                    "Cannot load record %1 of this ADIF file: its QSO_DATE \"%2\" has "
+                                                    "month %3, and months run from 01 to 12.\n"
+                                                    "QSOs loaded from this file before it: %4.")
                             .arg(m_nRecordsInFile + 1)
                             .arg(value)
                             .arg(month)

@@ -4,6 +4,7 @@
 #include "FieldText.h"
 #include "Qso.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -114,27 +115,30 @@ Result<StationDetails> ReadStationFile(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        return IoError{IoError::Stage::Open, QStringLiteral("no such file"), std::nullopt};
+        return IoError{IoError::Stage::Open, QCoreApplication::translate("StationDetails", "no such file"),
+                       std::nullopt};
     // A folder, a device or a pipe holds no details, and one such as /dev/zero never ends.
     QFile file(path);
     if (!info.isFile() || !file.open(QIODevice::ReadOnly))
-        return IoError{IoError::Stage::Open, QStringLiteral("cannot be read"), std::nullopt};
+        return IoError{IoError::Stage::Open, QCoreApplication::translate("StationDetails", "cannot be read"),
+                       std::nullopt};
     // The details are a few short lines; whatever is far larger is not read into memory.
     const QByteArray bytes = file.read(kMaxStationFileBytes + 1);
     if (file.error() != QFileDevice::NoError)
         return IoError{IoError::Stage::Read, file.errorString(), std::nullopt};
     if (bytes.size() > kMaxStationFileBytes)
         return NoStationFile(
-            QStringLiteral("is larger than %1 KB, too large for a station's details").arg(kMaxStationFileBytes >> 10));
+            QCoreApplication::translate("StationDetails", "is larger than %1 KB, too large for a station's details")
+                .arg(kMaxStationFileBytes >> 10));
     if (const std::optional<qint64> binary = FirstBinaryByte(bytes))
-        return NoStationFile(QStringLiteral("not a station file (not text)"), binary);
+        return NoStationFile(QCoreApplication::translate("StationDetails", "not a station file (not text)"), binary);
 
     QSettings ini(path, QSettings::IniFormat);
     if (ini.status() != QSettings::NoError)
-        return NoStationFile(QStringLiteral("not a station file (not an INI file)"));
+        return NoStationFile(QCoreApplication::translate("StationDetails", "not a station file (not an INI file)"));
     // An empty group is no group to QSettings; either way the file gives no details.
     if (!ini.childGroups().contains(kGroup))
-        return NoStationFile(QStringLiteral("no [%1] group").arg(kGroup));
+        return NoStationFile(QCoreApplication::translate("StationDetails", "no [%1] group").arg(kGroup));
     ini.beginGroup(kGroup);
     QStringList keys;
     bool known = false;
@@ -147,10 +151,12 @@ Result<StationDetails> ReadStationFile(const QString& path)
     // Keys in another letter case or spelling are someone else's: they would leave every card
     // without the station.
     if (!known)
-        return NoStationFile(QStringLiteral("its [%1] group holds none of the keys %2").arg(kGroup, keys.join(u", ")));
+        return NoStationFile(QCoreApplication::translate("StationDetails", "its [%1] group holds none of the keys %2")
+                                 .arg(kGroup, keys.join(u", ")));
     // Cut short, the call would be printed wrong on every card; the user is told instead.
     if (station.call.size() > kMaxCallSignLength)
-        return NoStationFile(QStringLiteral("its call sign has %1 characters, and a call sign has at most %2")
+        return NoStationFile(QCoreApplication::translate(
+                                 "StationDetails", "its call sign has %1 characters, and a call sign has at most %2")
                                  .arg(station.call.size())
                                  .arg(kMaxCallSignLength));
     return station;

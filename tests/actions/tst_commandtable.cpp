@@ -9,6 +9,7 @@
 #include "app/Icons.h"
 #include "app/KeyTips.h"
 #include "app/RibbonTables.h"
+#include "platform/Languages.h"
 
 #include <QApplication>
 #include <QSet>
@@ -300,9 +301,24 @@ private slots:
     // Each place picks its entries by letter: Alt with a menu's underlined letter, or the key
     // tips. Two entries of one place on one letter would leave the second out of reach. The tab
     // row is the one place where About and Help share theirs.
+    // A translation brings its own letters: every language is held to it.
     void accessLettersAreUniqueInEachPlace_data()
     {
         QTest::addColumn<Letters>("letters");
+        for (const Language& language : Languages::All()) {
+            if (language.IsSystem())
+                continue;
+            Translations translations;
+            translations.Install(language);
+            AddPlaces(QString::fromLatin1(language.code));
+        }
+    }
+    // Each place's letters in the language installed, one row a place.
+    static void AddPlaces(const QString& language)
+    {
+        const auto row = [&language](const QString& place) -> QTestData& {
+            return QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(language, place)));
+        };
         Letters main, sub;
         for (const MainMenuItemDef& item : RibbonTables::FileMenu()) {
             if (item.kind == MainItemKind::SubMenuButton)
@@ -312,8 +328,8 @@ private slots:
             if (item.kind == MainItemKind::ButtonWithSubMenu)
                 main.append({QString(), item.menuKeyTip.Translated()});
         }
-        QTest::newRow("File menu") << main;
-        QTest::newRow("Print sub-menu") << sub;
+        row(QStringLiteral("File menu")) << main;
+        row(QStringLiteral("Print sub-menu")) << sub;
         for (const RibbonCategoryDef* category : {&RibbonTables::HomeCategory(), &RibbonTables::FormatCategory()}) {
             Letters letters;
             for (const RibbonPanelDef& panel : category->panels) {
@@ -322,19 +338,19 @@ private slots:
                 for (const RibbonButtonDef& button : panel.buttons)
                     AddRow(letters, button.command);
             }
-            QTest::newRow(qPrintable(category->name.Translated().remove(u'&'))) << letters;
+            row(category->name.Translated().remove(u'&')) << letters;
         }
         for (const auto& [name, id] : {std::pair{"QSO Field menu", RibbonTables::kQsoFieldMenu},
                                        std::pair{"Style menu", RibbonTables::kStyleMenu}}) {
             Letters letters;
             for (const int command : RibbonTables::Menu(id))
                 AddRow(letters, command);
-            QTest::newRow(name) << letters;
+            row(QLatin1String(name)) << letters;
         }
         Letters canvasMenu;
         for (const int command : RibbonTables::CanvasMenu())
             AddRow(canvasMenu, command);
-        QTest::newRow("canvas menu") << canvasMenu;
+        row(QStringLiteral("canvas menu")) << canvasMenu;
     }
     void accessLettersAreUniqueInEachPlace()
     {

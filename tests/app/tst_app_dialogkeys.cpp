@@ -15,6 +15,7 @@
 #include "document/TemplateStore.h"
 #include "model/ControlProperties.h"
 #include "model/ControlType.h"
+#include "platform/Languages.h"
 #include "print/CardStockFile.h"
 #include "print/CardStockList.h"
 #include "print/CardStocks.h"
@@ -82,71 +83,90 @@ class TestDialogKeys : public QObject {
         return TemplateStore(QStringLiteral(":/templates"), m_dir.filePath(QStringLiteral("own templates")));
     }
 
-    // Every dialog, made as the program makes it, one a row.
-    void AddDialogs()
+    // Every dialog, made as the program makes it.
+    std::vector<std::pair<const char*, DialogKeys::Make>> Dialogs()
+    {
+        std::vector<std::pair<const char*, DialogKeys::Make>> dialogs;
+        const auto add = [&dialogs](const char* name, DialogKeys::Make make) { dialogs.emplace_back(name, make); };
+        add("print run", DialogKeys::Make([this] {
+                auto dialog = std::make_unique<PrintRunDialog>(m_log, 1, PrintRunOptions{});
+                dialog->SetExportPictures([] {});
+                return dialog;
+            }));
+        add("card stocks", DialogKeys::Make([this] {
+                const QString path = WriteFixture(m_dir.filePath(QStringLiteral("stocks.txt")), kOwnStock);
+                return std::make_unique<StockEditorDialog>(CardStockList::Load(path), QStringLiteral("Two across"));
+            }));
+        add("export pictures", DialogKeys::Make([this] {
+                PictureExportSettings settings;
+                settings.folder = m_dir.filePath(QStringLiteral("pictures"));
+                settings.pattern = QStringLiteral("{CALL}");
+                return std::make_unique<PictureExportDialog>(settings, QslRoute::Electronic, m_contacts, m_prompts);
+            }));
+        add("my station", DialogKeys::Make([] { return std::make_unique<StationDialog>(StationDetails{}); }));
+        add("template gallery", DialogKeys::Make([this] {
+                return std::make_unique<TemplateGallery>(Templates(), *m_contacts.front(), StationDetails{}, m_prompts);
+            }));
+        add("check before printing", DialogKeys::Make([this] {
+                m_findings.cut = {
+                    {1, Side::Front, m_contacts.front(), QStringLiteral("NAME"), QStringLiteral("Gwendolyn")}};
+                m_findings.empty = {{2, Side::Back, m_contacts.front(), QStringLiteral("QSL_VIA"), QString()}};
+                m_findings.cards = 2;
+                m_findings.cutCards = 1;
+                m_findings.emptyCards = 1;
+                return std::make_unique<CardCheckDialog>(m_findings, QStringLiteral("&Print"));
+            }));
+        add("template name",
+            DialogKeys::Make([] { return TemplateNameDialog(nullptr, TemplateNaming::Save, QStringLiteral("Mine")); }));
+        add("template renamed", DialogKeys::Make([] {
+                return TemplateNameDialog(nullptr, TemplateNaming::Rename, QStringLiteral("Mine"));
+            }));
+        add("print setup", DialogKeys::Make([] {
+                return std::make_unique<PrintSetupDialog>(QStringList{QStringLiteral("Office")}, PrinterSetup{});
+            }));
+        add("recovery copies", DialogKeys::Make([this] { return std::make_unique<RecoveryCopiesDialog>(*m_guard); }));
+        add("log field", DialogKeys::Make([] {
+                return std::make_unique<LogFieldDialog>(QStringList{QStringLiteral("NAME"), QStringLiteral("QTH")});
+            }));
+        add("about", DialogKeys::Make([] { return std::make_unique<CAboutDlg>(); }));
+        add("guide picture", DialogKeys::Make([this] {
+                const GuidePicture guide(EmbeddedPicture(SolidPictureBytes({30, 20}, Qt::yellow)),
+                                         GuidePicture::kDefaultOpacity);
+                return std::make_unique<GuidePictureDialog>(guide, CardFace().Pixels(), m_prompts);
+            }));
+        add("new label", DialogKeys::Make([] {
+                return std::make_unique<FaceDialog>(FaceDialog::Purpose::NewLabel, CardFace(), CardStocks::BuiltIn());
+            }));
+        add("card size", DialogKeys::Make([] {
+                return std::make_unique<FaceDialog>(FaceDialog::Purpose::CardSize, *CardFace::FromMm(63.5, 38.1),
+                                                    CardStocks::BuiltIn());
+            }));
+        add("text sheet", Sheet(enmText));
+        add("picture sheet", Sheet(enumImage));
+        add("log query sheet", Sheet(enumField));
+        add("computed sheet", Sheet(enumComputed));
+        add("rectangle sheet", Sheet(enumRect));
+        add("text art sheet", Sheet(enumOutlinedText));
+        add("QSO grid sheet", Sheet(enumQSOGRID));
+        add("QSO field sheet", Sheet(enumQSOFieldCall));
+        return dialogs;
+    }
+
+    // One row a dialog, in English; or one a dialog and language, the translation installed
+    // where the test makes the dialog.
+    void AddDialogs(bool everyLanguage = false)
     {
         QTest::addColumn<DialogKeys::Make>("make");
-        QTest::newRow("print run") << DialogKeys::Make([this] {
-            auto dialog = std::make_unique<PrintRunDialog>(m_log, 1, PrintRunOptions{});
-            dialog->SetExportPictures([] {});
-            return dialog;
-        });
-        QTest::newRow("card stocks") << DialogKeys::Make([this] {
-            const QString path = WriteFixture(m_dir.filePath(QStringLiteral("stocks.txt")), kOwnStock);
-            return std::make_unique<StockEditorDialog>(CardStockList::Load(path), QStringLiteral("Two across"));
-        });
-        QTest::newRow("export pictures") << DialogKeys::Make([this] {
-            PictureExportSettings settings;
-            settings.folder = m_dir.filePath(QStringLiteral("pictures"));
-            settings.pattern = QStringLiteral("{CALL}");
-            return std::make_unique<PictureExportDialog>(settings, QslRoute::Electronic, m_contacts, m_prompts);
-        });
-        QTest::newRow("my station") << DialogKeys::Make(
-            [] { return std::make_unique<StationDialog>(StationDetails{}); });
-        QTest::newRow("template gallery") << DialogKeys::Make([this] {
-            return std::make_unique<TemplateGallery>(Templates(), *m_contacts.front(), StationDetails{}, m_prompts);
-        });
-        QTest::newRow("check before printing") << DialogKeys::Make([this] {
-            m_findings.cut = {
-                {1, Side::Front, m_contacts.front(), QStringLiteral("NAME"), QStringLiteral("Gwendolyn")}};
-            m_findings.empty = {{2, Side::Back, m_contacts.front(), QStringLiteral("QSL_VIA"), QString()}};
-            m_findings.cards = 2;
-            m_findings.cutCards = 1;
-            m_findings.emptyCards = 1;
-            return std::make_unique<CardCheckDialog>(m_findings, QStringLiteral("&Print"));
-        });
-        QTest::newRow("template name") << DialogKeys::Make(
-            [] { return TemplateNameDialog(nullptr, TemplateNaming::Save, QStringLiteral("Mine")); });
-        QTest::newRow("template renamed") << DialogKeys::Make(
-            [] { return TemplateNameDialog(nullptr, TemplateNaming::Rename, QStringLiteral("Mine")); });
-        QTest::newRow("print setup") << DialogKeys::Make(
-            [] { return std::make_unique<PrintSetupDialog>(QStringList{QStringLiteral("Office")}, PrinterSetup{}); });
-        QTest::newRow("recovery copies") << DialogKeys::Make(
-            [this] { return std::make_unique<RecoveryCopiesDialog>(*m_guard); });
-        QTest::newRow("log field") << DialogKeys::Make([] {
-            return std::make_unique<LogFieldDialog>(QStringList{QStringLiteral("NAME"), QStringLiteral("QTH")});
-        });
-        QTest::newRow("about") << DialogKeys::Make([] { return std::make_unique<CAboutDlg>(); });
-        QTest::newRow("guide picture") << DialogKeys::Make([this] {
-            const GuidePicture guide(EmbeddedPicture(SolidPictureBytes({30, 20}, Qt::yellow)),
-                                     GuidePicture::kDefaultOpacity);
-            return std::make_unique<GuidePictureDialog>(guide, CardFace().Pixels(), m_prompts);
-        });
-        QTest::newRow("new label") << DialogKeys::Make([] {
-            return std::make_unique<FaceDialog>(FaceDialog::Purpose::NewLabel, CardFace(), CardStocks::BuiltIn());
-        });
-        QTest::newRow("card size") << DialogKeys::Make([] {
-            return std::make_unique<FaceDialog>(FaceDialog::Purpose::CardSize, *CardFace::FromMm(63.5, 38.1),
-                                                CardStocks::BuiltIn());
-        });
-        QTest::newRow("text sheet") << Sheet(enmText);
-        QTest::newRow("picture sheet") << Sheet(enumImage);
-        QTest::newRow("log query sheet") << Sheet(enumField);
-        QTest::newRow("computed sheet") << Sheet(enumComputed);
-        QTest::newRow("rectangle sheet") << Sheet(enumRect);
-        QTest::newRow("text art sheet") << Sheet(enumOutlinedText);
-        QTest::newRow("QSO grid sheet") << Sheet(enumQSOGRID);
-        QTest::newRow("QSO field sheet") << Sheet(enumQSOFieldCall);
+        QTest::addColumn<QString>("language");
+        for (const Language& language : Languages::All()) {
+            const QString code = QString::fromLatin1(language.code);
+            if (language.IsSystem() || (!everyLanguage && code != QLatin1String("en")))
+                continue;
+            for (const auto& [name, make] : Dialogs())
+                QTest::newRow(qPrintable(everyLanguage ? QStringLiteral("%1 %2").arg(code, QLatin1String(name))
+                                                       : QString::fromLatin1(name)))
+                    << make << code;
+        }
     }
 
 private slots:
@@ -172,10 +192,14 @@ private slots:
 
     // Each key reaches one field or button: two with one key would only take turns at the
     // focus, and a check box or button would never be pressed. Every page of a sheet counts.
-    void everyCaptionHasAnAltKeyOfItsOwn_data() { AddDialogs(); }
+    // A translation brings its own keys, so the check runs in every language.
+    void everyCaptionHasAnAltKeyOfItsOwn_data() { AddDialogs(true); }
     void everyCaptionHasAnAltKeyOfItsOwn()
     {
         QFETCH(DialogKeys::Make, make);
+        QFETCH(QString, language);
+        Translations translations;
+        translations.Install(Languages::Find(language));
         const std::unique_ptr<QDialog> dialog = make();
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
@@ -185,6 +209,35 @@ private slots:
                 tabs->setCurrentIndex(page);
             const QStringList problems = DialogKeys::Problems(*dialog);
             QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+        }
+    }
+
+    // Made at its smallest, a dialog in any language fits a 1366 by 768 screen at the scale
+    // the test runs at (QT_SCALE_FACTOR=2 for 200 %), and every caption on it is
+    // seen whole: a label, a button's text, a group's title wider than its place is cut off.
+    void everyDialogFitsTheScreenWithNoTextCutOff_data() { AddDialogs(true); }
+    void everyDialogFitsTheScreenWithNoTextCutOff()
+    {
+        QFETCH(DialogKeys::Make, make);
+        QFETCH(QString, language);
+        Translations translations;
+        translations.Install(Languages::Find(language));
+        const std::unique_ptr<QDialog> dialog = make();
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        const qreal scale = dialog->devicePixelRatioF();
+        const QSize smallest = dialog->minimumSizeHint().expandedTo(dialog->minimumSize());
+        QVERIFY2(smallest.width() * scale <= 1366 && smallest.height() * scale <= 768,
+                 qPrintable(
+                     QStringLiteral("%1 x %2 at %3 %").arg(smallest.width()).arg(smallest.height()).arg(scale * 100)));
+        dialog->resize(smallest);
+        auto* tabs = dialog->findChild<QTabWidget*>();
+        for (int page = 0; page < (tabs ? tabs->count() : 1); ++page) {
+            if (tabs)
+                tabs->setCurrentIndex(page);
+            QApplication::processEvents();
+            const QStringList cut = DialogKeys::CutOffTexts(*dialog);
+            QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
         }
     }
 

@@ -147,6 +147,21 @@ private slots:
         QCOMPARE(result.warnings, QStringList{"src/b.cpp:7: tr() cannot be called without context"});
     }
 
+    // lupdate keeps a carriage return as a <byte/> element inside the text; a list that cannot
+    // be read past it is said so, not taken for texts lupdate missed.
+    void aListReadInPartIsAWarning()
+    {
+        const QByteArray ts = "<TS><context><name>A</name>"
+                              "<message><location filename=\"../src/a.cpp\" line=\"3\"/><source>One</source></message>"
+                              "<message><location line=\"9\"/><source><byte value=\"xd\"/>\nTwo</source></message>"
+                              "<message><location line=\"12\"/><source>Three</source></message>"
+                              "</context></TS>";
+        const LupdateResult result = ReadLupdate(ts, QStringLiteral("/root/work"), QString(), QStringLiteral("/root"));
+        QCOMPARE(result.warnings.size(), 1);
+        QVERIFY2(result.warnings.front().startsWith(QStringLiteral("lupdate's list cannot be read at line 1: ")),
+                 qPrintable(result.warnings.front()));
+    }
+
     // The whole check with lupdate: a folder whose texts are all marked passes; an unmarked
     // text and marks without a context lupdate cannot read fail it, each named.
     void theCheckRunsLupdate()

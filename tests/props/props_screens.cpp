@@ -120,6 +120,6 @@ int main(int argc, char** argv)
     shootModal(QStringLiteral("colordialog"));
     real.ChooseColor(QColor(255, 0, 0), nullptr);
     shootModal(QStringLiteral("filedialog"));
-    real.OpenFileName(nullptr, PropImage::kFilters, QStringLiteral("bmp"));
+    real.OpenFileName(nullptr, PropImage::Filters(), QStringLiteral("bmp"));
     return 0;
 }

@@ -5,11 +5,15 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
 #include <QTabBar>
 #include <QTest>
 #include <QTextDocument>
@@ -39,6 +43,58 @@ inline bool IsPlain(const QLabel& label)
 {
     return label.textFormat() == Qt::PlainText ||
            (label.textFormat() == Qt::AutoText && !Qt::mightBeRichText(label.text()));
+}
+
+// The widest line of a caption as its font draws it, without the '&' of its Alt key.
+inline int CaptionWidth(const QFontMetrics& metrics, QString text)
+{
+    text.replace(QLatin1String("&&"), QStringLiteral("\x01")).remove(u'&').replace(u'\x01', u'&');
+    int widest = 0;
+    for (const QString& line : text.split(u'\n'))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+// The captions of what the dialog shows now that are wider than their widget's room: a plain
+// label that does not wrap, a button's text beside its check mark or within its frame, a group
+// box's title. A wrapping label is cut off when its text needs more lines than it has height.
+inline QStringList CutOffTexts(const QWidget& dialog)
+{
+    QStringList cut;
+    const auto check = [&cut](const QString& text, int needed, int room) {
+        if (needed > room)
+            cut << QStringLiteral("\"%1\" needs %2 pixels, has %3").arg(text).arg(needed).arg(room);
+    };
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(&dialog) || label->text().isEmpty() || !IsPlain(*label))
+            continue;
+        const QRect room = label->contentsRect();
+        if (label->wordWrap())
+            check(label->text(), label->heightForWidth(label->width()), label->height());
+        else
+            check(label->text(), CaptionWidth(label->fontMetrics(), label->text()), room.width());
+    }
+    // A button is cut when it is narrower than both the style's size for it (which for a push
+    // button has a least width, that a small "..." button need not have) and its text, picture
+    // and mark or margins.
+    for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+        if (!button->isVisibleTo(&dialog) || button->text().isEmpty() || qobject_cast<const QTabBar*>(button->parent()))
+            continue;
+        const QStyle* style = button->style();
+        const bool marked = qobject_cast<const QCheckBox*>(button) || qobject_cast<const QRadioButton*>(button);
+        const int beside = marked ? style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, button) +
+                                        style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, button)
+                                  : 2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+        const int content = CaptionWidth(button->fontMetrics(), button->text()) +
+                            (button->icon().isNull() ? 0 : button->iconSize().width()) + beside;
+        check(button->text(), std::min(button->minimumSizeHint().width(), content), button->width());
+    }
+    for (const QGroupBox* group : dialog.findChildren<QGroupBox*>()) {
+        if (!group->isVisibleTo(&dialog) || group->title().isEmpty())
+            continue;
+        check(group->title(), CaptionWidth(group->fontMetrics(), group->title()), group->contentsRect().width());
+    }
+    return cut;
 }
 
 // What is wrong with the Alt keys of what the dialog shows now: a label of a field, a button, a

@@ -411,5 +411,10 @@ LupdateResult ReadLupdate(const QByteArray& ts, const QString& tsFolder, const Q
         if (const QRegularExpressionMatch match = warning.match(line); match.hasMatch())
             result.warnings
                 << QStringLiteral("%1:%2: %3").arg(relative(match.captured(1)), match.captured(2), match.captured(3));
+    // A list read only in part would name every text after the break as one lupdate misses.
+    if (xml.hasError())
+        result.warnings << QStringLiteral("lupdate's list cannot be read at line %1: %2")
+                               .arg(xml.lineNumber())
+                               .arg(xml.errorString());
     return result;
 }

@@ -39,7 +39,7 @@ QDoubleSpinBox* MillimetreBox(QWidget* parent, const QString& name)
     box->setDecimals(2);
     box->setRange(1, CardFace::kMaxUm / 1000.0);
     box->setSingleStep(0.5);
-    box->setSuffix(QStringLiteral(" mm"));
+    box->setSuffix(FaceDialog::tr(" mm"));
     return box;
 }
 }  // namespace

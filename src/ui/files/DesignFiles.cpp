@@ -14,9 +14,12 @@
 #include <QFileInfo>
 
 namespace {
-const QString kDesignFilters = QStringLiteral("MEVQSL (*.mevqsl);;All Files (*)");
-const QString kSaveAsFilters =
-    QStringLiteral("MEVQSL (*.mevqsl);;Windows BMP (*.bmp);;JPEG Images (*.jpg);;PNG files (*.png)");
+// Made when asked, in the language of the run: "All Files" is a text of the dialog.
+QString DesignFilters() { return DesignFiles::tr("MEVQSL (*.mevqsl);;All Files (*)"); }
+QString SaveAsFilters()
+{
+    return DesignFiles::tr("MEVQSL (*.mevqsl);;Windows BMP (*.bmp);;JPEG Images (*.jpg);;PNG files (*.png)");
+}
 const QString kDesignSuffix = QStringLiteral("mevqsl");
 
 QString AppName() { return QCoreApplication::applicationName(); }
@@ -83,7 +86,7 @@ void DesignFiles::Close()
 
 void DesignFiles::Open()
 {
-    const QString path = m_prompts.OpenFileName(tr("Open"), m_documents, kDesignFilters);
+    const QString path = m_prompts.OpenFileName(tr("Open"), m_documents, DesignFilters());
     if (!path.isEmpty())
         OpenAsking(path);
 }
@@ -230,14 +233,14 @@ bool DesignFiles::Save()
 {
     QString path = m_design.FileName();
     if (path.isEmpty())
-        path = m_prompts.SaveFileName(tr("Save As"), m_documents, kDesignFilters, kDesignSuffix);
+        path = m_prompts.SaveFileName(tr("Save As"), m_documents, DesignFilters(), kDesignSuffix);
     return !path.isEmpty() && WriteDesign(path);
 }
 
 void DesignFiles::SaveAs()
 {
     const QString suggestion = m_design.FileName().isEmpty() ? m_documents : m_design.FileName();
-    const QString path = m_prompts.SaveFileName(tr("Save As"), suggestion, kSaveAsFilters, kDesignSuffix);
+    const QString path = m_prompts.SaveFileName(tr("Save As"), suggestion, SaveAsFilters(), kDesignSuffix);
     if (path.isEmpty())
         return;
     // Designs are stored, and cards exported, at zoom 1.

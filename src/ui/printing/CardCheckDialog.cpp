@@ -1,6 +1,7 @@
 #include "CardCheckDialog.h"
 
 #include "platform/DialogButtons.h"
+#include "platform/WrappedLabel.h"
 #include "qso/Qso.h"
 
 #include <QDialogButtonBox>
@@ -38,7 +39,7 @@ CardCheckDialog::CardCheckDialog(const CardCheckReport& report, const QString& g
                     "left out.");
     hints << tr("Choose a card and Show it to see it on the canvas.");
     auto* hint = new QLabel(hints.join(u' '), this);
-    hint->setWordWrap(true);
+    KeepWrappedTextWhole(*hint, 60);
     column->addWidget(hint);
 
     m_list = new QTreeWidget(this);

@@ -279,9 +279,8 @@ void PrintCommands::OfferSentLog(const QString& done, const std::vector<const QS
         QDir(m_hooks.documentsFolder)
             .filePath(QStringLiteral("qsl-sent-%1.adi").arg(now.toString(QStringLiteral("yyyyMMdd"))));
     for (;;) {
-        const QString path =
-            m_prompts.SaveFileName(tr("Save Printed QSOs as Sent"), suggestion,
-                                   QStringLiteral("ADIF (*.adi *.ADI);;All Files (*)"), QStringLiteral("adi"));
+        const QString path = m_prompts.SaveFileName(tr("Save Printed QSOs as Sent"), suggestion,
+                                                    tr("ADIF (*.adi *.ADI);;All Files (*)"), QStringLiteral("adi"));
         if (path.isEmpty())
             return;
         if (m_session.Log().IsLoadedLog(path)) {

@@ -7,7 +7,6 @@
 #include <QPrinterInfo>
 
 namespace {
-QString Tr(const char* text) { return QCoreApplication::translate("PrinterOutput", text); }
 
 // The edge the printer's settings chose for the backs; none when they chose none.
 std::optional<SheetFlip> ChosenFlip(const QPrinter& printer)
@@ -59,10 +58,12 @@ Result<SheetFlip> PrinterOutput::PrintBothSides(SheetFlip flip)
         return *chosen;
     }
     if (m_purpose == Purpose::Print && !PrintsBothSides(m_printer))
-        return IoError{IoError::Stage::Open,
-                       Tr("The printer %1 prints on one side of a sheet only: print the run one side at a time.")
-                           .arg(m_printer.printerName()),
-                       std::nullopt};
+        return IoError{
+            IoError::Stage::Open,
+            QCoreApplication::translate(
+                "PrinterOutput", "The printer %1 prints on one side of a sheet only: print the run one side at a time.")
+                .arg(m_printer.printerName()),
+            std::nullopt};
     m_bothSides = true;
     if (m_purpose == Purpose::Print)
         m_printer.setDuplex(flip == SheetFlip::LongEdge ? QPrinter::DuplexLongSide : QPrinter::DuplexShortSide);
@@ -78,7 +79,8 @@ Result<QPainter*> PrinterOutput::Begin(const QString& documentName)
         m_printer.setDuplex(QPrinter::DuplexNone);
     if (!m_painter.begin(&m_printer))
         return IoError{IoError::Stage::Open,
-                       QStringLiteral("The printer %1 did not accept the job.").arg(m_printer.printerName()),
+                       QCoreApplication::translate("PrinterOutput", "The printer %1 did not accept the job.")
+                           .arg(m_printer.printerName()),
                        std::nullopt};
     return &m_painter;
 }
@@ -88,7 +90,9 @@ Result<> PrinterOutput::NewPage()
     if (m_printer.newPage() && m_printer.printerState() != QPrinter::Error)
         return {};
     return IoError{IoError::Stage::Write,
-                   QStringLiteral("The printer %1 did not take the page.").arg(m_printer.printerName()), std::nullopt};
+                   QCoreApplication::translate("PrinterOutput", "The printer %1 did not take the page.")
+                       .arg(m_printer.printerName()),
+                   std::nullopt};
 }
 
 Result<> PrinterOutput::Finish()
@@ -96,7 +100,8 @@ Result<> PrinterOutput::Finish()
     if (m_painter.end() && m_printer.printerState() != QPrinter::Error)
         return {};
     return IoError{IoError::Stage::Write,
-                   QStringLiteral("The printer %1 did not complete the job.").arg(m_printer.printerName()),
+                   QCoreApplication::translate("PrinterOutput", "The printer %1 did not complete the job.")
+                       .arg(m_printer.printerName()),
                    std::nullopt};
 }
 

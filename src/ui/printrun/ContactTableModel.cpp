@@ -8,7 +8,16 @@
 #include <algorithm>
 
 namespace {
-const char* const kHeaders[] = {"Call", "Date", "UTC", "Band", "Mode", "RST", "QSL Sent", "QSL Rcvd", "QSL Via"};
+// Translated where shown, by tr() of the model: the marks file them under its context.
+// clang-format off
+const char* const kHeaders[] = {
+    QT_TRANSLATE_NOOP("ContactTableModel", "Call"),     QT_TRANSLATE_NOOP("ContactTableModel", "Date"),
+    QT_TRANSLATE_NOOP("ContactTableModel", "UTC"),      QT_TRANSLATE_NOOP("ContactTableModel", "Band"),
+    QT_TRANSLATE_NOOP("ContactTableModel", "Mode"),     QT_TRANSLATE_NOOP("ContactTableModel", "RST"),
+    QT_TRANSLATE_NOOP("ContactTableModel", "QSL Sent"), QT_TRANSLATE_NOOP("ContactTableModel", "QSL Rcvd"),
+    QT_TRANSLATE_NOOP("ContactTableModel", "QSL Via"),
+};
+// clang-format on
 
 // A date and time sort as the log writes them, YYYYMMDD and HHMM[SS]; the shown 15Mar2024 would
 // sort by day.

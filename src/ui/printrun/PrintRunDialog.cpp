@@ -4,6 +4,7 @@
 #include "StockEditorDialog.h"
 #include "platform/DialogButtons.h"
 #include "platform/ScreenRoom.h"
+#include "platform/WrappedLabel.h"
 #include "print/CardGroups.h"
 #include "print/CardLayout.h"
 #include "print/CardStockFile.h"
@@ -72,7 +73,7 @@ QDoubleSpinBox* MakeOffsetBox(QWidget* parent, const QString& name, double value
     box->setRange(-PrintRunOptions::kMaxOffsetMm, PrintRunOptions::kMaxOffsetMm);
     box->setDecimals(1);
     box->setSingleStep(0.5);
-    box->setSuffix(QStringLiteral(" mm"));
+    box->setSuffix(PrintRunDialog::tr(" mm"));
     box->setValue(value);
     return box;
 }
@@ -295,7 +296,7 @@ QWidget* PrintRunDialog::MakeCardsPart(const PrintRunOptions& initial)
                                 : tr("(the design shows one contact a card: give QSO fields contact rows 2 and up)"),
                             part);
     rows->setObjectName(QStringLiteral("designRows"));
-    rows->setWordWrap(true);
+    KeepWrappedTextWhole(*rows, 30);
     grouping->addWidget(m_group);
     grouping->addWidget(m_groupMax);
     grouping->addWidget(rows, 1);

@@ -30,7 +30,7 @@ QDoubleSpinBox* MmBox(QWidget* parent, const char* name, double minimum)
     box->setObjectName(QString::fromLatin1(name));
     box->setRange(minimum, CardStock::kMaxPageMm);
     box->setDecimals(3);
-    box->setSuffix(QStringLiteral(" mm"));
+    box->setSuffix(StockEditorDialog::tr(" mm"));
     return box;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/WholeFileWriter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -69,7 +70,8 @@ Result<std::vector<RecoveryEntry>> RecoveryIndex::Read(const QString& folder)
     if (parse.error != QJsonParseError::NoError)
         return IoError{IoError::Stage::Content, parse.errorString(), parse.offset};
     if (!document.isObject())
-        return IoError{IoError::Stage::Content, QStringLiteral("no index of recovery copies"), std::nullopt};
+        return IoError{IoError::Stage::Content,
+                       QCoreApplication::translate("RecoveryIndex", "no index of recovery copies"), std::nullopt};
     std::vector<RecoveryEntry> entries;
     for (const QJsonValue value : document.object().value(QStringLiteral("copies")).toArray()) {
         RecoveryEntry entry = FromJson(value.toObject());

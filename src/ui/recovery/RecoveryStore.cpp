@@ -3,6 +3,7 @@
 #include "document/Design.h"
 #include "platform/WholeFileWriter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
@@ -37,12 +38,13 @@ QString RecoveryStore::PathOf(const QString& copy) const { return QDir(m_folder)
 Result<> RecoveryStore::Update(const Change& change)
 {
     if (!QDir().mkpath(m_folder))
-        return Refused(IoError::Stage::Open, QStringLiteral("the folder cannot be made"));
+        return Refused(IoError::Stage::Open, QCoreApplication::translate("RecoveryStore", "the folder cannot be made"));
     QLockFile lock(PathOf(QLatin1String(RecoveryIndex::kLockName)));
     if (!lock.tryLock(kLockWaitMs))
-        return Refused(IoError::Stage::Open, lock.error() == QLockFile::LockFailedError
-                                                 ? QStringLiteral("another program holds the folder")
-                                                 : QStringLiteral("the folder cannot be written"));
+        return Refused(IoError::Stage::Open,
+                       lock.error() == QLockFile::LockFailedError
+                           ? QCoreApplication::translate("RecoveryStore", "another program holds the folder")
+                           : QCoreApplication::translate("RecoveryStore", "the folder cannot be written"));
     Result<std::vector<RecoveryEntry>> read = RecoveryIndex::Read(m_folder);
     if (!read.Ok() && read.Error().stage != IoError::Stage::Content)
         return IoError{read.Error().stage, read.Error().Message(QLatin1String(RecoveryIndex::kIndexName)),
@@ -102,10 +104,12 @@ Result<> RecoveryStore::Claim(const QString& copy)
     return Update([&](std::vector<RecoveryEntry>& entries) -> Result<> {
         const auto found = std::find_if(entries.begin(), entries.end(), Named(copy));
         if (found == entries.end() || !QFileInfo::exists(PathOf(copy)))
-            return Refused(IoError::Stage::Open, QStringLiteral("the copy is no longer there"));
+            return Refused(IoError::Stage::Open,
+                           QCoreApplication::translate("RecoveryStore", "the copy is no longer there"));
         if (HeldByOther(*found))
-            return Refused(IoError::Stage::Write,
-                           QStringLiteral("another copy of the program has recovered it already"));
+            return Refused(
+                IoError::Stage::Write,
+                QCoreApplication::translate("RecoveryStore", "another copy of the program has recovered it already"));
         found->writer = m_self;
         return {};
     });

@@ -169,9 +169,8 @@ void SessionCommands::OnLoadQsosAdif()
     UserPrompts& prompts = *m_services.prompts;
     // Loggers write .adi and .adif, Windows ones often in capitals; some file dialogs match
     // patterns in their letter case only.
-    const QString path =
-        prompts.OpenFileName(tr("Open"), m_services.documentsFolder,
-                             QStringLiteral("ADIF (*.adi *.adif *.ADI *.ADIF *.Adi *.Adif);;All Files (*)"));
+    const QString path = prompts.OpenFileName(tr("Open"), m_services.documentsFolder,
+                                              tr("ADIF (*.adi *.adif *.ADI *.ADIF *.Adi *.Adif);;All Files (*)"));
     if (!path.isEmpty())
         LoadLog(path);
 }

@@ -2,19 +2,20 @@
 
 #include <QCoreApplication>
 
-namespace {
-QString Tr(const char* text) { return QCoreApplication::translate("TemplateNameDialog", text); }
-}  // namespace
-
 std::unique_ptr<QInputDialog> TemplateNameDialog(QWidget* parent, TemplateNaming naming, const QString& name)
 {
     auto dialog = std::make_unique<QInputDialog>(parent);
     const bool save = naming == TemplateNaming::Save;
-    dialog->setWindowTitle(save ? Tr("Save as Template") : Tr("Rename Template"));
-    dialog->setLabelText(save ? Tr("The template's &name (it joins My templates in the gallery):") : Tr("New &name:"));
+    dialog->setWindowTitle(save ? QCoreApplication::translate("TemplateNameDialog", "Save as Template")
+                                : QCoreApplication::translate("TemplateNameDialog", "Rename Template"));
+    dialog->setLabelText(save
+                             ? QCoreApplication::translate(
+                                   "TemplateNameDialog", "The template's &name (it joins My templates in the gallery):")
+                             : QCoreApplication::translate("TemplateNameDialog", "New &name:"));
     dialog->setTextValue(name);
-    dialog->setOkButtonText(save ? Tr("&Save") : Tr("&Rename"));
-    dialog->setCancelButtonText(Tr("&Cancel"));
+    dialog->setOkButtonText(save ? QCoreApplication::translate("TemplateNameDialog", "&Save")
+                                 : QCoreApplication::translate("TemplateNameDialog", "&Rename"));
+    dialog->setCancelButtonText(QCoreApplication::translate("TemplateNameDialog", "&Cancel"));
     return dialog;
 }
 
