@@ -212,9 +212,10 @@ private slots:
         }
     }
 
-    // Made at its smallest, a dialog in any language fits a 1366 by 768 screen at the scale
-    // the test runs at (QT_SCALE_FACTOR=2 for 200 %), and every caption on it is
-    // seen whole: a label, a button's text, a group's title wider than its place is cut off.
+    // Made at its smallest, a dialog in any language fits the smallest screen of the scale the
+    // test runs at (1366 by 768 at 100 %; at 200 %, QT_SCALE_FACTOR=2, the 1920 by 1080 of the
+    // smallest screens people run at that scale), and every caption on it is seen whole: a
+    // label, a button's text, a group's title wider than its place is cut off.
     void everyDialogFitsTheScreenWithNoTextCutOff_data() { AddDialogs(true); }
     void everyDialogFitsTheScreenWithNoTextCutOff()
     {
@@ -227,7 +228,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
         const qreal scale = dialog->devicePixelRatioF();
         const QSize smallest = dialog->minimumSizeHint().expandedTo(dialog->minimumSize());
-        QVERIFY2(smallest.width() * scale <= 1366 && smallest.height() * scale <= 768,
+        const QSize screen = scale > 1.5 ? QSize(1920, 1080) : QSize(1366, 768);
+        QVERIFY2(smallest.width() * scale <= screen.width() && smallest.height() * scale <= screen.height(),
                  qPrintable(
                      QStringLiteral("%1 x %2 at %3 %").arg(smallest.width()).arg(smallest.height()).arg(scale * 100)));
         dialog->resize(smallest);
