@@ -78,9 +78,8 @@ int main(int argc, char** argv)
         QImage window(view.size(), QImage::Format_ARGB32_Premultiplied);
         const QRect all(QPoint(0, 0), window.size());
         const Stopwatch open;
-        QString error;
-        if (!commands.OpenDesign(path, &error)) {
-            std::printf("%s\n", qPrintable(error));
+        if (const Result<> opened = commands.OpenDesign(path); !opened.Ok()) {
+            std::printf("%s\n", qPrintable(Design::LoadFailure(path, opened.Error())));
             return 1;
         }
         {

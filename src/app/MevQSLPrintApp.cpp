@@ -4,6 +4,7 @@
 #include "GreyIconStyle.h"
 #include "WindowFit.h"
 #include "actions/CommandIds.h"
+#include "document/Design.h"
 #include "platform/AppInfo.h"
 #include "platform/DialogPrompts.h"
 #include "platform/Languages.h"
@@ -106,10 +107,10 @@ void CMevQSLPrintApp::OpenStartDesign(SessionCommands& session, const QString& d
     }
     // The design is remembered as the last one opened, so it must still be found when the
     // program starts from another folder.
-    QString error;
-    if (!session.OpenDesign(QDir::current().absoluteFilePath(design), &error))
-        prompts.Message(error, QCoreApplication::applicationName(), UserPrompts::Buttons::Ok,
-                        UserPrompts::Icon::Warning);
+    const QString path = QDir::current().absoluteFilePath(design);
+    if (const Result<> opened = session.OpenDesign(path); !opened.Ok())
+        prompts.Message(Design::LoadFailure(path, opened.Error()), QCoreApplication::applicationName(),
+                        UserPrompts::Buttons::Ok, UserPrompts::Icon::Warning);
 }
 
 CMevQSLPrintApp::CMevQSLPrintApp(UrlOpener& opener, QString documentsRoot)

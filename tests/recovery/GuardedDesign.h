@@ -99,8 +99,8 @@ struct Guarded {
     void OpenCard(const QString& path, int n)
     {
         WriteFile(path, CardOf(n));
-        QString error;
-        QVERIFY2(Files().OpenDesign(path, &error), qPrintable(error));
+        const Result<> opened = Files().OpenDesign(path);
+        QVERIFY2(opened.Ok(), opened.Ok() ? "" : qPrintable(opened.Error().Describe()));
     }
     QStringList Texts() const { return prompts.Texts(); }
 };

@@ -673,8 +673,7 @@ private slots:
         c.Run(cmd::FileSave);
         QFile::remove(picturePath);
         Canvas reopened;
-        QString error;
-        QVERIFY(reopened.commands.OpenDesign(design, &error));
+        QVERIFY(reopened.commands.OpenDesign(design).Ok());
         auto* kept = dynamic_cast<const ImageControl*>(reopened.design().Elements().At(0));
         QCOMPARE(kept->PictureBytes(), pictureBytes);
         QVERIFY(kept->PictureSize().isValid());

@@ -310,8 +310,8 @@ private slots:
         c.session.SetStation(station);
         const QString before = dir.filePath(QStringLiteral("before.mevqsl"));
         SaveCard(before);
-        QString error;
-        QVERIFY2(c.commands.OpenDesign(before, &error), qPrintable(error));
+        const Result<> opened = c.commands.OpenDesign(before);
+        QVERIFY2(opened.Ok(), opened.Ok() ? "" : qPrintable(opened.Error().Describe()));
 
         WhenShown<TemplateGallery>([](TemplateGallery& gallery) {
             auto* shipped = List(gallery, "cards");

@@ -120,34 +120,31 @@ void DesignFiles::OpenAsking(const QString& path)
         ReportUnkept(DesignSettings::RemoveRecentDesign(path));
         return;
     }
-    QString error;
-    if (MaySaveChanges() && !Adopt(path, *bytes, &error))
-        Report(error);
+    if (!MaySaveChanges())
+        return;
+    if (const Result<> adopted = Adopt(path, *bytes); !adopted.Ok())
+        Report(Design::LoadFailure(path, adopted.Error()));
 }
 
-bool DesignFiles::OpenDesign(const QString& path, QString* error)
+Result<> DesignFiles::OpenDesign(const QString& path)
 {
     const Result<QByteArray> bytes = [&] {
         const WaitCursor wait;
         return ReadWholeFile(path, Design::kMaxFileBytes);
     }();
-    if (!bytes.Ok()) {
-        *error = Design::LoadFailure(path, bytes.Error());
-        return false;
-    }
-    return Adopt(path, *bytes, error);
+    if (!bytes.Ok())
+        return bytes.Error();
+    return Adopt(path, *bytes);
 }
 
-bool DesignFiles::Adopt(const QString& path, const QByteArray& bytes, QString* error)
+Result<> DesignFiles::Adopt(const QString& path, const QByteArray& bytes)
 {
     const Result<DesignFileHeader> read = [&] {
         const WaitCursor wait;
         return m_design.LoadBytes(bytes);
     }();
-    if (!read.Ok()) {
-        *error = Design::LoadFailure(path, read.Error());
-        return false;
-    }
+    if (!read.Ok())
+        return read.Error();
     Remember(path, true);
     if (read->leftOut.empty()) {
         m_design.SetFileName(path);
@@ -156,7 +153,7 @@ bool DesignFiles::Adopt(const QString& path, const QByteArray& bytes, QString* e
         ReportLeftOut(path, read->leftOut);
     }
     ReportPicturesNotShown(path);
-    return true;
+    return {};
 }
 
 void DesignFiles::ReportLeftOut(const QString& path, const std::vector<UnreadPart>& leftOut)

@@ -43,8 +43,9 @@ public:
     // A design file opens; a picture is placed on the card at the point.
     void Drop(const QString& path, QPoint point);
 
-    // Reads the design at path and remembers it; on failure nothing changes and *error says why.
-    bool OpenDesign(const QString& path, QString* error);
+    // Reads the design at path and remembers it; on failure nothing changes, and the error says
+    // what is wrong with the file (Design::LoadFailure words it).
+    Result<> OpenDesign(const QString& path);
     // Before the design is replaced or the window closes: true when it may go (it was saved, the
     // user chose not to, or nothing changed); false when the user cancelled or the save failed.
     bool MaySaveChanges();
@@ -59,7 +60,7 @@ private:
     // unsaved changes, then the design is replaced.
     void OpenAsking(const QString& path);
     // Makes the bytes read from path the design and remembers path; on failure nothing changes.
-    bool Adopt(const QString& path, const QByteArray& bytes, QString* error);
+    Result<> Adopt(const QString& path, const QByteArray& bytes);
     // Tells the user once of the pictures the design just opened holds but does not show.
     void ReportPicturesNotShown(const QString& path);
     // Keeps path as the last design (and, with recent, in the recent list) for the next start.

@@ -84,9 +84,9 @@ void DiskWatch::Check()
     m_asking = false;
     if (!reload)
         return;
-    QString error;
-    if (!m_files().OpenDesign(m_path, &error))
-        m_prompts.Message(error, AppName(), UserPrompts::Buttons::Ok, UserPrompts::Icon::Error);
+    if (const Result<> opened = m_files().OpenDesign(m_path); !opened.Ok())
+        m_prompts.Message(Design::LoadFailure(m_path, opened.Error()), AppName(), UserPrompts::Buttons::Ok,
+                          UserPrompts::Icon::Error);
 }
 
 bool DiskWatch::MayOverwrite(const QString& path)

@@ -147,12 +147,11 @@ void SessionCommands::OpenLastDesign()
     const QString path = DesignSettings::LastFileOpened();
     if (path.isEmpty())
         return;
-    QString error;
-    if (!OpenDesign(path, &error))
-        emit statusMessage(error);
+    if (const Result<> opened = OpenDesign(path); !opened.Ok())
+        emit statusMessage(Design::LoadFailure(path, opened.Error()));
 }
 
-bool SessionCommands::OpenDesign(const QString& path, QString* error) { return Files().OpenDesign(path, error); }
+Result<> SessionCommands::OpenDesign(const QString& path) { return Files().OpenDesign(path); }
 
 void SessionCommands::OfferTemplatesAtStart()
 {

@@ -8,6 +8,7 @@
 
 #include "SessionServices.h"
 #include "actions/CommandTarget.h"
+#include "platform/Result.h"
 
 #include <QObject>
 #include <QPoint>
@@ -37,9 +38,9 @@ public:
     // exists; a design that cannot be read leaves an empty card and a status message.
     void OpenLastDesign();
     // Reads the design at path. On success the design and its file name are replaced, the setting
-    // remembers the path and the zoom is 1; on failure nothing changes, and *error says what is
-    // wrong with the file.
-    bool OpenDesign(const QString& path, QString* error);
+    // remembers the path and the zoom is 1; on failure nothing changes, and the error says what
+    // is wrong with the file (Design::LoadFailure words it).
+    Result<> OpenDesign(const QString& path);
     // Once the start's design is open (or none was): the template gallery, when the settings
     // offer it to a start that shows no design.
     void OfferTemplatesAtStart();
