@@ -42,8 +42,8 @@ int main(int argc, char** argv)
     settings.jobs = jobs;
     settings.station.call = QStringLiteral("DL1ABC");
     PictureBatch batch(design, contacts, 1, settings);
-    if (const auto problem = batch.Prepare()) {
-        std::fprintf(stderr, "%s\n", qPrintable(*problem));
+    if (const Result<> prepared = batch.Prepare(); !prepared.Ok()) {
+        std::fprintf(stderr, "%s\n", qPrintable(prepared.Error().reason));
         return 1;
     }
     const double before = PeakMegabytes();

@@ -104,8 +104,8 @@ int RunExportCommand(const QString& designPath, const QString& logPath, const Ex
     if (!ReadChosenContacts(logPath, printRequest, qsos, contacts, err))
         return 1;
     PictureBatch batch(design, contacts, printRequest.options.contactsPerCard, exportRequest.settings);
-    if (const std::optional<QString> problem = batch.Prepare()) {
-        err << "mevqslprint-cli: " << *problem << Qt::endl;
+    if (const Result<> prepared = batch.Prepare(); !prepared.Ok()) {
+        err << "mevqslprint-cli: " << prepared.Error().reason << Qt::endl;
         return 1;
     }
     for (const QString& field : batch.FieldsNoneHas())

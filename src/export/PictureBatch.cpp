@@ -158,24 +158,30 @@ PictureBatch::PictureBatch(const Design& design, std::vector<const QSO*> contact
     }
 }
 
-std::optional<QString> PictureBatch::Prepare()
+Result<> PictureBatch::Prepare()
 {
+    const auto refused = [](IoError::Stage stage, const QString& why) { return IoError{stage, why, std::nullopt}; };
     if (m_patternProblem)
-        return m_patternProblem;
+        return refused(IoError::Stage::Content, *m_patternProblem);
     if (m_settings.dpi < kMinDpi || m_settings.dpi > kMaxDpi)
-        return QCoreApplication::translate("PictureBatch", "The resolution is %1 to %2 dpi.").arg(kMinDpi).arg(kMaxDpi);
+        return refused(
+            IoError::Stage::Content,
+            QCoreApplication::translate("PictureBatch", "The resolution is %1 to %2 dpi.").arg(kMinDpi).arg(kMaxDpi));
     const QString shown = QDir::toNativeSeparators(m_settings.folder);
     if (m_settings.folder.isEmpty())
-        return QCoreApplication::translate("PictureBatch", "Choose the folder for the pictures.");
+        return refused(IoError::Stage::Content,
+                       QCoreApplication::translate("PictureBatch", "Choose the folder for the pictures."));
     if (!QDir().mkpath(m_settings.folder))
-        return QCoreApplication::translate("PictureBatch", "The folder %1 could not be made: %2.")
-            .arg(shown, WhyNoFolder(m_settings.folder));
+        return refused(IoError::Stage::Open,
+                       QCoreApplication::translate("PictureBatch", "The folder %1 could not be made: %2.")
+                           .arg(shown, WhyNoFolder(m_settings.folder)));
     // A file made and removed again is the one sure sign that pictures can go there.
     QTemporaryFile probe(QDir(m_settings.folder).filePath(QStringLiteral(".mevqsl-XXXXXX")));
     if (!probe.open())
-        return QCoreApplication::translate("PictureBatch", "Pictures cannot be written in the folder %1: %2.")
-            .arg(shown, probe.errorString());
-    return std::nullopt;
+        return refused(IoError::Stage::Open,
+                       QCoreApplication::translate("PictureBatch", "Pictures cannot be written in the folder %1: %2.")
+                           .arg(shown, probe.errorString()));
+    return {};
 }
 
 int PictureBatch::ExistingCount() const

@@ -10,6 +10,7 @@
 // the file it points at; whoever starts the batch asks about them first (ExistingCount).
 
 #include "document/CardFace.h"
+#include "platform/Result.h"
 #include "qso/StationDetails.h"
 
 #include <QByteArray>
@@ -65,9 +66,9 @@ public:
     PictureBatch(const Design& design, std::vector<const QSO*> contacts, int contactsPerCard,
                  PictureExportSettings settings);
 
-    // What keeps the batch from starting (the name pattern, the folder, the resolution), for the
-    // user; makes the folder when it is missing.
-    std::optional<QString> Prepare();
+    // Makes the folder when it is missing; else, what keeps the batch from starting (the name
+    // pattern, the folder, the resolution), its reason worded for the user.
+    Result<> Prepare();
     const std::vector<Picture>& Pictures() const { return m_pictures; }
     // The fields of the name pattern that none of the contacts has, for a warning: each leaves an
     // empty part in every name.

@@ -111,8 +111,8 @@ struct Station : CanvasFixture {
         settings.station = session.Station();
         design().SetZoom(1);
         PictureBatch batch(design(), {&session.Log().GetAt(0)}, 1, settings);
-        if (const std::optional<QString> problem = batch.Prepare()) {
-            qWarning("%s", qPrintable(*problem));
+        if (const Result<> prepared = batch.Prepare(); !prepared.Ok()) {
+            qWarning("%s", qPrintable(prepared.Error().reason));
             return {};
         }
         if (batch.Run() != PictureBatch::Outcome::Written) {

@@ -148,8 +148,8 @@ private slots:
             settings.pattern = QStringLiteral("{CALL}");
             settings.dpi = 100;
             PictureBatch batch(design, {m_contacts.front()}, 1, settings);
-            if (const std::optional<QString> problem = batch.Prepare())
-                return *problem;
+            if (const Result<> prepared = batch.Prepare(); !prepared.Ok())
+                return prepared.Error().reason;
             return batch.Run() == PictureBatch::Outcome::Written ? kOk : batch.FailureText();
         });
         QTest::newRow("sent log") << "sent.adi" << Writer([this](const QString& path, int version) {

@@ -272,7 +272,7 @@ private slots:
         const Log log;
         QTemporaryDir out;
         PictureBatch batch(design, log.contacts, perCard, Settings(out.path(), format));
-        QCOMPARE(batch.Prepare(), std::nullopt);
+        QVERIFY(batch.Prepare().Ok());
         QStringList reported;
         QCOMPARE(batch.Run({}, [&reported](const QString& path) { reported << QFileInfo(path).fileName(); }),
                  PictureBatch::Outcome::Written);
@@ -451,7 +451,7 @@ private slots:
         if (!cancel)
             QVERIFY(QDir(out.path()).mkdir(QStringLiteral("card_20.jpg")));
         PictureBatch batch(design, contacts, 1, settings);
-        QCOMPARE(batch.Prepare(), std::nullopt);
+        QVERIFY(batch.Prepare().Ok());
         QCOMPARE(batch.ExistingCount(), cancel ? 0 : 1);
         int calls = 0;
         const auto outcome = batch.Run([&](int, int total) {
@@ -480,15 +480,17 @@ private slots:
         const QString file = WriteFixture(out.filePath(QStringLiteral("file")), "x");
         PictureBatch underFile(design, log.contacts, 1,
                                Settings(file + QStringLiteral("/cards"), PictureExportSettings::Format::Jpeg));
-        const QString refused = underFile.Prepare().value_or(QString());
+        const Result<> prepared = underFile.Prepare();
+        QVERIFY(!prepared.Ok());
+        const QString refused = prepared.Error().reason;
         QVERIFY2(refused.contains(QStringLiteral("could not be made: ") + QDir::toNativeSeparators(file) +
                                   QStringLiteral(" is a file, not a folder.")),
                  qPrintable(refused));
         PictureBatch badPattern(design, log.contacts, 1, Settings(out.path(), PictureExportSettings::Format::Png));
-        QCOMPARE(badPattern.Prepare(), std::nullopt);
+        QVERIFY(badPattern.Prepare().Ok());
         PictureExportSettings noField = Settings(out.path(), PictureExportSettings::Format::Png);
         noField.pattern = QStringLiteral("card");
-        QVERIFY(PictureBatch(design, log.contacts, 1, noField).Prepare().has_value());
+        QVERIFY(!PictureBatch(design, log.contacts, 1, noField).Prepare().Ok());
         QCOMPARE(FilesIn(out.path()), QStringList{QStringLiteral("file")});
     }
 };

@@ -41,8 +41,8 @@ std::optional<QslRoute> ExportPicturesCommand::Run(const Design& design, const s
     const QString folder = QDir::toNativeSeparators(settings.folder);
 
     PictureBatch batch(design, contacts, contactsPerCard, settings);
-    if (const std::optional<QString> problem = batch.Prepare()) {
-        m_prompts.Message(*problem, AppName(), UserPrompts::Buttons::Ok, UserPrompts::Icon::Error);
+    if (const Result<> prepared = batch.Prepare(); !prepared.Ok()) {
+        m_prompts.Message(prepared.Error().reason, AppName(), UserPrompts::Buttons::Ok, UserPrompts::Icon::Error);
         return std::nullopt;
     }
     if (const int existing = batch.ExistingCount(); existing > 0) {
