@@ -4,44 +4,11 @@
 #include "ElementFactory.h"
 #include "ElementRecords.h"
 #include "RenderCard.h"
+#include "TextFit.h"
 #include "model/ControlRect.h"
 
-#include <algorithm>
-#include <cstdlib>
-
-namespace {
-// Below this a call sign in text art is no longer the card's headline; a longer one runs on.
-constexpr std::int64_t kMinCallPixels = 16;
-
-// Text art spans its text, so a call sign longer than "MYCALL" (a portable call, a prefix of
-// another country) would run into what the template put beside it: it is drawn smaller until it
-// fits the width the template gave, and stays in the middle of the room's height.
-void PutCallSign(CControlRect& element, const QString& call)
-{
-    const Rect room = element.m_rect;
-    element._Properties.Text = call;
-    element.Layout();
-    if (element._nType != enumOutlinedText || element.m_rect.Width() <= room.Width())
-        return;
-    LogFont& font = element._Properties.lf;
-    // The outline and the shadow keep their widths, so one step may not be enough.
-    for (int step = 0; step < 4 && element.m_rect.Width() > room.Width(); ++step) {
-        const std::int64_t height =
-            std::llabs(std::int64_t(font.lfHeight)) * room.Width() / std::max(1, element.m_rect.Width());
-        if (height < kMinCallPixels)
-            break;
-        font.lfHeight = int(font.lfHeight < 0 ? -height : height);
-        element.m_rect = room;
-        element.Layout();
-    }
-    const int spare = room.Height() - element.m_rect.Height();
-    if (spare > 0)
-        element.m_rect = {element.m_rect.left, element.m_rect.top + spare / 2, element.m_rect.right,
-                          element.m_rect.bottom + spare / 2};
-}
-}  // namespace
-
-Result<DesignFileHeader> LoadTemplate(Design& design, const QString& path, const QString& callSign)
+Result<DesignFileHeader> LoadTemplate(Design& design, const QString& path, const QString& callSign,
+                                      const CardWords& words)
 {
     // The gallery reads every template each time it opens; Load reads no file larger than a
     // design can be, and nothing that is no regular file.
@@ -58,7 +25,9 @@ Result<DesignFileHeader> LoadTemplate(Design& design, const QString& path, const
             std::unique_ptr<CControlRect> copy = CopyOfElement(*element, read.Factory());
             const bool text = copy->_nType == enmText || copy->_nType == enumOutlinedText;
             if (!call.isEmpty() && text && copy->_Properties.Text == QLatin1String(kTemplateCallSign))
-                PutCallSign(*copy, call);
+                TextFit::Put(*copy, call);
+            else
+                words.Translate(*copy);
             copies.elements.Add(std::move(copy));
         }
         return copies;

@@ -3,12 +3,15 @@
 // the template's file is never written. When the station has a call sign, every text and text
 // art element reading the template's call-sign stand-in "MYCALL" reads the call sign instead, so
 // the first card a user sees is already theirs; text art of a call longer than the stand-in is
-// drawn smaller, to the width the template gave it.
+// drawn smaller, to the width the template gave it. Opened in a card language other than
+// English, the template's fixed words are that language's (CardWords); in English the design is
+// the template's own, byte for byte.
 //
 // The gallery draws each template as a card with a contact: the loaded log's first one, or a
 // sample contact when no log is loaded, and the station's details, or sample ones while the
 // station has none, so that no template is shown with empty lines.
 
+#include "CardWords.h"
 #include "DesignFile.h"
 #include "platform/Result.h"
 #include "qso/Qso.h"
@@ -23,7 +26,8 @@ inline constexpr const char* kTemplateCallSign = "MYCALL";
 
 // Reads the template into design as a new, unnamed design with a fresh history (see above). On
 // failure nothing changes and the result says why.
-Result<DesignFileHeader> LoadTemplate(Design& design, const QString& path, const QString& callSign);
+Result<DesignFileHeader> LoadTemplate(Design& design, const QString& path, const QString& callSign,
+                                      const CardWords& words = {});
 
 // A contact made up for showing templates.
 QSO SampleContact();
