@@ -25,16 +25,19 @@ void TemplateCommands::NewFromTemplate()
     const StationDetails station = own.IsEmpty() ? SampleStation() : own;
     TemplateGallery gallery(store, contact, station, own.call, m_prompts, &m_window);
     gallery.SetShowAtStartup(TemplateSettings::ShowAtStartup());
+    gallery.SetCardLanguage(TemplateSettings::CardLanguage());
     if (!gallery.Damaged().isEmpty() && m_hooks.status)
         m_hooks.status(
             tr("Templates left out, they cannot be read: %1").arg(gallery.Damaged().join(QStringLiteral("; "))));
     const bool chosen = gallery.exec() == QDialog::Accepted;
     if (const Result<> kept = TemplateSettings::SetShowAtStartup(gallery.ShowAtStartup()); !kept.Ok() && m_hooks.status)
         m_hooks.status(SettingsFile::Failure(kept.Error()));
+    if (const Result<> kept = TemplateSettings::SetCardLanguage(gallery.CardLanguage()); !kept.Ok() && m_hooks.status)
+        m_hooks.status(SettingsFile::Failure(kept.Error()));
     const QString path = gallery.ChosenPath();
     if (!chosen || path.isEmpty() || (m_hooks.mayReplace && !m_hooks.mayReplace()))
         return;
-    const Result<DesignFileHeader> read = LoadTemplate(m_session.GetDesign(), path, own.call);
+    const Result<DesignFileHeader> read = LoadTemplate(m_session.GetDesign(), path, own.call, gallery.Words());
     if (!read.Ok()) {
         m_prompts.Message(Design::LoadFailure(path, read.Error()), QCoreApplication::applicationName(),
                           UserPrompts::Buttons::Ok, UserPrompts::Icon::Warning);

@@ -3,8 +3,11 @@
 // a card or a label of its own size, with its name; the shipped cards, the shipped labels and the
 // user's own in groups of their own. The user's own can be
 // renamed and deleted here; the questions and failures go through the prompts. A template that
-// cannot be read is left out and named in Damaged(), for the status bar.
+// cannot be read is left out and named in Damaged(), for the status bar. The card language
+// (English, then the program's languages by their own names) is the language the templates are
+// drawn in and the chosen one opens in.
 
+#include "document/CardWords.h"
 #include "document/TemplateStore.h"
 #include "qso/Qso.h"
 #include "qso/StationDetails.h"
@@ -15,6 +18,7 @@
 
 class Design;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
@@ -35,9 +39,16 @@ public:
     const QStringList& Damaged() const { return m_damaged; }
     bool ShowAtStartup() const;
     void SetShowAtStartup(bool show);
+    // The card language's code ("en", "de"); setting it draws the templates again.
+    QString CardLanguage() const;
+    void SetCardLanguage(const QString& code);
+    // The chosen card language's words, for opening the chosen template.
+    const CardWords& Words() const { return m_words; }
 
 private:
     QListWidget* MakeList(const QString& name);
+    // Every template drawn again in the card language, the one chosen before still chosen.
+    void FillAll();
     // Each template drawn into the list `into` chooses for it; the result names those left out,
     // as Damaged() does.
     QStringList Fill(const std::vector<TemplateEntry>& entries, const std::function<QListWidget*(const Design&)>& into);
@@ -63,5 +74,7 @@ private:
     QPushButton* m_delete = nullptr;
     QPushButton* m_ok = nullptr;
     QCheckBox* m_atStartup = nullptr;
+    QComboBox* m_language = nullptr;
+    CardWords m_words;
     QStringList m_damaged;
 };
