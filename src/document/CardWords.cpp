@@ -102,7 +102,6 @@ void CardWords::TranslateGrid(CControlRect& grid) const
     // Captions the grid holds already are the user's, as every text of a design is.
     if (captions != QSOGridControl::EnglishCaptions())
         return;
-    const std::array<int, 7> edges = QSOGridControl::ColumnEdges(grid.m_rect);
     bool translated = false;
     for (std::size_t i = 0; i < captions.size(); ++i) {
         const QStringList forms = Forms(captions[i]);
@@ -111,7 +110,7 @@ void CardWords::TranslateGrid(CControlRect& grid) const
         translated = true;
         // The grid draws a caption too wide for its column smaller; the shortest form is the
         // least shrunk.
-        const int width = edges[i + 1] - edges[i];
+        const int width = QSOGridControl::CaptionBand(grid.m_rect, i).Width();
         const auto fitting =
             std::ranges::find_if(forms, [&](const QString& form) { return TextFit::FitsWidth(grid, form, width); });
         captions[i] = fitting != forms.end() ? *fitting : forms.back();

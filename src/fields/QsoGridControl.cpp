@@ -69,6 +69,13 @@ int QSOGridControl::CaptionBottom(const Rect& grid)
     return Saturate(std::int64_t(grid.top) + (std::int64_t(grid.bottom) - grid.top) / 3);
 }
 
+Rect QSOGridControl::CaptionBand(const Rect& grid, std::size_t column)
+{
+    const std::array<int, 7> x = ColumnEdges(grid);
+    const int right = column + 1 == kColumns ? SaturatedAdd(grid.right, -kRuleInset) : x[column + 1];
+    return {x[column], SaturatedAdd(grid.top, kCaptionInset), right, CaptionBottom(grid)};
+}
+
 Rect* QSOGridControl::Draw(Rect* pInner, Dc* pDC, bool bSelected, const PaintContext& paint) const
 {
     CControlRect::Draw(pInner, pDC, bSelected, paint);
@@ -91,12 +98,9 @@ Rect* QSOGridControl::Draw(Rect* pInner, Dc* pDC, bool bSelected, const PaintCon
         pDC->LineTo(x[i], SaturatedAdd(inner.bottom, -kRuleInset));
     }
 
-    const int captionTop = SaturatedAdd(inner.top, kCaptionInset);
     const Captions captions = ShownCaptions();
-    for (std::size_t i = 0; i < kColumns; ++i) {
-        Rect band{x[i], captionTop, i == 5 ? rightInside : x[i + 1], captionBottom};
-        DrawCaption(*pDC, captions[i], band, captionFont);
-    }
+    for (std::size_t i = 0; i < kColumns; ++i)
+        DrawCaption(*pDC, captions[i], CaptionBand(inner, i), captionFont);
 
     pDC->SetTextColor(oldColor);
     pDC->SetBkMode(oldMode);

@@ -26,6 +26,8 @@ public:
     static std::array<int, 7> ColumnEdges(const Rect& grid);
     // Where the caption band ends and the data rows begin.
     static int CaptionBottom(const Rect& grid);
+    // Where the caption of the column (from 0) is drawn, centred, smaller where it is wider.
+    static Rect CaptionBand(const Rect& grid, std::size_t column);
 
     static constexpr std::size_t kColumns = 6;
     using Captions = std::array<QString, kColumns>;
