@@ -65,7 +65,7 @@ QString SaveTemplate(const QTemporaryDir& dir, std::vector<std::unique_ptr<CCont
     design.SetZoom(1);
     for (auto& element : elements)
         design.AddWithoutHistory(std::move(element));
-    const QString path = dir.filePath(QStringLiteral("fixture.mevqsl"));
+    QString path = dir.filePath(QStringLiteral("fixture.mevqsl"));
     if (!design.Save(path).Ok())
         qFatal("cannot write the fixture %s", qPrintable(path));
     return path;
