@@ -102,7 +102,7 @@ class TestDialogKeys : public QObject {
             [] { return std::make_unique<StationDialog>(StationDetails{}); });
         QTest::newRow("template gallery") << DialogKeys::Make([this] {
             return std::make_unique<TemplateGallery>(Templates(), *m_contacts.front(), StationDetails{},
-                                                     QStringLiteral("ZZ9ZZ"), m_prompts);
+                                                     QStringLiteral("ZZ9ZZ"), QStringLiteral("en"), m_prompts);
         });
         QTest::newRow("template name") << DialogKeys::Make(
             [] { return TemplateNameDialog(nullptr, TemplateNaming::Save, QStringLiteral("Mine")); });

@@ -187,7 +187,7 @@ private slots:
         const StationDetails station = SampleStation();
 
         FakePrompts prompts;
-        TemplateGallery gallery(store, contact, station, QString(), prompts);
+        TemplateGallery gallery(store, contact, station, QString(), QStringLiteral("en"), prompts);
         const QList<QListWidget*> lists = {List(gallery, "cards"), List(gallery, "own")};
         QCOMPARE(Texts(*lists[0]), (QStringList{QStringLiteral("Alpha"), QStringLiteral("Blue")}));
         QCOMPARE(Texts(*lists[1]), QStringList{QStringLiteral("Mine")});
@@ -226,7 +226,7 @@ private slots:
         const QSO contact = SampleContact();
         const StationDetails station = SampleStation();
         FakePrompts prompts;
-        const TemplateGallery gallery(store, contact, station, QString(), prompts);
+        const TemplateGallery gallery(store, contact, station, QString(), QStringLiteral("en"), prompts);
         QCOMPARE(Texts(*List(gallery, "own")), QStringList{QStringLiteral("Mine")});
         QCOMPARE(gallery.Damaged(), QStringList{QStringLiteral("Odd (%1)").arg(reason)});
     }
@@ -243,7 +243,7 @@ private slots:
         const QSO contact = SampleContact();
         const StationDetails station = SampleStation();
         FakePrompts prompts;
-        TemplateGallery gallery(store, contact, station, QString(), prompts);
+        TemplateGallery gallery(store, contact, station, QString(), QStringLiteral("en"), prompts);
         QCOMPARE(Texts(*List(gallery, "cards")), QStringList{QStringLiteral("Card")});
         QListWidget* labels = List(gallery, "labels");
         QCOMPARE(Texts(*labels), (QStringList{QStringLiteral("Label L7163"), QStringLiteral("Label upright")}));
@@ -272,7 +272,7 @@ private slots:
         const QSO contact = SampleContact();
         const StationDetails station = SampleStation();
         FakePrompts prompts;
-        TemplateGallery gallery(store, contact, station, QString(), prompts);
+        TemplateGallery gallery(store, contact, station, QString(), QStringLiteral("en"), prompts);
         auto* own = List(gallery, "own");
         own->setCurrentRow(0);
 

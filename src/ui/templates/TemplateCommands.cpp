@@ -23,9 +23,8 @@ void TemplateCommands::NewFromTemplate()
     const QSO contact = log.GetCount() > 0 ? log.GetAt(0) : SampleContact();
     const StationDetails& own = m_session.Station();
     const StationDetails station = own.IsEmpty() ? SampleStation() : own;
-    TemplateGallery gallery(store, contact, station, own.call, m_prompts, &m_window);
+    TemplateGallery gallery(store, contact, station, own.call, TemplateSettings::CardLanguage(), m_prompts, &m_window);
     gallery.SetShowAtStartup(TemplateSettings::ShowAtStartup());
-    gallery.SetCardLanguage(TemplateSettings::CardLanguage());
     if (!gallery.Damaged().isEmpty() && m_hooks.status)
         m_hooks.status(
             tr("Templates left out, they cannot be read: %1").arg(gallery.Damaged().join(QStringLiteral("; "))));

@@ -27,7 +27,8 @@ constexpr int kNameRole = Qt::UserRole + 1;
 }  // namespace
 
 TemplateGallery::TemplateGallery(const TemplateStore& store, const QSO& contact, const StationDetails& station,
-                                 const QString& callSign, UserPrompts& prompts, QWidget* parent)
+                                 const QString& callSign, const QString& cardLanguage, UserPrompts& prompts,
+                                 QWidget* parent)
     : QDialog(parent), m_store(store), m_contact(contact), m_station(station), m_callSign(callSign), m_prompts(prompts)
 {
     setWindowTitle(tr("New from Template"));
@@ -47,6 +48,8 @@ TemplateGallery::TemplateGallery(const TemplateStore& store, const QSO& contact,
     for (const Language& language : Languages::All())
         if (!language.IsSystem())
             m_language->addItem(language.Name(), QString::fromLatin1(language.code));
+    m_language->setCurrentIndex(std::max(0, m_language->findData(cardLanguage)));
+    m_words = CardWords::Of(CardLanguage());
     languageCaption->setBuddy(m_language);
     topRow->addWidget(languageCaption);
     topRow->addWidget(m_language);
@@ -212,12 +215,6 @@ bool TemplateGallery::ShowAtStartup() const { return m_atStartup->isChecked(); }
 void TemplateGallery::SetShowAtStartup(bool show) { m_atStartup->setChecked(show); }
 
 QString TemplateGallery::CardLanguage() const { return m_language->currentData().toString(); }
-
-void TemplateGallery::SetCardLanguage(const QString& code)
-{
-    const int index = m_language->findData(code);
-    m_language->setCurrentIndex(std::max(0, index));
-}
 
 void TemplateGallery::RenameOwn()
 {

@@ -28,10 +28,12 @@ class UserPrompts;
 class TemplateGallery : public QDialog {
     Q_OBJECT
 public:
-    // The cards are drawn with the contact and the station's details; a text reading "MYCALL"
-    // shows callSign when there is one.
+    // The cards are drawn with the contact and the station's details, in the card language of
+    // that code (English for an unknown one); a text reading "MYCALL" shows callSign when there
+    // is one.
     TemplateGallery(const TemplateStore& store, const QSO& contact, const StationDetails& station,
-                    const QString& callSign, UserPrompts& prompts, QWidget* parent = nullptr);
+                    const QString& callSign, const QString& cardLanguage, UserPrompts& prompts,
+                    QWidget* parent = nullptr);
 
     // The template chosen with OK or a double click; empty when none.
     QString ChosenPath() const;
@@ -39,9 +41,8 @@ public:
     const QStringList& Damaged() const { return m_damaged; }
     bool ShowAtStartup() const;
     void SetShowAtStartup(bool show);
-    // The card language's code ("en", "de"); setting it draws the templates again.
+    // The card language's code ("en", "de"); another one chosen draws the templates again.
     QString CardLanguage() const;
-    void SetCardLanguage(const QString& code);
     // The chosen card language's words, for opening the chosen template.
     const CardWords& Words() const { return m_words; }
 
