@@ -1,22 +1,51 @@
 #include "TemplateCard.h"
 
 #include "Design.h"
+#include "ElementFactory.h"
+#include "ElementRecords.h"
 #include "RenderCard.h"
+#include "model/ControlRect.h"
 #include "qso/FieldText.h"
 
 #include <memory>
 #include <utility>
 
-Result<DesignFileHeader> LoadTemplate(Design& design, const QString& path)
+Result<DesignFileHeader> LoadTemplate(Design& design, const QString& path, const CardWords& words)
 {
     // The gallery reads every template each time it opens: no file larger than a design can be,
     // and nothing that is no regular file.
     const Result<QByteArray> bytes = ReadWholeFile(path, Design::kMaxFileBytes);
     if (!bytes.Ok())
         return bytes.Error();
-    Result<DesignFileHeader> header = design.LoadBytes(*bytes);
-    if (header.Ok())
-        design.SetFileName(QString());
+    if (words.IsEnglish()) {
+        Result<DesignFileHeader> header = design.LoadBytes(*bytes);
+        if (header.Ok())
+            design.SetFileName(QString());
+        return header;
+    }
+    Design read;
+    Result<DesignFileHeader> header = read.LoadBytes(*bytes);
+    if (!header.Ok())
+        return header;
+    // Read designs are at zoom 1, so copies need no scaling.
+    const auto copy = [&](const DesignSide& side) {
+        DesignSide copies;
+        copies.guide = side.guide;
+        for (const CControlRect* element : side.elements.Elements()) {
+            std::unique_ptr<CControlRect> copy = CopyOfElement(*element, read.Factory());
+            words.Translate(*copy);
+            copies.elements.Add(std::move(copy));
+        }
+        return copies;
+    };
+    const DesignSide front = copy(read.GetSide(Side::Front));
+    const std::optional<DesignSide> back =
+        read.HasBack() ? std::optional(copy(read.GetSide(Side::Back))) : std::nullopt;
+    Result<DesignFileHeader> copied = design.LoadBytes(DesignFileBytes(front, back ? &*back : nullptr, 1, read.Face()));
+    if (!copied.Ok())
+        return copied;
+    design.SetFileName(QString());
+    // What the template's own file left out, if anything.
     return header;
 }
 

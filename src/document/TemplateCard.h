@@ -4,11 +4,14 @@
 // ("{MY_CALL}", a STATION_CALLSIGN log field, or in templates of old the stand-in "MYCALL"), which
 // every card drawn with a contact shows as the log's or My Station's call, whenever My Station
 // was filled in (see FieldText.h).
+// Opened in a card language other than English, the template's fixed words are that language's
+// (CardWords); in English the design is the template's own, byte for byte.
 //
 // The gallery draws each template as a card with a contact: the loaded log's first one, or a
 // sample contact when no log is loaded, and the station's details, sample ones where the station
 // has none, so that no template is shown with empty lines.
 
+#include "CardWords.h"
 #include "DesignFile.h"
 #include "platform/Result.h"
 #include "qso/Qso.h"
@@ -19,9 +22,9 @@
 
 class Design;
 
-// Reads the template into design as a new, unnamed design with a fresh history. On failure
-// nothing changes and the result says why.
-Result<DesignFileHeader> LoadTemplate(Design& design, const QString& path);
+// Reads the template into design as a new, unnamed design with a fresh history (see above). On
+// failure nothing changes and the result says why.
+Result<DesignFileHeader> LoadTemplate(Design& design, const QString& path, const CardWords& words = {});
 
 // A contact made up for showing templates.
 QSO SampleContact();

@@ -2,6 +2,8 @@
 
 #include "platform/Dc.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -13,9 +15,37 @@ constexpr int kCaptionInset = 4;
 constexpr int kRuleInset = 2;
 // Captions shrunk to fit their column stay readable.
 constexpr int kMinCaptionPixels = 6;
-
-const char* const kCaptions[] = {"Confirming QSO with", "Date", "UTC", "Frequency", "RST", "Mode"};
 }  // namespace
+
+const QSOGridControl::Captions& QSOGridControl::EnglishCaptions()
+{
+    static const Captions captions = {
+        QStringLiteral("Confirming QSO with"), QStringLiteral("Date"), QStringLiteral("UTC"),
+        QStringLiteral("Frequency"),           QStringLiteral("RST"),  QStringLiteral("Mode")};
+    return captions;
+}
+
+QSOGridControl::Captions QSOGridControl::ShownCaptions() const
+{
+    // Only a text of exactly six lines is captions; any other (a damaged file's, a hand-made
+    // one) leaves the grid as it always was, with nothing split beyond the six.
+    const QString& text = _Properties.Text;
+    if (text.count(u'\n') != qsizetype(kColumns - 1))
+        return EnglishCaptions();
+    Captions captions;
+    qsizetype start = 0;
+    for (QString& caption : captions) {
+        const qsizetype end = text.indexOf(u'\n', start);
+        caption = text.mid(start, end < 0 ? -1 : end - start);
+        start = end + 1;
+    }
+    return captions;
+}
+
+QString QSOGridControl::TextOfCaptions(const Captions& captions)
+{
+    return QStringList(captions.begin(), captions.end()).join(u'\n');
+}
 
 std::array<int, 7> QSOGridControl::ColumnEdges(const Rect& grid)
 {
@@ -37,6 +67,13 @@ std::array<int, 7> QSOGridControl::ColumnEdges(const Rect& grid)
 int QSOGridControl::CaptionBottom(const Rect& grid)
 {
     return Saturate(std::int64_t(grid.top) + (std::int64_t(grid.bottom) - grid.top) / 3);
+}
+
+Rect QSOGridControl::CaptionBand(const Rect& grid, std::size_t column)
+{
+    const std::array<int, 7> x = ColumnEdges(grid);
+    const int right = column + 1 == kColumns ? SaturatedAdd(grid.right, -kRuleInset) : x[column + 1];
+    return {x[column], SaturatedAdd(grid.top, kCaptionInset), right, CaptionBottom(grid)};
 }
 
 Rect* QSOGridControl::Draw(Rect* pInner, Dc* pDC, bool bSelected, const PaintContext& paint) const
@@ -61,11 +98,9 @@ Rect* QSOGridControl::Draw(Rect* pInner, Dc* pDC, bool bSelected, const PaintCon
         pDC->LineTo(x[i], SaturatedAdd(inner.bottom, -kRuleInset));
     }
 
-    const int captionTop = SaturatedAdd(inner.top, kCaptionInset);
-    for (int i = 0; i < 6; ++i) {
-        Rect band{x[i], captionTop, i == 5 ? rightInside : x[i + 1], captionBottom};
-        DrawCaption(*pDC, QString::fromLatin1(kCaptions[i]), band, captionFont);
-    }
+    const Captions captions = ShownCaptions();
+    for (std::size_t i = 0; i < kColumns; ++i)
+        DrawCaption(*pDC, captions[i], CaptionBand(inner, i), captionFont);
 
     pDC->SetTextColor(oldColor);
     pDC->SetBkMode(oldMode);

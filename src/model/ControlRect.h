@@ -79,6 +79,11 @@ public:
     // The kind's class name, as the design listing shows it.
     virtual const char* ClassName() const = 0;
 
+    // The font of the text kinds for this paint: |lfHeight| is a size in points, scaled by the
+    // target's pixels per inch and the canvas's zoom. The record keeps its points. Also what a
+    // text is measured with before it is put into the element.
+    LogFont ZoomedLogFont(const Dc& dc, const PaintContext& paint) const;
+
     ControlProperties _Properties;
     std::int32_t _nID = 0;
     std::int32_t _nType = 0;
@@ -86,10 +91,8 @@ public:
     std::int32_t _nZoom = 1;
 
 protected:
-    // The font of the text kinds for this paint: |lfHeight| is a size in points, scaled by the
-    // target's pixels per inch and the canvas's zoom. The record keeps its points.
+    // ZoomedLogFont's font.
     GdiFont ZoomedFont(const Dc& dc, const PaintContext& paint) const;
-    LogFont ZoomedLogFont(const Dc& dc, const PaintContext& paint) const;
     LogFont ZoomedLogFont(int logPixelsY, int zoom) const;
     // The font the text is drawn with in the box: the given one, or on a card bound to a contact,
     // when the element shrinks to fit, the one it fits at (see TextFit.h). The names of fields

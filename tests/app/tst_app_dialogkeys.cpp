@@ -105,7 +105,8 @@ class TestDialogKeys : public QObject {
             }));
         add("my station", DialogKeys::Make([] { return std::make_unique<StationDialog>(StationDetails{}); }));
         add("template gallery", DialogKeys::Make([this] {
-                return std::make_unique<TemplateGallery>(Templates(), *m_contacts.front(), StationDetails{}, m_prompts);
+                return std::make_unique<TemplateGallery>(Templates(), *m_contacts.front(), StationDetails{},
+                                                         QStringLiteral("en"), m_prompts);
             }));
         add("check before printing", DialogKeys::Make([this] {
                 m_findings.cut = {

@@ -25,6 +25,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QListWidget>
@@ -187,7 +188,7 @@ private slots:
         const StationDetails station = SampleStation();
 
         FakePrompts prompts;
-        TemplateGallery gallery(store, contact, station, prompts);
+        TemplateGallery gallery(store, contact, station, QStringLiteral("en"), prompts);
         const QList<QListWidget*> lists = {List(gallery, "cards"), List(gallery, "own")};
         QCOMPARE(Texts(*lists[0]), (QStringList{QStringLiteral("Alpha"), QStringLiteral("Blue")}));
         QCOMPARE(Texts(*lists[1]), QStringList{QStringLiteral("Mine")});
@@ -226,7 +227,7 @@ private slots:
         const QSO contact = SampleContact();
         const StationDetails station = SampleStation();
         FakePrompts prompts;
-        const TemplateGallery gallery(store, contact, station, prompts);
+        const TemplateGallery gallery(store, contact, station, QStringLiteral("en"), prompts);
         QCOMPARE(Texts(*List(gallery, "own")), QStringList{QStringLiteral("Mine")});
         QCOMPARE(gallery.Damaged(), QStringList{QStringLiteral("Odd (%1)").arg(reason)});
     }
@@ -243,7 +244,7 @@ private slots:
         const QSO contact = SampleContact();
         const StationDetails station = SampleStation();
         FakePrompts prompts;
-        TemplateGallery gallery(store, contact, station, prompts);
+        TemplateGallery gallery(store, contact, station, QStringLiteral("en"), prompts);
         QCOMPARE(Texts(*List(gallery, "cards")), QStringList{QStringLiteral("Card")});
         QListWidget* labels = List(gallery, "labels");
         QCOMPARE(Texts(*labels), (QStringList{QStringLiteral("Label L7163"), QStringLiteral("Label upright")}));
@@ -272,7 +273,7 @@ private slots:
         const QSO contact = SampleContact();
         const StationDetails station = SampleStation();
         FakePrompts prompts;
-        TemplateGallery gallery(store, contact, station, prompts);
+        TemplateGallery gallery(store, contact, station, QStringLiteral("en"), prompts);
         auto* own = List(gallery, "own");
         own->setCurrentRow(0);
 
@@ -338,6 +339,72 @@ private slots:
         c.commands.OnCommand(cmd::FileSave);
         QCOMPARE(c.prompts.fileDialogs, 1);
         QVERIFY(c.design().FileName().isEmpty());
+    }
+
+    // The card language: English first and chosen until the user chooses another, which the
+    // gallery's pictures show and the template opens in; the choice is kept for the next time.
+    void aTemplateOpensInTheCardLanguage()
+    {
+        Canvas c;
+        const auto open = [&c](const char* code, const char* shown) {
+            WhenShown<TemplateGallery>([code, shown](TemplateGallery& gallery) {
+                auto* language = gallery.findChild<QComboBox*>(QStringLiteral("cardLanguage"));
+                auto* shipped = List(gallery, "cards");
+                const QList<QListWidgetItem*> found =
+                    shipped->findItems(QStringLiteral("Classic Blue"), Qt::MatchExactly);
+                if (!language || found.isEmpty() || language->itemText(0) != QStringLiteral("English") ||
+                    language->findText(QStringLiteral("日本語")) < 0 ||
+                    language->currentData() != QString::fromLatin1(shown))
+                    return gallery.reject();
+                shipped->setCurrentItem(found.front());
+                const QImage before = found.front()->icon().pixmap(200).toImage();
+                language->setCurrentIndex(language->findData(QString::fromLatin1(code)));
+                // The pictures are drawn again in the language, the template still the one chosen.
+                const QList<QListWidgetItem*> chosen = shipped->selectedItems();
+                if (chosen.size() != 1 || chosen.front()->text() != QStringLiteral("Classic Blue") ||
+                    (qstrcmp(code, shown) != 0 && chosen.front()->icon().pixmap(200).toImage() == before))
+                    return gallery.reject();
+                gallery.accept();
+            });
+            c.commands.OnCommand(cmd::FileNewFromTemplate);
+        };
+        const auto texts = [&c] {
+            QStringList all;
+            for (const CControlRect* element : c.design().Elements().Elements())
+                all << element->_Properties.Text;
+            return all;
+        };
+
+        open("de", "en");
+        QVERIFY2(texts().contains(QStringLiteral("An Station")), qPrintable(texts().join(u'|')));
+        QVERIFY(!texts().contains(QStringLiteral("To Radio")));
+        QCOMPARE(TemplateSettings::CardLanguage(), QStringLiteral("de"));
+
+        open("en", "de");
+        QVERIFY2(texts().contains(QStringLiteral("To Radio")), qPrintable(texts().join(u'|')));
+        QCOMPARE(TemplateSettings::CardLanguage(), QStringLiteral("en"));
+    }
+
+    // A design that exists is the user's: opening it never translates it, whatever the card
+    // language.
+    void anOpenedDesignIsNeverTranslated()
+    {
+        QVERIFY(TemplateSettings::SetCardLanguage(QStringLiteral("de")).Ok());
+        QTemporaryDir dir;
+        Design design;
+        design.Clear();
+        design.SetZoom(1);
+        auto caption = design.Factory().Create(enmText);
+        caption->_Properties.Text = QStringLiteral("To Radio");
+        caption->m_rect = {20, 20, 200, 40};
+        design.AddWithoutHistory(std::move(caption));
+        const QString path = dir.filePath(QStringLiteral("mine.mevqsl"));
+        QVERIFY(design.Save(path).Ok());
+
+        Canvas c;
+        QVERIFY(c.commands.OpenDesign(path).Ok());
+        QCOMPARE(c.design().Elements().At(0)->_Properties.Text, QStringLiteral("To Radio"));
+        QVERIFY(!c.design().IsModified());
     }
 
     // Save as Template under a name the user has used already asks first; No keeps the old one.

@@ -22,7 +22,7 @@ void TemplateCommands::NewFromTemplate()
     const Qsos& log = m_session.Log();
     const QSO contact = log.GetCount() > 0 ? log.GetAt(0) : SampleContact();
     const StationDetails station = ShownStation(m_session.Station());
-    TemplateGallery gallery(store, contact, station, m_prompts, &m_window);
+    TemplateGallery gallery(store, contact, station, TemplateSettings::CardLanguage(), m_prompts, &m_window);
     gallery.SetShowAtStartup(TemplateSettings::ShowAtStartup());
     if (!gallery.Damaged().isEmpty() && m_hooks.status)
         m_hooks.status(
@@ -30,10 +30,12 @@ void TemplateCommands::NewFromTemplate()
     const bool chosen = gallery.exec() == QDialog::Accepted;
     if (const Result<> kept = TemplateSettings::SetShowAtStartup(gallery.ShowAtStartup()); !kept.Ok() && m_hooks.status)
         m_hooks.status(SettingsFile::Failure(kept.Error()));
+    if (const Result<> kept = TemplateSettings::SetCardLanguage(gallery.CardLanguage()); !kept.Ok() && m_hooks.status)
+        m_hooks.status(SettingsFile::Failure(kept.Error()));
     const QString path = gallery.ChosenPath();
     if (!chosen || path.isEmpty() || (m_hooks.mayReplace && !m_hooks.mayReplace()))
         return;
-    const Result<DesignFileHeader> read = LoadTemplate(m_session.GetDesign(), path);
+    const Result<DesignFileHeader> read = LoadTemplate(m_session.GetDesign(), path, gallery.Words());
     if (!read.Ok()) {
         m_prompts.Message(Design::LoadFailure(path, read.Error()), QCoreApplication::applicationName(),
                           UserPrompts::Buttons::Ok, UserPrompts::Icon::Warning);

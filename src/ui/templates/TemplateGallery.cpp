@@ -4,10 +4,12 @@
 #include "document/Design.h"
 #include "document/TemplateCard.h"
 #include "platform/DialogButtons.h"
+#include "platform/Languages.h"
 #include "platform/ScreenRoom.h"
 #include "platform/UserPrompts.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,7 +27,7 @@ constexpr int kNameRole = Qt::UserRole + 1;
 }  // namespace
 
 TemplateGallery::TemplateGallery(const TemplateStore& store, const QSO& contact, const StationDetails& station,
-                                 UserPrompts& prompts, QWidget* parent)
+                                 const QString& cardLanguage, UserPrompts& prompts, QWidget* parent)
     : QDialog(parent), m_store(store), m_contact(contact), m_station(station), m_prompts(prompts)
 {
     setWindowTitle(tr("New from Template"));
@@ -35,7 +37,22 @@ TemplateGallery::TemplateGallery(const TemplateStore& store, const QSO& contact,
     QFont bold = cardsCaption->font();
     bold.setBold(true);
     cardsCaption->setFont(bold);
-    layout->addWidget(cardsCaption);
+    auto* topRow = new QHBoxLayout;
+    topRow->addWidget(cardsCaption, 1);
+    auto* languageCaption = new QLabel(tr("Card lan&guage:"), this);
+    m_language = new QComboBox(this);
+    m_language->setObjectName(QStringLiteral("cardLanguage"));
+    // By their own names, as the Language menu has them: a user finds their language whatever
+    // the program speaks.
+    for (const Language& language : Languages::All())
+        if (!language.IsSystem())
+            m_language->addItem(language.Name(), QString::fromLatin1(language.code));
+    m_language->setCurrentIndex(std::max(0, m_language->findData(cardLanguage)));
+    m_words = CardWords::Of(CardLanguage());
+    languageCaption->setBuddy(m_language);
+    topRow->addWidget(languageCaption);
+    topRow->addWidget(m_language);
+    layout->addLayout(topRow);
     m_cards = MakeList(QStringLiteral("cards"));
     cardsCaption->setBuddy(m_cards);
     layout->addWidget(m_cards, 2);
@@ -77,15 +94,14 @@ TemplateGallery::TemplateGallery(const TemplateStore& store, const QSO& contact,
         connect(list, &QListWidget::itemActivated, this, &QDialog::accept);
     }
 
-    m_damaged =
-        Fill(m_store.Shipped(), [this](const Design& design) { return design.Face().IsCard() ? m_cards : m_labels; });
-    // Until labels are shipped, their group is not shown.
-    m_labelsHeading->setVisible(m_labels->count() > 0);
-    m_labels->setVisible(m_labels->count() > 0);
-    m_damaged += FillOwn();
+    FillAll();
     if (m_cards->count() > 0)
         m_cards->setCurrentRow(0);
     SelectionChanged(m_cards);
+    connect(m_language, &QComboBox::currentIndexChanged, this, [this] {
+        m_words = CardWords::Of(CardLanguage());
+        FillAll();
+    });
     // Three cards across where the screen has room; the lists scroll on a small screen.
     resize(SizeWithinScreen({800, 760}, parent, 0.9));
 }
@@ -106,6 +122,23 @@ QListWidget* TemplateGallery::MakeList(const QString& name)
     return list;
 }
 
+void TemplateGallery::FillAll()
+{
+    const QString chosen = ChosenPath();
+    m_cards->clear();
+    m_labels->clear();
+    m_damaged =
+        Fill(m_store.Shipped(), [this](const Design& design) { return design.Face().IsCard() ? m_cards : m_labels; });
+    // Until labels are shipped, their group is not shown.
+    m_labelsHeading->setVisible(m_labels->count() > 0);
+    m_labels->setVisible(m_labels->count() > 0);
+    m_damaged += FillOwn();
+    for (QListWidget* list : {m_cards, m_labels, m_own})
+        for (int row = 0; row < list->count(); ++row)
+            if (!chosen.isEmpty() && list->item(row)->data(kPathRole).toString() == chosen)
+                list->setCurrentRow(row);
+}
+
 QStringList TemplateGallery::Fill(const std::vector<TemplateEntry>& entries,
                                   const std::function<QListWidget*(const Design&)>& into)
 {
@@ -113,7 +146,7 @@ QStringList TemplateGallery::Fill(const std::vector<TemplateEntry>& entries,
     const qreal ratio = devicePixelRatioF();
     for (const TemplateEntry& entry : entries) {
         Design design;
-        const Result<DesignFileHeader> read = LoadTemplate(design, entry.path);
+        const Result<DesignFileHeader> read = LoadTemplate(design, entry.path, m_words);
         if (!read.Ok()) {
             damaged << tr("%1 (%2)").arg(entry.name, read.Error().Describe());
             continue;
@@ -179,6 +212,8 @@ QString TemplateGallery::ChosenPath() const
 bool TemplateGallery::ShowAtStartup() const { return m_atStartup->isChecked(); }
 
 void TemplateGallery::SetShowAtStartup(bool show) { m_atStartup->setChecked(show); }
+
+QString TemplateGallery::CardLanguage() const { return m_language->currentData().toString(); }
 
 void TemplateGallery::RenameOwn()
 {

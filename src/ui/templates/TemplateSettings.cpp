@@ -1,9 +1,11 @@
 #include "TemplateSettings.h"
 
+#include "platform/Languages.h"
 #include "platform/SettingsFile.h"
 
 namespace {
 const QString kShowKey = QStringLiteral("Templates/ShowAtStartup");
+const QString kCardLanguageKey = QStringLiteral("Templates/CardLanguage");
 }  // namespace
 
 namespace TemplateSettings {
@@ -18,6 +20,21 @@ Result<> SetShowAtStartup(bool show)
 }
 
 bool OfferGalleryAtStart(bool designShown) { return !designShown && ShowAtStartup(); }
+
+QString CardLanguage()
+{
+    const QString code = SettingsFile::Open().value(kCardLanguageKey).toString();
+    // A code written by a later version or by hand is no language the program has.
+    const Language& language = Languages::Find(code);
+    return language.IsSystem() ? QStringLiteral("en") : QString::fromLatin1(language.code);
+}
+
+Result<> SetCardLanguage(const QString& code)
+{
+    QSettings store = SettingsFile::Open();
+    store.setValue(kCardLanguageKey, code);
+    return SettingsFile::Write(store);
+}
 
 StationDetails Station()
 {
