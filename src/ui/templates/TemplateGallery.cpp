@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -74,9 +75,11 @@ TemplateGallery::TemplateGallery(const TemplateStore& store, const QSO& contact,
     layout->addLayout(ownRow);
     m_own = MakeList(QStringLiteral("own"));
     ownCaption->setBuddy(m_own);
-    // At most one row of the user's own templates shows, more scroll; on a small screen the
-    // shipped ones keep the larger share, so neither group is cut to a sliver.
-    m_own->setMaximumHeight(m_own->gridSize().height() + 2 * m_own->frameWidth() + 8);
+    // At most one row of the user's own templates shows, more scroll; every group shows at least
+    // one whole row, pictures with their names, so that none is cut to a sliver on a small screen.
+    for (QListWidget* list : {m_cards, m_labels, m_own})
+        list->setMinimumHeight(list->gridSize().height() + 2 * list->frameWidth() + 2 * list->spacing());
+    m_own->setMaximumHeight(m_own->minimumHeight());
     layout->addWidget(m_own, 1);
 
     auto* bottom = new QHBoxLayout;
@@ -159,7 +162,16 @@ QStringList TemplateGallery::Fill(const std::vector<TemplateEntry>& entries,
                                                     : std::min(double(kPicture.width()) / face.width(),
                                                                double(kPicture.height()) / face.height());
         const int dpi = std::max(1, int(96.0 * scale * ratio));
-        QImage picture = TemplatePicture(design, m_contact, m_station, dpi);
+        const QImage card = TemplatePicture(design, m_contact, m_station, dpi);
+        // Every picture as large as the others, the card in its middle, so that the names of a
+        // row stand on one line below them: a list of uniform items lays each out as its first.
+        QImage picture(kPicture * ratio, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        {
+            QPainter painter(&picture);
+            painter.drawImage(QPoint((picture.width() - card.width()) / 2, (picture.height() - card.height()) / 2),
+                              card);
+        }
         picture.setDevicePixelRatio(ratio);
         auto* item = new QListWidgetItem(QIcon(QPixmap::fromImage(picture)), entry.name, list);
         item->setData(kPathRole, entry.path);
