@@ -249,9 +249,15 @@ private slots:
         QListWidget* labels = List(gallery, "labels");
         QCOMPARE(Texts(*labels), (QStringList{QStringLiteral("Label L7163"), QStringLiteral("Label upright")}));
         QVERIFY(!labels->isHidden());
+        // The card drawn in the middle of its picture's frame: the part of the picture it covers.
         const auto shape = [](const QListWidgetItem* item) {
-            const QSize size = item->icon().availableSizes().value(0);
-            return double(size.width()) / size.height();
+            const QImage picture = item->icon().pixmap(item->icon().availableSizes().value(0)).toImage();
+            QRect covered;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    if (qAlpha(picture.pixel(x, y)) > 0)
+                        covered |= QRect(x, y, 1, 1);
+            return double(covered.width()) / covered.height();
         };
         QVERIFY(std::abs(shape(List(gallery, "cards")->item(0)) - 550.0 / 350) < 0.02);
         QVERIFY(std::abs(shape(labels->item(0)) - 389.0 / 150) < 0.03);

@@ -75,11 +75,14 @@ TemplateGallery::TemplateGallery(const TemplateStore& store, const QSO& contact,
     layout->addLayout(ownRow);
     m_own = MakeList(QStringLiteral("own"));
     ownCaption->setBuddy(m_own);
-    // At most one row of the user's own templates shows, more scroll; every group shows at least
-    // one whole row, pictures with their names, so that none is cut to a sliver on a small screen.
-    for (QListWidget* list : {m_cards, m_labels, m_own})
-        list->setMinimumHeight(list->gridSize().height() + 2 * list->frameWidth() + 2 * list->spacing());
-    m_own->setMaximumHeight(m_own->minimumHeight());
+    // At most one row of the user's own templates shows, more scroll. The labels show at least
+    // one whole row, pictures with their names, which the cards' larger share would otherwise
+    // cut to a sliver; the cards take what room is left, on a small screen too.
+    const auto oneRow = [](const QListWidget& list) {
+        return list.gridSize().height() + 2 * list.frameWidth() + 2 * list.spacing();
+    };
+    m_labels->setMinimumHeight(oneRow(*m_labels));
+    m_own->setMaximumHeight(oneRow(*m_own));
     layout->addWidget(m_own, 1);
 
     auto* bottom = new QHBoxLayout;
