@@ -478,15 +478,16 @@ LabelCatalog Resolve(const std::vector<FileTemplates>& files)
             }
         }
         if (!broken.isEmpty())
-            catalog.problems << QCoreApplication::translate("LabelTemplates", "%1: %2 left out: %3%4")
-                                    .arg(file.name,
-                                         broken.size() == 1 ? QStringLiteral("1 template")
-                                                            : QStringLiteral("%1 templates").arg(broken.size()),
-                                         broken.front(),
-                                         broken.size() == 1
-                                             ? QString()
-                                             : QCoreApplication::translate("LabelTemplates", " (and %1 more)")
-                                                   .arg(broken.size() - 1));
+            catalog.problems
+                << QCoreApplication::translate("LabelTemplates", "%1: %2 left out: %3%4")
+                       .arg(file.name,
+                            broken.size() == 1
+                                ? QCoreApplication::translate("LabelTemplates", "1 template")
+                                : QCoreApplication::translate("LabelTemplates", "%1 templates").arg(broken.size()),
+                            broken.front(),
+                            broken.size() == 1 ? QString()
+                                               : QCoreApplication::translate("LabelTemplates", " (and %1 more)")
+                                                     .arg(broken.size() - 1));
     }
     return catalog;
 }

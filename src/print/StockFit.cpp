@@ -163,9 +163,9 @@ QString CutText(const CardStock& stock, const QRectF& printableMm)
         return {};
     QStringList losses;
     for (const auto& [mm, cells] : byLoss)
-        losses << QCoreApplication::translate("StockFit", "%1 %2 by %3 mm")
-                      .arg(cells.size() == 1 ? QStringLiteral("cell") : QStringLiteral("cells"), Numbers(cells),
-                           QLocale::c().toString(mm, 'g', 6));
+        losses << (cells.size() == 1 ? QCoreApplication::translate("StockFit", "cell %1 by %2 mm")
+                                     : QCoreApplication::translate("StockFit", "cells %1 by %2 mm"))
+                      .arg(Numbers(cells), QLocale::c().toString(mm, 'g', 6));
     return QCoreApplication::translate("StockFit", "Printed at 100 %, never smaller: the printer's border cuts %1.")
         .arg(losses.join(QStringLiteral(", ")));
 }
