@@ -254,7 +254,7 @@ void ReadRectangle(QXmlStreamReader& xml, Raw& raw, std::vector<Layout>& layouts
         if (xml.name() == u"Layout") {
             const QXmlStreamAttributes attributes = xml.attributes();
             Attributes layout(attributes, raw.broken);
-            const QString what = QStringLiteral("a layout");
+            const QString what = QCoreApplication::translate("LabelTemplates", "a layout");
             Layout made{layout.Count(QLatin1String("nx"), what),
                         layout.Count(QLatin1String("ny"), what),
                         layout.Length(QLatin1String("x0"), what, 0, false),
