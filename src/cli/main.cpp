@@ -51,7 +51,8 @@ const char* const kCommands =
     "                             [--layout 4up|1up] [--offset X,Y] [--group N]\n"
     "                             [--mark-sent SENT.adi [--sent-via B|D|M|E]]\n"
     "                             [--no-blank-fill] [--stock NAME] [--no-fit]\n"
-    "                             [--station STATION.ini]\n"
+    "                             [--sides front|back|both [--duplex long|short|manual]\n"
+    "                             [--back-offset X,Y]] [--station STATION.ini]\n"
     "       mevqslprint-cli stocks [--search TEXT]\n"
     "       mevqslprint-cli export DESIGN.mevqsl LOG.adi FOLDER [--format jpeg|png]\n"
     "                              [--dpi 72..600] [--quality Q] [--name PATTERN] [--jobs N]\n"
@@ -103,7 +104,11 @@ QString Description()
                           "                                  page of blank cards. The print options choose the\n"
                           "                                  contacts and their order, where the cards go on the\n"
                           "                                  paper, whether blank cards fill the rest of the\n"
-                          "                                  last page, and write the printed contacts as sent\n"
+                          "                                  last page, and write the printed contacts as sent;\n"
+                          "                                  --sides prints the backs alone (onto cards whose\n"
+                          "                                  fronts came printed) or both sides, for a printer\n"
+                          "                                  that prints both (a front page, then its back) or\n"
+                          "                                  --duplex manual (all fronts, then all backs)\n"
                           "  stocks                          the card stocks --stock can name, built-in, your\n"
                           "                                  own and the label products of the gLabels\n"
                           "                                  database, each with its page, cells, cell size\n"
@@ -322,8 +327,9 @@ int main(int argc, char** argv)
                             parser.isSet(sideOption) || parser.isSet(guideOption);
     if (command == QLatin1String("export") && args.size() == 3 && !renderOnly) {
         if (printRun.PageOptionSet(parser))
-            return Usage(err, QStringLiteral("--start, --layout, --stock, --no-fit, --offset and --no-blank-fill place "
-                                             "cards on paper; export makes pictures."));
+            return Usage(err, QStringLiteral("--start, --layout, --stock, --no-fit, --offset, --no-blank-fill, "
+                                             "--duplex and --back-offset place cards on paper; export makes "
+                                             "pictures."));
         PrintRunRequest printRequest;
         ExportRequest exportRequest;
         exportRequest.settings.folder = args[2];
