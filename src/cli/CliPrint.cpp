@@ -90,9 +90,9 @@ QList<QCommandLineOption> MakeOptions()
                         "full size; without it, every card of the page is made smaller by one factor until all lie "
                         "within.")},
         {QStringLiteral("sides"),
-         QStringLiteral("print: the cards' sides, front (the default), back (the backs alone where the fronts go, "
-                        "onto cards whose fronts came printed; the default of a design with nothing on its front) "
-                        "or both."),
+         QStringLiteral("print, export: the cards' sides, front (the default), back (print: the backs alone where "
+                        "the fronts go, onto cards whose fronts came printed; the default of a design with nothing "
+                        "on its front) or both (export: a picture of each side, NAME_front and NAME_back)."),
          QStringLiteral("front|back|both")},
         {QStringLiteral("duplex"),
          QStringLiteral("print with --sides both: long or short (the default long), the edge a printer printing "
@@ -297,7 +297,7 @@ bool ChooseSides(const Design& design, const QString& designPath, std::optional<
 {
     const Sides sides = asked.value_or(design.HasBackOnly() ? Sides::Back : Sides::Front);
     if (sides != Sides::Front && !design.HasBack()) {
-        err << "mevqslprint-cli: " << designPath << ": has no back side to print" << Qt::endl;
+        err << "mevqslprint-cli: " << designPath << ": has no back side" << Qt::endl;
         return false;
     }
     options.sides = sides;

@@ -59,6 +59,7 @@ const char* const kCommands =
     "                              [--transparent] [--replace] [--quiet] [--only-unsent]\n"
     "                              [--sort log|call|bureau] [--group N]\n"
     "                              [--mark-sent SENT.adi [--sent-via B|D|M|E]]\n"
+    "                              [--sides front|back|both [--side-by-side]]\n"
     "                              [--station STATION.ini]\n"
     "       mevqslprint-cli adif LOG.adi\n"
     "       mevqslprint-cli fields LOG.adi\n"
@@ -119,7 +120,10 @@ QString Description()
                           "                                  a picture file of every card, as printed, into the\n"
                           "                                  folder (JPEG at 300 dpi unless told otherwise), for\n"
                           "                                  e-mail and electronic QSL services; one line for\n"
-                          "                                  every picture written\n"
+                          "                                  every picture written; --sides back pictures the\n"
+                          "                                  backs, --sides both each side into a file of its\n"
+                          "                                  own (NAME_front, NAME_back) or, --side-by-side,\n"
+                          "                                  both on one picture\n"
                           "  adif LOG.adi                    the log's contacts as the cards will show them, one\n"
                           "                                  tab-separated line each\n"
                           "  fields LOG.adi                  the log's field names, each with the number of\n"
@@ -339,6 +343,8 @@ int main(int argc, char** argv)
             return Usage(err, *wrong);
         if (const std::optional<QString> wrong = exportArgs.Read(parser, dpi, exportRequest))
             return Usage(err, *wrong);
+        if (exportRequest.settings.sideBySide && printRequest.sides != Sides::Both)
+            return Usage(err, QStringLiteral("--side-by-side puts both sides on one picture; give --sides both."));
         if (!readStation())
             return 1;
         exportRequest.settings.station = station.value_or(StationDetails{});

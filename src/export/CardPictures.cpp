@@ -20,8 +20,9 @@ bool SameOnEveryCard(const CControlRect& element)
     }
 }
 
-void DrawElements(const Design& design, QImage& image, RenderOptions options, int from, int to)
+void DrawElements(const Design& design, Side side, QImage& image, RenderOptions options, int from, int to)
 {
+    options.side = side;
     QPainter painter(&image);
     ScaleOntoPrintedCard(painter, design, image.size());
     options.from = from;
@@ -30,10 +31,10 @@ void DrawElements(const Design& design, QImage& image, RenderOptions options, in
 }
 }  // namespace
 
-CardPictures::CardPictures(const Design& design, int dpi, bool transparent, const StationDetails* station)
-    : m_design(design), m_station(station), m_base(BlankPrintedCard(design.Face(), dpi, transparent))
+CardPictures::CardPictures(const Design& design, Side side, int dpi, bool transparent, const StationDetails* station)
+    : m_design(design), m_side(side), m_station(station), m_base(BlankPrintedCard(design.Face(), dpi, transparent))
 {
-    const auto& elements = design.GetSide(Side::Front).elements.Elements();
+    const auto& elements = design.GetSide(side).elements.Elements();
     while (m_firstLive < int(elements.size()) && SameOnEveryCard(*elements[size_t(m_firstLive)]))
         ++m_firstLive;
     RenderOptions once;
@@ -41,7 +42,7 @@ CardPictures::CardPictures(const Design& design, int dpi, bool transparent, cons
     once.bindContact = true;
     once.station = station;
     if (m_firstLive > 0)
-        DrawElements(design, m_base, once, 0, m_firstLive);
+        DrawElements(design, side, m_base, once, 0, m_firstLive);
 }
 
 QImage CardPictures::Draw(std::span<const QSO* const> contacts, const QDateTime& printTime) const
@@ -49,7 +50,7 @@ QImage CardPictures::Draw(std::span<const QSO* const> contacts, const QDateTime&
     QImage card = m_base.copy();
     RenderOptions live = PrintedCard(contacts, m_station);
     live.printTime = printTime;
-    if (m_firstLive < m_design.GetSide(Side::Front).elements.Count())
-        DrawElements(m_design, card, live, m_firstLive, INT_MAX);
+    if (m_firstLive < m_design.GetSide(m_side).elements.Count())
+        DrawElements(m_design, m_side, card, live, m_firstLive, INT_MAX);
     return card;
 }

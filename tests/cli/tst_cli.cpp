@@ -1171,6 +1171,64 @@ private slots:
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("again.pdf"))));
     }
 
+    // Export of the sides: the pictures' names, and each the side render draws, or both side by
+    // side on a picture twice as wide.
+    void exportPicturesTheSides_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QStringList>("files");  // the first contact's, each with the sides it shows
+        QTest::newRow("the back") << QStringList{"--sides", "back"} << QStringList{"ZZ9ABC_20240315_20M_FT8.png B"};
+        QTest::newRow("both, two files") << QStringList{"--sides", "both"}
+                                         << QStringList{"ZZ9ABC_20240315_20M_FT8_back.png B",
+                                                        "ZZ9ABC_20240315_20M_FT8_front.png F"};
+        QTest::newRow("both, side by side")
+            << QStringList{"--sides", "both", "--side-by-side"} << QStringList{"ZZ9ABC_20240315_20M_FT8.png FB"};
+    }
+    void exportPicturesTheSides()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QStringList, files);
+        QTemporaryDir dir;
+        const QString design = WriteFixture(dir.filePath(QStringLiteral("d.mevqsl")), TwoSidedCards());
+        const QString log = QStringLiteral(MEV_TEST_DATA "/adif/lotw-report.adi");
+        const QString folder = dir.filePath(QStringLiteral("pictures"));
+        const CliRun r = Run(QStringList{QStringLiteral("export"), design, log, folder, QStringLiteral("--format"),
+                                         QStringLiteral("png"), QStringLiteral("--dpi"), QStringLiteral("100"),
+                                         QStringLiteral("--quiet")} +
+                             options);
+        QCOMPARE(r.status, 0);
+        QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
+        const auto rendered = [&](const QString& side) {
+            const QString png = dir.filePath(side + QStringLiteral(".png"));
+            const CliRun render =
+                Run({QStringLiteral("render"), design, png, QStringLiteral("--dpi"), QStringLiteral("100"),
+                     QStringLiteral("--qso"), log, QStringLiteral("--side"), side});
+            return render.status == 0 ? QImage(png).convertToFormat(QImage::Format_RGB32) : QImage();
+        };
+        const QImage front = rendered(QStringLiteral("front"));
+        const QImage back = rendered(QStringLiteral("back"));
+        QVERIFY(!front.isNull() && front != back);
+        QStringList firstContacts;
+        for (const QString& file : QDir(folder).entryList(QDir::Files, QDir::Name))
+            if (file.startsWith(QLatin1String("ZZ9ABC")))
+                firstContacts << file;
+        QStringList names;
+        for (const QString& file : files)
+            names << file.section(u' ', 0, 0);
+        QCOMPARE(firstContacts, names);
+        for (const QString& file : files) {
+            const QImage picture =
+                QImage(QDir(folder).filePath(file.section(u' ', 0, 0))).convertToFormat(QImage::Format_RGB32);
+            const QString shows = file.section(u' ', 1);
+            if (shows == QLatin1String("FB")) {
+                QCOMPARE(picture.size(), QSize(2 * front.width(), front.height()));
+                QVERIFY(picture.copy(QRect(QPoint(front.width(), 0), back.size())) == back);
+            } else {
+                QVERIFY2(picture == (shows == QLatin1String("F") ? front : back), qPrintable(file));
+            }
+        }
+    }
+
     // Each picture is the card render draws for its contact, pixel for pixel, named from its
     // fields and carrying them in its text; the folder's pictures are replaced only when asked.
     void exportWritesTheCardsRenderDraws()
@@ -1597,7 +1655,15 @@ private slots:
         QTest::newRow("print, the back of a design without one")
             << QStringList{QStringLiteral("print"), QStringLiteral("@design"), QStringLiteral("@out"),
                            QStringLiteral("--sides"), QStringLiteral("both")}
-            << 1 << QStringLiteral("d.mevqsl: has no back side to print");
+            << 1 << QStringLiteral("d.mevqsl: has no back side");
+        QTest::newRow("export, one side side by side")
+            << QStringList{QStringLiteral("export"), QStringLiteral("@design"), QStringLiteral("@log"),
+                           QStringLiteral("@folder"), QStringLiteral("--side-by-side")}
+            << 2 << QStringLiteral("--side-by-side puts both sides on one picture; give --sides both.");
+        QTest::newRow("export, the back of a design without one")
+            << QStringList{QStringLiteral("export"),  QStringLiteral("@design"), QStringLiteral("@log"),
+                           QStringLiteral("@folder"), QStringLiteral("--sides"), QStringLiteral("back")}
+            << 1 << QStringLiteral("d.mevqsl: has no back side");
         QTest::newRow("export, duplex") << QStringList{QStringLiteral("export"),   QStringLiteral("@design"),
                                                        QStringLiteral("@log"),     QStringLiteral("@folder"),
                                                        QStringLiteral("--sides"),  QStringLiteral("both"),

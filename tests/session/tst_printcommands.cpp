@@ -254,6 +254,42 @@ private slots:
     }
 
     // Export Pictures... waits for a contact to be checked, as Print does.
+    // The sides offered for pictures: both of a two-sided design, as two files named by the
+    // example; a design without a back exports its front and leaves the choice kept for the next.
+    void exportOffersTheSidesOfTwoSidedCards()
+    {
+        const auto exportOne = [this](bool twoSided, int sides, const QString& example) {
+            Canvas canvas;
+            if (twoSided)
+                AddBack(canvas.design());
+            LoadContacts(canvas.session, canvas.logs.path(), 1);
+            const QString folder = canvas.dir.filePath(QStringLiteral("pictures"));
+            canvas.printRunAccepted = false;
+            canvas.inPrintRun = [](PrintRunDialog& dialog) {
+                dialog.findChild<QPushButton*>(QStringLiteral("exportPictures"))->click();
+            };
+            canvas.inExport = [&](PictureExportDialog& dialog) {
+                dialog.findChild<QLineEdit*>(QStringLiteral("folder"))->setText(folder);
+                dialog.findChild<QLineEdit*>(QStringLiteral("pattern"))->setText(QStringLiteral("{CALL}"));
+                dialog.findChild<QComboBox*>(QStringLiteral("format"))->setCurrentIndex(1);
+                auto* sidesBox = dialog.findChild<QComboBox*>(QStringLiteral("sides"));
+                QCOMPARE(sidesBox->isEnabled(), twoSided);
+                if (sides >= 0)
+                    sidesBox->setCurrentIndex(sides);
+                QCOMPARE(dialog.findChild<QComboBox*>(QStringLiteral("bothAs"))->isVisibleTo(&dialog),
+                         example.contains(u'_'));
+                QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("example"))->text(), example);
+            };
+            canvas.commands.OnCommand(cmd::PrintQsos);
+            return QDir(folder).entryList(QDir::Files);
+        };
+        QCOMPARE(exportOne(true, 2, QStringLiteral("DX1_front.png and DX1_back.png")),
+                 (QStringList{"DX1_back.png", "DX1_front.png"}));
+        QCOMPARE(exportOne(false, -1, QStringLiteral("DX1.png")), QStringList{"DX1.png"});
+        QCOMPARE(exportOne(true, -1, QStringLiteral("DX1_front.png and DX1_back.png")),
+                 (QStringList{"DX1_back.png", "DX1_front.png"}));
+    }
+
     void exportPicturesNeedsCheckedContacts()
     {
         Canvas canvas;
