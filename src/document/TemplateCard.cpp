@@ -104,6 +104,7 @@ StationDetails SampleStation()
 QImage TemplatePicture(const Design& design, const QSO& contact, const StationDetails& station, int dpi)
 {
     RenderOptions options;
+    options.side = design.ShownSide();
     options.printing = true;
     options.bindContact = true;
     options.contact = &contact;

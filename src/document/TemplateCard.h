@@ -30,5 +30,6 @@ QSO SampleContact();
 // Details made up for showing templates: obviously the user's to replace ("Your Name").
 StationDetails SampleStation();
 
-// The card as printed with the contact and the station's details, at dpi dots per inch.
+// The side shown (the back of cards whose fronts came printed) as printed with the contact and the
+// station's details, at dpi dots per inch.
 QImage TemplatePicture(const Design& design, const QSO& contact, const StationDetails& station, int dpi);
