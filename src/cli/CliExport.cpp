@@ -10,7 +10,7 @@
 #include <QDir>
 
 namespace {
-enum Option { Format, Quality, Name, Jobs, Transparent, Replace, Quiet };
+enum Option { Format, Quality, Name, Jobs, Transparent, Replace, Quiet, SideBySide };
 
 constexpr int kMaxJobs = 64;
 
@@ -32,6 +32,8 @@ QList<QCommandLineOption> MakeOptions()
         {QStringLiteral("transparent"), CliText::tr("export with --format png: the card's paper is transparent.")},
         {QStringLiteral("replace"), CliText::tr("export: replace pictures of the same names already in the folder.")},
         {QStringLiteral("quiet"), CliText::tr("export: no line for every picture written.")},
+        {QStringLiteral("side-by-side"),
+         CliText::tr("export with --sides both: one picture of each card, its back to the right of its front.")},
     };
 }
 
@@ -88,6 +90,7 @@ std::optional<QString> ExportArguments::Read(const QCommandLineParser& parser, s
     settings.transparent = isSet(Transparent);
     if (settings.transparent && settings.format != PictureExportSettings::Format::Png)
         return CliText::tr("--transparent is for PNG pictures.");
+    settings.sideBySide = isSet(SideBySide);
     request.replace = isSet(Replace);
     request.quiet = isSet(Quiet);
     return std::nullopt;
@@ -99,11 +102,16 @@ int RunExportCommand(const QString& designPath, const QString& logPath, const Ex
     Design design;
     if (!ReadDesignFile(designPath, design, err))
         return 1;
+    PrintRunOptions options = printRequest.options;
+    if (!ChooseSides(design, designPath, printRequest.sides, options, err))
+        return 1;
     Qsos qsos;
     std::vector<const QSO*> contacts;
     if (!ReadChosenContacts(logPath, printRequest, qsos, contacts, err))
         return 1;
-    PictureBatch batch(design, contacts, printRequest.options.contactsPerCard, exportRequest.settings);
+    PictureExportSettings settings = exportRequest.settings;
+    settings.sides = options.sides;
+    PictureBatch batch(design, contacts, options.contactsPerCard, settings);
     if (const Result<> prepared = batch.Prepare(); !prepared.Ok()) {
         err << "mevqslprint-cli: " << prepared.Error().reason << Qt::endl;
         return 1;

@@ -1,6 +1,7 @@
 #pragma once
 // mevqslprint-cli export DESIGN.mevqsl LOG.adi FOLDER: a card picture for every card of the print
-// run the choosing options make (--only-unsent, --sort, --group, --mark-sent), as JPEG or PNG.
+// run the choosing options make (--only-unsent, --sort, --group, --mark-sent), as JPEG or PNG, of
+// the sides --sides asks for.
 
 #include "CliPrint.h"
 #include "export/PictureBatch.h"
@@ -22,7 +23,7 @@ struct ExportRequest {
 };
 
 // The export command's own options: --format, --quality, --name, --jobs, --transparent,
-// --replace and --quiet (the resolution is the shared --dpi).
+// --replace, --quiet and --side-by-side (the resolution is the shared --dpi).
 class ExportArguments {
 public:
     ExportArguments();

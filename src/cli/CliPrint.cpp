@@ -20,11 +20,27 @@
 
 #include <QCommandLineParser>
 #include <QDateTime>
+#include <QPointF>
 
 #include <cmath>
 
 namespace {
-enum Option { OnlyUnsent, Sort, Start, Layout, Offset, Group, MarkSent, SentVia, NoBlankFill, Stock, NoFit };
+enum Option {
+    OnlyUnsent,
+    Sort,
+    Start,
+    Layout,
+    Offset,
+    Group,
+    MarkSent,
+    SentVia,
+    NoBlankFill,
+    Stock,
+    NoFit,
+    SidesOption,
+    Duplex,
+    BackOffset
+};
 
 QList<QCommandLineOption> MakeOptions()
 {
@@ -73,6 +89,21 @@ QList<QCommandLineOption> MakeOptions()
          CliText::tr("print: cards on loose paper whose cells reach into the PDF's 5 mm border keep their "
                      "full size; without it, every card of the page is made smaller by one factor until all lie "
                      "within.")},
+        {QStringLiteral("sides"),
+         CliText::tr("print, export: the cards' sides, front (the default), back (print: the backs alone where "
+                     "the fronts go, onto cards whose fronts came printed; the default of a design with nothing "
+                     "on its front) or both (export: a picture of each side, NAME_front and NAME_back)."),
+         QStringLiteral("front|back|both")},
+        {QStringLiteral("duplex"),
+         CliText::tr("print with --sides both: long or short (the default long), the edge a printer printing "
+                     "both sides turns its sheets over about, each front page followed by its back; or manual, "
+                     "all fronts, then all backs from the last sheet to the first, for a printer putting its "
+                     "sheets face down, the pile put back turned over about its long edge."),
+         QStringLiteral("long|short|manual")},
+        {QStringLiteral("back-offset"),
+         CliText::tr("print with --sides both: moves everything on the backs X millimetres right and Y down as "
+                     "seen on the back, each from -25 to 25."),
+         QStringLiteral("X,Y")},
     };
 }
 
@@ -89,6 +120,15 @@ std::optional<double> Millimetres(const QString& text)
     bool ok = false;
     const double mm = text.toDouble(&ok);
     return ok && std::isfinite(mm) && std::abs(mm) <= PrintRunOptions::kMaxOffsetMm ? std::optional(mm) : std::nullopt;
+}
+
+// Millimetres right and down as "X,Y", each within what a printer needs; nothing when wrong.
+std::optional<QPointF> OffsetOf(const QString& text)
+{
+    const QStringList parts = text.split(QLatin1Char(','));
+    const std::optional<double> x = parts.size() == 2 ? Millimetres(parts[0]) : std::nullopt;
+    const std::optional<double> y = parts.size() == 2 ? Millimetres(parts[1]) : std::nullopt;
+    return x && y ? std::optional(QPointF(*x, *y)) : std::nullopt;
 }
 
 std::vector<const QSO*> ContactsToPrint(const Qsos& qsos, const PrintRunRequest& request)
@@ -121,7 +161,7 @@ bool PrintRunArguments::AnySet(const QCommandLineParser& parser) const
 
 bool PrintRunArguments::PageOptionSet(const QCommandLineParser& parser) const
 {
-    constexpr Option kPageOptions[] = {Start, Layout, Stock, NoFit, Offset, NoBlankFill};
+    constexpr Option kPageOptions[] = {Start, Layout, Stock, NoFit, Offset, NoBlankFill, Duplex, BackOffset};
     return std::ranges::any_of(kPageOptions, [&](Option option) { return parser.isSet(m_options[option]); });
 }
 
@@ -179,15 +219,15 @@ std::optional<QString> PrintRunArguments::Read(const QCommandLineParser& parser,
         request.options.startPosition = *start;
     }
     if (isSet(Offset)) {
-        const QStringList parts = value(Offset).split(QLatin1Char(','));
-        const std::optional<double> x = parts.size() == 2 ? Millimetres(parts[0]) : std::nullopt;
-        const std::optional<double> y = parts.size() == 2 ? Millimetres(parts[1]) : std::nullopt;
-        if (!x || !y)
+        const std::optional<QPointF> offset = OffsetOf(value(Offset));
+        if (!offset)
             return CliText::tr("the offset is X,Y in millimetres, each from -%1 to %1.")
                 .arg(PrintRunOptions::kMaxOffsetMm);
-        request.options.offsetXMm = *x;
-        request.options.offsetYMm = *y;
+        request.options.offsetXMm = offset->x();
+        request.options.offsetYMm = offset->y();
     }
+    if (std::optional<QString> wrong = ReadSides(parser, request))
+        return wrong;
     if (isSet(Group)) {
         const std::optional<int> group = WholeNumber(value(Group), 1, kMaxContactRows);
         if (!group)
@@ -208,6 +248,61 @@ std::optional<QString> PrintRunArguments::Read(const QCommandLineParser& parser,
             return CliText::tr("the route of --sent-via is B, D, M or E.");
     }
     return std::nullopt;
+}
+
+std::optional<QString> PrintRunArguments::ReadSides(const QCommandLineParser& parser, PrintRunRequest& request) const
+{
+    const auto isSet = [&](Option option) { return parser.isSet(m_options[option]); };
+    const auto value = [&](Option option) { return parser.value(m_options[option]); };
+    if (isSet(SidesOption)) {
+        const QString sides = value(SidesOption);
+        if (sides == QLatin1String("front"))
+            request.sides = Sides::Front;
+        else if (sides == QLatin1String("back"))
+            request.sides = Sides::Back;
+        else if (sides == QLatin1String("both"))
+            request.sides = Sides::Both;
+        else
+            return CliText::tr("the sides are front, back or both.");
+    }
+    const bool both = request.sides == Sides::Both;
+    for (const Option option : {Duplex, BackOffset})
+        if (isSet(option) && !both)
+            return CliText::tr("--%1 is for printing both sides; give --sides both.")
+                .arg(m_options[option].names().constFirst());
+    PrintRunOptions& options = request.options;
+    if (isSet(Duplex)) {
+        const QString duplex = value(Duplex);
+        if (duplex == QLatin1String("long"))
+            options.flip = SheetFlip::LongEdge;
+        else if (duplex == QLatin1String("short"))
+            options.flip = SheetFlip::ShortEdge;
+        else if (duplex == QLatin1String("manual"))
+            options.twoSided = TwoSided::OneSideAtATime;
+        else
+            return CliText::tr("the duplex is long, short or manual.");
+    }
+    if (isSet(BackOffset)) {
+        const std::optional<QPointF> offset = OffsetOf(value(BackOffset));
+        if (!offset)
+            return CliText::tr("the back offset is X,Y in millimetres, each from -%1 to %1.")
+                .arg(PrintRunOptions::kMaxOffsetMm);
+        options.backOffsetXMm = offset->x();
+        options.backOffsetYMm = offset->y();
+    }
+    return std::nullopt;
+}
+
+bool ChooseSides(const Design& design, const QString& designPath, std::optional<Sides> asked, PrintRunOptions& options,
+                 QTextStream& err)
+{
+    const Sides sides = asked.value_or(design.HasBackOnly() ? Sides::Back : Sides::Front);
+    if (sides != Sides::Front && !design.HasBack()) {
+        err << "mevqslprint-cli: " << CliText::tr("%1: has no back side").arg(designPath) << Qt::endl;
+        return false;
+    }
+    options.sides = sides;
+    return true;
 }
 
 std::optional<CardStock> FindNamedStock(const QString& name, QString* error)
@@ -291,13 +386,16 @@ int RunPrintCommand(const QString& designPath, const QString& logPath, const QSt
         err << Qt::endl;
         return 2;
     }
+    PrintRunOptions options = request.options;
+    if (!ChooseSides(design, designPath, request.sides, options, err))
+        return 1;
     Qsos qsos;
     std::vector<const QSO*> contacts;
     if (!logPath.isEmpty() && !ReadChosenContacts(logPath, request, qsos, contacts, err))
         return 1;
 
-    PdfFileOutput output(pdfPath, PdfFileOutput::ForStock(CardStocks::Of(request.options)), dpi);
-    QslPrintJob job(design, contacts, request.options);
+    PdfFileOutput output(pdfPath, PdfFileOutput::ForStock(CardStocks::Of(options)), dpi);
+    QslPrintJob job(design, contacts, options);
     if (request.station)
         job.SetStation(&*request.station);
     if (job.Run(output) != QslPrintJob::Outcome::Printed) {

@@ -29,10 +29,13 @@ struct PrintRunRequest {
     std::optional<QslRoute> sentVia;
     // The station's details for the station fields the contacts lack (--station).
     std::optional<StationDetails> station;
+    // The sides asked for (--sides); unset, as the design has them (ChooseSides).
+    std::optional<Sides> sides;
 };
 
 // The print command's options: --only-unsent, --sort, --start, --layout, --offset, --group,
-// --mark-sent, --sent-via, --no-blank-fill, --stock and --no-fit.
+// --mark-sent, --sent-via, --no-blank-fill, --stock, --no-fit, --sides, --duplex and
+// --back-offset.
 class PrintRunArguments {
 public:
     PrintRunArguments();
@@ -40,18 +43,26 @@ public:
     // Whether any of them is on the command line.
     bool AnySet(const QCommandLineParser& parser) const;
     // Whether one that places cards on paper (--start, --layout, --stock, --no-fit, --offset,
-    // --no-blank-fill) is.
+    // --no-blank-fill, --duplex, --back-offset) is.
     bool PageOptionSet(const QCommandLineParser& parser) const;
     // The request they make; the message for the user when a value is wrong or an option needs
     // a log that is not given.
     std::optional<QString> Read(const QCommandLineParser& parser, bool haveLog, PrintRunRequest& request) const;
 
 private:
+    std::optional<QString> ReadSides(const QCommandLineParser& parser, PrintRunRequest& request) const;
+
     QList<QCommandLineOption> m_options;
 };
 
+class Design;
 class Qsos;
 struct QSO;
+
+// Sets the options' sides: those asked, or the back of a design with nothing on its front and
+// else the front; false after one line on err when they need a back the design does not have.
+bool ChooseSides(const Design& design, const QString& designPath, std::optional<Sides> asked, PrintRunOptions& options,
+                 QTextStream& err);
 
 // The stock of that name, built-in, of the user's own or a label product, ignoring case; nothing
 // after the message for the user in *error: no stock of that name, a label product that is not

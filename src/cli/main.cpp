@@ -53,13 +53,15 @@ const char* const kCommands =
     "                             [--layout 4up|1up] [--offset X,Y] [--group N]\n"
     "                             [--mark-sent SENT.adi [--sent-via B|D|M|E]]\n"
     "                             [--no-blank-fill] [--stock NAME] [--no-fit]\n"
-    "                             [--station STATION.ini]\n"
+    "                             [--sides front|back|both [--duplex long|short|manual]\n"
+    "                             [--back-offset X,Y]] [--station STATION.ini]\n"
     "       mevqslprint-cli stocks [--search TEXT]\n"
     "       mevqslprint-cli export DESIGN.mevqsl LOG.adi FOLDER [--format jpeg|png]\n"
     "                              [--dpi 72..600] [--quality Q] [--name PATTERN] [--jobs N]\n"
     "                              [--transparent] [--replace] [--quiet] [--only-unsent]\n"
     "                              [--sort log|call|bureau] [--group N]\n"
     "                              [--mark-sent SENT.adi [--sent-via B|D|M|E]]\n"
+    "                              [--sides front|back|both [--side-by-side]]\n"
     "                              [--station STATION.ini]\n"
     "       mevqslprint-cli check DESIGN.mevqsl LOG.adi [--station STATION.ini]\n"
     "       mevqslprint-cli adif LOG.adi\n"
@@ -107,7 +109,11 @@ QString Description()
                        "                                  page of blank cards. The print options choose the\n"
                        "                                  contacts and their order, where the cards go on the\n"
                        "                                  paper, whether blank cards fill the rest of the\n"
-                       "                                  last page, and write the printed contacts as sent\n"
+                       "                                  last page, and write the printed contacts as sent;\n"
+                       "                                  --sides prints the backs alone (onto cards whose\n"
+                       "                                  fronts came printed) or both sides, for a printer\n"
+                       "                                  that prints both (a front page, then its back) or\n"
+                       "                                  --duplex manual (all fronts, then all backs)\n"
                        "  stocks                          the card stocks --stock can name, built-in, your\n"
                        "                                  own and the label products of the gLabels\n"
                        "                                  database, each with its page, cells, cell size\n"
@@ -118,7 +124,10 @@ QString Description()
                        "                                  a picture file of every card, as printed, into the\n"
                        "                                  folder (JPEG at 300 dpi unless told otherwise), for\n"
                        "                                  e-mail and electronic QSL services; one line for\n"
-                       "                                  every picture written\n"
+                       "                                  every picture written; --sides back pictures the\n"
+                       "                                  backs, --sides both each side into a file of its\n"
+                       "                                  own (NAME_front, NAME_back) or, --side-by-side,\n"
+                       "                                  both on one picture\n"
                        "  check DESIGN.mevqsl LOG.adi     every card of the log bound and measured as it will\n"
                        "                                  print: one line for each value that is cut even\n"
                        "                                  shrunk (\"card 3, DL1ABC: NAME \"...\" is cut\") and\n"
@@ -334,8 +343,9 @@ int main(int argc, char** argv)
                             parser.isSet(sideOption) || parser.isSet(guideOption);
     if (command == QLatin1String("export") && args.size() == 3 && !renderOnly) {
         if (printRun.PageOptionSet(parser))
-            return Usage(err, CliText::tr("--start, --layout, --stock, --no-fit, --offset and --no-blank-fill place "
-                                          "cards on paper; export makes pictures."));
+            return Usage(err, CliText::tr("--start, --layout, --stock, --no-fit, --offset, --no-blank-fill, "
+                                          "--duplex and --back-offset place cards on paper; export makes "
+                                          "pictures."));
         PrintRunRequest printRequest;
         ExportRequest exportRequest;
         exportRequest.settings.folder = args[2];
@@ -345,6 +355,8 @@ int main(int argc, char** argv)
             return Usage(err, *wrong);
         if (const std::optional<QString> wrong = exportArgs.Read(parser, dpi, exportRequest))
             return Usage(err, *wrong);
+        if (exportRequest.settings.sideBySide && printRequest.sides != Sides::Both)
+            return Usage(err, QStringLiteral("--side-by-side puts both sides on one picture; give --sides both."));
         if (!readStation())
             return 1;
         exportRequest.settings.station = station.value_or(StationDetails{});

@@ -187,7 +187,8 @@ Result<DesignFileHeader> Design::Read(const QByteArray& bytes, bool headerZoom)
         m_back = std::make_unique<DesignSide>();
         adopt(*contents.back, *m_back);
     }
-    m_shown = Side::Front;
+    // The back of cards whose fronts came printed opens on the side that holds everything.
+    m_shown = HasBackOnly() ? Side::Back : Side::Front;
     // The new face is first told together with the zoom, once the design is whole.
     m_face = contents.face;
     SetZoom(1);

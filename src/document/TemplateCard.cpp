@@ -97,5 +97,7 @@ StationDetails ShownStation(const StationDetails& own)
 QImage TemplatePicture(const Design& design, const QSO& contact, const StationDetails& station, int dpi)
 {
     const QSO* const contacts[] = {&contact};
-    return RenderCardImage(design, dpi, PrintedCard(contacts, &station));
+    RenderOptions options = PrintedCard(contacts, &station);
+    options.side = design.ShownSide();
+    return RenderCardImage(design, dpi, options);
 }

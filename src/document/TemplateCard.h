@@ -33,5 +33,6 @@ StationDetails SampleStation();
 // The station's own details, with the sample's where it has none.
 StationDetails ShownStation(const StationDetails& own);
 
-// The card as printed with the contact and the station's details, at dpi dots per inch.
+// The side shown (the back of cards whose fronts came printed) as printed with the contact and the
+// station's details, at dpi dots per inch.
 QImage TemplatePicture(const Design& design, const QSO& contact, const StationDetails& station, int dpi);

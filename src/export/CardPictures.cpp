@@ -12,7 +12,7 @@ namespace {
 // Elements that draw the same on each of the cards: pictures, rectangles, lines, texts without
 // fields and texts whose fields come out alike on all of them (the station's call on a log
 // that never names it).
-bool SameOnEveryCard(const CControlRect& element, const Design& design, CardPictures::Cards cards,
+bool SameOnEveryCard(const CControlRect& element, const Design& design, Side side, CardPictures::Cards cards,
                      const StationDetails* station)
 {
     switch (element._nType) {
@@ -23,7 +23,9 @@ bool SameOnEveryCard(const CControlRect& element, const Design& design, CardPict
         if (cards.empty())
             return false;
         const auto shown = [&](std::span<const QSO* const> card) {
-            return element.ShownText(CardPaint(design, PrintedCard(card, station)));
+            RenderOptions options = PrintedCard(card, station);
+            options.side = side;
+            return element.ShownText(CardPaint(design, options));
         };
         const QString first = shown(cards.front());
         return std::ranges::all_of(cards, [&](auto card) { return shown(card) == first; });
@@ -35,8 +37,9 @@ bool SameOnEveryCard(const CControlRect& element, const Design& design, CardPict
     }
 }
 
-void DrawElements(const Design& design, QImage& image, RenderOptions options, int from, int to)
+void DrawElements(const Design& design, Side side, QImage& image, RenderOptions options, int from, int to)
 {
+    options.side = side;
     QPainter painter(&image);
     ScaleOntoPrintedCard(painter, design, image.size());
     options.from = from;
@@ -45,17 +48,18 @@ void DrawElements(const Design& design, QImage& image, RenderOptions options, in
 }
 }  // namespace
 
-CardPictures::CardPictures(const Design& design, int dpi, bool transparent, const StationDetails* station, Cards cards)
-    : m_design(design), m_station(station), m_base(BlankPrintedCard(design.Face(), dpi, transparent))
+CardPictures::CardPictures(const Design& design, Side side, int dpi, bool transparent, const StationDetails* station,
+                           Cards cards)
+    : m_design(design), m_side(side), m_station(station), m_base(BlankPrintedCard(design.Face(), dpi, transparent))
 {
-    const auto& elements = design.GetSide(Side::Front).elements.Elements();
+    const auto& elements = design.GetSide(side).elements.Elements();
     while (m_firstLive < int(elements.size()) &&
-           SameOnEveryCard(*elements[size_t(m_firstLive)], design, cards, station))
+           SameOnEveryCard(*elements[size_t(m_firstLive)], design, side, cards, station))
         ++m_firstLive;
     // What lies below looks alike on every card: on the first one, its texts' fields come out as
     // on all of them.
     if (m_firstLive > 0)
-        DrawElements(design, m_base,
+        DrawElements(design, side, m_base,
                      PrintedCard(cards.empty() ? std::span<const QSO* const>() : cards.front(), station), 0,
                      m_firstLive);
 }
@@ -65,7 +69,7 @@ QImage CardPictures::Draw(std::span<const QSO* const> contacts, const QDateTime&
     QImage card = m_base.copy();
     RenderOptions live = PrintedCard(contacts, m_station);
     live.printTime = printTime;
-    if (m_firstLive < m_design.GetSide(Side::Front).elements.Count())
-        DrawElements(m_design, card, live, m_firstLive, INT_MAX);
+    if (m_firstLive < m_design.GetSide(m_side).elements.Count())
+        DrawElements(m_design, m_side, card, live, m_firstLive, INT_MAX);
     return card;
 }

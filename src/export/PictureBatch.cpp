@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QMutex>
+#include <QPainter>
 #include <QTemporaryFile>
 #include <QThread>
 #include <QThreadPool>
@@ -80,6 +81,20 @@ Result<> Write(const QImage& image, const PictureBatch::Picture& picture, const 
     return WriteWholeFile(picture.path, bytes);
 }
 
+// The front with the back to its right, on one picture of both.
+QImage SideBySide(const QImage& front, const QImage& back)
+{
+    QImage both(front.width() + back.width(), std::max(front.height(), back.height()), front.format());
+    both.setDotsPerMeterX(front.dotsPerMeterX());
+    both.setDotsPerMeterY(front.dotsPerMeterY());
+    both.fill(Qt::transparent);
+    QPainter painter(&both);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, 0, front);
+    painter.drawImage(front.width(), 0, back);
+    return both;
+}
+
 // One worker: its own copy of the design and its own drawing state, taking cards until none is
 // left or the batch stops.
 void Work(Shared& shared)
@@ -89,19 +104,27 @@ void Work(Shared& shared)
         shared.Fail(QCoreApplication::translate("PictureBatch", "The design could not be copied for drawing."));
         return;
     }
-    const bool transparent =
-        shared.settings.transparent && shared.settings.format == PictureExportSettings::Format::Png;
+    const PictureExportSettings& settings = shared.settings;
+    const bool transparent = settings.transparent && settings.format == PictureExportSettings::Format::Png;
     std::vector<std::span<const QSO* const>> all;
     for (const PictureBatch::Picture& picture : shared.pictures)
         all.push_back(picture.contacts);
-    const CardPictures cards(design, shared.settings.dpi, transparent, &shared.settings.station, all);
+    std::optional<CardPictures> sides[2];
+    for (const Side side : {Side::Front, Side::Back})
+        if (Draws(settings.sides, side))
+            sides[int(side)].emplace(design, side, settings.dpi, transparent, &settings.station, all);
+    const auto draw = [&](const PictureBatch::Picture& picture) {
+        if (picture.side)
+            return sides[int(*picture.side)]->Draw(picture.contacts, shared.printTime);
+        return SideBySide(sides[int(Side::Front)]->Draw(picture.contacts, shared.printTime),
+                          sides[int(Side::Back)]->Draw(picture.contacts, shared.printTime));
+    };
     while (!shared.stop) {
         const int index = shared.next++;
         if (index >= int(shared.pictures.size()))
             return;
         const PictureBatch::Picture& picture = shared.pictures[size_t(index)];
-        if (const Result<> written = Write(cards.Draw(picture.contacts, shared.printTime), picture, shared.settings);
-            !written.Ok()) {
+        if (const Result<> written = Write(draw(picture), picture, settings); !written.Ok()) {
             shared.Fail(QCoreApplication::translate("PictureBatch", "The picture %1 could not be written: %2.")
                             .arg(QDir::toNativeSeparators(picture.path), written.Error().Describe()));
             return;
@@ -130,7 +153,8 @@ int PictureWorkers(const PictureExportSettings& settings, const CardFace& face)
 {
     const int wanted = settings.jobs > 0 ? settings.jobs : QThread::idealThreadCount();
     const QSize card = PrintedCardPixels(face, std::clamp(settings.dpi, kMinDpi, kMaxDpi));
-    const qint64 perWorker = kPicturesPerWorker * qint64(card.width()) * card.height() * 4;
+    const int sides = settings.sides == Sides::Both ? 2 : 1;
+    const qint64 perWorker = sides * kPicturesPerWorker * qint64(card.width()) * card.height() * 4;
     return int(std::clamp<qint64>(kWorkerMemory / perWorker, 1, std::max(1, wanted)));
 }
 
@@ -142,7 +166,7 @@ QString PictureExportSettings::Extension() const
 PictureBatch::PictureBatch(const Design& design, std::vector<const QSO*> contacts, int contactsPerCard,
                            PictureExportSettings settings)
     : m_design(design.ToBytes()), m_face(design.Face()), m_contacts(std::move(contacts)),
-      m_settings(std::move(settings))
+      m_settings(std::move(settings)), m_hasBack(design.HasBack())
 {
     const PictureNamePattern pattern(m_settings.pattern);
     m_patternProblem = pattern.Problem();
@@ -151,10 +175,19 @@ PictureBatch::PictureBatch(const Design& design, std::vector<const QSO*> contact
     m_fieldsNoneHas = pattern.FieldsNoneHas(m_contacts);
     const QDir folder(m_settings.folder);
     UniqueNames names;
-    for (const auto card :
-         GroupContacts(m_contacts, std::min(contactsPerCard, DesignContactRows(design, Side::Front)))) {
+    const Sides sides = m_settings.sides;
+    const auto path = [&](const QString& name) {
+        return folder.filePath(name + QLatin1Char('.') + m_settings.Extension());
+    };
+    for (const auto card : GroupContacts(m_contacts, std::min(contactsPerCard, DesignContactRows(design, sides)))) {
         const QString name = names.Take(pattern.NameFor(*card.front()));
-        m_pictures.push_back({folder.filePath(name + QLatin1Char('.') + m_settings.Extension()), card});
+        if (sides != Sides::Both)
+            m_pictures.push_back({path(name), card, sides == Sides::Front ? Side::Front : Side::Back});
+        else if (m_settings.sideBySide)
+            m_pictures.push_back({path(name), card, std::nullopt});
+        else
+            for (const Side side : {Side::Front, Side::Back})
+                m_pictures.push_back({path(SideFileName(name, side)), card, side});
     }
 }
 
@@ -167,6 +200,9 @@ Result<> PictureBatch::Prepare()
         return refused(
             IoError::Stage::Content,
             QCoreApplication::translate("PictureBatch", "The resolution is %1 to %2 dpi.").arg(kMinDpi).arg(kMaxDpi));
+    if (m_settings.sides != Sides::Front && !m_hasBack)
+        return refused(IoError::Stage::Content,
+                       QCoreApplication::translate("PictureBatch", "The design has no back side to export."));
     const QString shown = QDir::toNativeSeparators(m_settings.folder);
     if (m_settings.folder.isEmpty())
         return refused(IoError::Stage::Content,
@@ -230,6 +266,11 @@ PictureBatch::Outcome PictureBatch::Run(const Progress& progress, const Written&
     if (!m_failure.isEmpty())
         return Outcome::Failed;
     return cancelled ? Outcome::Cancelled : Outcome::Written;
+}
+
+QString SideFileName(const QString& name, Side side)
+{
+    return name + (side == Side::Front ? QLatin1String("_front") : QLatin1String("_back"));
 }
 
 std::vector<std::pair<QString, QString>> PictureText(std::span<const QSO* const> contacts)

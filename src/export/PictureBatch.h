@@ -10,6 +10,7 @@
 // the file it points at; whoever starts the batch asks about them first (ExistingCount).
 
 #include "document/CardFace.h"
+#include "document/DesignSide.h"
 #include "platform/Result.h"
 #include "qso/StationDetails.h"
 
@@ -40,6 +41,11 @@ struct PictureExportSettings {
     int jobs = 0;
     // The station's own details, for the station fields a contact lacks.
     StationDetails station;
+    // The sides of each card: its front, its back, or both, as two files (the name followed by
+    // "_front" and "_back") or, sideBySide, one picture of the front with the back to its right,
+    // for an e-mail.
+    Sides sides = Sides::Front;
+    bool sideBySide = false;
 
     // The picture file's extension, without the dot.
     QString Extension() const;
@@ -57,6 +63,8 @@ public:
     struct Picture {
         QString path;
         std::span<const QSO* const> contacts;
+        // The side drawn; none for both side by side.
+        std::optional<Side> side;
     };
 
     // The design as it is now, at zoom 1 as for printing (a copy of it is drawn, so it may change
@@ -67,7 +75,8 @@ public:
                  PictureExportSettings settings);
 
     // Makes the folder when it is missing; else, what keeps the batch from starting (the name
-    // pattern, the folder, the resolution), its reason worded for the user.
+    // pattern, the folder, the resolution, a back asked of a design without one), its reason
+    // worded for the user.
     Result<> Prepare();
     const std::vector<Picture>& Pictures() const { return m_pictures; }
     // The fields of the name pattern that none of the contacts has, for a warning: each leaves an
@@ -88,14 +97,20 @@ private:
     PictureExportSettings m_settings;
     std::vector<Picture> m_pictures;  // contacts into m_contacts
     std::optional<QString> m_patternProblem;
+    bool m_hasBack = false;
     QStringList m_fieldsNoneHas;
     int m_written = 0;
     QString m_failure;
 };
 
 // How many cards a batch draws at once: the settings' jobs, or one per core, but no more than
-// about 200 MB of pictures of the face hold at the resolution (nine cards at 300 dpi, two at 600).
+// about 200 MB of pictures of the face hold at the resolution (nine cards at 300 dpi, two at 600;
+// half as many of both sides, each worker drawing two sides).
 int PictureWorkers(const PictureExportSettings& settings, const CardFace& face = {});
+
+// The name of one side's picture of a card whose sides go into two files: "_front" or "_back"
+// after the card's name.
+QString SideFileName(const QString& name, Side side);
 
 // The picture's text for a script: CALL, QSO_DATE, TIME_ON, BAND and MODE of the card's contacts
 // (several contacts' values separated by ", "), only those the log has.

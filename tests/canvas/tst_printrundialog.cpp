@@ -3,6 +3,7 @@
 // options it hands the print job.
 
 #include "FixtureFiles.h"
+#include "document/PrintRunOptions.h"
 #include "qso/Qsos.h"
 #include "ui/printrun/ContactTableModel.h"
 #include "ui/printrun/PrintRunDialog.h"
@@ -19,6 +20,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+
+Q_DECLARE_METATYPE(Sides)
 
 namespace {
 const char kLog[] = "<EOH>\n"
@@ -257,6 +260,90 @@ private slots:
         QCOMPARE(f.Summary(), QStringLiteral("4 of 4 contacts shown, 4 checked: 3 cards on 1 page."));
         f.Check(1, false);
         QCOMPARE(f.Summary(), QStringLiteral("4 of 4 contacts shown, 3 checked: 2 cards on 1 page."));
+    }
+
+    // The sides offered: a design without a back prints its front only; one with a back offers the
+    // back alone and both sides, and for both how the sheets get their backs, with the backs'
+    // offsets. The summary counts sheets of both sides and the contacts a card of the sides chosen
+    // shows.
+    void theSidesChosenMakeTheOptions_data()
+    {
+        QTest::addColumn<bool>("hasBack");
+        QTest::addColumn<int>("sides");  // the item chosen
+        QTest::addColumn<int>("twoSided");
+        QTest::addColumn<int>("faceDown");
+        QTest::addColumn<Sides>("wanted");
+        QTest::addColumn<bool>("bothChoices");
+        QTest::addColumn<QString>("summary");
+        QTest::addColumn<QString>("rows");
+        QTest::newRow("no back: the front only")
+            << false << 2 << 0 << 0 << Sides::Front << false << "4 cards on 1 page."
+            << "one contact";
+        QTest::newRow("the back alone, its rows") << true << 1 << 0 << 0 << Sides::Back << false << "4 cards on 1 page."
+                                                  << "3 contacts";
+        QTest::newRow("both sides, duplex")
+            << true << 2 << 0 << 0 << Sides::Both << true << "4 cards on 1 sheet, both sides."
+            << "3 contacts";
+        QTest::newRow("both sides, one at a time, face up")
+            << true << 2 << 1 << 1 << Sides::Both << true << "4 cards on 1 sheet, both sides."
+            << "3 contacts";
+    }
+    void theSidesChosenMakeTheOptions()
+    {
+        QFETCH(bool, hasBack);
+        QFETCH(int, sides);
+        QFETCH(int, twoSided);
+        QFETCH(int, faceDown);
+        QFETCH(Sides, wanted);
+        QFETCH(bool, bothChoices);
+        QFETCH(QString, summary);
+        QFETCH(QString, rows);
+        Fixture f;
+        f.dialog->SetDesignSides({hasBack, {1, 3, 3}}, Sides::Front);
+        auto* sidesBox = f.Find<QComboBox>("sides");
+        QCOMPARE(sidesBox->isEnabled(), hasBack);
+        sidesBox->setCurrentIndex(sidesBox->isEnabled() ? sides : 0);
+        f.Find<QComboBox>("twoSided")->setCurrentIndex(twoSided);
+        f.Find<QComboBox>("faceDown")->setCurrentIndex(faceDown);
+        f.Find<QComboBox>("flip")->setCurrentIndex(1);
+        f.Find<QDoubleSpinBox>("backOffsetX")->setValue(1.5);
+        f.Find<QDoubleSpinBox>("backOffsetY")->setValue(-0.5);
+        QCOMPARE(f.Find<QComboBox>("twoSided")->isVisibleTo(f.dialog.get()), bothChoices);
+        QCOMPARE(f.Find<QDoubleSpinBox>("backOffsetX")->isVisibleTo(f.dialog.get()), bothChoices);
+        // Only the choice that applies: the edge for a duplex printer, the pile's side for the user.
+        if (bothChoices) {
+            QCOMPARE(f.Find<QComboBox>("flip")->isVisibleTo(f.dialog.get()), twoSided == 0);
+            QCOMPARE(f.Find<QComboBox>("faceDown")->isVisibleTo(f.dialog.get()), twoSided == 1);
+        }
+
+        const PrintRunOptions options = f.dialog->Options();
+        QCOMPARE(options.sides, wanted);
+        QCOMPARE(options.OneSideAtATime(), wanted == Sides::Both && twoSided == 1);
+        QCOMPARE(options.faceDown, faceDown == 0);
+        QCOMPARE(options.flip, SheetFlip::ShortEdge);
+        QCOMPARE(options.backOffsetXMm, 1.5);
+        QCOMPARE(options.backOffsetYMm, -0.5);
+        QVERIFY2(f.Summary().endsWith(summary), qPrintable(f.Summary()));
+        QVERIFY2(f.Find<QLabel>("designRows")->text().contains(rows), qPrintable(f.Find<QLabel>("designRows")->text()));
+    }
+
+    // A printer that prints one side of a sheet only cannot take a duplex run: the dialog says so
+    // and offers no Print until the run goes one side at a time.
+    void aOneSidedPrinterTakesNoDuplexRun()
+    {
+        Fixture f;
+        f.dialog->SetDesignSides({true, {1, 1, 1}}, Sides::Both);
+        f.dialog->SetPaperCheck([](const QPageLayout& paper) {
+            return PaperCheck{paper.paintRect(QPageLayout::Millimeter), {}, "Office"};
+        });
+        const QString note = "The printer Office cannot print both sides of a sheet: choose \"One side at a time\".";
+        QCOMPARE(f.Find<QLabel>("stockNote")->text(), note);
+        QVERIFY(!f.Find<QPushButton>("print")->isEnabled());
+        f.Find<QComboBox>("twoSided")->setCurrentIndex(1);
+        QCOMPARE(f.Find<QLabel>("stockNote")->text(), QString());
+        QVERIFY(f.Find<QPushButton>("print")->isEnabled());
+        f.Find<QComboBox>("sides")->setCurrentIndex(1);
+        QVERIFY(f.Find<QPushButton>("print")->isEnabled());
     }
 
     void offsetsBeyondWhatAPrinterNeedsAreNotOffered()

@@ -137,6 +137,23 @@ QByteArray TwoSidedDesign()
     return HandWrittenDesign() + AreaOfOneBlock("BACK", back.Data() + AreaOfOneBlock("GUID", guide.Data()));
 }
 
+// Cards whose sides print a word each: a text "Front" at the front's top left, and on the back a
+// text "Back" at (300, 200, 500, 300) over the green guide picture.
+QByteArray TwoSidedCards()
+{
+    Archive front;
+    WriteHeader(front, 1);
+    WriteElement(front, 1, "Front", {20, 20, 150, 60});
+    Archive back;
+    back.WriteInt32(1);
+    WriteElement(back, 1, "Back", {300, 200, 500, 300});
+    Archive guide;
+    guide.WriteInt32(50);
+    const QByteArray png = SolidPictureBytes({8, 5}, QColor(0, 200, 0));
+    guide.WriteRaw(png.constData(), png.size());
+    return front.Data() + AreaOfOneBlock("BACK", back.Data() + AreaOfOneBlock("GUID", guide.Data()));
+}
+
 bool Green(const QImage& card, int x, int y)
 {
     const QRgb c = card.pixel(x, y);
@@ -870,6 +887,82 @@ private slots:
         QCOMPARE(found, cards);
     }
 
+    // Both sides into a PDF, five contacts on two sheets of four: a duplex run follows each front
+    // page with its sheet's backs, each behind its front for the edge asked (the second sheet's
+    // one card, left top, has its back at the right top for the long edge and at the left bottom
+    // for the short one); manual prints all fronts, then the backs from the last sheet; backs
+    // alone go where the fronts go. Each page is its words ("Front" on a front, "Back" on a back)
+    // and how many; nothing of the back's green guide picture is printed.
+    void printBothSides_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QStringList>("pages");
+        QTest::addColumn<QPointF>("loneBack");  // the second sheet's back, as shares of the page
+        QTest::newRow("duplex, long edge by default")
+            << QStringList{"--sides", "both"} << QStringList{"Front 4", "Back 4", "Front 1", "Back 1"}
+            << QPointF(0.75, 0.25);
+        QTest::newRow("duplex, short edge")
+            << QStringList{"--sides", "both", "--duplex", "short"}
+            << QStringList{"Front 4", "Back 4", "Front 1", "Back 1"} << QPointF(0.25, 0.75);
+        QTest::newRow("manual, the backs from the last sheet")
+            << QStringList{"--sides", "both", "--duplex", "manual"}
+            << QStringList{"Front 4", "Front 1", "Back 1", "Back 4"} << QPointF(0.75, 0.25);
+        QTest::newRow("backs alone, where the fronts go")
+            << QStringList{"--sides", "back"} << QStringList{"Back 4", "Back 1"} << QPointF(0.25, 0.25);
+    }
+    void printBothSides()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QStringList, pages);
+        QFETCH(QPointF, loneBack);
+        REQUIRE_PDFTOTEXT();
+        REQUIRE_TOOL(QStringLiteral("pdftoppm"), "poppler-utils");
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("cards.pdf"));
+        const CliRun r = Run(QStringList{QStringLiteral("print"),
+                                         WriteFixture(dir.filePath(QStringLiteral("d.mevqsl")), TwoSidedCards()),
+                                         WriteFixture(dir.filePath(QStringLiteral("log.adi")), kFiveContacts), pdf,
+                                         QStringLiteral("--no-blank-fill")} +
+                             options);
+        QCOMPARE(r.status, 0);
+        QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
+        QVERIFY2(r.out.contains(QStringLiteral("on %1 pages").arg(pages.size())), qPrintable(r.out));
+
+        const PdfText text = ReadPdf(pdf);
+        QVERIFY(text.read);
+        QStringList found;
+        for (int page = 0; page < text.pages; ++page) {
+            QMap<QString, int> words;
+            for (const PdfWord& word : text.words)
+                if (word.page == page)
+                    ++words[word.text];
+            QStringList counted;
+            for (auto it = words.begin(); it != words.end(); ++it)
+                counted << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
+            found << counted.join(u',');
+        }
+        QCOMPARE(found, pages);
+        const int loneBackPage = int(pages.indexOf(QStringLiteral("Back 1")));
+        const auto back = std::find_if(text.words.begin(), text.words.end(),
+                                       [&](const PdfWord& w) { return w.page == loneBackPage; });
+        QVERIFY(back != text.words.end());
+        QCOMPARE(back->centre.x() >= 0.5, loneBack.x() >= 0.5);
+        QCOMPARE(back->centre.y() >= 0.5, loneBack.y() >= 0.5);
+
+        QProcess raster;
+        raster.start(QStringLiteral("pdftoppm"),
+                     {QStringLiteral("-r"), QStringLiteral("20"), QStringLiteral("-png"), pdf, dir.filePath("page")});
+        QVERIFY(raster.waitForFinished(60000) && raster.exitCode() == 0);
+        const QStringList pictures = QDir(dir.path()).entryList({QStringLiteral("page*.png")}, QDir::Files);
+        QCOMPARE(pictures.size(), pages.size());
+        for (const QString& name : pictures) {
+            const QImage page(dir.filePath(name));
+            for (int y = 0; y < page.height(); ++y)
+                for (int x = 0; x < page.width(); ++x)
+                    QVERIFY2(!Green(page, x, y), qPrintable(name));
+        }
+    }
+
     // A label prints on a stock whose cells take it, which is named: no label stock is the default.
     void aLabelPrintsOnTheStockNamed_data()
     {
@@ -1108,6 +1201,64 @@ private slots:
         QCOMPARE(again.status, 1);
         QVERIFY(again.err.contains(QStringLiteral("is the log being printed")));
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("again.pdf"))));
+    }
+
+    // Export of the sides: the pictures' names, and each the side render draws, or both side by
+    // side on a picture twice as wide.
+    void exportPicturesTheSides_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QStringList>("files");  // the first contact's, each with the sides it shows
+        QTest::newRow("the back") << QStringList{"--sides", "back"} << QStringList{"ZZ9ABC_20240315_20M_FT8.png B"};
+        QTest::newRow("both, two files") << QStringList{"--sides", "both"}
+                                         << QStringList{"ZZ9ABC_20240315_20M_FT8_back.png B",
+                                                        "ZZ9ABC_20240315_20M_FT8_front.png F"};
+        QTest::newRow("both, side by side")
+            << QStringList{"--sides", "both", "--side-by-side"} << QStringList{"ZZ9ABC_20240315_20M_FT8.png FB"};
+    }
+    void exportPicturesTheSides()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QStringList, files);
+        QTemporaryDir dir;
+        const QString design = WriteFixture(dir.filePath(QStringLiteral("d.mevqsl")), TwoSidedCards());
+        const QString log = QStringLiteral(MEV_TEST_DATA "/adif/lotw-report.adi");
+        const QString folder = dir.filePath(QStringLiteral("pictures"));
+        const CliRun r = Run(QStringList{QStringLiteral("export"), design, log, folder, QStringLiteral("--format"),
+                                         QStringLiteral("png"), QStringLiteral("--dpi"), QStringLiteral("100"),
+                                         QStringLiteral("--quiet")} +
+                             options);
+        QCOMPARE(r.status, 0);
+        QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
+        const auto rendered = [&](const QString& side) {
+            const QString png = dir.filePath(side + QStringLiteral(".png"));
+            const CliRun render =
+                Run({QStringLiteral("render"), design, png, QStringLiteral("--dpi"), QStringLiteral("100"),
+                     QStringLiteral("--qso"), log, QStringLiteral("--side"), side});
+            return render.status == 0 ? QImage(png).convertToFormat(QImage::Format_RGB32) : QImage();
+        };
+        const QImage front = rendered(QStringLiteral("front"));
+        const QImage back = rendered(QStringLiteral("back"));
+        QVERIFY(!front.isNull() && front != back);
+        QStringList firstContacts;
+        for (const QString& file : QDir(folder).entryList(QDir::Files, QDir::Name))
+            if (file.startsWith(QLatin1String("ZZ9ABC")))
+                firstContacts << file;
+        QStringList names;
+        for (const QString& file : files)
+            names << file.section(u' ', 0, 0);
+        QCOMPARE(firstContacts, names);
+        for (const QString& file : files) {
+            const QImage picture =
+                QImage(QDir(folder).filePath(file.section(u' ', 0, 0))).convertToFormat(QImage::Format_RGB32);
+            const QString shows = file.section(u' ', 1);
+            if (shows == QLatin1String("FB")) {
+                QCOMPARE(picture.size(), QSize(2 * front.width(), front.height()));
+                QVERIFY(picture.copy(QRect(QPoint(front.width(), 0), back.size())) == back);
+            } else {
+                QVERIFY2(picture == (shows == QLatin1String("F") ? front : back), qPrintable(file));
+            }
+        }
     }
 
     // Each picture is the card render draws for its contact, pixel for pixel, named from its
@@ -1510,6 +1661,46 @@ private slots:
             << QStringList{QStringLiteral("render"), QStringLiteral("@design"), QStringLiteral("@png"),
                            QStringLiteral("--side"), QStringLiteral("back")}
             << 1 << QStringLiteral("d.mevqsl: has no back side");
+        QTest::newRow("print, sides sideways")
+            << QStringList{QStringLiteral("print"), QStringLiteral("@design"), QStringLiteral("@out"),
+                           QStringLiteral("--sides"), QStringLiteral("sideways")}
+            << 2 << QStringLiteral("the sides are front, back or both.");
+        QTest::newRow("print, duplex of one side")
+            << QStringList{QStringLiteral("print"), QStringLiteral("@design"), QStringLiteral("@out"),
+                           QStringLiteral("--duplex"), QStringLiteral("long")}
+            << 2 << QStringLiteral("--duplex is for printing both sides; give --sides both.");
+        QTest::newRow("print, back offset of the back alone")
+            << QStringList{QStringLiteral("print"),   QStringLiteral("@design"), QStringLiteral("@out"),
+                           QStringLiteral("--sides"), QStringLiteral("back"),    QStringLiteral("--back-offset"),
+                           QStringLiteral("1,1")}
+            << 2 << QStringLiteral("--back-offset is for printing both sides; give --sides both.");
+        QTest::newRow("print, duplex on no edge")
+            << QStringList{QStringLiteral("print"),   QStringLiteral("@design"), QStringLiteral("@out"),
+                           QStringLiteral("--sides"), QStringLiteral("both"),    QStringLiteral("--duplex"),
+                           QStringLiteral("diagonal")}
+            << 2 << QStringLiteral("the duplex is long, short or manual.");
+        QTest::newRow("print, back offset past what a printer needs")
+            << QStringList{QStringLiteral("print"),   QStringLiteral("@design"), QStringLiteral("@out"),
+                           QStringLiteral("--sides"), QStringLiteral("both"),    QStringLiteral("--back-offset"),
+                           QStringLiteral("1,26")}
+            << 2 << QStringLiteral("the back offset is X,Y in millimetres, each from -25 to 25.");
+        QTest::newRow("print, the back of a design without one")
+            << QStringList{QStringLiteral("print"), QStringLiteral("@design"), QStringLiteral("@out"),
+                           QStringLiteral("--sides"), QStringLiteral("both")}
+            << 1 << QStringLiteral("d.mevqsl: has no back side");
+        QTest::newRow("export, one side side by side")
+            << QStringList{QStringLiteral("export"), QStringLiteral("@design"), QStringLiteral("@log"),
+                           QStringLiteral("@folder"), QStringLiteral("--side-by-side")}
+            << 2 << QStringLiteral("--side-by-side puts both sides on one picture; give --sides both.");
+        QTest::newRow("export, the back of a design without one")
+            << QStringList{QStringLiteral("export"),  QStringLiteral("@design"), QStringLiteral("@log"),
+                           QStringLiteral("@folder"), QStringLiteral("--sides"), QStringLiteral("back")}
+            << 1 << QStringLiteral("d.mevqsl: has no back side");
+        QTest::newRow("export, duplex") << QStringList{QStringLiteral("export"),   QStringLiteral("@design"),
+                                                       QStringLiteral("@log"),     QStringLiteral("@folder"),
+                                                       QStringLiteral("--sides"),  QStringLiteral("both"),
+                                                       QStringLiteral("--duplex"), QStringLiteral("short")}
+                                        << 2 << QStringLiteral("place cards on paper; export makes pictures.");
         QTest::newRow("side for another command")
             << QStringList{QStringLiteral("print"), QStringLiteral("@design"), QStringLiteral("@out"),
                            QStringLiteral("--side"), QStringLiteral("back")}

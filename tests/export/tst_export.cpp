@@ -11,6 +11,7 @@
 #include "document/ElementFactory.h"
 #include "document/RenderCard.h"
 #include "document/TemplateCard.h"
+#include "document/commands/BackSideCommand.h"
 #include "document/commands/SetGuideCommand.h"
 #include "export/CardPictures.h"
 #include "export/PictureBatch.h"
@@ -114,6 +115,7 @@ using Draw = std::function<QImage(const Design&)>;
 }  // namespace
 
 Q_DECLARE_METATYPE(Draw)
+Q_DECLARE_METATYPE(Sides)
 
 class TestExport : public QObject {
     Q_OBJECT
@@ -225,7 +227,7 @@ private slots:
         Design design;
         MakeCard(design, artOnTop);
         const Log log;
-        const CardPictures pictures(design, dpi, false);
+        const CardPictures pictures(design, Side::Front, dpi, false);
         QCOMPARE(pictures.FirstLiveElement(), 3);
         const QDateTime moment(QDate(2024, 5, 1), QTime(12, 0), Qt::UTC);
         for (const QSO* contact : log.contacts) {
@@ -388,25 +390,105 @@ private slots:
             QCOMPARE(GuidePixels(picture), 0);
     }
 
+    // The sides of each card: the front or the back alone under the card's name, both as two
+    // files "_front" and "_back", or as one picture of the front with the back to its right; each
+    // the printed side. A design without a back has none to export.
+    void theSidesChosenArePictured_data()
+    {
+        QTest::addColumn<Sides>("sides");
+        QTest::addColumn<bool>("sideBySide");
+        QTest::addColumn<QStringList>("files");  // each the side it shows, F or B, and its name
+        QTest::newRow("the front") << Sides::Front << false << QStringList{"F K1AA.png"};
+        QTest::newRow("the back") << Sides::Back << false << QStringList{"B K1AA.png"};
+        QTest::newRow("both, two files") << Sides::Both << false << QStringList{"B K1AA_back.png", "F K1AA_front.png"};
+        QTest::newRow("both, side by side") << Sides::Both << true << QStringList{"FB K1AA.png"};
+    }
+    void theSidesChosenArePictured()
+    {
+        QFETCH(Sides, sides);
+        QFETCH(bool, sideBySide);
+        QFETCH(QStringList, files);
+        Design design;
+        MakeCard(design, false);
+        design.UndoStack().push(new BackSideCommand(design, BackSideCommand::Change::Add, QStringLiteral("Add")));
+        AddElement(design, enmText, QStringLiteral("Tnx fer QSO"), {200, 50, 500, 100});
+        AddElement(design, enumQSOFieldCall, QStringLiteral("CALL"), {200, 200, 500, 250});
+        design.Show(Side::Front);
+        const Log log;
+        const QSO* contact = log.contacts.back();
+        QTemporaryDir out;
+        PictureExportSettings settings = Settings(out.path(), PictureExportSettings::Format::Png);
+        settings.pattern = QStringLiteral("{CALL}");
+        settings.sides = sides;
+        settings.sideBySide = sideBySide;
+        PictureBatch batch(design, {contact}, 1, settings);
+        QVERIFY(batch.Prepare().Ok());
+        QCOMPARE(batch.Run(), PictureBatch::Outcome::Written);
+        QStringList names;
+        for (const QString& file : files)
+            names << file.section(u' ', 1);
+        QCOMPARE(FilesIn(out.path()), names);
+
+        const auto printed = [&](Side side) {
+            RenderOptions options = PrintedCard({&contact, 1}, nullptr);
+            options.side = side;
+            return RenderPrintedCard(design, settings.dpi, options);
+        };
+        const QImage front = printed(Side::Front);
+        const QImage back = printed(Side::Back);
+        QVERIFY(front != back);
+        for (const QString& file : files) {
+            const QImage picture = QImage(out.filePath(file.section(u' ', 1))).convertToFormat(QImage::Format_RGB32);
+            const QString shows = file.section(u' ', 0, 0);
+            if (shows == QLatin1String("FB")) {
+                QCOMPARE(picture.size(), QSize(2 * front.width(), front.height()));
+                QVERIFY(picture.copy(QRect(QPoint(), front.size())) == front);
+                QVERIFY(picture.copy(QRect(QPoint(front.width(), 0), back.size())) == back);
+            } else {
+                QVERIFY2(picture == (shows == QLatin1String("F") ? front : back), qPrintable(file));
+            }
+        }
+    }
+
+    void aDesignWithoutABackHasNoneToExport()
+    {
+        Design design;
+        MakeCard(design, false);
+        const Log log;
+        QTemporaryDir out;
+        PictureExportSettings settings = Settings(out.path(), PictureExportSettings::Format::Png);
+        settings.sides = Sides::Both;
+        PictureBatch batch(design, log.contacts, 1, settings);
+        const Result<> prepared = batch.Prepare();
+        QVERIFY(!prepared.Ok());
+        QCOMPARE(prepared.Error().reason, QStringLiteral("The design has no back side to export."));
+        QCOMPARE(FilesIn(out.path()), QStringList());
+    }
+
     // However many jobs are asked for, the cards drawn at once fit in memory at the resolution.
     void workersKeepToMemory_data()
     {
         QTest::addColumn<int>("dpi");
         QTest::addColumn<int>("jobs");
+        QTest::addColumn<Sides>("sides");
         QTest::addColumn<int>("workers");
-        QTest::newRow("small cards, as asked") << 96 << 8 << 8;
-        QTest::newRow("300 dpi, many asked") << 300 << 64 << 9;
-        QTest::newRow("600 dpi, many asked") << 600 << 64 << 2;
-        QTest::newRow("one asked") << 600 << 1 << 1;
+        QTest::newRow("small cards, as asked") << 96 << 8 << Sides::Front << 8;
+        QTest::newRow("300 dpi, many asked") << 300 << 64 << Sides::Front << 9;
+        QTest::newRow("600 dpi, many asked") << 600 << 64 << Sides::Front << 2;
+        QTest::newRow("one asked") << 600 << 1 << Sides::Front << 1;
+        // Each worker draws both sides of its card.
+        QTest::newRow("300 dpi, both sides") << 300 << 64 << Sides::Both << 4;
     }
     void workersKeepToMemory()
     {
         QFETCH(int, dpi);
         QFETCH(int, jobs);
+        QFETCH(Sides, sides);
         QFETCH(int, workers);
         PictureExportSettings settings;
         settings.dpi = dpi;
         settings.jobs = jobs;
+        settings.sides = sides;
         QCOMPARE(PictureWorkers(settings), workers);
     }
 

@@ -24,6 +24,7 @@
 Q_DECLARE_METATYPE(SheetFlip)
 Q_DECLARE_METATYPE(TwoSided)
 Q_DECLARE_METATYPE(Sides)
+Q_DECLARE_METATYPE(RunPart)
 
 namespace {
 constexpr double kMmPerInch = 25.4;
@@ -351,6 +352,57 @@ private slots:
             QVERIFY(!Dark(front, topRight));
             QVERIFY(Dark(back, topRight));
             QVERIFY(!Dark(back, topLeft));
+        }
+    }
+
+    // The calibration page of a run of both sides prints the outlines on the sheet's back too, the
+    // note about the back offsets in the cell behind the first card's; a run one side at a time
+    // sends the back as a document of its own.
+    void theCalibrationPageHasABack_data()
+    {
+        QTest::addColumn<RunPart>("part");
+        QTest::addColumn<QStringList>("pages");  // the first words of each page's note
+        QTest::newRow("duplex") << RunPart::All << QStringList{"Printer", "Back"};
+        QTest::newRow("the fronts of a run one side at a time") << RunPart::Fronts << QStringList{"Printer"};
+        QTest::newRow("its backs") << RunPart::Backs << QStringList{"Back"};
+    }
+    void theCalibrationPageHasABack()
+    {
+        QFETCH(RunPart, part);
+        QFETCH(QStringList, pages);
+        REQUIRE_PDFTOTEXT();
+        const CardStock& a4 = CardStocks::BuiltIn()[0];
+        PrintRunOptions options = OnStock(a4, CardFace());
+        options.sides = Sides::Both;
+        options.backOffsetXMm = 1.5;
+        options.backOffsetYMm = -0.5;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("calibration.pdf"));
+        constexpr int dpi = 150;
+        PdfFileOutput output(path, PdfFileOutput::ForStock(a4), dpi);
+        CalibrationPage page(options, StockFit::CardFaceMm());
+        QCOMPARE(page.Run(output, part), QslPrintJob::Outcome::Printed);
+
+        const PdfText pdf = ReadPdf(path);
+        QVERIFY(pdf.read);
+        QCOMPARE(pdf.pages, pages.size());
+        std::vector<CardPlace> cells;
+        QCOMPARE(StockPlaces(PdfMetrics(a4, dpi), options, StockFit::CardFaceMm(), cells), std::nullopt);
+        const QRectF first = Share(cells.front(), PdfMetrics(a4, dpi));
+        for (int i = 0; i < pages.size(); ++i) {
+            const bool back = pages[i] == QLatin1String("Back");
+            QStringList words;
+            for (const PdfWord& word : pdf.words)
+                if (word.page == i)
+                    words << word.text;
+            QVERIFY2(words.contains(pages[i]) && words.contains(QStringLiteral("Calibration")),
+                     qPrintable(words.join(u' ')));
+            QCOMPARE(words.contains(QStringLiteral("1.5")), back);
+            const auto note = std::find_if(pdf.words.begin(), pdf.words.end(), [&](const PdfWord& word) {
+                return word.page == i && word.text == pages[i];
+            });
+            const QPointF at = back ? TurnedOver(note->centre, {1, 1}, SheetFlip::LongEdge) : note->centre;
+            QVERIFY2(first.contains(at), qPrintable(QStringLiteral("(%1, %2)").arg(at.x()).arg(at.y())));
         }
     }
 

@@ -1,7 +1,8 @@
-// The templates shipped with the program, cards and labels: each one reads, draws at both zooms,
-// prints into a PDF on a stock that takes it and is written back byte for byte; a card shows the
-// station's details and call sign, a label the contact and the station's call sign; the copy
-// built into the programs is the one in the data folder.
+// The templates shipped with the program, cards (of one side or two) and labels and the backs of
+// cards whose fronts came printed: each one reads, draws at both zooms, prints into a PDF on a
+// stock that takes it and is written back byte for byte; a card shows the station's details and
+// call sign, a label or a back for pre-printed cards the contact and the station's call sign; the
+// copy built into the programs is the one in the data folder.
 
 #include "FixtureFiles.h"
 #include "PdfText.h"
@@ -79,6 +80,21 @@ const CControlRect* StationCallField(const Design& design)
     return nullptr;
 }
 
+// Whether the template goes onto cards printed elsewhere, as a label or as the back of a card
+// whose front came printed: it holds the contact and the station's call sign, not its lines.
+bool HoldsTheContactOnly(const Design& design) { return !design.Face().IsCard() || design.HasBackOnly(); }
+
+// The elements of both sides.
+std::vector<const CControlRect*> ElementsOfBothSides(const Design& design)
+{
+    std::vector<const CControlRect*> all;
+    for (const Side side : {Side::Front, Side::Back})
+        if (side == Side::Front || design.HasBack())
+            for (const CControlRect* element : design.GetSide(side).elements.Elements())
+                all.push_back(element);
+    return all;
+}
+
 // Where the design shows the station's call but in `call`: its other log fields of the station's
 // call and texts of the field, each box a pixel or two larger for smoothed edges.
 QRegion OtherStationCalls(const Design& design, const CControlRect* call)
@@ -153,7 +169,7 @@ private slots:
         other.call = QStringLiteral("W9XYZ");
         Design design;
         QVERIFY(LoadTemplate(design, path).Ok());
-        const bool card = design.Face().IsCard();
+        const bool card = !HoldsTheContactOnly(design);
         const CControlRect* call = card ? CallSignArt(design) : StationCallField(design);
         QVERIFY(call);
         // The text art's room, and its edges smoothed a pixel or two beyond; the field's box.
@@ -185,6 +201,9 @@ private slots:
         const StationDetails station = Station();
         PrintRunOptions options;
         options.contactsPerCard = 3;
+        // The sides that hold something: both of a two-sided card, the back of one for cards
+        // whose fronts came printed.
+        options.sides = design.HasBackOnly() ? Sides::Back : design.HasBack() ? Sides::Both : Sides::Front;
         // A label on the first stock made for it.
         for (const CardStock& stock : CardStocks::BuiltIn())
             if (!options.stock && StockFit::ForFace(stock, design.Face().Mm()))
@@ -214,8 +233,8 @@ private slots:
                           QStringLiteral("Station"), QStringLiteral("Name"), QStringLiteral("Springfield"),
                           QStringLiteral("JO31aa"), QStringLiteral("14"), QStringLiteral("28"),
                           QStringLiteral("Freedonia")};
-        // A label has room for the station's call alone.
-        if (!design.Face().IsCard())
+        // A label or a back for a pre-printed card has room for the station's call alone.
+        if (HoldsTheContactOnly(design))
             shown = shown.mid(0, 12) << station.call;
         for (const QString& word : shown)
             QVERIFY2(text.Count(word) > 0, qPrintable(word));
@@ -239,7 +258,7 @@ private slots:
         StationDetails station;
         station.call = QStringLiteral("ZZ9ZZZ");
         const PaintContext card = CardPaint(design, PrintedCard({}, &station));
-        const CControlRect* call = design.Face().IsCard() ? CallSignArt(design) : StationCallField(design);
+        const CControlRect* call = !HoldsTheContactOnly(design) ? CallSignArt(design) : StationCallField(design);
         QVERIFY(call);
         QCOMPARE(call->ShownText(card), station.call);
     }
@@ -258,11 +277,12 @@ private slots:
         for (const TemplateEntry& entry : TemplateStore(kSource, QString()).Shipped()) {
             Design design;
             QVERIFY(design.Load(entry.path).Ok());
-            if (!design.Face().IsCard())
+            if (HoldsTheContactOnly(design))
                 continue;
             QSet<QString> fields;
             QSet<int> qsoFields;
-            for (const CControlRect* element : design.Elements().Elements()) {
+            // A two-sided card has its call sign on the front and the rest on either side.
+            for (const CControlRect* element : ElementsOfBothSides(design)) {
                 const ControlProperties& p = element->_Properties;
                 if (element->_nType == enumField && p.QueryName == QLatin1String(FieldControl::kAdifQuery))
                     fields << p.Text;
@@ -285,18 +305,20 @@ private slots:
         QCOMPARE(mostRows, 3);
     }
 
-    // The labels go on the back of cards printed elsewhere: each holds "To Radio" and the
-    // contact's call, every field of a contact, "TNX/PSE QSL" and the station's call sign, and
-    // there is one for each label product QSL labels are mostly printed on, for one contact or for
-    // three.
+    // The labels and the backs for pre-printed cards go on cards printed elsewhere: each holds
+    // "To Radio" and the contact's call, every field of a contact, "TNX/PSE QSL" and the station's
+    // call sign, and there is one for each label product QSL labels are mostly printed on, and a
+    // back of a card, for one contact or for three. A back for pre-printed cards has nothing on its
+    // front, so that a run prints its back, and opens on the back.
     void shippedLabelsHoldTheContact()
     {
         QMap<QString, int> rowsByFace;
         for (const TemplateEntry& entry : TemplateStore(kSource, QString()).Shipped()) {
             Design design;
             QVERIFY(design.Load(entry.path).Ok());
-            if (design.Face().IsCard())
+            if (!HoldsTheContactOnly(design))
                 continue;
+            QCOMPARE(design.ShownSide(), design.HasBack() ? Side::Back : Side::Front);
             QSet<int> qsoFields;
             bool toRadio = false;
             bool stationCall = false;
@@ -314,9 +336,11 @@ private slots:
             for (int kind = enumQSOFieldCall; kind <= enumQSOFieldTnxPseQSL; ++kind)
                 QVERIFY2(qsoFields.contains(kind),
                          qPrintable(QStringLiteral("%1: QSO field %2").arg(entry.name).arg(kind)));
-            rowsByFace.insert(design.Face().Text(QStringLiteral("x")), rows);
+            rowsByFace.insert(design.Face().IsCard() ? entry.name : design.Face().Text(QStringLiteral("x")), rows);
         }
-        const QMap<QString, int> expected{{QStringLiteral("63.5 x 38.1 mm"), 1},
+        const QMap<QString, int> expected{{QStringLiteral("Back for pre-printed cards, 1 QSO"), 1},
+                                          {QStringLiteral("Back for pre-printed cards, 3 QSOs"), 3},
+                                          {QStringLiteral("63.5 x 38.1 mm"), 1},
                                           {QStringLiteral("70 x 36 mm"), 1},
                                           {QStringLiteral("99.1 x 38.1 mm"), 3},
                                           {QStringLiteral("101.6 x 50.8 mm"), 3},

@@ -12,6 +12,7 @@
 #include "document/ElementFactory.h"
 #include "document/RenderCard.h"
 #include "document/Session.h"
+#include "document/commands/BackSideCommand.h"
 #include "fields/QsoFieldControl.h"
 #include "model/ControlRect.h"
 #include "platform/AppInfo.h"
@@ -63,6 +64,20 @@ void FillDesign(Design& design)
         design.AddWithoutHistory(std::move(field));
         top += 50;
     }
+}
+
+// Gives the design a back with a text "BACK" and the contact's call.
+void AddBack(Design& design)
+{
+    design.UndoStack().push(new BackSideCommand(design, BackSideCommand::Change::Add, QStringLiteral("Add")));
+    auto text = design.Factory().Create(enmText);
+    text->_Properties.Text = QStringLiteral("BACK");
+    text->m_rect = {20, 20, 150, 60};
+    design.AddWithoutHistory(std::move(text));
+    auto call = design.Factory().Create(enumQSOFieldCall);
+    static_cast<QSOFieldControl&>(*call).InitField(QStringLiteral("CALL"), {100, 100, 400, 140});
+    design.AddWithoutHistory(std::move(call));
+    design.Show(Side::Front);
 }
 
 QStringList FieldTexts(const Design& design)
@@ -163,7 +178,8 @@ private slots:
     void init()
     {
         QSettings store(QString::fromLatin1(AppInfo::kCompany), QString::fromLatin1(AppInfo::kAppName));
-        for (const char* key : {"PrintRun", "PictureExport", "Settings/PrinterOffsetX", "Settings/PrinterOffsetY"})
+        for (const char* key : {"PrintRun", "PictureExport", "Settings/PrinterOffsetX", "Settings/PrinterOffsetY",
+                                "Settings/BackOffsetX", "Settings/BackOffsetY"})
             store.remove(QString::fromLatin1(key));
     }
 
@@ -251,6 +267,42 @@ private slots:
     }
 
     // Export Pictures... waits for a contact to be checked, as Print does.
+    // The sides offered for pictures: both of a two-sided design, as two files named by the
+    // example; a design without a back exports its front and leaves the choice kept for the next.
+    void exportOffersTheSidesOfTwoSidedCards()
+    {
+        const auto exportOne = [this](bool twoSided, int sides, const QString& example) {
+            Canvas canvas;
+            if (twoSided)
+                AddBack(canvas.design());
+            LoadContacts(canvas.session, canvas.logs.path(), 1);
+            const QString folder = canvas.dir.filePath(QStringLiteral("pictures"));
+            canvas.printRunAccepted = false;
+            canvas.inPrintRun = [](PrintRunDialog& dialog) {
+                dialog.findChild<QPushButton*>(QStringLiteral("exportPictures"))->click();
+            };
+            canvas.inExport = [&](PictureExportDialog& dialog) {
+                dialog.findChild<QLineEdit*>(QStringLiteral("folder"))->setText(folder);
+                dialog.findChild<QLineEdit*>(QStringLiteral("pattern"))->setText(QStringLiteral("{CALL}"));
+                dialog.findChild<QComboBox*>(QStringLiteral("format"))->setCurrentIndex(1);
+                auto* sidesBox = dialog.findChild<QComboBox*>(QStringLiteral("sides"));
+                QCOMPARE(sidesBox->isEnabled(), twoSided);
+                if (sides >= 0)
+                    sidesBox->setCurrentIndex(sides);
+                QCOMPARE(dialog.findChild<QComboBox*>(QStringLiteral("bothAs"))->isVisibleTo(&dialog),
+                         example.contains(u'_'));
+                QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("example"))->text(), example);
+            };
+            canvas.commands.OnCommand(cmd::PrintQsos);
+            return QDir(folder).entryList(QDir::Files);
+        };
+        QCOMPARE(exportOne(true, 2, QStringLiteral("DX1_front.png and DX1_back.png")),
+                 (QStringList{"DX1_back.png", "DX1_front.png"}));
+        QCOMPARE(exportOne(false, -1, QStringLiteral("DX1.png")), QStringList{"DX1.png"});
+        QCOMPARE(exportOne(true, -1, QStringLiteral("DX1_front.png and DX1_back.png")),
+                 (QStringList{"DX1_back.png", "DX1_front.png"}));
+    }
+
     void exportPicturesNeedsCheckedContacts()
     {
         Canvas canvas;
@@ -674,6 +726,84 @@ private slots:
         QCOMPARE(int(shown.layout), int(SheetLayout::FourUp));
         QCOMPARE(shown.startPosition, nextStart);
         QCOMPARE(shown.fillLastSheet, fill);
+    }
+
+    // A run one side at a time onto paper prints the fronts, asks for the sheets to be put back
+    // turned over, and prints the backs on Continue, from the last sheet for a printer that puts
+    // them face down; Cancel there prints no backs and offers no log of sent cards.
+    void aRunOneSideAtATimeWaitsForTheSheets_data()
+    {
+        QTest::addColumn<int>("answer");                // at the question, 0 for Continue
+        QTest::addColumn<QStringList>("lastDocument");  // the words of its pages, the call on each
+        QTest::addColumn<int>("messages");
+        QTest::newRow("Continue: the backs, the last sheet first") << 0 << QStringList{"DX5", "DX1"} << 2;
+        QTest::newRow("Cancel: the fronts alone") << 1 << QStringList{"DX1", "DX5"} << 1;
+    }
+    void aRunOneSideAtATimeWaitsForTheSheets()
+    {
+        QFETCH(int, answer);
+        QFETCH(QStringList, lastDocument);
+        QFETCH(int, messages);
+        REQUIRE_PDFTOTEXT();
+        Canvas canvas;
+        AddBack(canvas.design());
+        LoadContacts(canvas.session, canvas.logs.path(), 5);
+        canvas.inPrintRun = [](PrintRunDialog& dialog) {
+            dialog.findChild<QComboBox*>(QStringLiteral("sides"))->setCurrentIndex(2);
+            dialog.findChild<QComboBox*>(QStringLiteral("twoSided"))->setCurrentIndex(1);
+        };
+        canvas.prompts.nextChoices = {answer};
+        canvas.commands.OnCommand(cmd::PrintQsos);
+        QCOMPARE(canvas.printers.dialogs, 1);
+        QCOMPARE(canvas.prompts.messages.size(), messages);
+        QCOMPARE(canvas.prompts.messages[0].text,
+                 QStringLiteral("Turn the printed sheets over and put them back in the tray, then press Continue"));
+        QCOMPARE(canvas.prompts.messages[0].choices, (QStringList{"Continue", "Cancel"}));
+
+        // The printer of the test writes each document into the same file: the last one is left.
+        const PdfText pdf = ReadPdf(canvas.printers.pdfPath);
+        QVERIFY(pdf.read);
+        QCOMPARE(pdf.pages, 2);
+        const bool backs = answer == 0;
+        QCOMPARE(pdf.Count(QStringLiteral("BACK")), backs ? 8 : 0);
+        QCOMPARE(pdf.Count(QStringLiteral("QSL")), backs ? 0 : 8);
+        for (int page = 0; page < 2; ++page) {
+            QVERIFY2(std::any_of(pdf.words.begin(), pdf.words.end(),
+                                 [&](const PdfWord& w) { return w.page == page && w.text == lastDocument[page]; }),
+                     qPrintable(lastDocument[page]));
+        }
+    }
+
+    // The sides a run printed come back for the next two-sided design; a design without a back
+    // offers its front only and leaves the choice kept, and a back for cards whose fronts came
+    // printed starts at its back.
+    void theSidesComeBackForTwoSidedDesigns()
+    {
+        const auto nextRun = [](const std::function<void(Design&)>& make, int choose) {
+            Canvas canvas;
+            make(canvas.design());
+            LoadContacts(canvas.session, canvas.logs.path(), 1);
+            std::pair<QString, bool> shown;
+            canvas.inPrintRun = [&](PrintRunDialog& dialog) {
+                auto* sides = dialog.findChild<QComboBox*>(QStringLiteral("sides"));
+                shown = {sides->currentText(), sides->isEnabled()};
+                if (choose >= 0)
+                    sides->setCurrentIndex(choose);
+            };
+            canvas.commands.OnCommand(cmd::PrintQsos);
+            return shown;
+        };
+        const auto twoSided = [](Design& design) { AddBack(design); };
+        const auto oneSided = [](Design&) {};
+        const auto backOnly = [](Design& design) {
+            design.Clear(design.Face());
+            AddBack(design);
+        };
+        QCOMPARE(nextRun(twoSided, 2), std::make_pair(QStringLiteral("Front"), true));
+        QCOMPARE(nextRun(twoSided, -1), std::make_pair(QStringLiteral("Both sides"), true));
+        QCOMPARE(nextRun(oneSided, -1), std::make_pair(QStringLiteral("Front"), false));
+        QCOMPARE(nextRun(backOnly, 0), std::make_pair(QStringLiteral("Back"), true));
+        QCOMPARE(nextRun(twoSided, -1), std::make_pair(QStringLiteral("Both sides"), true));
     }
 
     void aCancelledPrintRunPrintsNothing()

@@ -1,6 +1,7 @@
 #include "CardBuilder.h"
 
 #include "document/ElementFactory.h"
+#include "document/commands/BackSideCommand.h"
 #include "fields/ComputedControl.h"
 #include "fields/QsoFieldControl.h"
 #include "fields/QsoGridControl.h"
@@ -157,6 +158,11 @@ void CardBuilder::Picture(Rect rect, const QImage& picture)
     picture.save(&buffer, "PNG");
     static_cast<ImageControl&>(*element).SetPictureBytes(bytes);
     m_design.AddWithoutHistory(std::move(element));
+}
+
+void CardBuilder::BackSide()
+{
+    m_design.UndoStack().push(new BackSideCommand(m_design, BackSideCommand::Change::Add, QString()));
 }
 
 bool CardBuilder::Save(const QString& path)

@@ -65,6 +65,8 @@ public:
     void QsoGrid(Rect rect, int rows, COLORREF frame, COLORREF tint, int alpha, const TextStyle& captions,
                  const TextStyle& fields);
     void Picture(Rect rect, const QImage& picture);
+    // Gives the design its back: what is built after it goes onto the back.
+    void BackSide();
 
     // Writes the design file; false after a message on stderr.
     bool Save(const QString& path);

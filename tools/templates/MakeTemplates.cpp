@@ -2,9 +2,10 @@
 //   mevqsl-make-templates FOLDER
 // Every template is laid out here with the program's own elements and written by its own design
 // writer: the cards, whose call sign is the field "{MY_CALL}", which every card fills with the
-// log's or My Station's call, fitted into the room its text art is given here, and the labels made
-// for the label products QSL labels are printed on, which go on the back of cards printed
-// elsewhere and so hold the contact, not the station's lines.
+// log's or My Station's call, fitted into the room its text art is given here, among them cards
+// of two sides; the backs of cards whose fronts came printed; and the labels made for the label
+// products QSL labels are printed on, which go on the back of cards printed elsewhere. Those backs
+// and labels hold the contact, not the station's lines.
 
 #include "CardBuilder.h"
 #include "Pictures.h"
@@ -494,6 +495,80 @@ void RedBanner(CardBuilder& card)
     card.QsoField(enumQSOFieldTnxPseQSL, {14, 310, 220, 340}, Style(15, red, true));
     card.LogField({300, 310, 536, 340}, QStringLiteral("MY_EMAIL"), Style(10, RGB(60, 60, 60), false, kRight));
 }
+// The back of a card whose front came printed, which is all a run prints onto such cards: "To
+// Radio" and the contact's call, a QSO grid of `rows` contacts, "PSE QSL" or "TNX QSL" and the
+// station's call sign, in the boxes most pre-printed backs leave blank. The front stays empty, so
+// that a run of this design prints its back, and the design opens on it; a guide picture of the
+// real card laid under it shows where its boxes are.
+void PrePrintedBack(CardBuilder& card, int rows)
+{
+    const COLORREF ink = RGB(20, 30, 60);
+    card.BackSide();
+    ToRadio(card, 24, 24, 300, Style(11, RGB(90, 100, 130), false, kLeft, kSans, true), Style(22, ink, true));
+    card.QsoField(enumQSOFieldTnxPseQSL, {360, 40, 530, 70}, Style(16, RGB(190, 30, 40), true, kCentre));
+    const int gridTop = rows == 1 ? 150 : 96;
+    card.QsoGrid({20, gridTop, 530, 290}, rows, ink, kNoColour, 0, Style(10, ink, true),
+                 Style(rows == 1 ? 13 : 11, RGB(0, 0, 0), true, kCentre));
+    SignOff(card, {24, 304, 530, 334},
+            rows == 1 ? QStringLiteral("Tnx for the QSO, 73 de") : QStringLiteral("Tnx for the QSOs, 73 de"),
+            Style(12, ink, false, kLeft, kSans, true), Style(13, ink, true));
+}
+
+// A card of two sides: a picture across the front with the call sign in text art, and on the
+// back the station's lines, the contact's call, a QSO grid and the closing.
+void TwoSidedBack(CardBuilder& card, COLORREF ink, COLORREF tint, int rows)
+{
+    card.BackSide();
+    card.Box({0, 0, 550, 350}, RGB(255, 255, 255));
+    card.Box({8, 8, 542, 342}, kNoColour, ink, 2);
+    card.LogField({22, 16, 330, 44}, QStringLiteral("STATION_CALLSIGN"), Style(20, ink, true));
+    Station(card, {.x = 340,
+                   .y = 16,
+                   .labelWidth = 54,
+                   .valueWidth = 140,
+                   .lineHeight = 16,
+                   .label = Style(8, RGB(100, 100, 110)),
+                   .value = Style(9, ink, true)});
+    ToRadio(card, 22, 60, 300, Style(11, RGB(100, 100, 110), false, kLeft, kSans, true), Style(22, ink, true));
+    card.QsoGrid({16, 124, 534, 300}, rows, ink, tint, 110, Style(10, ink, true),
+                 Style(11, RGB(0, 0, 0), true, kCentre));
+    card.QsoField(enumQSOFieldTnxPseQSL, {16, 308, 220, 336}, Style(15, RGB(180, 30, 30), true));
+    SignOff(card, {330, 308, 534, 336}, QStringLiteral("73 de"), Style(14, ink, false, kLeft, kSerif, true),
+            Style(14, ink, true, kLeft, kSerif));
+}
+
+void TwoSidedNightSky(CardBuilder& card)
+{
+    card.Picture({0, 0, 550, 350}, NightSkyPicture({550, 350}));
+    ArtStyle art;
+    art.pixels = 96;
+    art.effect = 6;  // double glow
+    art.top = MakeArgb(255, 255, 255, 230);
+    art.bottom = MakeArgb(255, 255, 230, 120);
+    art.outline1 = MakeArgb(255, 90, 220, 255);
+    art.outline2 = MakeArgb(255, 30, 80, 220);
+    art.thickness1 = 4;
+    art.thickness2 = 9;
+    art.shadow = false;
+    card.Art({40, 110, 510, 230}, kCall, art);
+    TwoSidedBack(card, RGB(20, 40, 100), RGB(200, 220, 250), 1);
+}
+
+void TwoSidedSunset(CardBuilder& card)
+{
+    card.Picture({0, 0, 550, 350}, SunsetPicture({550, 350}));
+    ArtStyle art;
+    art.face = kSerif;
+    art.pixels = 90;
+    art.effect = 0;  // glow
+    art.top = MakeArgb(255, 255, 255, 255);
+    art.bottom = MakeArgb(255, 255, 226, 150);
+    art.outline1 = MakeArgb(255, 255, 120, 40);
+    art.thickness1 = 7;
+    art.shadow = false;
+    card.Art({30, 20, 420, 130}, kCall, art);
+    TwoSidedBack(card, RGB(90, 40, 80), RGB(255, 235, 225), 3);
+}
 }  // namespace
 
 int main(int argc, char** argv)
@@ -508,9 +583,19 @@ int main(int argc, char** argv)
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     const std::pair<const char*, std::function<void(CardBuilder&)>> cards[] = {
-        {"Classic Blue", ClassicBlue}, {"Sunset Mast", SunsetMast}, {"Night Sky", NightSky},
-        {"Field Day", FieldDay},       {"Telegraph", Telegraph},    {"Photo Card", PhotoCard},
-        {"Globe DX", GlobeDx},         {"Mono Print", MonoPrint},   {"Red Banner", RedBanner},
+        {"Classic Blue", ClassicBlue},
+        {"Sunset Mast", SunsetMast},
+        {"Night Sky", NightSky},
+        {"Field Day", FieldDay},
+        {"Telegraph", Telegraph},
+        {"Photo Card", PhotoCard},
+        {"Globe DX", GlobeDx},
+        {"Mono Print", MonoPrint},
+        {"Red Banner", RedBanner},
+        {"Back for pre-printed cards, 1 QSO", [](CardBuilder& card) { PrePrintedBack(card, 1); }},
+        {"Back for pre-printed cards, 3 QSOs", [](CardBuilder& card) { PrePrintedBack(card, 3); }},
+        {"Two-sided Night Sky", TwoSidedNightSky},
+        {"Two-sided Sunset, 3 QSOs", TwoSidedSunset},
     };
     for (const auto& [name, lay] : cards) {
         CardBuilder card;

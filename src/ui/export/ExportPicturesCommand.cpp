@@ -25,13 +25,18 @@ std::optional<QslRoute> ExportPicturesCommand::Run(const Design& design, const s
 {
     if (contacts.empty())
         return std::nullopt;
-    PictureExportDialog dialog(PictureExportDialog::LastSettings(m_hooks.documentsFolder),
-                               PictureExportDialog::LastSentVia(), contacts, m_prompts, design.Face(), &m_window);
+    const PictureExportSettings last = PictureExportDialog::LastSettings(m_hooks.documentsFolder);
+    PictureExportDialog dialog(last, PictureExportDialog::LastSentVia(), contacts, m_prompts, design.Face(), &m_window);
+    dialog.SetHasBack(design.HasBack());
     const bool chosen = m_hooks.runDialog ? m_hooks.runDialog(dialog) : dialog.exec() == QDialog::Accepted;
     if (!chosen)
         return std::nullopt;
     PictureExportSettings settings = dialog.Settings();
-    Result<> kept = PictureExportDialog::SetLastSettings(settings);
+    // A design without a back exports its front and leaves the sides chosen for the next two-sided one.
+    PictureExportSettings next = settings;
+    if (!design.HasBack())
+        next.sides = last.sides;
+    Result<> kept = PictureExportDialog::SetLastSettings(next);
     if (kept.Ok())
         kept = PictureExportDialog::SetLastSentVia(dialog.SentVia());
     if (!kept.Ok())

@@ -74,6 +74,28 @@ PictureExportDialog::PictureExportDialog(const PictureExportSettings& initial, Q
     m_transparent->setChecked(initial.transparent);
     form->addRow(QString(), m_transparent);
 
+    m_sides = new QComboBox(this);
+    m_sides->setObjectName(QStringLiteral("sides"));
+    m_sides->addItem(tr("Front"), int(Sides::Front));
+    m_sides->addItem(tr("Back"), int(Sides::Back));
+    m_sides->addItem(tr("Both"), int(Sides::Both));
+    m_sides->setCurrentIndex(m_sides->findData(int(initial.sides)));
+    m_bothAs = new QComboBox(this);
+    m_bothAs->setObjectName(QStringLiteral("bothAs"));
+    m_bothAs->addItem(tr("Two files, …_front and …_back"), false);
+    m_bothAs->addItem(tr("One picture, the sides side by side"), true);
+    m_bothAs->setCurrentIndex(m_bothAs->findData(initial.sideBySide));
+    m_bothAs->setAccessibleName(tr("Both sides as"));
+    m_bothAs->setToolTip(tr("One picture of both sides, the back to the right of the front, is one attachment "
+                            "for an e-mail"));
+    auto* sidesRow = new QHBoxLayout;
+    sidesRow->addWidget(m_sides);
+    sidesRow->addWidget(m_bothAs);
+    sidesRow->addStretch(1);
+    auto* sidesLabel = new QLabel(tr("Si&des:"), this);
+    sidesLabel->setBuddy(m_sides);
+    form->addRow(sidesLabel, sidesRow);
+
     m_pattern = new QLineEdit(initial.pattern, this);
     m_pattern->setObjectName(QStringLiteral("pattern"));
     m_pattern->setToolTip(tr("Text and log fields in braces, such as {CALL}, {QSO_DATE}, {BAND}, {MODE} or any "
@@ -106,6 +128,8 @@ PictureExportDialog::PictureExportDialog(const PictureExportSettings& initial, Q
     layout->addWidget(buttons);
 
     connect(m_format, &QComboBox::currentIndexChanged, this, &PictureExportDialog::ShowChoices);
+    connect(m_sides, &QComboBox::currentIndexChanged, this, &PictureExportDialog::ShowChoices);
+    connect(m_bothAs, &QComboBox::currentIndexChanged, this, &PictureExportDialog::ShowChoices);
     connect(m_pattern, &QLineEdit::textChanged, this, &PictureExportDialog::ShowChoices);
     connect(m_folder, &QLineEdit::textChanged, this, &PictureExportDialog::ShowChoices);
     ShowChoices();
@@ -121,7 +145,17 @@ PictureExportSettings PictureExportDialog::Settings() const
     settings.quality = m_quality->value();
     settings.transparent = m_transparent->isEnabled() && m_transparent->isChecked();
     settings.pattern = m_pattern->text();
+    settings.sides = m_sides->isEnabled() ? Sides(m_sides->currentData().toInt()) : Sides::Front;
+    settings.sideBySide = m_bothAs->currentData().toBool();
     return settings;
+}
+
+void PictureExportDialog::SetHasBack(bool hasBack)
+{
+    m_sides->setEnabled(hasBack);
+    if (!hasBack)
+        m_sides->setCurrentIndex(m_sides->findData(int(Sides::Front)));
+    ShowChoices();
 }
 
 QslRoute PictureExportDialog::SentVia() const { return m_sentVia->Route(); }
@@ -138,13 +172,22 @@ void PictureExportDialog::ShowChoices()
     const bool jpeg = m_format->currentData().toInt() == int(PictureExportSettings::Format::Jpeg);
     m_quality->setEnabled(jpeg);
     m_transparent->setEnabled(!jpeg);
+    const PictureExportSettings settings = Settings();
+    const bool twoFiles = settings.sides == Sides::Both && !settings.sideBySide;
+    m_bothAs->setVisible(settings.sides == Sides::Both);
     const PictureNamePattern pattern(m_pattern->text());
-    if (pattern.Problem())
+    if (pattern.Problem()) {
         m_name->setText(*pattern.Problem());
-    else if (!m_contacts.empty())
-        m_name->setText(pattern.NameFor(*m_contacts.front()) + QLatin1Char('.') + Settings().Extension());
-    else
+    } else if (!m_contacts.empty()) {
+        const QString name = pattern.NameFor(*m_contacts.front());
+        const QString extension = QLatin1Char('.') + settings.Extension();
+        m_name->setText(
+            twoFiles ? tr("%1 and %2")
+                           .arg(SideFileName(name, Side::Front) + extension, SideFileName(name, Side::Back) + extension)
+                     : name + extension);
+    } else {
         m_name->clear();
+    }
     const QStringList missing = pattern.Problem() ? QStringList() : pattern.FieldsNoneHas(m_contacts);
     m_missing->setText(
         missing.isEmpty() ? QString()
@@ -169,6 +212,9 @@ PictureExportSettings PictureExportDialog::LastSettings(const QString& documents
     settings.quality = std::clamp(store.value(Key("quality"), 90).toInt(), 1, 100);
     settings.transparent = store.value(Key("transparent"), false).toBool();
     settings.pattern = store.value(Key("pattern"), QString::fromLatin1(PictureNamePattern::kDefault)).toString();
+    const int sides = store.value(Key("sides"), int(Sides::Front)).toInt();
+    settings.sides = sides >= int(Sides::Front) && sides <= int(Sides::Both) ? Sides(sides) : Sides::Front;
+    settings.sideBySide = store.value(Key("sideBySide"), false).toBool();
     return settings;
 }
 
@@ -182,6 +228,8 @@ Result<> PictureExportDialog::SetLastSettings(const PictureExportSettings& setti
     store.setValue(Key("quality"), settings.quality);
     store.setValue(Key("transparent"), settings.transparent);
     store.setValue(Key("pattern"), settings.pattern);
+    store.setValue(Key("sides"), int(settings.sides));
+    store.setValue(Key("sideBySide"), settings.sideBySide);
     return SettingsFile::Write(store);
 }
 

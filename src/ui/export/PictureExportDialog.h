@@ -1,6 +1,7 @@
 #pragma once
 // Export Pictures: where the card pictures go (a folder), as what (JPEG or PNG, 96 to 600 dpi,
-// the JPEG quality, a transparent PNG paper) and under which names (a pattern of log fields,
+// the JPEG quality, a transparent PNG paper), of which sides (the front, the back, or both as two
+// files or one picture side by side) and under which names (a pattern of log fields,
 // with the first card's name shown as an example and a warning for a field no contact has), and how
 // the pictures go out (electronic, unless the user says otherwise) for the log of sent cards. It
 // starts with the choices of the last export.
@@ -34,6 +35,8 @@ public:
                         UserPrompts& prompts, const CardFace& face = {}, QWidget* parent = nullptr);
 
     PictureExportSettings Settings() const;
+    // Whether the design has a back: without one, only the front is offered.
+    void SetHasBack(bool hasBack);
     QslRoute SentVia() const;
 
     // The choices the dialog starts with: the last export's, or the defaults (the Documents
@@ -55,6 +58,8 @@ private:
     QComboBox* m_dpi = nullptr;
     QSpinBox* m_quality = nullptr;
     QCheckBox* m_transparent = nullptr;
+    QComboBox* m_sides = nullptr;
+    QComboBox* m_bothAs = nullptr;
     QLineEdit* m_pattern = nullptr;
     QLabel* m_name = nullptr;
     QLabel* m_missing = nullptr;

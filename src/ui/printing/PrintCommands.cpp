@@ -39,6 +39,15 @@ QString SentWords(QslRoute via)
     }
     return PrintCommands::tr("via the bureau");
 }
+
+// The options a run leaves for the next: the sides as the last run of a two-sided design chose
+// them, since a one-sided design prints its front only and a back for pre-printed cards its back.
+PrintRunOptions KeptSides(PrintRunOptions options, const PrintRunOptions& last, const Design& design)
+{
+    if (!design.HasBack() || design.HasBackOnly())
+        options.sides = last.sides;
+    return options;
+}
 }  // namespace
 
 PrintCommands::PrintCommands(Session& session, UserPrompts& prompts, PrinterAccess& printers, QWidget& window,
@@ -64,8 +73,14 @@ void PrintCommands::PrintQsos()
         m_prompts.Message(tr("Your own card stocks could not be read, so only the built-in ones are offered.\n%1")
                               .arg(stocks.FileProblem()),
                           AppName(), UserPrompts::Buttons::Ok, UserPrompts::Icon::Warning);
-    PrintRunDialog dialog(log, DesignContactRows(m_session.GetDesign(), Side::Front),
-                          PrintSettings::LastRunOptions(stocks), &m_window);
+    const Design& design = m_session.GetDesign();
+    const PrintRunOptions last = PrintSettings::LastRunOptions(stocks);
+    PrintRunDialog dialog(log, DesignContactRows(design, Side::Front), last, &m_window);
+    // The back of cards whose fronts came printed prints alone unless the user asks for more.
+    dialog.SetDesignSides({design.HasBack(),
+                           {DesignContactRows(design, Sides::Front), DesignContactRows(design, Sides::Back),
+                            DesignContactRows(design, Sides::Both)}},
+                          design.HasBackOnly() ? Sides::Back : last.sides);
     dialog.SetStocks(std::move(stocks), stocksPath);
     dialog.SetFace(m_session.GetDesign().Face().Mm());
     dialog.SetPaperCheck([this](const QPageLayout& paper) { return m_printers.CheckPaper(paper); });
@@ -91,7 +106,7 @@ void PrintCommands::PrintQsos()
         return;
     m_session.SetRunOptions(dialog.Options());
     const PrintRunOptions& options = m_session.RunOptions();
-    Result<> kept = PrintSettings::SetLastRunOptions(options);
+    Result<> kept = PrintSettings::SetLastRunOptions(KeptSides(options, last, design));
     if (kept.Ok())
         kept = PrintSettings::SetLastContactChoice(dialog.Choice());
     if (kept.Ok())
@@ -108,19 +123,20 @@ void PrintCommands::PrintQsos()
     if (!CardsMayGo(contacts, options.contactsPerCard, QslPrintJob::PrintedSides(options.sides), tr("&Print")))
         return;
     m_printers.UsePaper(PdfFileOutput::ForStock(CardStocks::Of(options)));
-    const std::unique_ptr<PageOutput> output = ChooseOutput(true);
-    if (!output)
+    const PrinterAccess::Choice printer = ChooseOutput(true);
+    if (!printer.output)
         return;
     QslPrintJob job(m_session.GetDesign(), contacts, options);
     job.SetStation(&m_session.Station());
     // The cards show their contacts while they are drawn; the design itself never changes.
-    const QslPrintJob::Outcome outcome = Run(job, *output);
+    const QslPrintJob::Outcome outcome =
+        RunSides(options, printer, [&](PageOutput& output, RunPart part) { return Run(job, output, part); });
     Report(outcome, job.FailureText());
     if (outcome != QslPrintJob::Outcome::Printed)
         return;
     // The sheet goes back into the printer with the cards this run left on it: the next run
     // starts at the first of them, not again where this one did.
-    PrintRunOptions next = options;
+    PrintRunOptions next = KeptSides(options, last, design);
     next.startPosition = NextStartPosition(job.CardCount(), options);
     ReportUnkept(PrintSettings::SetLastRunOptions(next));
     OfferSentLog(contacts.size() == 1 ? tr("The card of 1 contact was printed.")
@@ -152,18 +168,17 @@ PrintRunOptions PrintCommands::BlankCards()
 void PrintCommands::PrintDesign(bool askUser)
 {
     const PrintRunOptions blank = BlankCards();
-    QString destination;
-    const std::unique_ptr<PageOutput> output = ChooseOutput(askUser, &destination);
-    if (!output)
+    const PrinterAccess::Choice printer = ChooseOutput(askUser);
+    if (!printer.output)
         return;
     ReadyDesign();
     QslPrintJob job(m_session.GetDesign(), {}, blank);
     job.SetStation(&m_session.Station());
-    const QslPrintJob::Outcome outcome = Run(job, *output);
+    const QslPrintJob::Outcome outcome = Run(job, *printer.output);
     Report(outcome, job.FailureText());
     // Quick Print asks nothing, so the status bar says where the page went.
     if (!askUser && outcome == QslPrintJob::Outcome::Printed && m_hooks.status)
-        m_hooks.status(tr("Quick Print: %1 blank cards printed to %2").arg(job.CardCount()).arg(destination));
+        m_hooks.status(tr("Quick Print: %1 blank cards printed to %2").arg(job.CardCount()).arg(printer.destination));
 }
 
 void PrintCommands::PreviewDesign()
@@ -179,35 +194,53 @@ void PrintCommands::PreviewDesign()
         &m_window);
 }
 
-std::unique_ptr<PageOutput> PrintCommands::ChooseOutput(bool askUser, QString* destination)
+PrinterAccess::Choice PrintCommands::ChooseOutput(bool askUser)
 {
     PrinterAccess::Choice choice = m_printers.Choose(askUser, &m_window);
     if (choice.status == PrinterAccess::Choice::Status::NoPrinter)
         m_prompts.Message(tr("No printer is available.\nInstall a printer, or choose Print and print into a PDF file."),
                           AppName(), UserPrompts::Buttons::Ok, UserPrompts::Icon::Error);
-    if (destination)
-        *destination = choice.destination;
-    return std::move(choice.output);
+    return choice;
 }
 
-QslPrintJob::Outcome PrintCommands::Run(QslPrintJob& job, PageOutput& output)
+QslPrintJob::Outcome PrintCommands::RunSides(const PrintRunOptions& options, const PrinterAccess::Choice& printer,
+                                             const std::function<QslPrintJob::Outcome(PageOutput&, RunPart)>& run)
+{
+    PageOutput& output = *printer.output;
+    // Nobody turns over the sheets of a file: it holds the fronts and then the backs in one.
+    if (!options.OneSideAtATime() || printer.intoFile)
+        return run(output, RunPart::All);
+    if (const QslPrintJob::Outcome fronts = run(output, RunPart::Fronts); fronts != QslPrintJob::Outcome::Printed)
+        return fronts;
+    const int answer =
+        m_prompts.Choose(tr("Turn the printed sheets over and put them back in the tray, then press Continue"),
+                         AppName(), {tr("Continue"), tr("Cancel")}, UserPrompts::Icon::Information);
+    if (answer != 0)
+        return QslPrintJob::Outcome::Cancelled;
+    return run(output, RunPart::Backs);
+}
+
+QslPrintJob::Outcome PrintCommands::Run(QslPrintJob& job, PageOutput& output, RunPart part)
 {
     if (job.CardCount() <= kCardsPerPage)
-        return job.Run(output);
+        return job.Run(output, {}, part);
     QProgressDialog progress(&m_window);
     progress.setWindowTitle(AppName());
     progress.setWindowModality(Qt::ApplicationModal);
-    progress.setRange(0, job.CardCount());
     progress.setAutoReset(false);
     progress.setAutoClose(false);
     progress.show();
-    return job.Run(output, [&progress](int card, int cards) {
-        progress.setLabelText(tr("Printing card %1 of %2").arg(card).arg(cards));
-        progress.setValue(card - 1);
-        // The canvas repaints and the Cancel button answers between cards.
-        QCoreApplication::processEvents();
-        return !progress.wasCanceled();
-    });
+    return job.Run(
+        output,
+        [&progress](int card, int cards) {
+            progress.setMaximum(cards);
+            progress.setLabelText(tr("Printing card %1 of %2").arg(card).arg(cards));
+            progress.setValue(card - 1);
+            // The canvas repaints and the Cancel button answers between cards.
+            QCoreApplication::processEvents();
+            return !progress.wasCanceled();
+        },
+        part);
 }
 
 void PrintCommands::Report(QslPrintJob::Outcome outcome, const QString& failure)
@@ -226,15 +259,16 @@ void PrintCommands::ReadyDesign()
 void PrintCommands::PrintCalibrationPage(const PrintRunOptions& options)
 {
     m_printers.UsePaper(PdfFileOutput::ForStock(CardStocks::Of(options)));
-    const std::unique_ptr<PageOutput> output = ChooseOutput(true);
-    if (!output)
+    const PrinterAccess::Choice printer = ChooseOutput(true);
+    if (!printer.output)
         return;
     CalibrationPage page(options, m_session.GetDesign().Face().Mm());
-    const QslPrintJob::Outcome outcome = page.Run(*output);
+    const QslPrintJob::Outcome outcome =
+        RunSides(options, printer, [&page](PageOutput& output, RunPart part) { return page.Run(output, part); });
     Report(outcome, page.FailureText());
     // Offsets found by trying are kept the moment a page shows them, whatever becomes of the run.
     if (outcome == QslPrintJob::Outcome::Printed)
-        ReportUnkept(PrintSettings::SetPrinterOffsetsMm({options.offsetXMm, options.offsetYMm}));
+        ReportUnkept(PrintSettings::SetPrinterOffsetsMm(options));
 }
 
 bool PrintCommands::CardsMayGo(const std::vector<const QSO*>& contacts, int contactsPerCard,

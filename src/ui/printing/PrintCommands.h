@@ -10,6 +10,9 @@
 // cards of a run are printed or exported, the check before printing measures them all, and when
 // a value is cut or a field empty the user is told and may look at such a card first.
 //
+// A run of both sides one side at a time onto paper prints the fronts, then asks the user to put
+// the sheets back turned over, and prints the backs once they press Continue.
+//
 // A job of more than a page shows "Printing card i of N" with a Cancel button that stops it at
 // once; the window keeps repainting meanwhile. A job that could not start or failed is reported
 // with the reason, captioned with the program's name. Printing shows the design at zoom 1 (the
@@ -20,6 +23,7 @@
 // Quick Print, which asks nothing, says on the status bar what it printed and on which printer or into which file.
 
 #include "CardCheckDialog.h"
+#include "PrinterAccess.h"
 #include "print/QslPrintJob.h"
 #include "ui/export/ExportPicturesCommand.h"
 #include "ui/printrun/PrintRunDialog.h"
@@ -29,7 +33,6 @@
 #include <functional>
 
 class PageOutput;
-class PrinterAccess;
 class QWidget;
 class Session;
 class UserPrompts;
@@ -63,10 +66,14 @@ public:
     void PreviewDesign();
 
 private:
-    // The printer for a job; null when the user cancelled or there is no printer (said so).
-    // destination, when given, receives the printer's name or the PDF file's path.
-    std::unique_ptr<PageOutput> ChooseOutput(bool askUser, QString* destination = nullptr);
-    QslPrintJob::Outcome Run(QslPrintJob& job, PageOutput& output);
+    // The printer for a job; its output null when the user cancelled or there is no printer
+    // (said so).
+    PrinterAccess::Choice ChooseOutput(bool askUser);
+    // A document of the run on the printer: whole, or for a run one side at a time onto paper the
+    // fronts and then, once the user put the sheets back turned over, the backs.
+    QslPrintJob::Outcome RunSides(const PrintRunOptions& options, const PrinterAccess::Choice& printer,
+                                  const std::function<QslPrintJob::Outcome(PageOutput&, RunPart)>& run);
+    QslPrintJob::Outcome Run(QslPrintJob& job, PageOutput& output, RunPart part = RunPart::All);
     void Report(QslPrintJob::Outcome outcome, const QString& failure);
     // The design as every job draws it: at zoom 1, nothing selected.
     void ReadyDesign();

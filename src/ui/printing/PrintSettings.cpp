@@ -9,6 +9,12 @@
 namespace {
 const QString kOffsetXKey = QStringLiteral("Settings/PrinterOffsetX");
 const QString kOffsetYKey = QStringLiteral("Settings/PrinterOffsetY");
+const QString kBackOffsetXKey = QStringLiteral("Settings/BackOffsetX");
+const QString kBackOffsetYKey = QStringLiteral("Settings/BackOffsetY");
+const QString kSidesKey = QStringLiteral("PrintRun/Sides");
+const QString kTwoSidedKey = QStringLiteral("PrintRun/TwoSided");
+const QString kFlipKey = QStringLiteral("PrintRun/Flip");
+const QString kFaceDownKey = QStringLiteral("PrintRun/FaceDown");
 const QString kLayoutKey = QStringLiteral("PrintRun/Layout");
 const QString kStartKey = QStringLiteral("PrintRun/StartPosition");
 const QString kGroupKey = QStringLiteral("PrintRun/ContactsPerCard");
@@ -32,10 +38,12 @@ constexpr double kMaxPaperMm = 2000.0;
 
 QSettings Store() { return SettingsFile::Open(); }
 
-void SetOffsets(QSettings& store, const QPointF& offsets)
+void SetOffsets(QSettings& store, const PrintRunOptions& options)
 {
-    store.setValue(kOffsetXKey, offsets.x());
-    store.setValue(kOffsetYKey, offsets.y());
+    store.setValue(kOffsetXKey, options.offsetXMm);
+    store.setValue(kOffsetYKey, options.offsetYMm);
+    store.setValue(kBackOffsetXKey, options.backOffsetXMm);
+    store.setValue(kBackOffsetYKey, options.backOffsetYMm);
 }
 
 // A setting edited by hand may hold anything: what is not a number within the range reads as
@@ -59,16 +67,10 @@ QString DayText(const QDate& day) { return day.isValid() ? day.toString(Qt::ISOD
 
 namespace PrintSettings {
 
-QPointF PrinterOffsetsMm()
-{
-    const QSettings store = Store();
-    return {Millimetres(store.value(kOffsetXKey)), Millimetres(store.value(kOffsetYKey))};
-}
-
-Result<> SetPrinterOffsetsMm(const QPointF& offsets)
+Result<> SetPrinterOffsetsMm(const PrintRunOptions& options)
 {
     QSettings store = Store();
-    SetOffsets(store, offsets);
+    SetOffsets(store, options);
     return SettingsFile::Write(store);
 }
 
@@ -84,17 +86,28 @@ PrintRunOptions LastRunOptions(const CardStockList& stocks)
     options.startPosition = Whole(store.value(kStartKey), 1, CardsPerSheet(options), 1);
     options.contactsPerCard = Whole(store.value(kGroupKey), 1, kMaxContactRows, 1);
     options.fillLastSheet = store.value(kFillKey, true).toBool();
-    const QPointF offsets = PrinterOffsetsMm();
-    options.offsetXMm = offsets.x();
-    options.offsetYMm = offsets.y();
+    options.offsetXMm = Millimetres(store.value(kOffsetXKey));
+    options.offsetYMm = Millimetres(store.value(kOffsetYKey));
+    options.backOffsetXMm = Millimetres(store.value(kBackOffsetXKey));
+    options.backOffsetYMm = Millimetres(store.value(kBackOffsetYKey));
+    options.sides = Sides(Whole(store.value(kSidesKey), int(Sides::Front), int(Sides::Both), int(options.sides)));
+    options.twoSided = TwoSided(
+        Whole(store.value(kTwoSidedKey), int(TwoSided::Duplex), int(TwoSided::OneSideAtATime), int(options.twoSided)));
+    options.flip =
+        SheetFlip(Whole(store.value(kFlipKey), int(SheetFlip::LongEdge), int(SheetFlip::ShortEdge), int(options.flip)));
+    options.faceDown = store.value(kFaceDownKey, options.faceDown).toBool();
     return options;
 }
 
 Result<> SetLastRunOptions(const PrintRunOptions& options)
 {
     QSettings store = Store();
-    SetOffsets(store, {options.offsetXMm, options.offsetYMm});
+    SetOffsets(store, options);
     store.setValue(kLayoutKey, int(options.layout));
+    store.setValue(kSidesKey, int(options.sides));
+    store.setValue(kTwoSidedKey, int(options.twoSided));
+    store.setValue(kFlipKey, int(options.flip));
+    store.setValue(kFaceDownKey, options.faceDown);
     store.setValue(kStartKey, options.startPosition);
     store.setValue(kGroupKey, options.contactsPerCard);
     store.setValue(kFillKey, options.fillLastSheet);

@@ -9,16 +9,15 @@
 #include "qso/AdifSentLog.h"
 #include "ui/printrun/ContactChoice.h"
 
-#include <QPointF>
-
 #include <optional>
 
 namespace PrintSettings {
-// Millimetres right (x) and down (y); 0, 0 until set.
-QPointF PrinterOffsetsMm();
-Result<> SetPrinterOffsetsMm(const QPointF& offsets);
+// Keeps the printer offsets and the backs' offsets of the options, millimetres right and down
+// (0, 0 until set), as a calibration page found them.
+Result<> SetPrinterOffsetsMm(const PrintRunOptions& options);
 
-// The last run's options with the printer offsets; the defaults until a run was printed. Its
+// The last run's options with the printer offsets and the backs' offsets, and the sides the last
+// run of a two-sided design printed; the defaults until a run was printed. Its
 // stock is found by name among stocks; one no longer there leaves the layout's.
 PrintRunOptions LastRunOptions(const CardStockList& stocks = {});
 // Keeps the options, the printer offsets among them.

@@ -81,9 +81,9 @@ QDoubleSpinBox* MakeOffsetBox(QWidget* parent, const QString& name, double value
 }  // namespace
 
 PrintRunDialog::PrintRunDialog(const Qsos& qsos, int designRows, const PrintRunOptions& initial, QWidget* parent)
-    : QDialog(parent), m_qsos(qsos), m_designRows(std::max(1, designRows)), m_stocksPath(CardStockFile::DefaultPath()),
-      m_chosenStock(CardStocks::Of(initial).name), m_faceMm(StockFit::CardFaceMm()),
-      m_search(m_stocks.All(), m_stocks.LeftOut(), m_faceMm)
+    : QDialog(parent), m_qsos(qsos), m_sides{false, {std::max(1, designRows), 1, 1}},
+      m_stocksPath(CardStockFile::DefaultPath()), m_chosenStock(CardStocks::Of(initial).name),
+      m_faceMm(StockFit::CardFaceMm()), m_search(m_stocks.All(), m_stocks.LeftOut(), m_faceMm)
 {
     setWindowTitle(tr("Print QSOs to QSLs"));
     auto* layout = new QVBoxLayout(this);
@@ -283,23 +283,19 @@ QWidget* PrintRunDialog::MakeCardsPart(const PrintRunOptions& initial)
     form->addRow(QString(), fitting);
 
     auto* grouping = new QHBoxLayout;
-    m_group = new QCheckBox(tr("&Group contacts per card, at most"), part);
+    m_group = new QCheckBox(tr("Group contacts per card, at &most"), part);
     m_group->setObjectName(QStringLiteral("group"));
     m_group->setChecked(initial.contactsPerCard > 1);
     m_groupMax = new QSpinBox(part);
     m_groupMax->setObjectName(QStringLiteral("groupMax"));
     m_groupMax->setRange(1, kMaxContactRows);
-    m_groupMax->setValue(std::max(initial.contactsPerCard, m_designRows > 1 ? m_designRows : 2));
+    m_groupMax->setValue(std::max(initial.contactsPerCard, DesignRows() > 1 ? DesignRows() : 2));
     m_groupMax->setEnabled(m_group->isChecked());
-    auto* rows = new QLabel(m_designRows > 1
-                                ? tr("(the design shows %1 contacts a card)").arg(m_designRows)
-                                : tr("(the design shows one contact a card: give QSO fields contact rows 2 and up)"),
-                            part);
-    rows->setObjectName(QStringLiteral("designRows"));
-    KeepWrappedTextWhole(*rows, 30);
+    m_rowsNote = new QLabel(part);
+    m_rowsNote->setObjectName(QStringLiteral("designRows"));
     grouping->addWidget(m_group);
     grouping->addWidget(m_groupMax);
-    grouping->addWidget(rows, 1);
+    grouping->addWidget(m_rowsNote, 1);
     form->addRow(QString(), grouping);
 
     m_fill = new QCheckBox(tr("Fill the rest of the last sheet with &blank cards"), part);
@@ -316,7 +312,7 @@ QWidget* PrintRunDialog::MakeCardsPart(const PrintRunOptions& initial)
     right->setBuddy(m_offsetX);
     auto* down = new QLabel(tr("&down"), part);
     down->setBuddy(m_offsetY);
-    auto* calibrate = new QPushButton(tr("Print Calibration Pag&e..."), part);
+    auto* calibrate = new QPushButton(tr("Print Calibration Pa&ge..."), part);
     calibrate->setObjectName(QStringLiteral("calibrate"));
     connect(calibrate, &QPushButton::clicked, this, [this] {
         if (m_calibrate)
@@ -330,6 +326,7 @@ QWidget* PrintRunDialog::MakeCardsPart(const PrintRunOptions& initial)
     offsets->addWidget(calibrate);
     offsets->addStretch(1);
     form->addRow(tr("Printer offsets:"), offsets);
+    MakeSidesRows(*form, part, initial);
 
     m_sentVia = new SentViaBox(QslRoute::Bureau, part);
     auto* sentViaLabel = new QLabel(tr("Sent &via:"), part);
@@ -358,7 +355,123 @@ QWidget* PrintRunDialog::MakeCardsPart(const PrintRunOptions& initial)
     });
     connect(m_groupMax, &QSpinBox::valueChanged, this, &PrintRunDialog::ShowSummary);
     ShowSheetChoices();
+    ShowSidesChoices();
     return part;
+}
+
+void PrintRunDialog::MakeSidesRows(QFormLayout& form, QWidget* part, const PrintRunOptions& initial)
+{
+    m_cardsForm = &form;
+    m_sidesBox = new QComboBox(part);
+    m_sidesBox->setObjectName(QStringLiteral("sides"));
+    m_sidesBox->addItem(tr("Front"), int(Sides::Front));
+    m_sidesBox->addItem(tr("Back"), int(Sides::Back));
+    m_sidesBox->addItem(tr("Both sides"), int(Sides::Both));
+    m_sidesBox->setToolTip(tr("Back: only the backs, printed onto cards whose fronts came printed, put into the "
+                              "printer back side up"));
+    m_sidesBox->setEnabled(false);
+    auto* sidesLabel = new QLabel(tr("Sid&es:"), part);
+    sidesLabel->setBuddy(m_sidesBox);
+    auto* sidesRow = new QHBoxLayout;
+    sidesRow->addWidget(m_sidesBox);
+    sidesRow->addStretch(1);
+    form.addRow(sidesLabel, sidesRow);
+
+    m_bothRow = new QWidget(part);
+    auto* both = new QHBoxLayout(m_bothRow);
+    both->setContentsMargins(0, 0, 0, 0);
+    m_twoSided = new QComboBox(m_bothRow);
+    m_twoSided->setObjectName(QStringLiteral("twoSided"));
+    m_twoSided->addItem(tr("Printer prints both sides"), int(TwoSided::Duplex));
+    m_twoSided->addItem(tr("One side at a time"), int(TwoSided::OneSideAtATime));
+    m_twoSided->setCurrentIndex(m_twoSided->findData(int(initial.twoSided)));
+    m_twoSided->setToolTip(tr("One side at a time: all fronts print first; then you put the printed sheets back "
+                              "in the tray, turned over, for the backs"));
+    m_flip = new QComboBox(m_bothRow);
+    m_flip->setObjectName(QStringLiteral("flip"));
+    m_flip->addItem(tr("Flip on the long edge"), int(SheetFlip::LongEdge));
+    m_flip->addItem(tr("Flip on the short edge"), int(SheetFlip::ShortEdge));
+    m_flip->setCurrentIndex(m_flip->findData(int(initial.flip)));
+    m_flip->setAccessibleName(tr("The edge the printer turns its sheets over about"));
+    m_flip->setToolTip(tr("The edge the printer turns each sheet over about, unless its own print dialog "
+                          "chooses the other"));
+    m_faceDown = new QComboBox(m_bothRow);
+    m_faceDown->setObjectName(QStringLiteral("faceDown"));
+    m_faceDown->addItem(tr("The printer puts sheets face down"), true);
+    m_faceDown->addItem(tr("The printer puts sheets face up"), false);
+    m_faceDown->setCurrentIndex(m_faceDown->findData(initial.faceDown));
+    m_faceDown->setAccessibleName(tr("How the printed sheets come out"));
+    m_faceDown->setToolTip(tr("Sets the order of the backs, so that each prints behind its front when the pile "
+                              "goes back into the tray as it came out, turned over"));
+    auto* bothLabel = new QLabel(tr("Bot&h sides:"), part);
+    bothLabel->setBuddy(m_twoSided);
+    both->addWidget(m_twoSided);
+    both->addWidget(m_flip);
+    both->addWidget(m_faceDown);
+    both->addStretch(1);
+    form.addRow(bothLabel, m_bothRow);
+
+    m_backOffsetsRow = new QWidget(part);
+    auto* backOffsets = new QHBoxLayout(m_backOffsetsRow);
+    backOffsets->setContentsMargins(0, 0, 0, 0);
+    m_backOffsetX = MakeOffsetBox(m_backOffsetsRow, QStringLiteral("backOffsetX"), initial.backOffsetXMm);
+    m_backOffsetY = MakeOffsetBox(m_backOffsetsRow, QStringLiteral("backOffsetY"), initial.backOffsetYMm);
+    m_backOffsetX->setAccessibleName(tr("Back offset right"));
+    m_backOffsetY->setAccessibleName(tr("Back offset down"));
+    const QString backTip = tr("How far the printer places the backs off their fronts, as seen on the back: the "
+                               "calibration page of a run of both sides shows it");
+    m_backOffsetX->setToolTip(backTip);
+    m_backOffsetY->setToolTip(backTip);
+    auto* backLabel = new QLabel(tr("Bac&k offsets:"), part);
+    backLabel->setBuddy(m_backOffsetX);
+    backOffsets->addWidget(new QLabel(tr("right"), m_backOffsetsRow));
+    backOffsets->addWidget(m_backOffsetX);
+    backOffsets->addWidget(new QLabel(tr("down"), m_backOffsetsRow));
+    backOffsets->addWidget(m_backOffsetY);
+    backOffsets->addStretch(1);
+    form.addRow(backLabel, m_backOffsetsRow);
+
+    connect(m_sidesBox, &QComboBox::currentIndexChanged, this, [this] {
+        ShowSidesChoices();
+        ShowSummary();
+    });
+    connect(m_twoSided, &QComboBox::currentIndexChanged, this, [this] {
+        ShowSidesChoices();
+        ShowSummary();
+    });
+    connect(m_flip, &QComboBox::currentIndexChanged, this, &PrintRunDialog::ShowSummary);
+}
+
+void PrintRunDialog::SetDesignSides(const DesignSides& sides, Sides initial)
+{
+    m_sides = sides;
+    for (int& rows : m_sides.rows)
+        rows = std::max(1, rows);
+    const Sides chosen = sides.hasBack ? initial : Sides::Front;
+    m_sidesBox->setCurrentIndex(m_sidesBox->findData(int(chosen)));
+    m_sidesBox->setEnabled(sides.hasBack);
+    ShowSidesChoices();
+    ShowSummary();
+}
+
+int PrintRunDialog::DesignRows() const
+{
+    const Sides sides = m_sidesBox ? Sides(m_sidesBox->currentData().toInt()) : Sides::Front;
+    return m_sides.rows[size_t(sides)];
+}
+
+void PrintRunDialog::ShowSidesChoices()
+{
+    const bool both = Sides(m_sidesBox->currentData().toInt()) == Sides::Both;
+    m_cardsForm->setRowVisible(m_bothRow, both);
+    m_cardsForm->setRowVisible(m_backOffsetsRow, both);
+    const bool duplex = TwoSided(m_twoSided->currentData().toInt()) == TwoSided::Duplex;
+    m_flip->setVisible(duplex);
+    m_faceDown->setVisible(!duplex);
+    const int rows = DesignRows();
+    m_rowsNote->setText(rows > 1 ? tr("(the design shows %1 contacts a card)").arg(rows)
+                                 : tr("(the design shows one contact a card: give QSO fields contact rows 2 and up)"));
+    KeepWrappedTextWhole(*m_rowsNote, 30);
 }
 
 PrintRunOptions PrintRunDialog::Options() const
@@ -374,6 +487,12 @@ PrintRunOptions PrintRunDialog::Options() const
     options.offsetYMm = m_offsetY->value();
     options.contactsPerCard = m_group->isChecked() ? m_groupMax->value() : 1;
     options.fillLastSheet = m_fill->isChecked();
+    options.sides = Sides(m_sidesBox->currentData().toInt());
+    options.twoSided = TwoSided(m_twoSided->currentData().toInt());
+    options.flip = SheetFlip(m_flip->currentData().toInt());
+    options.faceDown = m_faceDown->currentData().toBool();
+    options.backOffsetXMm = m_backOffsetX->value();
+    options.backOffsetYMm = m_backOffsetY->value();
     return options;
 }
 
@@ -503,11 +622,17 @@ QString PrintRunDialog::StockNote(bool* printable) const
     if (!check.refusingPrinter.isEmpty())
         notes << tr("The printer %1 cannot take this paper (%2).")
                      .arg(check.refusingPrinter, CardStocks::PageText(stock));
+    const PrintRunOptions options = Options();
+    if (options.PrintsBothSides() && !options.OneSideAtATime() && !check.oneSidedPrinter.isEmpty()) {
+        *printable = false;
+        notes << tr("The printer %1 cannot print both sides of a sheet: choose \"One side at a time\".")
+                     .arg(check.oneSidedPrinter);
+        return notes.join(QLatin1Char(' '));
+    }
     // What the run will find on that printer, so that a stock it refuses is refused here already.
     std::vector<CardPlace> places;
-    if (const std::optional<QString> wrong =
-            StockPlaces(MetricsOf(check.printableMm, paper.fullRect(QPageLayout::Millimeter).size()), Options(),
-                        m_faceMm, places)) {
+    if (const std::optional<QString> wrong = StockPlaces(
+            MetricsOf(check.printableMm, paper.fullRect(QPageLayout::Millimeter).size()), options, m_faceMm, places)) {
         *printable = false;
         notes << *wrong;
         return notes.join(QLatin1Char(' '));
@@ -596,8 +721,11 @@ void PrintRunDialog::ShowSummary()
 {
     const PrintRunOptions options = Options();
     const std::vector<const QSO*> contacts = Contacts();
-    const int cards = int(GroupContacts(contacts, std::min(options.contactsPerCard, m_designRows)).size());
+    const int cards = int(GroupContacts(contacts, std::min(options.contactsPerCard, DesignRows())).size());
     const int pages = PagesFor(cards, options);
+    const QString sheets = options.PrintsBothSides()
+                               ? (pages == 1 ? tr("1 sheet, both sides") : tr("%1 sheets, both sides").arg(pages))
+                               : (pages == 1 ? tr("1 page") : tr("%1 pages").arg(pages));
     const int shown = m_model->rowCount();
     m_summary->setText(
         cards == 0 ? tr("%1 of %2 contacts shown; none checked: nothing to print.").arg(shown).arg(m_qsos.GetCount())
@@ -606,7 +734,7 @@ void PrintRunDialog::ShowSummary()
                          .arg(m_qsos.GetCount())
                          .arg(contacts.size())
                          .arg(cards == 1 ? tr("1 card") : tr("%1 cards").arg(cards))
-                         .arg(pages == 1 ? tr("1 page") : tr("%1 pages").arg(pages)));
+                         .arg(sheets));
     bool printable = true;
     m_stockNote->setText(StockNote(&printable));
     m_print->setEnabled(cards > 0 && printable);

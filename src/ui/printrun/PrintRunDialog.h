@@ -6,9 +6,12 @@
 // take the design's face, the start position on a partly used sheet, whether cards are fitted into the
 // printer's printable area, the printer offsets and a calibration page to find them, whether
 // blank cards fill the rest of the last sheet);
-// whether contacts with one station share a card; how the cards go out (for the log of sent
-// cards). It
-// counts the cards and pages, and prints exactly the checked contacts shown, in the order shown.
+// which sides of the cards print ("Front", "Back" onto cards whose fronts came printed, "Both
+// sides") and, for both, whether the printer turns the sheets itself (about which edge) or the
+// user puts them back for the backs (the printer putting them face down or up), with the backs'
+// own offsets; whether contacts with one station share a card; how the cards go out (for the log
+// of sent cards). It counts the cards and pages, and prints exactly the checked contacts shown, in
+// the order shown.
 
 #include "ContactChoice.h"
 #include "document/PrintRunOptions.h"
@@ -18,6 +21,7 @@
 
 #include <QDialog>
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -27,6 +31,7 @@ class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QDoubleSpinBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPageLayout;
@@ -41,6 +46,13 @@ class PrintRunDialog : public QDialog {
     Q_OBJECT
 
 public:
+    // The design's sides as the dialog offers them: a design without a back prints its front only.
+    // rows: how many contacts a card can show for each choice of sides (DesignContactRows).
+    struct DesignSides {
+        bool hasBack = false;
+        std::array<int, 3> rows{1, 1, 1};
+    };
+
     // designRows: how many contacts the design's cards can show (its highest contact row).
     // initial: the options the dialog starts with (the printer offsets as last used).
     PrintRunDialog(const Qsos& qsos, int designRows, const PrintRunOptions& initial, QWidget* parent = nullptr);
@@ -67,6 +79,8 @@ public:
     void SetStocks(CardStockList stocks, const QString& path);
     // The design's face in millimetres, which the stocks offered must take; the card's until set.
     void SetFace(const QSizeF& faceMm);
+    // The design's sides, with the sides chosen to start with (the front where it has no back).
+    void SetDesignSides(const DesignSides& sides, Sides initial);
     // What the printer makes of a stock's paper (its PDF page), for the note on fitting the cards
     // and on paper the printer cannot take. Unset: the PDF page's own printable area.
     void SetPaperCheck(std::function<PaperCheck(const QPageLayout&)> check);
@@ -77,6 +91,11 @@ private:
     void ShowContacts();
     // The sheet's choices the layout leaves open: the start position and filling the last sheet.
     void ShowSheetChoices();
+    // The choices of a run of both sides, offered only for one, and the contacts a card shows.
+    void ShowSidesChoices();
+    void MakeSidesRows(QFormLayout& form, QWidget* part, const PrintRunOptions& initial);
+    // The contacts a card can show with the sides chosen.
+    int DesignRows() const;
     void SortByHeader(int column);
     void SortBy(int column, Qt::SortOrder order);
     void ShowSummary();
@@ -90,7 +109,7 @@ private:
     QString StockNote(bool* printable) const;
 
     const Qsos& m_qsos;
-    int m_designRows;
+    DesignSides m_sides;
     ContactTableModel* m_model = nullptr;
     QCheckBox* m_onlyUnsent = nullptr;
     QCheckBox* m_dateRange = nullptr;
@@ -114,6 +133,16 @@ private:
     QCheckBox* m_group = nullptr;
     QSpinBox* m_groupMax = nullptr;
     QCheckBox* m_fill = nullptr;
+    QLabel* m_rowsNote = nullptr;
+    QFormLayout* m_cardsForm = nullptr;
+    QComboBox* m_sidesBox = nullptr;
+    QWidget* m_bothRow = nullptr;
+    QComboBox* m_twoSided = nullptr;
+    QComboBox* m_flip = nullptr;
+    QComboBox* m_faceDown = nullptr;
+    QWidget* m_backOffsetsRow = nullptr;
+    QDoubleSpinBox* m_backOffsetX = nullptr;
+    QDoubleSpinBox* m_backOffsetY = nullptr;
     QDoubleSpinBox* m_offsetX = nullptr;
     QDoubleSpinBox* m_offsetY = nullptr;
     SentViaBox* m_sentVia = nullptr;
