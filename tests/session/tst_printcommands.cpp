@@ -271,7 +271,7 @@ private slots:
     // example; a design without a back exports its front and leaves the choice kept for the next.
     void exportOffersTheSidesOfTwoSidedCards()
     {
-        const auto exportOne = [this](bool twoSided, int sides, const QString& example) {
+        const auto exportOne = [](bool twoSided, int sides, const QString& example) {
             Canvas canvas;
             if (twoSided)
                 AddBack(canvas.design());
