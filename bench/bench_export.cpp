@@ -4,8 +4,9 @@
 // cores): at least 50 cards per second and at most 300 MB, which needs the text art and the
 // picture drawn once per run, not once per card.
 //
-// Run by hand: bench_export [contacts] [jobs, 0 for one per core] [dpi]; `taskset -c 0,1` runs it
-// on two cores.
+// Run by hand: bench_export [contacts] [jobs, 0 for one per core] [dpi] [the text art's text]
+// [contacts a call has, one after the other]; `taskset -c 0,1` runs it on two cores. With "{CALL}"
+// the text art shows each card's own call.
 
 #include "QslCard.h"
 #include "Timing.h"
@@ -28,10 +29,12 @@ int main(int argc, char** argv)
     const int count = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000;
     const int jobs = argc > 2 ? std::max(0, std::atoi(argv[2])) : 0;
     const int dpi = argc > 3 ? std::clamp(std::atoi(argv[3]), 72, 600) : 300;
+    const QString art = argc > 4 ? QString::fromLocal8Bit(argv[4]) : QStringLiteral("{MY_CALL}");
+    const int repeat = argc > 5 ? std::max(1, std::atoi(argv[5])) : 1;
 
     Design design;
-    bench::MakeCard(design, QStringLiteral("{MY_CALL}"));
-    const bench::Log log(count);
+    bench::MakeCard(design, art);
+    const bench::Log log(count, repeat);
     const std::vector<const QSO*>& contacts = log.Contacts();
     QTemporaryDir dir;
 
@@ -57,8 +60,8 @@ int main(int argc, char** argv)
     for (const QFileInfo& file : QDir(dir.path()).entryInfoList(QDir::Files))
         bytes += file.size();
 
-    std::printf("card pictures as %d dpi JPEG, quality %d, %d workers (%d cores)\n", dpi, settings.quality,
-                PictureWorkers(settings), QThread::idealThreadCount());
+    std::printf("card pictures as %d dpi JPEG, quality %d, %d workers (%d cores), text art %s, %d contacts a call\n",
+                dpi, settings.quality, PictureWorkers(settings), QThread::idealThreadCount(), qPrintable(art), repeat);
     std::printf("%-36s %12s\n", "measure", "value");
     std::printf("%-36s %12d\n", "pictures written", batch.WrittenCount());
     std::printf("%-36s %12.2f\n", "wall time, s", seconds);

@@ -9,12 +9,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace {
 constexpr double kMillimetresPerInch = 25.4;
 
 // In a premultiplied picture a pixel is fully transparent exactly when all of its bytes are 0, so
-// a run of them is found eight bytes at a time: a card's picture is mostly such runs.
+// a run of them is found eight bytes at a time.
 int FirstCovered(const std::uint32_t* line, int width)
 {
     int x = 0;
@@ -28,17 +29,19 @@ int FirstCovered(const std::uint32_t* line, int width)
     return x;
 }
 
-// The smallest rectangle holding every pixel that is not fully transparent.
-QRect CoveredPart(const QImage& image)
+// The smallest rectangle holding every pixel that is not fully transparent. Most lines of a
+// card's picture hold nothing: each of those is passed over by one comparison with a blank line.
+QRect CoveredPart(const QImage& image, const std::vector<std::uint32_t>& blank)
 {
     const int width = image.width();
     const int height = image.height();
+    const size_t lineBytes = size_t(width) * sizeof(std::uint32_t);
     int left = width, right = -1, top = height, bottom = -1;
     for (int y = 0; y < height; ++y) {
         const auto* line = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
-        const int first = FirstCovered(line, width);
-        if (first == width)
+        if (std::memcmp(line, blank.data(), lineBytes) == 0)
             continue;
+        const int first = FirstCovered(line, width);
         int last = width - 1;
         while (line[last] == 0)
             --last;
@@ -48,6 +51,14 @@ QRect CoveredPart(const QImage& image)
         bottom = y;
     }
     return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// Clears what the last picture drew: everything else of the scratch picture is still clear.
+void Clear(QImage& image, const QRect& part)
+{
+    const size_t bytes = size_t(part.width()) * sizeof(std::uint32_t);
+    for (int y = part.top(); y <= part.bottom(); ++y)
+        std::memset(image.scanLine(y) + size_t(part.left()) * sizeof(std::uint32_t), 0, bytes);
 }
 }  // namespace
 
@@ -72,6 +83,8 @@ CardArtCache::CardArtCache(const Design& design, Side side, QSize cardPixels, co
     m_scale = std::max(double(size.width()) / m_face.width(), double(size.height()) / m_face.height());
     m_scratch = QImage(int(std::ceil(m_face.width() * m_scale)), int(std::ceil(m_face.height() * m_scale)),
                        QImage::Format_ARGB32_Premultiplied);
+    m_scratch.fill(Qt::transparent);
+    m_blankLine.assign(size_t(m_scratch.width()), 0);
 
     for (int i = 0; i < int(elements.size()); ++i) {
         const CControlRect& element = *elements[size_t(i)];
@@ -86,7 +99,7 @@ CardArtCache::CardArtCache(const Design& design, Side side, QSize cardPixels, co
 
 CardArtCache::Art CardArtCache::Draw(int index, std::span<const QSO* const> contacts)
 {
-    m_scratch.fill(Qt::transparent);
+    Clear(m_scratch, std::exchange(m_drawn, QRect()));
     {
         QPainter painter(&m_scratch);
         painter.scale(m_scale, m_scale);
@@ -98,9 +111,10 @@ CardArtCache::Art CardArtCache::Draw(int index, std::span<const QSO* const> cont
         RenderCard(m_design, painter, card);
     }
     Art art;
-    const QRect covered = CoveredPart(m_scratch);
+    const QRect covered = CoveredPart(m_scratch, m_blankLine);
     if (covered.isEmpty())
         return art;
+    m_drawn = covered;
     art.picture = m_scratch.copy(covered);
     art.place =
         QRectF(covered.x() / m_scale, covered.y() / m_scale, covered.width() / m_scale, covered.height() / m_scale);

@@ -9,10 +9,12 @@
 #include "document/DesignSide.h"
 
 #include <QImage>
+#include <QRect>
 #include <QRectF>
 #include <QSize>
 #include <QString>
 
+#include <cstdint>
 #include <list>
 #include <optional>
 #include <span>
@@ -57,8 +59,10 @@ private:
     const Design& m_design;
     Side m_side;
     const StationDetails* m_station;
-    QSize m_face;  // the design's pixels at zoom 1
-    QImage m_scratch;
-    double m_scale = 1;  // the design's pixels onto the pictures' pixels
+    QSize m_face;      // the design's pixels at zoom 1
+    QImage m_scratch;  // clear but for m_drawn, the last picture drawn into it
+    QRect m_drawn;
+    std::vector<std::uint32_t> m_blankLine;  // a line of the scratch picture holding nothing
+    double m_scale = 1;                      // the design's pixels onto the pictures' pixels
     std::vector<std::optional<Kept>> m_kept;
 };

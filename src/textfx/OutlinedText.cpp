@@ -2,7 +2,6 @@
 
 #include "model/TextFit.h"
 #include "platform/Dc.h"
-#include "qso/FieldText.h"
 #include "textfx/Graphics.h"
 #include "textfx/ShadowStrategies.h"
 
@@ -205,24 +204,6 @@ void OutlinedText::SizeToText()
     TextEffects::OutlineText renderer;
     ConfigureRenderer(renderer, zoom);
     m_rect = MeasureText(graphics, renderer, ZoomedLogFont(zoom), _Properties.Text).layout;
-}
-
-QString OutlinedText::ShownText(const PaintContext& paint) const
-{
-    return paint.BindText(_Properties.Text, _Properties.textSettings.dateStyle);
-}
-
-bool OutlinedText::HasTextFields() const { return FieldText::HasFields(_Properties.Text); }
-
-std::optional<CardValue> OutlinedText::ValueOnCard(const PaintContext& paint) const
-{
-    const QStringList fields = FieldText::FieldNames(_Properties.Text);
-    if (fields.isEmpty())
-        return std::nullopt;
-    CardValue value;
-    value.field = fields.join(QStringLiteral(", "));
-    value.text = paint.BindText(_Properties.Text, _Properties.textSettings.dateStyle, &value.emptyFields);
-    return value;
 }
 
 bool OutlinedText::FitsOnCard(const QString& text, const PaintContext& paint) const

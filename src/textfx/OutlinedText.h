@@ -6,13 +6,13 @@
 // configuration of a renderer and draws through it, so the canvas, picture export and printing
 // all show the same thing. The element keeps nothing of its own in a design file.
 
-#include "model/ControlRect.h"
+#include "model/FieldTextElement.h"
 #include "textfx/OutlineText.h"
 
 #include <QBrush>
 #include <optional>
 
-class OutlinedText : public CControlRect {
+class OutlinedText : public FieldTextElement {
 public:
     // The effect numbers, by their position in the text-art page's list; design files store
     // them, so the drawing stays bound to the number.
@@ -48,13 +48,10 @@ public:
     }
     const char* ClassName() const override { return "OutlinedText"; }
 
-    // The text as the card shows it, its fields filled in. Text art with fields keeps the room it
-    // was given, and each card's text is drawn in it smaller where it would not fit its width
-    // (down to half its size, never below 5 points printed), in the middle of the room's height.
-    QString ShownText(const PaintContext& paint) const override;
-    std::optional<CardValue> ValueOnCard(const PaintContext& paint) const override;
+    // Text art with fields keeps the room it was given, and each card's text is drawn in it
+    // smaller where it would not fit its width (down to half its size, never below 5 points
+    // printed), in the middle of the room's height.
     bool FitsOnCard(const QString& text, const PaintContext& paint) const override;
-    bool HasTextFields() const override;
 
     // Configures a renderer's text effect from ArtEffect: with a brush the fill is the brush,
     // without one the opaque text colour. An effect number outside 0..6 changes nothing. Widths

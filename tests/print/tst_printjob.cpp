@@ -298,6 +298,20 @@ private slots:
         QslPrintJob first(design, {contacts[0]}, options);
         QCOMPARE(first.Run(other), QslPrintJob::Outcome::Printed);
         QVERIFY(pages.pages[0] != other.pages[0]);
+
+        // A text drawn after another shows nothing of the one before: BB2B second on the page,
+        // after AA1A, is BB2B drawn first.
+        const auto secondCard = [&](const std::vector<const QSO*>& cards) {
+            ImagePages sheet({1200, 1700}, {203, 288});
+            QslPrintJob two(design, cards, options);
+            if (two.Run(sheet) != QslPrintJob::Outcome::Printed)
+                return QImage();
+            const QImage& page = sheet.pages[0];
+            return page.copy(page.width() / 2, 0, page.width() / 2, page.height() / 2);
+        };
+        const QImage afterAnother = secondCard({contacts[0], contacts[2]});
+        QVERIFY(!afterAnother.isNull());
+        QCOMPARE(afterAnother, secondCard({contacts[2], contacts[2]}));
     }
 
     void cancelStopsAtOnceAndLeavesNoFile_data()
