@@ -87,7 +87,9 @@ class TestDialogKeys : public QObject {
     std::vector<std::pair<const char*, DialogKeys::Make>> Dialogs()
     {
         std::vector<std::pair<const char*, DialogKeys::Make>> dialogs;
-        const auto add = [&dialogs](const char* name, DialogKeys::Make make) { dialogs.emplace_back(name, make); };
+        const auto add = [&dialogs](const char* name, const DialogKeys::Make& make) {
+            dialogs.emplace_back(name, make);
+        };
         add("print run", DialogKeys::Make([this] {
                 auto dialog = std::make_unique<PrintRunDialog>(m_log, 1, PrintRunOptions{});
                 dialog->SetExportPictures([] {});
