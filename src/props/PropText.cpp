@@ -25,7 +25,7 @@ PropText::PropText(ControlProperties& record, PropDialogs& dialogs, Offers offer
         m_insertField = new QPushButton(InsertFieldButtonText(), this);
         m_insertField->setObjectName(QStringLiteral("insertField"));
         m_insertField->setToolTip(InsertFieldToolTip());
-        Place(m_insertField, 256, 7, 66, 14);
+        Place(m_insertField, 256, 7, 72, 14);
         connect(m_insertField, &QPushButton::clicked, this, &PropText::InsertField);
         AddInsertFieldToMenu(m_text, [this] { InsertField(); });
     }

@@ -50,7 +50,7 @@ PropertiesOutlinedText::PropertiesOutlinedText(ControlProperties& record, PropDi
         auto* insert = new QPushButton(InsertFieldButtonText(), this);
         insert->setObjectName(QStringLiteral("insertField"));
         insert->setToolTip(InsertFieldToolTip());
-        Place(insert, 218, 8, 66, 14);
+        Place(insert, 218, 8, 72, 14);
         const auto insertField = [this] {
             if (const std::optional<QString> mark = ChooseFieldMark(*m_dialogs, m_fields, this))
                 m_text->insert(*mark);

@@ -117,7 +117,9 @@ class TestDialogKeys : public QObject {
                 m_findings.cards = 2;
                 m_findings.cutCards = 1;
                 m_findings.emptyCards = 1;
-                return std::make_unique<CardCheckDialog>(m_findings, QStringLiteral("&Print"));
+                // The button as the print commands name it, in the language the test installed.
+                return std::make_unique<CardCheckDialog>(m_findings,
+                                                         QCoreApplication::translate("PrintCommands", "&Print"));
             }));
         add("template name",
             DialogKeys::Make([] { return TemplateNameDialog(nullptr, TemplateNaming::Save, QStringLiteral("Mine")); }));

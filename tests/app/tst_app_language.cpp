@@ -128,10 +128,11 @@ private slots:
         QCOMPARE(QLocale(fromResource.language()).language(), QLocale(language).language());
         QVERIFY2(translations.QtFile().endsWith(QStringLiteral("qtbase_%1.qm").arg(code)),
                  qPrintable(translations.QtFile()));
-        // The File menu's name is what a user meets first; once the language has it, the
-        // program's texts are looked up in the installed translation. (Italian keeps "File".)
-        if (const QString translated = fromResource.translate("Commands", "File"); !translated.isEmpty())
-            QCOMPARE(RibbonTables::FileMenuName(), translated);
+        // The File menu's name is what a user meets first: the program looks its texts up in the
+        // installed translation. (Italian keeps "File".)
+        const QString translated = fromResource.translate("Commands", "File");
+        QVERIFY(!translated.isEmpty());
+        QCOMPARE(RibbonTables::FileMenuName(), translated);
     }
 
     // Installing another language takes the first one's translations out.
