@@ -268,6 +268,33 @@ private slots:
         QCOMPARE(gallery.ChosenPath(), dir.filePath(QStringLiteral("shipped/Label upright.mevqsl")));
     }
 
+    // The shipped cards that print whole come first, so that the card chosen at first is one;
+    // the backs for cards whose fronts came printed follow them.
+    void wholeCardsComeBeforeBacksForPrePrintedCards()
+    {
+        const TemplateStore store(TemplateStore::ShippedFolder(), QString());
+        const QSO contact = SampleContact();
+        FakePrompts prompts;
+        TemplateGallery gallery(store, contact, SampleStation(), QStringLiteral("en"), prompts);
+        QListWidget* cards = List(gallery, "cards");
+        QStringList backs;
+        int firstBack = -1;
+        for (int row = 0; row < cards->count(); ++row) {
+            Design design;
+            QVERIFY(design.Load(cards->item(row)->data(Qt::UserRole).toString()).Ok());
+            if (design.HasBackOnly()) {
+                backs << cards->item(row)->text();
+                if (firstBack < 0)
+                    firstBack = row;
+            } else {
+                QVERIFY2(firstBack < 0, qPrintable(cards->item(row)->text()));
+            }
+        }
+        QVERIFY(backs.size() >= 2);
+        QVERIFY(firstBack > 0);
+        QCOMPARE(gallery.ChosenPath(), cards->item(0)->data(Qt::UserRole).toString());
+    }
+
     // The user's own templates: a renamed one stays the one chosen under its safe new name, and
     // one is deleted only when the user says yes.
     void ownTemplatesAreRenamedAndDeleted()

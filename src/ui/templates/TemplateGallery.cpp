@@ -25,6 +25,16 @@ namespace {
 constexpr QSize kPicture(220, 140);
 constexpr int kPathRole = Qt::UserRole;
 constexpr int kNameRole = Qt::UserRole + 1;
+constexpr int kBackOnlyRole = Qt::UserRole + 2;
+
+// The row before which a whole card goes: the first back for cards whose fronts came printed.
+int FirstBackOnly(const QListWidget& list)
+{
+    for (int row = 0; row < list.count(); ++row)
+        if (list.item(row)->data(kBackOnlyRole).toBool())
+            return row;
+    return list.count();
+}
 }  // namespace
 
 TemplateGallery::TemplateGallery(const TemplateStore& store, const QSO& contact, const StationDetails& station,
@@ -176,10 +186,15 @@ QStringList TemplateGallery::Fill(const std::vector<TemplateEntry>& entries,
                               card);
         }
         picture.setDevicePixelRatio(ratio);
-        auto* item = new QListWidgetItem(QIcon(QPixmap::fromImage(picture)), entry.name, list);
+        auto* item = new QListWidgetItem(QIcon(QPixmap::fromImage(picture)), entry.name);
         item->setData(kPathRole, entry.path);
         item->setData(kNameRole, entry.name);
         item->setToolTip(entry.name);
+        // Whole cards first, the backs for cards whose fronts came printed after them, so that
+        // the card chosen at first prints whole.
+        const bool backOnly = design.HasBackOnly();
+        item->setData(kBackOnlyRole, backOnly);
+        list->insertItem(backOnly ? list->count() : FirstBackOnly(*list), item);
     }
     return damaged;
 }
