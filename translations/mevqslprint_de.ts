@@ -2370,7 +2370,7 @@ z</translation>
         <translation>Eines der Office-2007-Designs auswählen</translation>
     </message>
     <message>
-        <location filename="../src/platform/Languages.cpp" line="+18"/>
+        <location filename="../src/platform/Languages.cpp" line="+22"/>
         <source>System language</source>
         <translation>Systemsprache</translation>
     </message>
@@ -4882,7 +4882,7 @@ Vorher aus dieser Datei geladene QSOs: %4.</translation>
 <context>
     <name>TemplateGallery</name>
     <message>
-        <location filename="../src/ui/templates/TemplateGallery.cpp" line="+34"/>
+        <location filename="../src/ui/templates/TemplateGallery.cpp" line="+44"/>
         <source>New from Template</source>
         <translation>Neu aus Vorlage</translation>
     </message>
@@ -4927,7 +4927,7 @@ Vorher aus dieser Datei geladene QSOs: %4.</translation>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+108"/>
         <source>Delete the template %1?</source>
         <translation>Vorlage %1 löschen?</translation>
     </message>

@@ -2371,7 +2371,7 @@ o</translation>
         <translation>Elegir uno de los temas de Office 2007</translation>
     </message>
     <message>
-        <location filename="../src/platform/Languages.cpp" line="+18"/>
+        <location filename="../src/platform/Languages.cpp" line="+22"/>
         <source>System language</source>
         <translation>Idioma del sistema</translation>
     </message>
@@ -4883,7 +4883,7 @@ QSO cargados de este archivo antes de él: %4.</translation>
 <context>
     <name>TemplateGallery</name>
     <message>
-        <location filename="../src/ui/templates/TemplateGallery.cpp" line="+34"/>
+        <location filename="../src/ui/templates/TemplateGallery.cpp" line="+44"/>
         <source>New from Template</source>
         <translation>Nuevo desde plantilla</translation>
     </message>
@@ -4928,7 +4928,7 @@ QSO cargados de este archivo antes de él: %4.</translation>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+108"/>
         <source>Delete the template %1?</source>
         <translation>¿Eliminar la plantilla %1?</translation>
     </message>

@@ -2372,7 +2372,7 @@ p</translation>
         <translation>Choisir l&apos;un des thèmes Office 2007</translation>
     </message>
     <message>
-        <location filename="../src/platform/Languages.cpp" line="+18"/>
+        <location filename="../src/platform/Languages.cpp" line="+22"/>
         <source>System language</source>
         <translation>Langue du système</translation>
     </message>
@@ -4884,7 +4884,7 @@ QSO chargés depuis ce fichier avant lui&#xa0;: %4.</translation>
 <context>
     <name>TemplateGallery</name>
     <message>
-        <location filename="../src/ui/templates/TemplateGallery.cpp" line="+34"/>
+        <location filename="../src/ui/templates/TemplateGallery.cpp" line="+44"/>
         <source>New from Template</source>
         <translation>Nouveau à partir d&apos;un modèle</translation>
     </message>
@@ -4929,7 +4929,7 @@ QSO chargés depuis ce fichier avant lui&#xa0;: %4.</translation>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+108"/>
         <source>Delete the template %1?</source>
         <translation>Supprimer le modèle %1&#xa0;?</translation>
     </message>

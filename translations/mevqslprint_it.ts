@@ -2369,7 +2369,7 @@ p</translation>
         <translation>Scelta di uno dei temi di Office 2007</translation>
     </message>
     <message>
-        <location filename="../src/platform/Languages.cpp" line="+18"/>
+        <location filename="../src/platform/Languages.cpp" line="+22"/>
         <source>System language</source>
         <translation>Lingua di sistema</translation>
     </message>
@@ -4881,7 +4881,7 @@ QSO caricati da questo file prima di esso: %4.</translation>
 <context>
     <name>TemplateGallery</name>
     <message>
-        <location filename="../src/ui/templates/TemplateGallery.cpp" line="+34"/>
+        <location filename="../src/ui/templates/TemplateGallery.cpp" line="+44"/>
         <source>New from Template</source>
         <translation>Nuovo da modello</translation>
     </message>
@@ -4926,7 +4926,7 @@ QSO caricati da questo file prima di esso: %4.</translation>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+108"/>
         <source>Delete the template %1?</source>
         <translation>Eliminare il modello %1?</translation>
     </message>

@@ -2419,7 +2419,7 @@ d</translation>
         <translation>Office 2007 のテーマを 1 つ選びます</translation>
     </message>
     <message>
-        <location filename="../src/platform/Languages.cpp" line="+18"/>
+        <location filename="../src/platform/Languages.cpp" line="+22"/>
         <source>System language</source>
         <translation>システムの言語</translation>
     </message>
@@ -3043,7 +3043,7 @@ The rest opens as a new design without a name, and the file stays as it is unles
     <message>
         <location filename="../src/props/InsertField.cpp" line="+6"/>
         <source>&amp;Insert Field…</source>
-        <translation>フィールドの挿入(&amp;I)…</translation>
+        <translation>フィールド挿入(&amp;I)…</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -4930,7 +4930,7 @@ QSOs loaded from this file before it: %4.</source>
 <context>
     <name>TemplateGallery</name>
     <message>
-        <location filename="../src/ui/templates/TemplateGallery.cpp" line="+34"/>
+        <location filename="../src/ui/templates/TemplateGallery.cpp" line="+44"/>
         <source>New from Template</source>
         <translation>テンプレートから新規作成</translation>
     </message>
@@ -4975,7 +4975,7 @@ QSOs loaded from this file before it: %4.</source>
         <translation>%1（%2）</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+108"/>
         <source>Delete the template %1?</source>
         <translation>テンプレート %1 を削除しますか?</translation>
     </message>

@@ -2372,7 +2372,7 @@ s</translation>
         <translation>Wybierz jeden z motywów Office 2007</translation>
     </message>
     <message>
-        <location filename="../src/platform/Languages.cpp" line="+18"/>
+        <location filename="../src/platform/Languages.cpp" line="+22"/>
         <source>System language</source>
         <translation>Język systemu</translation>
     </message>
@@ -4885,7 +4885,7 @@ QSO wczytane z tego pliku przed nim: %4.</translation>
 <context>
     <name>TemplateGallery</name>
     <message>
-        <location filename="../src/ui/templates/TemplateGallery.cpp" line="+34"/>
+        <location filename="../src/ui/templates/TemplateGallery.cpp" line="+44"/>
         <source>New from Template</source>
         <translation>Nowy z szablonu</translation>
     </message>
@@ -4930,7 +4930,7 @@ QSO wczytane z tego pliku przed nim: %4.</translation>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+108"/>
         <source>Delete the template %1?</source>
         <translation>Usunąć szablon %1?</translation>
     </message>

@@ -2366,7 +2366,7 @@ d</translation>
         <translation>Escolher um dos temas do Office 2007</translation>
     </message>
     <message>
-        <location filename="../src/platform/Languages.cpp" line="+18"/>
+        <location filename="../src/platform/Languages.cpp" line="+22"/>
         <source>System language</source>
         <translation>Idioma do sistema</translation>
     </message>
@@ -4878,7 +4878,7 @@ QSOs carregados deste arquivo antes dele: %4.</translation>
 <context>
     <name>TemplateGallery</name>
     <message>
-        <location filename="../src/ui/templates/TemplateGallery.cpp" line="+34"/>
+        <location filename="../src/ui/templates/TemplateGallery.cpp" line="+44"/>
         <source>New from Template</source>
         <translation>Novo a partir de modelo</translation>
     </message>
@@ -4923,7 +4923,7 @@ QSOs carregados deste arquivo antes dele: %4.</translation>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+108"/>
         <source>Delete the template %1?</source>
         <translation>Excluir o modelo %1?</translation>
     </message>

@@ -1,6 +1,9 @@
 #include "RibbonButton.h"
 
+#include <QApplication>
 #include <QFontMetrics>
+
+#include <algorithm>
 
 RibbonButton::RibbonButton(int command, const QString& label, const QString& keyTip, QIcon smallIcon, QIcon largeIcon,
                            bool alwaysLarge, QWidget* parent)
@@ -34,6 +37,21 @@ QString RibbonButton::TwoLineLabel(const QString& label)
     return words.mid(0, best).join(u' ') + u'\n' + words.mid(best).join(u' ');
 }
 
+int RibbonButton::LargeHeight()
+{
+    constexpr int kLeast = 66;
+    constexpr int kPicture = 32;
+    return std::max(kLeast, kPicture + 2 * QFontMetrics(QApplication::font()).lineSpacing() + 4);
+}
+
+int RibbonButton::SmallHeight()
+{
+    constexpr int kLeast = 22;
+    return std::max(kLeast, QFontMetrics(QApplication::font()).lineSpacing() + 6);
+}
+
+int RibbonButton::PanelHeight() { return std::max(LargeHeight(), 3 * SmallHeight()); }
+
 // A button that drops a menu says so after its label, where the mark never covers the text.
 QString RibbonButton::DropMark() const { return menu() ? QStringLiteral(" \u25BE") : QString(); }
 
@@ -60,13 +78,13 @@ void RibbonButton::SetDisplay(Display display)
             text += u'\n';
         setText(text + DropMark());
         setMinimumWidth(44);
-        setFixedHeight(kLargeHeight);
+        setFixedHeight(LargeHeight());
     } else {
         setToolButtonStyle(m_small.isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonTextBesideIcon);
         setIcon(m_small);
         setIconSize(QSize(16, 16));
         setText(m_label + DropMark());
         setMinimumWidth(0);
-        setFixedHeight(kSmallHeight);
+        setFixedHeight(SmallHeight());
     }
 }

@@ -32,8 +32,13 @@ public:
     // Large buttons break a label of several words over two lines, as the ribbon does.
     static QString TwoLineLabel(const QString& label);
 
-    static constexpr int kLargeHeight = 66;
-    static constexpr int kSmallHeight = 22;
+    // The heights of a large button (its picture over two lines of label) and of a small one (one
+    // line beside its picture), for the application's font: at least those of a 9-point Latin
+    // font, taller for a font of taller lines (Japanese).
+    static int LargeHeight();
+    static int SmallHeight();
+    // A panel's buttons: a large one, or three small ones above each other.
+    static int PanelHeight();
 
 private:
     QString DropMark() const;

@@ -32,7 +32,7 @@ void RibbonCategory::AddPanel(RibbonPanel* panel)
     m_panels.push_back(panel);
 }
 
-QSize RibbonCategory::sizeHint() const { return {400, RibbonButton::kLargeHeight + 2 + 30}; }
+QSize RibbonCategory::sizeHint() const { return {400, RibbonButton::PanelHeight() + 2 + 30}; }
 
 QSize RibbonCategory::minimumSizeHint() const { return {0, sizeHint().height()}; }
 

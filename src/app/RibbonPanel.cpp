@@ -10,7 +10,6 @@
 
 namespace {
 constexpr int kRowsPerColumn = 3;
-constexpr int kContentHeight = RibbonButton::kLargeHeight + 2;
 }  // namespace
 
 RibbonPanel::RibbonPanel(const QString& label, const QString& keyTip, QIcon icon, QWidget* parent)
@@ -22,7 +21,7 @@ RibbonPanel::RibbonPanel(const QString& label, const QString& keyTip, QIcon icon
     outer->setSpacing(1);
 
     m_content = new QWidget(this);
-    m_content->setFixedHeight(kContentHeight);
+    m_content->setFixedHeight(RibbonButton::PanelHeight() + 2);
     auto* row = new QHBoxLayout(m_content);
     row->setContentsMargins(2, 0, 2, 0);
     row->setSpacing(2);
@@ -36,7 +35,7 @@ RibbonPanel::RibbonPanel(const QString& label, const QString& keyTip, QIcon icon
     m_collapsed->setIconSize(QSize(16, 16));
     m_collapsed->setText(RibbonButton::TwoLineLabel(m_label) +
                          (m_label.contains(u' ') ? QString() : QStringLiteral("\n")) + QStringLiteral(" \u25BE"));
-    m_collapsed->setFixedHeight(kContentHeight);
+    m_collapsed->setFixedHeight(RibbonButton::PanelHeight() + 2);
     m_collapsed->setToolTip(m_label);
     m_collapsed->hide();
     outer->addWidget(m_collapsed);

@@ -1,8 +1,12 @@
 #include "Languages.h"
 
 #include <QCoreApplication>
+#include <QFontDatabase>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
+
+#include <algorithm>
 
 QString Language::Name() const
 {
@@ -79,7 +83,11 @@ QLocale FormatsFor(const QString& chosen)
 
 Translations::Translations() = default;
 
-Translations::~Translations() = default;
+Translations::~Translations()
+{
+    if (m_fontBefore)
+        QGuiApplication::setFont(*m_fontBefore);
+}
 
 QString Translations::ProgramFileOf(const Language& language)
 {
@@ -91,6 +99,7 @@ void Translations::Install(const Language& language)
     // A translator removes itself from the application when it goes.
     m_program.reset();
     m_qt.reset();
+    UseFontOf(language);
     if (language.IsSystem() || language.code == QLatin1String("en"))
         return;
     // installTranslator says false of a translation that holds no text yet, but installs it.
@@ -105,6 +114,30 @@ void Translations::Install(const Language& language)
         QCoreApplication::installTranslator(qt.get());
         m_qt = std::move(qt);
     }
+}
+
+void Translations::UseFontOf(const Language& language)
+{
+    if (m_fontBefore) {
+        QGuiApplication::setFont(*m_fontBefore);
+        m_fontBefore.reset();
+    }
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()) || language.code != QLatin1String("ja"))
+        return;
+    const QFont font = QGuiApplication::font();
+    if (QFontDatabase::writingSystems(font.family()).contains(QFontDatabase::Japanese))
+        return;
+    const QStringList families = QFontDatabase::families(QFontDatabase::Japanese);
+    if (families.isEmpty())
+        return;
+    // A plain sans-serif face, as desktops take for their texts.
+    const auto plain = std::ranges::find_if(families, [](const QString& family) {
+        return family.contains(QLatin1String("Sans")) && !family.contains(QLatin1String("Mono"));
+    });
+    QFont japanese = font;
+    japanese.setFamily(plain != families.end() ? *plain : families.front());
+    m_fontBefore = font;
+    QGuiApplication::setFont(japanese);
 }
 
 QString Translations::ProgramFile() const { return m_program ? m_program->filePath() : QString(); }

@@ -4,12 +4,14 @@
 // English when it has none of them. Translations installs the program's translation of that
 // language, from the resource, and Qt's own (the standard dialogs' buttons) beside it.
 
+#include <QFont>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <optional>
 
 class QTranslator;
 
@@ -63,6 +65,13 @@ public:
     static QString ProgramFileOf(const Language& language);
 
 private:
+    // Japanese drawn in a Latin font takes its glyphs from a fallback font but its line heights
+    // from the Latin one, too low for them, so that lines of Japanese are cut. Where the
+    // application's font has no Japanese, a program speaking Japanese uses one that has, as a
+    // Japanese desktop does; the font before comes back with another language.
+    void UseFontOf(const Language& language);
+
     std::unique_ptr<QTranslator> m_program;
     std::unique_ptr<QTranslator> m_qt;
+    std::optional<QFont> m_fontBefore;
 };
