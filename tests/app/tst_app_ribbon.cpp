@@ -13,6 +13,7 @@
 #include "app/RibbonButton.h"
 #include "app/RibbonCategory.h"
 #include "app/RibbonPanel.h"
+#include "platform/Languages.h"
 
 #include <QAction>
 #include <QLayout>
@@ -114,6 +115,7 @@ private slots:
     void stateShowsEverywhereAfterOneRefresh();
     void undoAndRedoNameTheStep();
     void commandTextsReadInTheUsersLanguage();
+    void largeButtonsHoldTheirLabelsInJapanese();
     void qsoFieldButtonOnlyOpensItsMenu();
     void narrowWindowFoldsTheLeastUsedPanelsFirst_data();
     void narrowWindowFoldsTheLeastUsedPanelsFirst();
@@ -558,6 +560,29 @@ void TestRibbon::commandTextsReadInTheUsersLanguage()
     QCOMPARE(actions.Action(cmd::FilePrintDirect)->statusTip(),
              QStringLiteral("Den Entwurf ohne Änderungen gleich drucken"));
     QCOMPARE(ribbon()->AppButton()->toolTip(), QStringLiteral("Datei"));
+}
+
+// Japanese lines are taller than Latin ones: every large button holds its picture and both lines
+// of its label whole.
+void TestRibbon::largeButtonsHoldTheirLabelsInJapanese()
+{
+    m_app.reset();
+    Translations japanese;
+    japanese.Install(Languages::Find(QStringLiteral("ja")));
+    m_app = std::make_unique<StartedApp>();
+    int large = 0;
+    for (const RibbonButton* button : m_app->Frame()->findChildren<RibbonButton*>()) {
+        if (button->CurrentDisplay() != RibbonButton::Display::Large)
+            continue;
+        ++large;
+        const QRect text = button->fontMetrics().boundingRect(QRect(0, 0, 1000, 1000), Qt::AlignCenter, button->text());
+        QVERIFY2(button->height() >= button->iconSize().height() + text.height(),
+                 qPrintable(QStringLiteral("%1: %2 high, needs %3")
+                                .arg(button->text())
+                                .arg(button->height())
+                                .arg(button->iconSize().height() + text.height())));
+    }
+    QVERIFY(large > 0);
 }
 
 void TestRibbon::qsoFieldButtonOnlyOpensItsMenu()
