@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMap>
 #include <QPlainTextEdit>
@@ -88,6 +89,19 @@ inline QStringList CutOffTexts(const QWidget& dialog)
         const int content = CaptionWidth(button->fontMetrics(), button->text()) +
                             (button->icon().isNull() ? 0 : button->iconSize().width()) + beside;
         check(button->text(), std::min(button->minimumSizeHint().width(), content), button->width());
+    }
+    // A table's column caption is cut when its column is narrower than the caption and the
+    // header's margins.
+    for (const QHeaderView* header : dialog.findChildren<QHeaderView*>()) {
+        if (!header->isVisibleTo(&dialog) || header->orientation() != Qt::Horizontal || !header->model())
+            continue;
+        const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int section = 0; section < header->count(); ++section) {
+            if (header->isSectionHidden(section))
+                continue;
+            const QString caption = header->model()->headerData(section, Qt::Horizontal).toString();
+            check(caption, header->fontMetrics().horizontalAdvance(caption) + margins, header->sectionSize(section));
+        }
     }
     for (const QGroupBox* group : dialog.findChildren<QGroupBox*>()) {
         if (!group->isVisibleTo(&dialog) || group->title().isEmpty())

@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -191,9 +192,14 @@ QWidget* PrintRunDialog::MakeContactsPart(const Qsos& qsos)
     header->setStretchLastSection(true);
     header->setSectionsClickable(true);
     header->setSortIndicatorShown(false);
+    // Wide enough for its caption too, which is longer in some languages than the values below.
     const int widths[] = {110, 90, 55, 55, 60, 50, 70, 70};
-    for (int column = 0; column < int(std::size(widths)); ++column)
-        m_table->setColumnWidth(column, widths[column]);
+    const int captionMargin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 8;
+    for (int column = 0; column < int(std::size(widths)); ++column) {
+        const QString caption = m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        m_table->setColumnWidth(
+            column, std::max(widths[column], header->fontMetrics().horizontalAdvance(caption) + captionMargin));
+    }
     connect(header, &QHeaderView::sectionClicked, this, &PrintRunDialog::SortByHeader);
     layout->addWidget(m_table, 1);
 
