@@ -21,8 +21,9 @@ if(MEV_SANITIZE OR MEV_FUZZ)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     list(APPEND mev_sanitizers -fsanitize=float-cast-overflow)
   endif()
-  # -O1 keeps a sanitized test run quick and the reports' stacks and lines exact.
-  add_compile_options(${mev_sanitizers} -O1 -fno-omit-frame-pointer)
+  # -O1 keeps a sanitized test run quick and the reports' stacks and lines exact; -g1 keeps only
+  # the line tables the reports need, which halves the objects and speeds up building and linking.
+  add_compile_options(${mev_sanitizers} -O1 -g1 -fno-omit-frame-pointer)
   add_link_options(${mev_sanitizers})
   # Qt's font database keeps fontconfig's caches until the process ends, which LeakSanitizer
   # would report; lsan.supp ignores leaks allocated inside fontconfig and nothing else.
