@@ -131,19 +131,41 @@ void ClassicBlue(CardBuilder& card)
                  Style(12, RGB(0, 0, 0), true, kCentre));
 }
 
-void SunsetMast(CardBuilder& card)
+// The call sign of the sunset cards: white to warm gold in a serif face, glowing orange.
+ArtStyle SunsetArt(int pixels)
 {
-    card.Picture({0, 0, 550, 350}, SunsetPicture({550, 350}));
     ArtStyle art;
     art.face = kSerif;
-    art.pixels = 76;
+    art.pixels = pixels;
     art.effect = 0;  // glow
     art.top = MakeArgb(255, 255, 255, 255);
     art.bottom = MakeArgb(255, 255, 226, 150);
     art.outline1 = MakeArgb(255, 255, 120, 40);
     art.thickness1 = 7;
     art.shadow = false;
-    card.Art({22, 12, 360, 100}, kCall, art);
+    return art;
+}
+
+// The call sign of the night-sky cards: pale gold with a double blue glow.
+ArtStyle NightSkyArt(int pixels)
+{
+    ArtStyle art;
+    art.pixels = pixels;
+    art.effect = 6;  // double glow
+    art.top = MakeArgb(255, 255, 255, 230);
+    art.bottom = MakeArgb(255, 255, 230, 120);
+    art.outline1 = MakeArgb(255, 90, 220, 255);
+    art.outline2 = MakeArgb(255, 30, 80, 220);
+    art.thickness1 = 4;
+    art.thickness2 = 9;
+    art.shadow = false;
+    return art;
+}
+
+void SunsetMast(CardBuilder& card)
+{
+    card.Picture({0, 0, 550, 350}, SunsetPicture({550, 350}));
+    card.Art({22, 12, 360, 100}, kCall, SunsetArt(76));
     Station(card, {.x = 26,
                    .y = 100,
                    .labelWidth = 56,
@@ -161,17 +183,7 @@ void SunsetMast(CardBuilder& card)
 void NightSky(CardBuilder& card)
 {
     card.Picture({0, 0, 550, 350}, NightSkyPicture({550, 350}));
-    ArtStyle art;
-    art.pixels = 70;
-    art.effect = 6;  // double glow
-    art.top = MakeArgb(255, 255, 255, 230);
-    art.bottom = MakeArgb(255, 255, 230, 120);
-    art.outline1 = MakeArgb(255, 90, 220, 255);
-    art.outline2 = MakeArgb(255, 30, 80, 220);
-    art.thickness1 = 4;
-    art.thickness2 = 9;
-    art.shadow = false;
-    card.Art({24, 18, 340, 100}, kCall, art);
+    card.Art({24, 18, 340, 100}, kCall, NightSkyArt(70));
     Station(card, {.x = 340,
                    .y = 18,
                    .labelWidth = 56,
@@ -540,33 +552,14 @@ void TwoSidedBack(CardBuilder& card, COLORREF ink, COLORREF tint, int rows)
 void TwoSidedNightSky(CardBuilder& card)
 {
     card.Picture({0, 0, 550, 350}, NightSkyPicture({550, 350}));
-    ArtStyle art;
-    art.pixels = 96;
-    art.effect = 6;  // double glow
-    art.top = MakeArgb(255, 255, 255, 230);
-    art.bottom = MakeArgb(255, 255, 230, 120);
-    art.outline1 = MakeArgb(255, 90, 220, 255);
-    art.outline2 = MakeArgb(255, 30, 80, 220);
-    art.thickness1 = 4;
-    art.thickness2 = 9;
-    art.shadow = false;
-    card.Art({40, 110, 510, 230}, kCall, art);
+    card.Art({40, 110, 510, 230}, kCall, NightSkyArt(96));
     TwoSidedBack(card, RGB(20, 40, 100), RGB(200, 220, 250), 1);
 }
 
 void TwoSidedSunset(CardBuilder& card)
 {
     card.Picture({0, 0, 550, 350}, SunsetPicture({550, 350}));
-    ArtStyle art;
-    art.face = kSerif;
-    art.pixels = 90;
-    art.effect = 0;  // glow
-    art.top = MakeArgb(255, 255, 255, 255);
-    art.bottom = MakeArgb(255, 255, 226, 150);
-    art.outline1 = MakeArgb(255, 255, 120, 40);
-    art.thickness1 = 7;
-    art.shadow = false;
-    card.Art({30, 20, 420, 130}, kCall, art);
+    card.Art({30, 20, 420, 130}, kCall, SunsetArt(90));
     TwoSidedBack(card, RGB(90, 40, 80), RGB(255, 235, 225), 3);
 }
 }  // namespace
