@@ -5,6 +5,7 @@
 
 #include "FixtureFiles.h"
 #include "ImagePages.h"
+#include "LoadedLog.h"
 #include "PictureBytes.h"
 #include "document/CardExport.h"
 #include "document/Design.h"
@@ -67,20 +68,6 @@ void MakeCard(Design& design, bool artOnTop)
         AddElement(design, enmText, QStringLiteral("Via bureau"), {320, 280, 530, 310});
     }
 }
-
-struct Log {
-    QTemporaryDir dir;
-    Qsos qsos;
-    std::vector<const QSO*> contacts;
-
-    Log()
-    {
-        if (!qsos.ReadAdif(WriteFixture(dir.filePath(QStringLiteral("log.adi")), kLog)).Ok())
-            qFatal("the test log cannot be read");
-        for (int i = 0; i < qsos.GetCount(); ++i)
-            contacts.push_back(&qsos.GetAt(i));
-    }
-};
 
 PictureExportSettings Settings(const QString& folder, PictureExportSettings::Format format)
 {
@@ -157,11 +144,11 @@ private slots:
         QFETCH(QString, pattern);
         QFETCH(int, contact);
         QFETCH(QString, name);
-        const Log log;
+        const LoadedLog log(kLog);
         const PictureNamePattern names(pattern);
         QCOMPARE(names.Problem().has_value(), name.isEmpty());
         if (!name.isEmpty())
-            QCOMPARE(names.NameFor(*log.contacts[size_t(contact)]), name);
+            QCOMPARE(names.NameFor(*log.Contacts()[size_t(contact)]), name);
     }
 
     // A field no contact has makes an empty part of every name: the user is told which.
@@ -182,11 +169,12 @@ private slots:
     {
         QFETCH(QString, pattern);
         QFETCH(QStringList, missing);
-        const Log log;
-        QCOMPARE(PictureNamePattern(pattern).FieldsNoneHas(log.contacts), missing);
-        PictureExportSettings settings = Settings(log.dir.path(), PictureExportSettings::Format::Png);
+        const LoadedLog log(kLog);
+        QCOMPARE(PictureNamePattern(pattern).FieldsNoneHas(log.Contacts()), missing);
+        const QTemporaryDir out;
+        PictureExportSettings settings = Settings(out.path(), PictureExportSettings::Format::Png);
         settings.pattern = pattern;
-        QCOMPARE(PictureBatch(Design(), log.contacts, 1, settings).FieldsNoneHas(), missing);
+        QCOMPARE(PictureBatch(Design(), log.Contacts(), 1, settings).FieldsNoneHas(), missing);
     }
 
     void namesTakenTwiceGetNumbers_data()
@@ -226,11 +214,11 @@ private slots:
         QFETCH(int, dpi);
         Design design;
         MakeCard(design, artOnTop);
-        const Log log;
+        const LoadedLog log(kLog);
         const CardPictures pictures(design, Side::Front, dpi, false);
         QCOMPARE(pictures.FirstLiveElement(), 3);
         const QDateTime moment(QDate(2024, 5, 1), QTime(12, 0), Qt::UTC);
-        for (const QSO* contact : log.contacts) {
+        for (const QSO* contact : log.Contacts()) {
             RenderOptions alone;
             alone.printing = true;
             alone.bindContact = true;
@@ -271,9 +259,9 @@ private slots:
         static_cast<QSOFieldControl&>(*second).InitField(QStringLiteral("DATE"), {300, 180, 540, 220});
         SetContactRow(second->_Properties, 2);
         design.AddWithoutHistory(std::move(second));
-        const Log log;
+        const LoadedLog log(kLog);
         QTemporaryDir out;
-        PictureBatch batch(design, log.contacts, perCard, Settings(out.path(), format));
+        PictureBatch batch(design, log.Contacts(), perCard, Settings(out.path(), format));
         QVERIFY(batch.Prepare().Ok());
         QStringList reported;
         QCOMPARE(batch.Run({}, [&reported](const QString& path) { reported << QFileInfo(path).fileName(); }),
@@ -315,14 +303,14 @@ private slots:
         if (!labelMm.isEmpty())
             design.Clear(*CardFace::FromMm(labelMm.width(), labelMm.height()));
         MakeCard(design, true);
-        const Log log;
+        const LoadedLog log(kLog);
         QTemporaryDir out;
         PictureExportSettings settings = Settings(out.path(), PictureExportSettings::Format::Png);
         settings.dpi = dpi;
         settings.pattern = QStringLiteral("{QSO_DATE}");
-        PictureBatch batch(design, log.contacts, 1, settings);
+        PictureBatch batch(design, log.Contacts(), 1, settings);
         QCOMPARE(batch.Run(), PictureBatch::Outcome::Written);
-        for (const QSO* contact : log.contacts) {
+        for (const QSO* contact : log.Contacts()) {
             const QImage picture(out.filePath(contact->Field(u"QSO_DATE") + QStringLiteral(".png")));
             QCOMPARE(picture.size(), size);
             // Computed fields show the moment of the run; this card has none.
@@ -361,11 +349,11 @@ private slots:
             return job.Run(output) == QslPrintJob::Outcome::Printed ? output.pages.front() : QImage();
         }) << false;
         QTest::newRow("an exported picture") << Draw([](const Design& design) {
-            const Log log;
+            const LoadedLog log(kLog);
             QTemporaryDir out;
             PictureExportSettings settings = Settings(out.path(), PictureExportSettings::Format::Png);
             settings.pattern = QStringLiteral("{CALL}");
-            PictureBatch batch(design, {log.contacts.front()}, 1, settings);
+            PictureBatch batch(design, {log.Contacts().front()}, 1, settings);
             return batch.Run() == PictureBatch::Outcome::Written ? QImage(out.filePath(QStringLiteral("DL1AB.png")))
                                                                  : QImage();
         }) << false;
@@ -414,8 +402,8 @@ private slots:
         AddElement(design, enmText, QStringLiteral("Tnx fer QSO"), {200, 50, 500, 100});
         AddElement(design, enumQSOFieldCall, QStringLiteral("CALL"), {200, 200, 500, 250});
         design.Show(Side::Front);
-        const Log log;
-        const QSO* contact = log.contacts.back();
+        const LoadedLog log(kLog);
+        const QSO* contact = log.Contacts().back();
         QTemporaryDir out;
         PictureExportSettings settings = Settings(out.path(), PictureExportSettings::Format::Png);
         settings.pattern = QStringLiteral("{CALL}");
@@ -454,11 +442,11 @@ private slots:
     {
         Design design;
         MakeCard(design, false);
-        const Log log;
+        const LoadedLog log(kLog);
         QTemporaryDir out;
         PictureExportSettings settings = Settings(out.path(), PictureExportSettings::Format::Png);
         settings.sides = Sides::Both;
-        PictureBatch batch(design, log.contacts, 1, settings);
+        PictureBatch batch(design, log.Contacts(), 1, settings);
         const Result<> prepared = batch.Prepare();
         QVERIFY(!prepared.Ok());
         QCOMPARE(prepared.Error().reason, QStringLiteral("The design has no back side to export."));
@@ -496,11 +484,11 @@ private slots:
     {
         Design design;
         AddElement(design, enumQSOFieldCall, QStringLiteral("CALL"), {40, 120, 300, 160});
-        const Log log;
+        const LoadedLog log(kLog);
         QTemporaryDir out;
         PictureExportSettings settings = Settings(out.path(), PictureExportSettings::Format::Png);
         settings.transparent = true;
-        PictureBatch batch(design, {log.contacts.front()}, 1, settings);
+        PictureBatch batch(design, {log.Contacts().front()}, 1, settings);
         QCOMPARE(batch.Run(), PictureBatch::Outcome::Written);
         const QImage card(out.filePath(QStringLiteral("DL1AB_20240301_20m_SSB.png")));
         QCOMPARE(qAlpha(card.pixel(5, 5)), 0);
@@ -557,10 +545,10 @@ private slots:
     void foldersThatCannotTakePicturesAreRefused()
     {
         Design design;
-        const Log log;
+        const LoadedLog log(kLog);
         QTemporaryDir out;
         const QString file = WriteFixture(out.filePath(QStringLiteral("file")), "x");
-        PictureBatch underFile(design, log.contacts, 1,
+        PictureBatch underFile(design, log.Contacts(), 1,
                                Settings(file + QStringLiteral("/cards"), PictureExportSettings::Format::Jpeg));
         const Result<> prepared = underFile.Prepare();
         QVERIFY(!prepared.Ok());
@@ -568,11 +556,11 @@ private slots:
         QVERIFY2(refused.contains(QStringLiteral("could not be made: ") + QDir::toNativeSeparators(file) +
                                   QStringLiteral(" is a file, not a folder.")),
                  qPrintable(refused));
-        PictureBatch badPattern(design, log.contacts, 1, Settings(out.path(), PictureExportSettings::Format::Png));
+        PictureBatch badPattern(design, log.Contacts(), 1, Settings(out.path(), PictureExportSettings::Format::Png));
         QVERIFY(badPattern.Prepare().Ok());
         PictureExportSettings noField = Settings(out.path(), PictureExportSettings::Format::Png);
         noField.pattern = QStringLiteral("card");
-        QVERIFY(!PictureBatch(design, log.contacts, 1, noField).Prepare().Ok());
+        QVERIFY(!PictureBatch(design, log.Contacts(), 1, noField).Prepare().Ok());
         QCOMPARE(FilesIn(out.path()), QStringList{QStringLiteral("file")});
     }
 };

@@ -4,8 +4,8 @@
 // changing designs that have none.
 
 #include "EditRecord.h"
-#include "FixtureFiles.h"
 #include "Ink.h"
+#include "LoadedLog.h"
 #include "document/Design.h"
 #include "document/ElementFactory.h"
 #include "document/RenderCard.h"
@@ -14,29 +14,12 @@
 #include "model/ContactRow.h"
 #include "model/ControlRect.h"
 #include "platform/Dc.h"
-#include "qso/Qsos.h"
 #include "qso/StationDetails.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-
-// The contacts of a log, as the print job gets them.
-class Log {
-public:
-    explicit Log(const QByteArray& records)
-    {
-        if (!m_qsos.ReadAdif(WriteFixture(m_dir.filePath(QStringLiteral("log.adi")), "<EOH>\n" + records)).Ok())
-            qFatal("the fixture's log does not read");
-    }
-    const QSO* At(int i) const { return &m_qsos.GetAt(i); }
-
-private:
-    QTemporaryDir m_dir;
-    Qsos m_qsos;
-};
 
 const CControlRect& AddLogField(Design& design, const QString& name, const QString& query, const Rect& rect,
                                 const std::function<void(ControlProperties&)>& setUp = {})
@@ -136,7 +119,7 @@ private slots:
         QFETCH(bool, bind);
         QFETCH(bool, withContact);
         QFETCH(QString, shown);
-        const Log log(kContact);
+        const LoadedLog log(AdiFile(kContact));
         Design design;
         design.SetZoom(1);
         AddLogField(design, name, query, {20, 20, 400, 60});
@@ -183,7 +166,7 @@ private slots:
         station.city = QStringLiteral("Springfield");
         station.cqZone = QStringLiteral("14");
         station.qslRoute = QStringLiteral("via bureau");
-        const Log log(record.isEmpty() ? kContact : record);
+        const LoadedLog log(AdiFile(record.isEmpty() ? kContact : record));
         Design design;
         design.SetZoom(1);
         AddLogField(design, name, QStringLiteral("ADIF"), {20, 20, 400, 60});
@@ -215,7 +198,7 @@ private slots:
         QFETCH(QByteArray, value);
         QFETCH(unsigned, format);
         QFETCH(int, border);
-        const Log log("<NOTES:" + QByteArray::number(value.size()) + ">" + value + "<EOR>\n");
+        const LoadedLog log(AdiFile("<NOTES:" + QByteArray::number(value.size()) + ">" + value + "<EOR>\n"));
         QCOMPARE(log.At(0)->Field(u"NOTES").size(), value.size());
 
         Design design;
@@ -237,8 +220,8 @@ private slots:
     {
         // A card shared by three contacts with one station: call fields and log fields of rows
         // 1 to 3, and a row 4 that the card has no contact for.
-        const Log log("<CALL:6>ZZ9ABC<BAND:3>20m<EOR>\n<CALL:6>ZZ9ABC<BAND:3>40m<EOR>\n"
-                      "<CALL:6>ZZ9ABC<BAND:3>80m<EOR>\n");
+        const LoadedLog log(AdiFile("<CALL:6>ZZ9ABC<BAND:3>20m<EOR>\n<CALL:6>ZZ9ABC<BAND:3>40m<EOR>\n"
+                                    "<CALL:6>ZZ9ABC<BAND:3>80m<EOR>\n"));
         const QSO* later[] = {log.At(1), log.At(2)};
         Design design;
         design.SetZoom(1);

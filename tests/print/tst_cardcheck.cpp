@@ -3,7 +3,7 @@
 // contacts than the design has rows leaves empty is no finding; and text art with fields counts
 // as the others.
 
-#include "FixtureFiles.h"
+#include "LoadedLog.h"
 #include "document/Design.h"
 #include "document/ElementFactory.h"
 #include "document/commands/BackSideCommand.h"
@@ -11,31 +11,12 @@
 #include "model/ContactRow.h"
 #include "model/ControlRect.h"
 #include "print/CardCheck.h"
-#include "qso/Qsos.h"
 #include "qso/StationDetails.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 const Side kFront[] = {Side::Front};
-
-class Log {
-public:
-    explicit Log(const QByteArray& records)
-    {
-        if (!m_qsos.ReadAdif(WriteFixture(m_dir.filePath(QStringLiteral("log.adi")), "<EOH>\n" + records)).Ok())
-            qFatal("the fixture's log does not read");
-        for (int i = 0; i < m_qsos.GetCount(); ++i)
-            m_contacts.push_back(&m_qsos.GetAt(i));
-    }
-    const std::vector<const QSO*>& Contacts() const { return m_contacts; }
-
-private:
-    QTemporaryDir m_dir;
-    Qsos m_qsos;
-    std::vector<const QSO*> m_contacts;
-};
 
 QByteArray Contact(const char* call, const char* name, const char* via = nullptr)
 {
@@ -90,8 +71,9 @@ private slots:
         Design design;
         MakeCard(design);
         const QByteArray longest = "Gwendolyn Featherstonehaugh-Montgomery of Llanfairpwllgwyngyll";
-        const Log log(Contact("EA8XYZ", "Hans", "EA5XX") + Contact("DL2AB", longest.constData(), "DL1ZZ") +
-                      Contact("W1AW", nullptr) + Contact("K1A", "Christopher Featherstone", "N2XX"));
+        const LoadedLog log(AdiFile(Contact("EA8XYZ", "Hans", "EA5XX") +
+                                    Contact("DL2AB", longest.constData(), "DL1ZZ") + Contact("W1AW", nullptr) +
+                                    Contact("K1A", "Christopher Featherstone", "N2XX")));
         const CardCheckReport report = CheckCards(design, kFront, log.Contacts(), 1, nullptr);
         QCOMPARE(report.cards, 4);
         // The fourth name is longer than the field was made for, and shrinks to fit.
@@ -115,7 +97,7 @@ private slots:
         line->_Properties.Text = QStringLiteral("73 de {MY_CALL}, {MY_NAME}");
         line->m_rect = {20, 20, 400, 40};
         design.AddWithoutHistory(std::move(line));
-        const Log log(Contact("EA8XYZ", "Hans"));
+        const LoadedLog log(AdiFile(Contact("EA8XYZ", "Hans")));
         QCOMPARE(Said(CheckCards(design, kFront, log.Contacts(), 1, nullptr).empty),
                  (QStringList{QStringLiteral("1 EA8XYZ MY_CALL "), QStringLiteral("1 EA8XYZ MY_NAME ")}));
         StationDetails station;
@@ -136,7 +118,7 @@ private slots:
         line->m_rect = {20, 20, 60, 40};
         line->_Properties.textSettings.shrinkToFit = true;
         design.AddWithoutHistory(std::move(line));
-        const Log log(Contact("EA8XYZ", "Hans", "EA5XX") + Contact("W1AW", nullptr));
+        const LoadedLog log(AdiFile(Contact("EA8XYZ", "Hans", "EA5XX") + Contact("W1AW", nullptr)));
         const Side both[] = {Side::Front, Side::Back};
         const CardCheckReport report = CheckCards(design, both, log.Contacts(), 1, nullptr);
         // A line whose fields are all empty is left out, which cuts nothing.
@@ -156,8 +138,8 @@ private slots:
     {
         Design design;
         MakeCard(design, 2);
-        const Log log(Contact("EA8XYZ", "Hans", "EA5XX") + Contact("EA8XYZ", "Hans", "EA5XX") +
-                      Contact("DL2AB", "Bob", "DL1ZZ"));
+        const LoadedLog log(AdiFile(Contact("EA8XYZ", "Hans", "EA5XX") + Contact("EA8XYZ", "Hans", "EA5XX") +
+                                    Contact("DL2AB", "Bob", "DL1ZZ")));
         const CardCheckReport report = CheckCards(design, kFront, log.Contacts(), 2, nullptr);
         QCOMPARE(report.cards, 2);
         QVERIFY(report.Clean());
@@ -174,8 +156,8 @@ private slots:
         art->m_rect = {20, 20, 220, 80};
         art->Layout();
         design.AddWithoutHistory(std::move(art));
-        const Log log(Contact("K1A", nullptr) + Contact("VP2V/DL1ABC", nullptr) +
-                      Contact("VP2V/DL1ABC/MM/VP2V/DL1ABC/MM", nullptr));
+        const LoadedLog log(AdiFile(Contact("K1A", nullptr) + Contact("VP2V/DL1ABC", nullptr) +
+                                    Contact("VP2V/DL1ABC/MM/VP2V/DL1ABC/MM", nullptr)));
         const CardCheckReport report = CheckCards(design, kFront, log.Contacts(), 1, nullptr);
         QCOMPARE(report.cut.size(), size_t(1));
         QCOMPARE(report.cut.front().card, 3);
